@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the release preset, brings up the private PostgreSQL cluster with the demo database and
+# opens the purchase-order register through the host program.
+#
+#   scripts/run.sh [host program options]
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$ROOT"
+
+scripts/setup.sh release
+scripts/localdb.sh start
+scripts/localdb.sh demo-exists || scripts/localdb.sh init-demo
+eval "$(scripts/localdb.sh env)"
+
+HOST=build/release/host/korva_host
+if [ ! -x "$HOST" ]; then
+    echo "run: the demo database is up (scripts/localdb.sh psql opens it), but the host program"
+    echo "run: that opens the register is not built yet, so there is no window to show."
+    exit 0
+fi
+
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    echo "run: no display found (DISPLAY is not set). To run without one, either:" >&2
+    echo "run:   QT_QPA_PLATFORM=offscreen scripts/run.sh        (nothing is shown)" >&2
+    echo "run:   xvfb-run -a scripts/run.sh                      (a virtual X display)" >&2
+    exit 1
+fi
+
+exec "$HOST" "$@"

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <libpq-fe.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace korva::test {
+
+struct PGconnDeleter {
+    void operator()(PGconn *conn) const { PQfinish(conn); }
+};
+using Connection = std::unique_ptr<PGconn, PGconnDeleter>;
+
+// Where the private test cluster is and which template the test databases are cloned from.
+// scripts/test.sh exports these; the defaults match scripts/localdb.sh so a test program can
+// also be started by hand while the local cluster runs.
+struct ClusterSettings {
+    std::string host;      // unix socket directory
+    std::string port;
+    std::string superuser;
+    std::string templateDb;
+
+    static ClusterSettings fromEnvironment();
+    std::string conninfo(const std::string &dbname, const std::string &user = {},
+                         const std::string &password = {}) const;
+};
+
+// The database of this test program: cloned from the template when the program starts and
+// dropped when it ends, so tests may commit and programs may run side by side.
+class TestDatabase {
+public:
+    static TestDatabase &instance();
+
+    void create(const std::string &programName);
+    void drop();
+
+    bool isCreated() const { return !name_.empty(); }
+    const std::string &name() const { return name_; }
+    const ClusterSettings &cluster() const { return cluster_; }
+
+    // keyword=value connection string to this database; the superuser unless a role is given.
+    std::string conninfo(const std::string &user = {}, const std::string &password = {}) const;
+    // A new connection to this database (throws std::runtime_error on failure).
+    Connection connect(const std::string &user = {}, const std::string &password = {}) const;
+
+private:
+    TestDatabase() = default;
+    ClusterSettings cluster_;
+    std::string name_;
+};
+
+// Runs one or more statements; throws std::runtime_error with the server's message on failure.
+void exec(PGconn *conn, const std::string &sql);
+// Runs a query and returns the first column of every row as text ("" for NULL).
+std::vector<std::string> column(PGconn *conn, const std::string &sql);
+// The first column of the first row, or throws when there is no row.
+std::string scalar(PGconn *conn, const std::string &sql);
+
+} // namespace korva::test

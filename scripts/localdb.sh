@@ -39,8 +39,19 @@ psql_su() {
     "$PGBIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$RUN" -p "$PORT" -U "$SUPERUSER" "$@"
 }
 
+# The server's process id from its lock file, when that process is alive. A zombie counts as
+# dead: in some containers nothing reaps a killed server.
+server_pid() {
+    local pid state
+    [ -f "$DATA/postmaster.pid" ] || return 1
+    pid=$(head -n 1 "$DATA/postmaster.pid" 2>/dev/null)
+    [[ "$pid" =~ ^[0-9]+$ ]] || return 1
+    state=$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null) || return 1
+    [ -n "$state" ] && [ "$state" != Z ] && [ "$state" != X ] && echo "$pid"
+}
+
 is_running() {
-    [ -f "$DATA/PG_VERSION" ] && as_owner "$PGBIN/pg_ctl" -D "$DATA" status >/dev/null 2>&1
+    [ -f "$DATA/PG_VERSION" ] && server_pid >/dev/null
 }
 
 check_reachable() {
@@ -56,7 +67,7 @@ check_reachable() {
 init_cluster() {
     check_reachable
     mkdir -p "$VAR"
-    [ "$(id -u)" = 0 ] && chown postgres: "$VAR"
+    if [ "$(id -u)" = 0 ]; then chown postgres: "$VAR"; fi
     say "creating a new cluster in $DATA"
     as_owner "$PGBIN/initdb" -D "$DATA" -U "$SUPERUSER" --encoding=UTF8 --locale=C.UTF-8 \
         --auth-local=trust --auth-host=reject >"$VAR/initdb.log" 2>&1 \
@@ -76,7 +87,6 @@ unix_socket_directories = '$RUN'
 unix_socket_permissions = 0700
 max_connections = 200
 shared_buffers = 64MB
-synchronous_commit = off
 datestyle = 'iso, dmy'
 CONF
 }
@@ -92,7 +102,11 @@ do_start() {
         init_cluster
     fi
     mkdir -p "$RUN"
-    [ "$(id -u)" = 0 ] && chown -R postgres: "$VAR"
+    if [ "$(id -u)" = 0 ]; then chown -R postgres: "$VAR"; fi
+    if [ -f "$DATA/postmaster.pid" ]; then
+        say "the server stopped without shutting down; recovering its data"
+        rm -f "$DATA/postmaster.pid"
+    fi
     # A server that died leaves its pid file behind; pg_ctl starts anyway and PostgreSQL replays
     # its log. When even that fails, the cluster is set aside and a new one is made: it only holds
     # databases that init-template and init-demo rebuild.
@@ -105,7 +119,7 @@ do_start() {
         mv "$DATA" "$broken"
         init_cluster
         mkdir -p "$RUN"
-        [ "$(id -u)" = 0 ] && chown -R postgres: "$VAR"
+        if [ "$(id -u)" = 0 ]; then chown -R postgres: "$VAR"; fi
         as_owner "$PGBIN/pg_ctl" -D "$DATA" -l "$LOG" -w -t 60 start >/dev/null \
             || { tail -n 15 "$LOG" >&2; die "a new cluster did not start either"; }
     fi

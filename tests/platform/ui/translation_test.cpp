@@ -25,7 +25,7 @@ TEST_F(UiTest, ChangingTheLanguageRetranslatesOpenWindowsAndNewOnesStartInIt)
     EXPECT_EQ(first->B_OK->text(), "&OK"); // an empty cell keeps the Portuguese text
     EXPECT_EQ(first->caption(), "Ejemplo");   // the derived design's own texts too
     EXPECT_EQ(first->L_Nome->text(), "Nombre:");
-    EXPECT_EQ(first->tr("Pesquisado: %1").arg("x"), "Buscado: x");
+    EXPECT_EQ(QCoreApplication::translate("TF_Exemplo", "Pesquisado: %1").arg("x"), "Buscado: x");
 
     TF_Exemplo *second = createForm<TF_Exemplo>(app.get());
     EXPECT_EQ(second->B_Sair->text(), "&Salir");

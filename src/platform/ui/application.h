@@ -59,6 +59,9 @@ public:
 
     QList<Form *> forms() const;
 
+    // Lets the windows underneath repaint and posted work (released forms) run.
+    static void processMessages();
+
     // Called instead of waiting for the user each time a modal show would wait (tests drive
     // their modal windows with it). The hook must end the modal show.
     ModalHook modalHook() const { return modalHook_; }

@@ -211,8 +211,9 @@ void Form::applyPosition()
     case Position::Designed:
         return;
     case Position::OwnerFormCenter:
-        if (auto *ownerForm = qobject_cast<QWidget *>(owner_); ownerForm && ownerForm->isVisible()) {
-            area = ownerForm->frameGeometry();
+        if (auto *ownerWindow = qobject_cast<QWidget *>(owner_);
+            ownerWindow && ownerWindow->isVisible()) {
+            area = ownerWindow->frameGeometry();
             break;
         }
         [[fallthrough]];
@@ -460,6 +461,14 @@ void Form::controlFocused(QWidget *control)
             }
         });
     }
+}
+
+void setFocus(QWidget *control)
+{
+    Form *form = control ? qobject_cast<Form *>(control->window()) : nullptr;
+    if (!form)
+        throw std::logic_error("the control is on no form");
+    form->setActiveControl(control);
 }
 
 void Form::setActiveControl(QWidget *control)

@@ -135,7 +135,8 @@ TEST_F(UiTest, ModalShowReturnsTheResultAndCancelWhenClosedWithoutOne)
         {"hidden", [](TF_Exemplo &w) { w.hide(); }},
     };
     for (const auto &closing : closings) {
-        script.expect("F_Exemplo", [&closing](Form &f) { closing.close(static_cast<TF_Exemplo &>(f)); });
+        script.expect("F_Exemplo",
+                      [&closing](Form &f) { closing.close(static_cast<TF_Exemplo &>(f)); });
         EXPECT_EQ(form->showModal(), ModalResult::Cancel) << closing.name;
         EXPECT_FALSE(form->isVisible()) << closing.name;
     }

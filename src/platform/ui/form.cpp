@@ -283,6 +283,13 @@ int Form::showModal()
     for (;;) {
         if (modalResult_ == ModalResult::None) {
             if (Application::ModalHook hook = Application::current().modalHook()) {
+                // What is already pending (activation, focus) happens first, as it would
+                // before the user could act; then the hook acts instead of the user.
+                QCoreApplication::processEvents();
+                if (!self)
+                    return ModalResult::Cancel;
+                if (modalResult_ != ModalResult::None)
+                    continue;
                 Application::guard(this, [&] { hook(*this); });
                 if (!self)
                     return ModalResult::Cancel;

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "dialogs.h"
+
+#include <QList>
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+namespace korva {
+
+// Test double of the dialogs service. A test lists the prompts it expects, in order, with the
+// answer the user gives; a prompt that is not the next expected one is reported as a failure
+// and answered with Cancel (No, OK, or nothing, as the prompt allows). Every prompt shown is
+// recorded exactly as the real service would show it (caption and button texts translated).
+class ScriptedDialogs : public Dialogs
+{
+public:
+    enum class PromptType { Message, Input, OpenFile, SaveFile, Printer };
+
+    struct Shown
+    {
+        PromptType type = PromptType::Message;
+        MessageKind kind = MessageKind::Plain;
+        QString caption;
+        QString text; // message text, input prompt, file dialog title
+        MessageButtons buttons = MessageButtons::Ok;
+        QStringList buttonTexts;
+    };
+
+    using FailureReporter = std::function<void(const QString &failure)>;
+
+    explicit ScriptedDialogs(FailureReporter reporter = {});
+
+    // Expected prompts, in the order the test expects them.
+    ScriptedDialogs &expectMessage(const QString &text, int answer = 1);
+    ScriptedDialogs &expectMessage(MessageKind kind, const QString &text, int answer = 1);
+    ScriptedDialogs &expectInput(const QString &prompt, std::optional<QString> answer);
+    ScriptedDialogs &expectOpenFile(std::optional<QString> answer);
+    ScriptedDialogs &expectSaveFile(std::optional<QString> answer);
+    ScriptedDialogs &expectPrinter(bool accept, int fromPage = 0, int toPage = 0);
+
+    const QList<Shown> &shown() const { return shown_; }
+    QStringList shownTexts() const;
+    int pendingCount() const { return int(expected_.size()); }
+    int beepCount() const { return beeps_; }
+    const QStringList &failures() const { return failures_; }
+    // Reports every expected prompt that was never shown, and forgets them.
+    void verify();
+    void clear();
+
+    void setClipboardText(const QString &text) override { clipboard_ = text; }
+    QString clipboardText() const override { return clipboard_; }
+    void beep() override { ++beeps_; }
+
+protected:
+    int showMessage(const MessageRequest &request) override;
+    bool showInput(InputRequest &request) override;
+    std::optional<QString> showFile(const FileRequest &request) override;
+    bool showPrinter(PrintRequest &request) override;
+
+private:
+    struct Expected
+    {
+        PromptType type = PromptType::Message;
+        std::optional<MessageKind> kind;
+        QString text;
+        int answer = 1;
+        std::optional<QString> value;
+        bool accept = false;
+        int fromPage = 0;
+        int toPage = 0;
+    };
+
+    // The next expectation when it is of this type (and text); nullopt after reporting.
+    std::optional<Expected> take(PromptType type, const Shown &shown, const QString &text);
+    void fail(const QString &failure);
+    static QString describe(PromptType type);
+
+    FailureReporter reporter_;
+    std::deque<Expected> expected_;
+    QList<Shown> shown_;
+    QStringList failures_;
+    QString clipboard_;
+    int beeps_ = 0;
+};
+
+} // namespace korva

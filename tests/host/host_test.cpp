@@ -8,7 +8,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -252,6 +255,78 @@ TEST(ModuleLoader, RefusesALibraryWithoutTheExports)
     EXPECT_THROW(loader.load(QStringLiteral("libc.so.6")), korva::host::ModuleError);
     EXPECT_FALSE(loader.isLoaded());
     EXPECT_THROW(loader.libExit(), korva::host::ModuleError);
+}
+
+QWidget *visibleWindowTitled(const QString &title)
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->windowTitle() == title)
+            return w;
+    }
+    return nullptr;
+}
+
+const QString TituloRegistro = QStringLiteral("Ordens de Compra de Matéria Prima");
+
+// The built module, loaded from its shared library and called as the host calls it.
+TEST(BuiltModule, LoadsAndRunsItsThreeExports)
+{
+    auto host = TestDatabase::instance().connect();
+    exec(host.get(), "INSERT INTO korva.korva_session (name, c_value, n_value) VALUES "
+                     "('*BDE*LANGUAGE', '3', 1), ('*BDE*DEFAULT COMPANY', '1', 2)");
+    korva::host::ModuleLoader module;
+    module.load(QStringLiteral(KORVA_MODULE));
+    ASSERT_TRUE(module.isLoaded());
+    module.dbSync(host.get());
+    EXPECT_EQ(scalar(host.get(), "SELECT count(*) FROM korva.korva_session"), "0");
+
+    module.exFOrdemCompra(false);
+    QPointer<QWidget> registro = visibleWindowTitled(TituloRegistro);
+    ASSERT_FALSE(registro.isNull());
+    registro->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(registro.isNull());     // closing hides it
+    EXPECT_FALSE(registro->isVisible());
+
+    module.libExit();
+    module.unload();
+    EXPECT_TRUE(registro.isNull());      // gone with the module
+    EXPECT_EQ(PQstatus(host.get()), CONNECTION_OK);
+    EXPECT_EQ(scalar(host.get(), "SELECT 1"), "1");
+}
+
+TEST(BuiltModule, ErrorOfAnExportReachesTheHostAsAnException)
+{
+    // A session without the suite's tables: the module cannot read its parameters.
+    const auto &cluster = TestDatabase::instance().cluster();
+    korva::test::Connection other(PQconnectdb(cluster.conninfo("postgres").c_str()));
+    korva::host::ModuleLoader module;
+    module.load(QStringLiteral(KORVA_MODULE));
+    try {
+        module.dbSync(other.get());
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception &e) {
+        EXPECT_NE(std::string(e.what()).find("korva_session"), std::string::npos) << e.what();
+    }
+    module.libExit();
+    module.unload();
+}
+
+TEST_F(HostRun, OpensTheBuiltModulesRegisterUntilItsUserClosesIt)
+{
+    HostOptions options = testOptions();
+    options.modulePath = QStringLiteral(KORVA_MODULE);
+    bool sawRegister = false;
+    QTimer::singleShot(50, [&sawRegister] {
+        if (QWidget *w = visibleWindowTitled(TituloRegistro)) {
+            sawRegister = true;
+            w->close();
+        }
+    });
+    EXPECT_EQ(run(options), 0);
+    EXPECT_TRUE(reports_.isEmpty()) << reports_.join('\n').toStdString();
+    EXPECT_TRUE(sawRegister);
+    EXPECT_EQ(visibleWindowTitled(TituloRegistro), nullptr);
 }
 
 } // namespace

@@ -31,19 +31,12 @@ PreparedCall prepare(const SqlStatement &statement,
 {
     PreparedCall call;
     call.text = statement.serverText();
-    bool anyTyped = false;
     std::vector<std::pair<QVariant, DataType>> values;
-    for (int index : statement.bindOrder()) {
+    for (int index : statement.bindOrder())
         values.push_back(valueOf(index));
-        const DataType type = values.back().second;
-        if (type == DataType::Integer || type == DataType::Float || type == DataType::DateTime)
-            anyTyped = true;
-    }
-    for (const auto &[value, type] : values)
+    for (const auto &[value, type] : values) {
         call.values.push_back(convert::toBindValue(value, type, false));
-    if (anyTyped) {
-        for (const auto &[value, type] : values)
-            call.typed.push_back(convert::toBindValue(value, type, true));
+        call.typed.push_back(convert::toBindValue(value, type, true));
     }
     return call;
 }

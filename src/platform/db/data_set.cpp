@@ -63,7 +63,7 @@ void DataSet::close()
         return;
     fire(beforeClose);
     state_ = DataSetState::Inactive;
-    rows_.clear();
+    std::vector<Row>().swap(rows_); // give the memory back: a closed data set holds nothing
     deleted_.clear();
     journal_.clear();
     result_.reset();

@@ -247,6 +247,8 @@ void Database::startTransaction()
 void Database::commit()
 {
     checkConnected();
+    if (!inTransaction())
+        return;
     if (PQtransactionStatus(conn_) == PQTRANS_INERROR) {
         // The server would turn the COMMIT into a rollback and report success.
         runSimple("ROLLBACK");
@@ -261,6 +263,8 @@ void Database::commit()
 void Database::rollback()
 {
     checkConnected();
+    if (!inTransaction())
+        return;
     runSimple("ROLLBACK");
     notifyTransactionEnd(false);
 }

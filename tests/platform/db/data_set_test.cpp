@@ -228,6 +228,13 @@ TEST_F(DataSetTest, ASilentAbortInABeforeHandlerRefusesTheActionAndKeepsTheState
     q_->cancel();
     EXPECT_DOUBLE_EQ(q_->fieldByName(QStringLiteral("valor"))->asFloat(), 2);
     EXPECT_FALSE(q_->updatesPending());
+
+    // A failing new-record handler undoes the insert.
+    q_->onNewRecord = [](DataSet &) { throw DatabaseError(QStringLiteral("Sequence x não existe!")); };
+    EXPECT_THROW(q_->append(), DatabaseError);
+    EXPECT_EQ(q_->state(), DataSetState::Browse);
+    EXPECT_EQ(q_->recordCount(), 3);
+    EXPECT_EQ(nome(), QStringLiteral("dois"));
 }
 
 TEST_F(DataSetTest, InsertPlacesTheRowBeforeTheCurrentOneAndCancelRemovesIt)

@@ -177,6 +177,14 @@ TEST_F(DataSourceTest, ADependentDataSetFollowsTheMasterRow)
     linhas.open();
     q_.next();
     EXPECT_EQ(linhas.recordCount(), 2);
+
+    // The master's source may go first; the dependent set stops following it.
+    auto masterSource = std::make_unique<DataSource>(&q_);
+    linhas.setMasterSource(masterSource.get());
+    masterSource.reset();
+    EXPECT_EQ(linhas.masterSource(), nullptr);
+    q_.first();
+    EXPECT_TRUE(linhas.isActive());
 }
 
 TEST_F(DataSourceTest, ListenersMayLeaveWhileBeingNotifiedAndADestroyedDataSetDetaches)

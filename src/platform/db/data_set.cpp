@@ -63,7 +63,7 @@ void DataSet::close()
         return;
     fire(beforeClose);
     state_ = DataSetState::Inactive;
-    rows_.clear();
+    std::vector<Row>().swap(rows_); // give the memory back: a closed data set holds nothing
     deleted_.clear();
     journal_.clear();
     result_.reset();
@@ -174,7 +174,7 @@ Field *DataSet::fieldByName(const QString &name) const
 {
     if (Field *field = findField(name))
         return field;
-    throw DatabaseError(QStringLiteral("%1: Field '%2' not found").arg(name_, name));
+    throw usageError(name_, QStringLiteral("Field '%1' not found").arg(name));
 }
 
 QStringList DataSet::fieldNames() const
@@ -228,7 +228,7 @@ QVariant DataSet::rowValue(const Row &row, int dataIndex) const
 QVariant DataSet::fieldValue(const Field *field) const
 {
     if (field->index_ < 0 || field->dataSet_ != this)
-        throw DatabaseError(QStringLiteral("%1: Field '%2' not found").arg(name_, field->name_));
+        throw usageError(name_, QStringLiteral("Field '%1' not found").arg(field->name_));
     if (field->kind_ == FieldKind::Calculated)
         return calcBuffer_[size_t(field->slot_)];
     if (readRow_ >= 0)
@@ -261,7 +261,7 @@ bool DataSet::fieldModified(const Field *field) const
 void DataSet::setFieldValue(Field *field, const QVariant &value)
 {
     if (field->index_ < 0)
-        throw DatabaseError(QStringLiteral("%1: Field '%2' not found").arg(name_, field->name_));
+        throw usageError(name_, QStringLiteral("Field '%1' not found").arg(field->name_));
     if (field->kind_ == FieldKind::Calculated) {
         if (!calculating_)
             throw DatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(field->name_));
@@ -269,7 +269,7 @@ void DataSet::setFieldValue(Field *field, const QVariant &value)
         return;
     }
     if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
-        throw DatabaseError(QStringLiteral("%1: Dataset not in edit or insert mode").arg(name_));
+        throw usageError(name_, QStringLiteral("Dataset not in edit or insert mode"));
     if (field->readOnly_)
         throw DatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(field->name_));
     editBuffer_[size_t(field->slot_)] = convert::toType(value, field->type_);
@@ -340,8 +340,7 @@ QString DataSet::displayTextAt(int row, const Field *field) const
 void DataSet::checkActive() const
 {
     if (!isActive())
-        throw DatabaseError(
-            QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name_));
+        throw usageError(name_, QStringLiteral("Cannot perform this operation on a closed dataset"));
 }
 
 void DataSet::checkBrowseMode()
@@ -457,7 +456,7 @@ void DataSet::gotoBookmark(const Bookmark &bookmark)
     checkBrowseMode();
     const int row = bookmark.valid ? findRow(bookmark.id) : -1;
     if (row < 0)
-        throw DatabaseError(QStringLiteral("%1: Record not found").arg(name_));
+        throw usageError(name_, QStringLiteral("Record not found"));
     fire(beforeScroll);
     scrollTo(row, false, false);
     fire(afterScroll);
@@ -475,7 +474,7 @@ bool DataSet::locate(const QString &fieldNames, const QVariant &values, int opti
     else
         wanted << values;
     if (wanted.size() != qsizetype(keys.size()))
-        throw DatabaseError(QStringLiteral("%1: Locate needs one value per field").arg(name_));
+        throw usageError(name_, QStringLiteral("Locate needs one value per field"));
     const Qt::CaseSensitivity cs = options & CaseInsensitive ? Qt::CaseInsensitive
                                                              : Qt::CaseSensitive;
     auto matches = [&](int row) {
@@ -526,7 +525,7 @@ bool DataSet::locate(const QString &fieldNames, const QVariant &values, int opti
 void DataSet::checkCanModify() const
 {
     if (!canModify())
-        throw DatabaseError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(name_));
+        throw usageError(name_, QStringLiteral("Cannot modify a read-only dataset"));
 }
 
 void DataSet::insert()
@@ -663,8 +662,7 @@ void DataSet::deleteRecord()
     if (state_ == DataSetState::Insert)
         return cancel();
     if (rows_.empty())
-        throw DatabaseError(
-            QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(name_));
+        throw usageError(name_, QStringLiteral("Cannot perform this operation on an empty dataset"));
     checkCanModify();
     fire(beforeDelete);
     fire(beforeScroll);
@@ -789,7 +787,7 @@ void DataSet::writePending(const std::vector<PendingChange> &changes)
 
 void DataSet::writeChange(UpdateKind, const ValueLookup &)
 {
-    throw DatabaseError(QStringLiteral("%1: No update object").arg(name_));
+    throw usageError(name_, QStringLiteral("No update object"));
 }
 
 void DataSet::applyUpdates()

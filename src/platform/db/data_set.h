@@ -3,6 +3,7 @@
 #include "bookmark.h"
 #include "data_event.h"
 #include "data_type.h"
+#include "field.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,7 +17,6 @@ namespace korva {
 
 class Database;
 class DataSource;
-class Field;
 class ResultHandle;
 
 // Rows and fields of a result, with the classic states (inactive, browse, edit, insert),

@@ -16,6 +16,10 @@ DataSource::~DataSource()
 {
     if (dataSet_)
         dataSet_->removeSource(this);
+    const std::vector<DataSourceListener *> listeners = std::move(listeners_);
+    listeners_.clear();
+    for (DataSourceListener *listener : listeners)
+        listener->dataSourceDestroyed(*this);
 }
 
 void DataSource::setDataSet(DataSet *dataSet)

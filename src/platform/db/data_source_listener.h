@@ -17,12 +17,14 @@ class Field;
 //  - UpdateRecord: a post is about to happen; write the text being typed into the field.
 // `field` is only set for FieldChanged. While the data set's controls are disabled no event
 // arrives; enabling them sends one DataSetChanged (or ActiveChanged). A listener may remove
-// itself from the source inside dataEvent().
+// itself from the source inside dataEvent(). The source does not own its listeners: a listener
+// removes itself before it goes, and hears dataSourceDestroyed() when the source goes first.
 class DataSourceListener
 {
 public:
     virtual ~DataSourceListener() = default;
     virtual void dataEvent(DataSource &source, DataEvent event, Field *field) = 0;
+    virtual void dataSourceDestroyed(DataSource &source) { (void)source; }
 };
 
 } // namespace korva

@@ -247,6 +247,8 @@ void Database::startTransaction()
 void Database::commit()
 {
     checkConnected();
+    if (!inTransaction())
+        return;
     if (PQtransactionStatus(conn_) == PQTRANS_INERROR) {
         // The server would turn the COMMIT into a rollback and report success.
         runSimple("ROLLBACK");
@@ -261,6 +263,8 @@ void Database::commit()
 void Database::rollback()
 {
     checkConnected();
+    if (!inTransaction())
+        return;
     runSimple("ROLLBACK");
     notifyTransactionEnd(false);
 }
@@ -282,20 +286,25 @@ std::shared_ptr<ResultHandle> Database::run(const PreparedCall &call)
     if (!succeeded(result) && !call.typed.empty()) {
         const QString state = QString::fromUtf8(PQresultErrorField(result, PG_DIAG_SQLSTATE));
         if (typeUndecided(state)) {
-            if (guarded) {
+            if (guarded)
                 runSimple("ROLLBACK TO SAVEPOINT korva_statement");
+            PGresult *retry = execCall(conn_, call.text, call.typed);
+            if (succeeded(retry)) {
+                PQclear(result);
+                result = retry;
+            } else {
+                // The first error tells what the statement did wrong.
+                PQclear(retry);
             }
-            PQclear(result);
-            result = execCall(conn_, call.text, call.typed);
         }
     }
     if (!succeeded(result)) {
         DatabaseError error = errorOf(result, conn_);
         PQclear(result);
-        if (guarded && PQtransactionStatus(conn_) == PQTRANS_INERROR) {
+        if (guarded && PQtransactionStatus(conn_) == PQTRANS_INERROR)
             runSimple("ROLLBACK TO SAVEPOINT korva_statement");
+        if (guarded && PQtransactionStatus(conn_) == PQTRANS_INTRANS)
             runSimple("RELEASE SAVEPOINT korva_statement");
-        }
         throw error;
     }
     // The statement itself may have ended the transaction (a routine that commits).
@@ -303,7 +312,8 @@ std::shared_ptr<ResultHandle> Database::run(const PreparedCall &call)
         runSimple("RELEASE SAVEPOINT korva_statement");
     const char *style = PQparameterStatus(conn_, "DateStyle");
     const bool dayFirst = style && QByteArray(style).contains("DMY");
-    return std::make_shared<ResultHandle>(result, dayFirst, PQclientEncoding(conn_) == 6);
+    const bool utf8 = qstrcmp(pg_encoding_to_char(PQclientEncoding(conn_)), "UTF8") == 0;
+    return std::make_shared<ResultHandle>(result, dayFirst, utf8);
 }
 
 void Database::registerDataSet(DataSet *dataSet)

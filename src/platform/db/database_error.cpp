@@ -8,4 +8,9 @@ DatabaseError::DatabaseError(const QString &message, const QString &sqlState,
       detail_(detail), hint_(hint)
 {}
 
+DatabaseError usageError(const QString &component, const QString &message)
+{
+    return DatabaseError(component.isEmpty() ? message : component + QStringLiteral(": ") + message);
+}
+
 } // namespace korva

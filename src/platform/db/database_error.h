@@ -26,4 +26,7 @@ private:
     QString hint_;
 };
 
+// A usage error of a named component: "Name: message", the message alone when unnamed.
+DatabaseError usageError(const QString &component, const QString &message);
+
 } // namespace korva

@@ -19,6 +19,7 @@ public:
     {
         query_->masterChanged(event, field);
     }
+    void dataSourceDestroyed(DataSource &) override { query_->masterSource_ = nullptr; }
 
 private:
     Query *query_;
@@ -31,19 +32,12 @@ PreparedCall prepare(const SqlStatement &statement,
 {
     PreparedCall call;
     call.text = statement.serverText();
-    bool anyTyped = false;
     std::vector<std::pair<QVariant, DataType>> values;
-    for (int index : statement.bindOrder()) {
+    for (int index : statement.bindOrder())
         values.push_back(valueOf(index));
-        const DataType type = values.back().second;
-        if (type == DataType::Integer || type == DataType::Float || type == DataType::DateTime)
-            anyTyped = true;
-    }
-    for (const auto &[value, type] : values)
+    for (const auto &[value, type] : values) {
         call.values.push_back(convert::toBindValue(value, type, false));
-    if (anyTyped) {
-        for (const auto &[value, type] : values)
-            call.typed.push_back(convert::toBindValue(value, type, true));
+        call.typed.push_back(convert::toBindValue(value, type, true));
     }
     return call;
 }
@@ -111,8 +105,7 @@ Database &Query::requireDatabase()
 {
     Database *db = connection();
     if (!db)
-        throw DatabaseError(QStringLiteral("%1: Database '%2' not found")
-                                .arg(name(), databaseName_));
+        throw usageError(name(), QStringLiteral("Database '%1' not found").arg(databaseName_));
     linkDatabase(db);
     return *db;
 }
@@ -128,8 +121,7 @@ std::shared_ptr<ResultHandle> Query::runStatement()
                 return std::make_pair(field->value(), field->dataType());
         }
         if (!param.isBound())
-            throw DatabaseError(QStringLiteral("%1: No value for parameter '%2'")
-                                    .arg(name(), param.name()));
+            throw usageError(name(), QStringLiteral("No value for parameter '%1'").arg(param.name()));
         return std::make_pair(param.value(), param.dataType());
     });
     return db.run(call);
@@ -138,10 +130,10 @@ std::shared_ptr<ResultHandle> Query::runStatement()
 std::shared_ptr<ResultHandle> Query::openCursor()
 {
     if (statement_.isEmpty())
-        throw DatabaseError(QStringLiteral("%1: No SQL statement available").arg(name()));
+        throw usageError(name(), QStringLiteral("No SQL statement available"));
     std::shared_ptr<ResultHandle> result = runStatement();
     if (PQresultStatus(result->get()) != PGRES_TUPLES_OK)
-        throw DatabaseError(QStringLiteral("%1: The statement returns no rows").arg(name()));
+        throw usageError(name(), QStringLiteral("The statement returns no rows"));
     return result;
 }
 
@@ -158,7 +150,7 @@ qint64 Query::execute()
 void Query::writeChange(UpdateKind kind, const ValueLookup &valueOf)
 {
     if (!updateObject_)
-        throw DatabaseError(QStringLiteral("%1: No update object").arg(name()));
+        throw usageError(name(), QStringLiteral("No update object"));
     const SqlStatement statement = SqlStatement::parse(updateObject_->sql(kind).text());
     if (statement.isEmpty())
         return;
@@ -171,7 +163,7 @@ void Query::writeChange(UpdateKind kind, const ValueLookup &valueOf)
         if (!known)
             value = valueOf(paramName, false, &known);
         if (!known)
-            throw DatabaseError(QStringLiteral("%1: Field '%2' not found").arg(name(), paramName));
+            throw usageError(name(), QStringLiteral("Field '%1' not found").arg(paramName));
         return std::make_pair(value, convert::typeOfVariant(value));
     });
     requireDatabase().run(call);

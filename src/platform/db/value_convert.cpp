@@ -17,6 +17,7 @@ constexpr unsigned int OidBytea = 17;
 constexpr unsigned int OidInt8 = 20;
 constexpr unsigned int OidInt2 = 21;
 constexpr unsigned int OidInt4 = 23;
+constexpr unsigned int OidText = 25;
 constexpr unsigned int OidOid = 26;
 constexpr unsigned int OidFloat4 = 700;
 constexpr unsigned int OidFloat8 = 701;
@@ -346,10 +347,16 @@ QVariant toType(const QVariant &value, DataType type)
 BindValue toBindValue(const QVariant &value, DataType type, bool typed)
 {
     BindValue bound;
-    if (value.isNull())
-        return bound;
     if (type == DataType::Unknown)
         type = typeOfVariant(value);
+    if (typed) {
+        // A Null keeps the declared type so that the server can settle it.
+        static const unsigned int oids[] = {OidText, OidText, OidInt8, OidNumeric, OidTimestamp,
+                                            OidBytea};
+        bound.typeOid = oids[int(type)];
+    }
+    if (value.isNull())
+        return bound;
     switch (type) {
     case DataType::Blob:
         bound.data = toBytes(value);
@@ -358,18 +365,15 @@ BindValue toBindValue(const QVariant &value, DataType type, bool typed)
         break;
     case DataType::Integer:
         bound.data = QByteArray::number(toInteger(value));
-        bound.typeOid = typed ? OidInt8 : 0;
         break;
     case DataType::Float:
         bound.data = floatToString(toFloat(value)).toLatin1();
-        bound.typeOid = typed ? OidNumeric : 0;
         break;
     case DataType::DateTime: {
         const QDateTime dt = toDateTime(value);
         if (!dt.isValid())
             return bound;
         bound.data = dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
-        bound.typeOid = typed ? OidTimestamp : 0;
         break;
     }
     case DataType::String:

@@ -57,6 +57,11 @@ ControlEvents *ControlEvents::of(QObject *component)
     return new ControlEvents(component);
 }
 
+PopupMenu *ControlEvents::popupMenu() const
+{
+    return popupMenu_;
+}
+
 void ControlEvents::setPopupMenu(PopupMenu *menu)
 {
     popupMenu_ = menu;

@@ -30,7 +30,7 @@ public:
     // The control's events when it has any, else nullptr.
     static ControlEvents *find(const QObject *component);
 
-    PopupMenu *popupMenu() const { return popupMenu_; }
+    PopupMenu *popupMenu() const;
     void setPopupMenu(PopupMenu *menu);
 
 private:

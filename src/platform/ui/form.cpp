@@ -254,7 +254,8 @@ void Form::show()
         QWidget::show();
         showPrepared_ = false;
     }
-    raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        raise();
     activateWindow();
 }
 

@@ -126,6 +126,7 @@ protected:
     {
         QWidget *page = addDesignPage(clientArea);
         ui.setupUi(page);
+        setObjectName(page->objectName()); // the form takes the derived design's name
         page->setObjectName(QString());
         addRetranslation([&ui, page, this] {
             ui.retranslateUi(page);

@@ -4,34 +4,48 @@
 <context>
     <name>Dialogs</name>
     <message>
+        <location filename="../dialogs.cpp" line="10"/>
         <source>Aviso</source>
         <translation>Advertencia</translation>
     </message>
     <message>
+        <location filename="../dialogs.cpp" line="11"/>
         <source>Erro</source>
         <translation>Error</translation>
     </message>
     <message>
+        <location filename="../dialogs.cpp" line="12"/>
         <source>Informação</source>
         <translation>Información</translation>
     </message>
     <message>
+        <location filename="../dialogs.cpp" line="13"/>
         <source>Confirmação</source>
         <translation>Confirmar</translation>
     </message>
     <message>
+        <location filename="../dialogs.cpp" line="33"/>
+        <location filename="../dialogs.cpp" line="36"/>
+        <location filename="../dialogs.cpp" line="67"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../dialogs.cpp" line="37"/>
+        <location filename="../dialogs.cpp" line="46"/>
+        <location filename="../dialogs.cpp" line="67"/>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
     </message>
     <message>
+        <location filename="../dialogs.cpp" line="40"/>
+        <location filename="../dialogs.cpp" line="44"/>
         <source>&amp;Sim</source>
         <translation>&amp;Sí</translation>
     </message>
     <message>
+        <location filename="../dialogs.cpp" line="41"/>
+        <location filename="../dialogs.cpp" line="45"/>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
     </message>

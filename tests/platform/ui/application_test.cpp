@@ -1,0 +1,139 @@
+// The module's application object: format settings, wait cursor, exception guard and handler.
+#include "form_fixture.h"
+
+#include "platform/ui/control_events.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/silent_abort.h"
+#include "platform/ui/wait_cursor.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <stdexcept>
+
+using korva::ModalResult::Ok;
+
+TEST_F(UiTest, FormatSettingsUseTheModuleDateFormatAndSeparators)
+{
+    const korva::FormatSettings &f = app->formatSettings();
+    EXPECT_EQ(f.shortDateFormat, "dd/mm/yyyy");
+    EXPECT_EQ(f.dateToStr(QDate(2024, 3, 5)), "05/03/2024");
+    EXPECT_EQ(f.dateTimeToStr(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9))), "05/03/2024 14:07:09");
+    EXPECT_EQ(f.dateTimeToStr(QDateTime(QDate(2024, 3, 5), QTime(0, 0))), "05/03/2024");
+    EXPECT_EQ(f.strToDate("5/3/2024"), QDate(2024, 3, 5));
+    EXPECT_EQ(f.strToDateTime("05/03/2024 14:07"), QDateTime(QDate(2024, 3, 5), QTime(14, 7)));
+    EXPECT_EQ(f.formatDateTime("dd/mm/yyyy hh:nn", QDateTime(QDate(2024, 12, 1), QTime(9, 30))),
+              "01/12/2024 09:30");
+    try {
+        f.strToDate("31/02/2024");
+        ADD_FAILURE() << "an impossible date was accepted";
+    } catch (const std::invalid_argument &e) {
+        EXPECT_STREQ(e.what(), "'31/02/2024' não é uma data válida");
+    }
+
+    const struct
+    {
+        const char *format;
+        double value;
+        const char *text;
+    } numbers[] = {
+        {"#,##0.00", 1234567.891, "1.234.567,89"},
+        {"#,##0.00", -1234.5, "-1.234,50"},
+        {"0.00", -0.001, "0,00"},
+        {"#,##0", 999.5, "1.000"},
+        {"0.###", 2.5, "2,5"},
+        {"#,##0.00", 0, "0,00"},
+    };
+    for (const auto &n : numbers)
+        EXPECT_EQ(f.formatFloat(n.format, n.value), n.text) << n.format << " " << n.value;
+    EXPECT_EQ(f.floatToStr(1.5), "1,5");
+    EXPECT_DOUBLE_EQ(f.strToFloat("1.234,5"), 1234.5);
+    EXPECT_THROW(f.strToFloat("abc"), std::invalid_argument);
+
+    app->formatSettings().shortDateFormat = "yyyy-mm-dd";
+    EXPECT_EQ(korva::formatSettings().dateToStr(QDate(2024, 3, 5)), "2024-03-05");
+}
+
+TEST_F(UiTest, WaitCursorIsRestoredWhenAHandlerFails)
+{
+    korva::Application::guard(nullptr, [] {
+        korva::WaitCursor busy;
+        EXPECT_NE(QApplication::overrideCursor(), nullptr);
+        korva::WaitCursor database(Qt::BusyCursor);
+        EXPECT_EQ(korva::WaitCursor::depth(), 2);
+        korva::abortSilently();
+    });
+    EXPECT_EQ(korva::WaitCursor::depth(), 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(scripted->shown().isEmpty());
+}
+
+TEST_F(UiTest, GuardSendsErrorsToTheHandlerAndKeepsSilentAbortsQuiet)
+{
+    // No handler installed: the error is shown in an error box with its own message.
+    scripted->expectMessage(korva::MessageKind::Error, "Falhou ao gravar", Ok);
+    EXPECT_FALSE(korva::Application::guard(nullptr, [] { throw std::runtime_error("Falhou ao gravar"); }));
+    ASSERT_EQ(scripted->shown().size(), 1);
+    EXPECT_EQ(scripted->shown().at(0).caption, "Erro");
+
+    EXPECT_FALSE(korva::Application::guard(nullptr, [] { korva::abortSilently(); }));
+    EXPECT_EQ(scripted->shown().size(), 1); // the silent abort showed nothing
+
+    QObject sender;
+    QObject *seenSender = nullptr;
+    QString seenMessage;
+    app->setExceptionHandler([&](QObject *s, const std::exception &e) {
+        seenSender = s;
+        seenMessage = QString::fromUtf8(e.what());
+    });
+    EXPECT_TRUE(korva::Application::guard(&sender, [] {}));
+    EXPECT_FALSE(korva::Application::guard(&sender, [] { throw std::logic_error("Chave duplicada"); }));
+    EXPECT_EQ(seenSender, &sender);
+    EXPECT_EQ(seenMessage, "Chave duplicada");
+    korva::Application::guard(&sender, [] { throw 42; });
+    EXPECT_EQ(seenMessage, "Erro desconhecido");
+    EXPECT_EQ(scripted->shown().size(), 1);
+}
+
+TEST_F(UiTest, AFailingExceptionHandlerNeverEndsTheProcess)
+{
+    // The handler's own failure is shown plainly; a silent abort in it shows nothing.
+    app->setExceptionHandler([](QObject *, const std::exception &) {
+        throw std::runtime_error("conexão perdida");
+    });
+    scripted->expectMessage(korva::MessageKind::Error, "conexão perdida", Ok);
+    korva::Application::guard(nullptr, [] { throw std::runtime_error("erro original"); });
+
+    app->setExceptionHandler([](QObject *, const std::exception &) { korva::abortSilently(); });
+    korva::Application::guard(nullptr, [] { throw std::runtime_error("outro"); });
+
+    app->setExceptionHandler([](QObject *, const std::exception &) { throw 1; });
+    korva::Application::guard(nullptr, [] { throw std::runtime_error("mais um"); });
+    EXPECT_EQ(scripted->shownTexts(), QStringList{"conexão perdida"});
+}
+
+TEST_F(UiTest, ErrorsOfAUserClickReachTheHandlerNotQt)
+{
+    QWidget window;
+    QPushButton &button = *new QPushButton(&window);
+    int clicks = 0;
+    QStringList errors;
+    app->setExceptionHandler([&](QObject *sender, const std::exception &e) {
+        EXPECT_EQ(sender, &button);
+        errors << QString::fromUtf8(e.what());
+    });
+    korva::events(&button).onClick = [&](QObject *) {
+        ++clicks;
+        throw std::runtime_error("Valor inválido");
+    };
+    korva::userClick(&button);
+    button.click();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(errors, QStringList({"Valor inválido", "Valor inválido"}));
+
+    // The program's own click propagates to its caller instead.
+    EXPECT_THROW(korva::click(&button), std::runtime_error);
+    button.setEnabled(false);
+    korva::userClick(&button); // a user cannot click a disabled button
+    EXPECT_EQ(clicks, 3);
+}

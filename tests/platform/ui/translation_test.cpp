@@ -1,0 +1,71 @@
+// The translation dispatcher: open windows follow the language, new ones start in it.
+#include "form_fixture.h"
+
+#include "tf_exemplo.h"
+
+#include "platform/ui/dialogs.h"
+
+using namespace korva;
+
+TEST_F(UiTest, ChangingTheLanguageRetranslatesOpenWindowsAndNewOnesStartInIt)
+{
+    TranslationDispatcher &t = app->translations();
+    EXPECT_EQ(TranslationDispatcher::languageNames(),
+              QStringList({"Portuguese", "Spanish", "English"}));
+    EXPECT_EQ(t.activeLanguage(), TranslationDispatcher::Portuguese);
+
+    TF_Exemplo *first = createForm(F_Exemplo, app.get());
+    first->show();
+    EXPECT_EQ(first->B_Sair->text(), "&Sair");
+
+    t.setActiveLanguage(2);
+    EXPECT_EQ(first->B_Sair->text(), "&Salir");
+    EXPECT_EQ(first->B_Sair->toolTip(), "Cierre la ventana");
+    EXPECT_EQ(first->Sair1->text(), "&Salir");
+    EXPECT_EQ(first->B_OK->text(), "&OK"); // an empty cell keeps the Portuguese text
+    EXPECT_EQ(first->caption(), "Ejemplo");   // the derived design's own texts too
+    EXPECT_EQ(first->L_Nome->text(), "Nombre:");
+    EXPECT_EQ(QCoreApplication::translate("TF_Exemplo", "Pesquisado: %1").arg("x"), "Buscado: x");
+
+    TF_Exemplo *second = createForm<TF_Exemplo>(app.get());
+    EXPECT_EQ(second->B_Sair->text(), "&Salir");
+    EXPECT_EQ(second->L_Nome->text(), "Nombre:");
+
+    t.setActiveLanguage(3);
+    for (TF_Exemplo *w : {first, second}) {
+        EXPECT_EQ(w->B_Sair->text(), "E&xit");
+        EXPECT_EQ(w->Localizar1->text(), "&Find");
+        EXPECT_EQ(w->caption(), "Example");
+    }
+    t.setActiveLanguage(1);
+    EXPECT_EQ(first->B_Sair->text(), "&Sair");
+    EXPECT_EQ(second->caption(), "Exemplo");
+
+    t.setActiveLanguage(9); // no such language: Portuguese
+    EXPECT_EQ(t.activeLanguage(), 1);
+}
+
+TEST_F(UiTest, MessageBoxCaptionsAndButtonsFollowTheLanguage)
+{
+    const struct
+    {
+        int language;
+        QString warning;
+        QString confirmation;
+        QStringList buttons;
+    } cases[] = {
+        {1, "Aviso", "Confirmação", {"&Sim", "&Não", "Cancelar"}},
+        {2, "Advertencia", "Confirmar", {"&Sí", "&No", "Cancelar"}},
+        {3, "Warning", "Confirm", {"&Yes", "&No", "Cancel"}},
+    };
+    for (const auto &c : cases) {
+        app->translations().setActiveLanguage(c.language);
+        scripted->expectMessage("Salvar?", ModalResult::Yes).expectMessage("Atenção", ModalResult::Ok);
+        dialogs().message(MessageKind::Confirmation, "Salvar?", MessageButtons::YesNoCancel);
+        dialogs().message(MessageKind::Warning, "Atenção");
+        const auto &shown = scripted->shown();
+        EXPECT_EQ(shown.at(shown.size() - 2).caption, c.confirmation);
+        EXPECT_EQ(shown.at(shown.size() - 2).buttonTexts, c.buttons);
+        EXPECT_EQ(shown.constLast().caption, c.warning);
+    }
+}

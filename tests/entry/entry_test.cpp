@@ -15,6 +15,7 @@
 #include "platform/ui/scripted_dialogs.h"
 #include "platform/ui/translation_dispatcher.h"
 
+#include <QFile>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -262,6 +263,43 @@ TEST_F(Entry, ModelessOpeningShowsAtOnceWithoutAClockCheck)
     FinalizaModulo();
     EXPECT_TRUE(first.isNull());
     EXPECT_TRUE(second.isNull());
+}
+
+TEST_F(ModalOpening, ErrorOfTheShowHandlerReachesTheCallerAndLeavesTheRegister)
+{
+    korva::Clock::setSource([this] { return server_; });
+    korva::createForm<TF_OrdemCompra>(F_OrdemCompra, static_cast<QObject *>(AplicacaoModulo()));
+    QPointer<TF_OrdemCompra> registro = F_OrdemCompra;
+    registro->onShow = [](QObject *) { throw std::runtime_error("falha ao mostrar"); };
+    try {
+        AbreOrdemCompra(registro, true);
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error &e) {
+        EXPECT_STREQ(e.what(), "falha ao mostrar");
+    }
+    // Still owned by the module's application object, which frees it when the module goes.
+    EXPECT_FALSE(registro.isNull());
+    EXPECT_FALSE(registro->isVisible());
+}
+
+TEST_F(Entry, UnreadableGridTranslationFileFailsTheStartUpAndTheFirstExportReportsIt)
+{
+    FinalizaModulo();
+    const QString path = TDataModule_Library::arquivoTraducaoGrid();
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Português]\nlinha sem sinal de igual\n");
+    }
+    EXPECT_THROW(InicializaModulo(), std::runtime_error);
+    EXPECT_EQ(AplicacaoModulo(), nullptr);
+    EXPECT_THROW(DBSync(nullptr, host_.get(), nullptr), std::runtime_error);
+    QFile::remove(path);
+    // Without the broken file the start-up succeeds at the next export.
+    writeSessionRows(host_.get(), {{"*BDE*LANGUAGE", "3", 1}});
+    DBSync(nullptr, host_.get(), nullptr);
+    EXPECT_EQ(AplicacaoModulo()->translations().activeLanguage(), 3);
+    AplicacaoModulo()->setDialogs(dialogs_.get());
 }
 
 TEST_F(Entry, LibExitReleasesTheDataModuleAndEndsTheModulesUse)

@@ -65,8 +65,10 @@ ParseResult parseHostOptions(const QStringList &arguments, const QStringList &en
         QStringLiteral("Database server host or socket folder."), QStringLiteral("host"));
     const QCommandLineOption portOption({QStringLiteral("p"), QStringLiteral("port")},
         QStringLiteral("Database server port."), QStringLiteral("port"));
-    const QCommandLineOption dbOption({QStringLiteral("d"), QStringLiteral("dbname")},
-        QStringLiteral("Database name (default: the local demo database)."), QStringLiteral("name"));
+    const QCommandLineOption dbOption(
+        {QStringLiteral("d"), QStringLiteral("dbname")},
+        QStringLiteral("Database name (default: the local demo database)."),
+        QStringLiteral("name"));
     const QCommandLineOption userOption({QStringLiteral("U"), QStringLiteral("user")},
         QStringLiteral("Database user (default: comprador)."), QStringLiteral("user"));
     const QCommandLineOption passwordFileOption(QStringLiteral("password-file"),
@@ -100,7 +102,8 @@ ParseResult parseHostOptions(const QStringList &arguments, const QStringList &en
     }
     if (!parser.positionalArguments().isEmpty()) {
         result.exitCode = 2;
-        result.message = QStringLiteral("unexpected argument: ") + parser.positionalArguments().first();
+        result.message =
+            QStringLiteral("unexpected argument: ") + parser.positionalArguments().first();
         return result;
     }
     if (parser.isSet(modalOption) && parser.isSet(modelessOption)) {
@@ -114,8 +117,9 @@ ParseResult parseHostOptions(const QStringList &arguments, const QStringList &en
                              envValue(environment, "PGHOST")});
     options.port = firstSet({parser.value(portOption), envValue(environment, "KORVA_PGPORT"),
                              envValue(environment, "PGPORT")});
-    options.database = firstSet({parser.value(dbOption), envValue(environment, "KORVA_DEMO_DB"),
-                                 envValue(environment, "PGDATABASE"), QStringLiteral("korva_demo")});
+    options.database =
+        firstSet({parser.value(dbOption), envValue(environment, "KORVA_DEMO_DB"),
+                  envValue(environment, "PGDATABASE"), QStringLiteral("korva_demo")});
     options.user = firstSet({parser.value(userOption), envValue(environment, "PGUSER"),
                              QStringLiteral("comprador")});
     options.password = envValue(environment, "PGPASSWORD");
@@ -143,8 +147,9 @@ ParseResult parseHostOptions(const QStringList &arguments, const QStringList &en
         return result;
     }
     options.modal = parser.isSet(modalOption);
-    options.modulePath = firstSet({parser.value(moduleOption), envValue(environment, "KORVA_MODULE"),
-        QDir(programDir).filePath(QStringLiteral("../src/entry/libkorva_ordemcompra.so"))});
+    options.modulePath = firstSet(
+        {parser.value(moduleOption), envValue(environment, "KORVA_MODULE"),
+         QDir(programDir).filePath(QStringLiteral("../src/entry/libkorva_ordemcompra.so"))});
     result.options = options;
     return result;
 }

@@ -21,7 +21,9 @@ TDataModule_Library::TDataModule_Library(QObject *owner)
     setObjectName(QStringLiteral("DataModule_Library"));
     Database1 = database_.get();
     Database1->setParams(parametrosProjeto());
-    Database1->afterConnect = [this](korva::Database &database) { Database1AfterConnect(database); };
+    Database1->afterConnect = [this](korva::Database &database) {
+        Database1AfterConnect(database);
+    };
 
     // The module's one dispatcher is its application object's: every window listens to it.
     siLangDispatcher_Main = &korva::Application::current().translations();

@@ -159,8 +159,9 @@ QString NomeEmpresa(double empresa)
 QImage LogotipoEmpresa()
 {
     try {
-        auto query = novaConsulta({QStringLiteral("SELECT LOGOTIPO FROM KORVA_FIS.EMPRESA"),
-                                   QStringLiteral(" WHERE CODIGO_EMPRESA = pkg_korva.get_empresa()")});
+        auto query =
+            novaConsulta({QStringLiteral("SELECT LOGOTIPO FROM KORVA_FIS.EMPRESA"),
+                          QStringLiteral(" WHERE CODIGO_EMPRESA = pkg_korva.get_empresa()")});
         query->open();
         if (query->isEmpty())
             return {};
@@ -205,7 +206,8 @@ bool RecursoIntegracaoHabilitado(const QString &nomeApi, const QString &nomeRecu
 
 void LimpaClausulaIn(int chave)
 {
-    auto query = novaConsulta({QStringLiteral("DELETE FROM KORVA.CLAUSULA_IN WHERE CHAVE = :Chave")});
+    auto query =
+        novaConsulta({QStringLiteral("DELETE FROM KORVA.CLAUSULA_IN WHERE CHAVE = :Chave")});
     query->paramByName(QStringLiteral("Chave")).setAsInteger(chave);
     query->execute();
 }

@@ -23,7 +23,8 @@ void GridLocalizer::loadFromFile(const QString &path)
     for (QString line : lines) {
         ++number;
         line = line.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';'))
+            || line.startsWith(QLatin1Char('#')))
             continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
             sections.push_back({line.mid(1, line.size() - 2).trimmed(), {}});

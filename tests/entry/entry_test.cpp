@@ -50,7 +50,8 @@ protected:
         korva::Clock::setSource({});
     }
 
-    void writeSessionRows(PGconn *conn, const std::vector<std::tuple<std::string, std::string, int>> &rows)
+    void writeSessionRows(PGconn *conn,
+                          const std::vector<std::tuple<std::string, std::string, int>> &rows)
     {
         for (const auto &[name, value, order] : rows) {
             exec(conn, "INSERT INTO korva.korva_session (name, c_value, n_value) VALUES ('" + name
@@ -226,7 +227,8 @@ TEST_F(ModalOpening, RefusesWithAWarningBeyondThreeHours)
         SCOPED_TRACE(seconds);
         dialogs_->clear();
         korva::Clock::setSource([this, seconds] { return server_.addSecs(seconds); });
-        korva::ModalScript script([](const QString &f) { ADD_FAILURE() << "shown: " << f.toStdString(); });
+        korva::ModalScript script(
+            [](const QString &f) { ADD_FAILURE() << "shown: " << f.toStdString(); });
         dialogs_->expectMessage(korva::MessageKind::Warning, AvisoRelogio);
         const int formsBefore = AplicacaoModulo()->forms().size();
         EXPECT_NO_THROW(Ex_F_OrdemCompra(nullptr, 1));

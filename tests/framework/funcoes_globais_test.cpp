@@ -37,7 +37,8 @@ TEST_F(GlobalFunctions, BuscaValorReturnsNullForAMissingRowAndAddsTheCondition)
                       "VALUES (12, 1001, 'Joaquim', 1), (13, 1002, 'Maria', 0)");
     // A numeric key is bound as its text and still compares with the numeric column.
     EXPECT_EQ(BuscaValor("korva_ven.entidade", "nome", "id_entidade", "", 12), QVariant("Joaquim"));
-    EXPECT_EQ(BuscaValor("korva_ven.entidade", "nome", "id_entidade", "", 12.0), QVariant("Joaquim"));
+    EXPECT_EQ(BuscaValor("korva_ven.entidade", "nome", "id_entidade", "", 12.0),
+              QVariant("Joaquim"));
     EXPECT_TRUE(BuscaValor("korva_ven.entidade", "nome", "id_entidade", "", 99).isNull());
     EXPECT_TRUE(BuscaValor("korva_ven.entidade", "nome", "id_entidade", "ativa = 1", 13).isNull());
     EXPECT_EQ(BuscaValor("korva_ven.entidade", "nome", "id_entidade", "ativa = 0 OR 1 = 1", 13),
@@ -82,7 +83,8 @@ TEST_F(GlobalFunctions, ProximoSequencialTrimsTheNameAndReplacesAnyFailure)
         FAIL() << "no error";
     } catch (const korva::UserError &e) {
         EXPECT_STREQ(e.what(), "Sequence korva_pec.sq_nao_existe não existe!");
-        EXPECT_TRUE(e.technicalText().contains("does not exist")) << e.technicalText().toStdString();
+        EXPECT_TRUE(e.technicalText().contains("does not exist"))
+            << e.technicalText().toStdString();
     }
     // A lost connection reads the same to the user.
     database().detach();

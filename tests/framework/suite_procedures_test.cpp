@@ -54,7 +54,8 @@ protected:
     }
 
     std::string newOrder(const std::string &situacao, const std::string &empresa = "1",
-                         const std::string &linha = "1", const std::string &dataAbate = "20/01/2027")
+                         const std::string &linha = "1",
+                         const std::string &dataAbate = "20/01/2027")
     {
         return scalar(conn_.get(),
             "INSERT INTO korva_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, "
@@ -252,8 +253,10 @@ TEST_F(SuiteProcedures, ChangeRequestIsOpenedAndApproved)
 {
     const std::string id = newOrder("AP");
     exec(conn_.get(), "CALL pkg_ordem_compra_gado.gera_log_modificao_oc(" + id + ")");
-    const std::string modifica = scalar(conn_.get(),
-        "SELECT id_modifica_oc FROM korva_pec.ordem_compra_gado WHERE id_ordem_compra_gado = " + id);
+    const std::string modifica = scalar(
+        conn_.get(),
+        "SELECT id_modifica_oc FROM korva_pec.ordem_compra_gado WHERE id_ordem_compra_gado = " +
+            id);
     ASSERT_FALSE(modifica.empty());
     EXPECT_EQ(situacao(id), "AP");
     exec(conn_.get(), "CALL pkg_ordem_compra_gado.gera_aprov_modificacao_oc(" + id + ")");
@@ -270,10 +273,12 @@ TEST_F(SuiteProcedures, ReceivingOrderIsLinkedAndUnlinked)
                       "codigo_empresa, id_propriedade_rural, numero_monitoramento_tac) "
                       "VALUES (77, 1, 55, 'TAC-9')");
     exec(conn_.get(), "CALL pkg_ordem_compra_gado.vincular_ordem_recebimento(" + id + ", 77)");
-    EXPECT_EQ(scalar(conn_.get(), "SELECT id_ordem_recebimento || ' ' || id_propriedade_rural_receb "
-                                  "|| ' ' || numero_monit_tac_receb FROM korva_pec.ordem_compra_gado "
-                                  "WHERE id_ordem_compra_gado = " + id),
-              "77 55 TAC-9");
+    EXPECT_EQ(
+        scalar(conn_.get(), "SELECT id_ordem_recebimento || ' ' || id_propriedade_rural_receb "
+                            "|| ' ' || numero_monit_tac_receb FROM korva_pec.ordem_compra_gado "
+                            "WHERE id_ordem_compra_gado = " +
+                                id),
+        "77 55 TAC-9");
     EXPECT_TRUE(contains(errorOf(conn_.get(), "CALL pkg_ordem_compra_gado."
                                  "vincular_ordem_recebimento(" + other + ", 77)"),
                          "já está vinculada"));
@@ -293,8 +298,9 @@ TEST_F(SuiteProcedures, LotReleaseForInvoicingAndItsUndo)
                                  "korva_pec.lote_abate WHERE id_lote_abate = " + lot;
     exec(conn_.get(), "CALL pkg_lote_abate.liberar_faturamento(" + lot + ")");
     EXPECT_EQ(scalar(conn_.get(), released), "true");
-    EXPECT_TRUE(contains(errorOf(conn_.get(), "CALL pkg_lote_abate.liberar_faturamento(" + lot + ")"),
-                         "já está liberado"));
+    EXPECT_TRUE(
+        contains(errorOf(conn_.get(), "CALL pkg_lote_abate.liberar_faturamento(" + lot + ")"),
+                 "já está liberado"));
     exec(conn_.get(), "CALL pkg_lote_abate.desfazer_liberacao_faturamento(" + lot + ")");
     EXPECT_EQ(scalar(conn_.get(), released), "false");
 }
@@ -302,11 +308,13 @@ TEST_F(SuiteProcedures, LotReleaseForInvoicingAndItsUndo)
 TEST_F(SuiteProcedures, ClosingTheWeighingSetsTheClosingDateOfTheCompanysLot)
 {
     const std::string lot = newLot(newOrder("AP", "2"));
-    EXPECT_TRUE(contains(errorOf(conn_.get(), "CALL pkg_lote_abate.encerrar_pesagem(" + lot + ", 1)"),
-                         "não encontrado"));
+    EXPECT_TRUE(
+        contains(errorOf(conn_.get(), "CALL pkg_lote_abate.encerrar_pesagem(" + lot + ", 1)"),
+                 "não encontrado"));
     exec(conn_.get(), "CALL pkg_lote_abate.encerrar_pesagem(" + lot + ", 2)");
     EXPECT_EQ(scalar(conn_.get(), "SELECT usuario_encerramento || ' ' || (data_encerramento IS "
-                                  "NOT NULL) FROM korva_pec.lote_abate WHERE id_lote_abate = " + lot),
+                                  "NOT NULL) FROM korva_pec.lote_abate WHERE id_lote_abate = " +
+                                      lot),
               "COMPRADOR true");
 }
 
@@ -331,9 +339,11 @@ TEST_F(SuiteProcedures, LotsMoveEarlierAndLaterInTheDaysSequence)
 TEST_F(SuiteProcedures, PriceLinesAreRebuiltFromItemsAndWeighingsKeepingTypedPrices)
 {
     const std::string order = newOrder("AP");
-    exec(conn_.get(), "INSERT INTO korva_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, "
-                      "id_ordem_compra_gado, id_especie_gado, quantidade, peso_medio, valor_arroba) "
-                      "VALUES (1, " + order + ", 1, 30, 500, 310), (2, " + order + ", 2, 10, 400, 290)");
+    exec(conn_.get(),
+         "INSERT INTO korva_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, "
+         "id_ordem_compra_gado, id_especie_gado, quantidade, peso_medio, valor_arroba) "
+         "VALUES (1, " +
+             order + ", 1, 30, 500, 310), (2, " + order + ", 2, 10, 400, 290)");
     const std::string lot = newLot(order);
     exec(conn_.get(), "UPDATE korva_pec.lote_abate SET peso_fazenda = 20000, "
                       "rendimento_negociado = 52 WHERE id_lote_abate = " + lot);
@@ -358,9 +368,11 @@ TEST_F(SuiteProcedures, PriceLinesAreRebuiltFromItemsAndWeighingsKeepingTypedPri
 TEST_F(SuiteProcedures, NewLotGetsPriceLinesOnlyWhileTheSwitchIsOn)
 {
     const std::string order = newOrder("AP");
-    exec(conn_.get(), "INSERT INTO korva_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, "
-                      "id_ordem_compra_gado, id_especie_gado, quantidade, peso_medio, valor_arroba) "
-                      "VALUES (3, " + order + ", 1, 10, 450, 300)");
+    exec(conn_.get(),
+         "INSERT INTO korva_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, "
+         "id_ordem_compra_gado, id_especie_gado, quantidade, peso_medio, valor_arroba) "
+         "VALUES (3, " +
+             order + ", 1, 10, 450, 300)");
     const std::string count = "SELECT count(*) FROM korva_pec.lote_abate_preco p JOIN "
                               "korva_pec.lote_abate l USING (id_lote_abate) WHERE "
                               "l.id_ordem_compra_gado = " + order;

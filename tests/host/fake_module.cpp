@@ -49,13 +49,15 @@ extern "C" __attribute__((visibility("default"))) void DBSync(void *, void *hand
     journal(QStringLiteral("DBSync"));
     failIfAsked("DBSync");
     auto *conn = static_cast<PGconn *>(handle);
-    PGresult *res = PQexec(conn, "SELECT replace(name, '*BDE*', '') || '=' || c_value "
-                                 "FROM korva.korva_session WHERE name LIKE '*BDE*%' ORDER BY n_value");
+    PGresult *res =
+        PQexec(conn, "SELECT replace(name, '*BDE*', '') || '=' || c_value "
+                     "FROM korva.korva_session WHERE name LIKE '*BDE*%' ORDER BY n_value");
     for (int i = 0; i < PQntuples(res); ++i)
         journal(QStringLiteral("param ") + QString::fromUtf8(PQgetvalue(res, i, 0)));
     PQclear(res);
     journal(QStringLiteral("company ") + single(conn, "SELECT pkg_korva.get_empresa()"));
-    journal(QStringLiteral("date ") + single(conn, "SELECT CAST(CAST('03/04/2027' AS date) AS text)"));
+    journal(QStringLiteral("date ") +
+            single(conn, "SELECT CAST(CAST('03/04/2027' AS date) AS text)"));
 }
 
 extern "C" __attribute__((visibility("default"))) void Ex_F_OrdemCompra(void *, int modal)

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QTimer>
 #include <QWidget>
 
@@ -327,6 +328,26 @@ TEST_F(HostRun, OpensTheBuiltModulesRegisterUntilItsUserClosesIt)
     EXPECT_TRUE(reports_.isEmpty()) << reports_.join('\n').toStdString();
     EXPECT_TRUE(sawRegister);
     EXPECT_EQ(visibleWindowTitled(TituloRegistro), nullptr);
+
+    // Modally: the server's clock and this machine's agree, so the register opens and the
+    // host goes on once it is closed.
+    options.modal = true;
+    sawRegister = false;
+    // The server's session runs in this machine's time zone, as the host's would.
+    const QByteArray zone = QTimeZone::systemTimeZoneId();
+    qputenv("PGTZ", zone);
+    QTimer::singleShot(50, [&sawRegister] {
+        sawRegister = visibleWindowTitled(TituloRegistro) != nullptr;
+        // Whatever is open goes, so a refusal box could never keep the test waiting.
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->isVisible())
+                w->close();
+        }
+    });
+    EXPECT_EQ(run(options), 0);
+    qunsetenv("PGTZ");
+    EXPECT_TRUE(reports_.isEmpty()) << reports_.join('\n').toStdString();
+    EXPECT_TRUE(sawRegister);
 }
 
 } // namespace

@@ -103,6 +103,7 @@ void DataSet::bindFields()
                 new Field(this, name, DataType::Unknown, FieldKind::Data)));
             field = allFields_.back().get();
         }
+        field->name_ = name; // the server's spelling, which a quoted name in SQL must match
         field->type_ = field->declaredType_ != DataType::Unknown ? field->declaredType_
                                                                  : convert::typeOfColumn(oid);
         if (!field->sizeDeclared_) {

@@ -96,9 +96,9 @@ void Query::setMasterSource(DataSource *source)
 
 void Query::sqlChanged()
 {
-    close();
     statement_ = SqlStatement::parse(sql_.text());
     params_.rebuild(statement_.paramNames());
+    close();
 }
 
 Database &Query::requireDatabase()

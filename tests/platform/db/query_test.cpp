@@ -248,6 +248,7 @@ TEST_F(QueryTest, DisplaySettingsFormatValuesForGridsAndListings)
     valor->setDisplayFormat(QStringLiteral(",0.00"));
     q.open();
     EXPECT_EQ(valor, q.fieldByName(QStringLiteral("valor")));
+    EXPECT_EQ(valor->fieldName(), QStringLiteral("valor")); // as the server spells it
     EXPECT_EQ(valor->displayLabel(), QStringLiteral("Valor Total"));
     EXPECT_EQ(valor->displayText(), QStringLiteral("10,50"));
     EXPECT_EQ(q.fieldByName(QStringLiteral("nome"))->displayLabel(), QStringLiteral("nome"));

@@ -103,6 +103,7 @@ void DataSet::bindFields()
                 new Field(this, name, DataType::Unknown, FieldKind::Data)));
             field = allFields_.back().get();
         }
+        field->name_ = name; // the server's spelling, which a quoted name in SQL must match
         field->type_ = field->declaredType_ != DataType::Unknown ? field->declaredType_
                                                                  : convert::typeOfColumn(oid);
         if (!field->sizeDeclared_) {
@@ -755,10 +756,10 @@ void DataSet::writePending(const std::vector<PendingChange> &changes)
             const Row &row = change.row ? *change.row : change.deleted->row;
             const bool deletingInsert = change.deleted && row.status == UpdateStatus::Inserted;
             ValueLookup lookup = [this, &row, deletingInsert](const QString &name, bool old,
-                                                              bool *known) -> QVariant {
+                                                              DataType *type) -> QVariant {
                 for (Field *field : dataFields_) {
                     if (field->name_.compare(name, Qt::CaseInsensitive) == 0) {
-                        *known = true;
+                        *type = field->type_;
                         if (old && !deletingInsert)
                             return row.status == UpdateStatus::Inserted && !row.base
                                        ? QVariant()
@@ -766,7 +767,7 @@ void DataSet::writePending(const std::vector<PendingChange> &changes)
                         return rowValue(row, field->slot_);
                     }
                 }
-                *known = false;
+                *type = DataType::Unknown;
                 return {};
             };
             writeChange(change.kind, lookup);

@@ -130,9 +130,9 @@ public:
 protected:
     // Runs the statement and returns its result (the data set is still inactive).
     virtual std::shared_ptr<ResultHandle> openCursor() = 0;
-    // Writes one cached change. `valueOf(name, old)` gives the current or the original value
-    // of the field of that name (a Null QVariant for a name that is no field: `known` false).
-    using ValueLookup = std::function<QVariant(const QString &name, bool old, bool *known)>;
+    // Writes one cached change. `valueOf(name, old, &type)` gives the current or the original
+    // value of the field of that name and its type (Unknown when no field has that name).
+    using ValueLookup = std::function<QVariant(const QString &name, bool old, DataType *type)>;
     virtual void writeChange(UpdateKind kind, const ValueLookup &valueOf);
 
     void linkDatabase(Database *database);

@@ -307,13 +307,14 @@ std::shared_ptr<ResultHandle> Database::run(const PreparedCall &call)
             runSimple("RELEASE SAVEPOINT korva_statement");
         throw error;
     }
-    // The statement itself may have ended the transaction (a routine that commits).
-    if (guarded && PQtransactionStatus(conn_) == PQTRANS_INTRANS)
-        runSimple("RELEASE SAVEPOINT korva_statement");
     const char *style = PQparameterStatus(conn_, "DateStyle");
     const bool dayFirst = style && QByteArray(style).contains("DMY");
     const bool utf8 = qstrcmp(pg_encoding_to_char(PQclientEncoding(conn_)), "UTF8") == 0;
-    return std::make_shared<ResultHandle>(result, dayFirst, utf8);
+    auto handle = std::make_shared<ResultHandle>(result, dayFirst, utf8);
+    // The statement itself may have ended the transaction (a routine that commits).
+    if (guarded && PQtransactionStatus(conn_) == PQTRANS_INTRANS)
+        runSimple("RELEASE SAVEPOINT korva_statement");
+    return handle;
 }
 
 void Database::registerDataSet(DataSet *dataSet)

@@ -96,9 +96,9 @@ void Query::setMasterSource(DataSource *source)
 
 void Query::sqlChanged()
 {
-    close();
     statement_ = SqlStatement::parse(sql_.text());
     params_.rebuild(statement_.paramNames());
+    close();
 }
 
 Database &Query::requireDatabase()
@@ -156,15 +156,15 @@ void Query::writeChange(UpdateKind kind, const ValueLookup &valueOf)
         return;
     const PreparedCall call = prepare(statement, [&](int index) {
         const QString &paramName = statement.paramNames().at(index);
-        bool known = false;
+        DataType type = DataType::Unknown;
         QVariant value;
         if (paramName.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive))
-            value = valueOf(paramName.mid(4), true, &known);
-        if (!known)
-            value = valueOf(paramName, false, &known);
-        if (!known)
+            value = valueOf(paramName.mid(4), true, &type);
+        if (type == DataType::Unknown)
+            value = valueOf(paramName, false, &type);
+        if (type == DataType::Unknown)
             throw usageError(name(), QStringLiteral("Field '%1' not found").arg(paramName));
-        return std::make_pair(value, convert::typeOfVariant(value));
+        return std::make_pair(value, type);
     });
     requireDatabase().run(call);
 }

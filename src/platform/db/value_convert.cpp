@@ -608,7 +608,7 @@ QString formatDateTime(const QDateTime &value, const QString &mask)
         }
         i += run;
     }
-    return value.toString(qtFormat);
+    return QLocale().toString(value, qtFormat);
 }
 
 } // namespace korva::convert

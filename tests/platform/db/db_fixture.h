@@ -16,6 +16,7 @@ protected:
     void SetUp() override
     {
         conn_ = korva::test::TestDatabase::instance().connect();
+        run("SET client_min_messages = warning");
         run("CREATE SCHEMA IF NOT EXISTS dbtest");
         run("DROP TABLE IF EXISTS dbtest.item");
         run("CREATE TABLE dbtest.item (id numeric(10) PRIMARY KEY, nome varchar(40), "

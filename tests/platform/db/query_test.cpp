@@ -73,9 +73,13 @@ TEST_F(QueryTest, BindsNumbersWithADotAndDatesUnambiguously)
     calc.sql().add(QStringLiteral("select :a * 15 as x, :a + :b as y"));
     calc.paramByName(QStringLiteral("a")).setAsFloat(2.5);
     calc.paramByName(QStringLiteral("b")).setAsInteger(1);
+    db_->startTransaction(); // the second try must not find the transaction broken
     calc.open();
     EXPECT_DOUBLE_EQ(calc.fieldByName(QStringLiteral("x"))->asFloat(), 37.5);
     EXPECT_DOUBLE_EQ(calc.fieldByName(QStringLiteral("y"))->asFloat(), 3.5);
+    db_->execute(QStringLiteral("update dbtest.item set nome = 'ok' where id = 1"));
+    db_->commit();
+    EXPECT_EQ(items(), "1:ok 12:doze");
     QLocale::setDefault(QLocale::c());
 }
 
@@ -248,6 +252,7 @@ TEST_F(QueryTest, DisplaySettingsFormatValuesForGridsAndListings)
     valor->setDisplayFormat(QStringLiteral(",0.00"));
     q.open();
     EXPECT_EQ(valor, q.fieldByName(QStringLiteral("valor")));
+    EXPECT_EQ(valor->fieldName(), QStringLiteral("valor")); // as the server spells it
     EXPECT_EQ(valor->displayLabel(), QStringLiteral("Valor Total"));
     EXPECT_EQ(valor->displayText(), QStringLiteral("10,50"));
     EXPECT_EQ(q.fieldByName(QStringLiteral("nome"))->displayLabel(), QStringLiteral("nome"));
@@ -271,6 +276,8 @@ TEST_F(QueryTest, DisplaySettingsFormatValuesForGridsAndListings)
     EXPECT_EQ(momento->displayText(), QStringLiteral("05/03/2024 14:30"));
     momento->setDisplayFormat(QStringLiteral("dd/mm/yy hh:mm"));
     EXPECT_EQ(momento->displayText(), QStringLiteral("05/03/24 14:30"));
+    momento->setDisplayFormat(QStringLiteral("dd \"de\" mmmm \"de\" yyyy"));
+    EXPECT_EQ(momento->displayText(), QStringLiteral("05 de março de 2024"));
     momento->setVisible(false);
     EXPECT_FALSE(momento->isVisible());
     EXPECT_EQ(q.displayTextAt(1, valor), QString());

@@ -127,6 +127,11 @@ QList<Form *> Application::forms() const
     return result;
 }
 
+void Application::processMessages()
+{
+    QCoreApplication::processEvents();
+}
+
 void Application::addForm(Form *form)
 {
     forms_ << form;

@@ -59,8 +59,12 @@ public:
 
     QList<Form *> forms() const;
 
-    // Called instead of waiting for the user each time a modal show would wait (tests drive
-    // their modal windows with it). The hook must end the modal show.
+    // Lets the windows underneath repaint and posted work (released forms) run.
+    static void processMessages();
+
+    // Called instead of waiting for the user each time a modal show would wait, after the
+    // events already pending were processed (tests drive their modal windows with it). The
+    // hook must end the modal show.
     ModalHook modalHook() const { return modalHook_; }
     void setModalHook(ModalHook hook) { modalHook_ = std::move(hook); }
 

@@ -211,8 +211,9 @@ void Form::applyPosition()
     case Position::Designed:
         return;
     case Position::OwnerFormCenter:
-        if (auto *ownerForm = qobject_cast<QWidget *>(owner_); ownerForm && ownerForm->isVisible()) {
-            area = ownerForm->frameGeometry();
+        if (auto *ownerWindow = qobject_cast<QWidget *>(owner_);
+            ownerWindow && ownerWindow->isVisible()) {
+            area = ownerWindow->frameGeometry();
             break;
         }
         [[fallthrough]];
@@ -282,6 +283,13 @@ int Form::showModal()
     for (;;) {
         if (modalResult_ == ModalResult::None) {
             if (Application::ModalHook hook = Application::current().modalHook()) {
+                // What is already pending (activation, focus) happens first, as it would
+                // before the user could act; then the hook acts instead of the user.
+                QCoreApplication::processEvents();
+                if (!self)
+                    return ModalResult::Cancel;
+                if (modalResult_ != ModalResult::None)
+                    continue;
                 Application::guard(this, [&] { hook(*this); });
                 if (!self)
                     return ModalResult::Cancel;
@@ -460,6 +468,14 @@ void Form::controlFocused(QWidget *control)
             }
         });
     }
+}
+
+void setFocus(QWidget *control)
+{
+    Form *form = control ? qobject_cast<Form *>(control->window()) : nullptr;
+    if (!form)
+        throw std::logic_error("the control is on no form");
+    form->setActiveControl(control);
 }
 
 void Form::setActiveControl(QWidget *control)

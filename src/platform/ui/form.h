@@ -178,6 +178,9 @@ private:
     int nextSequence_ = 0;
 };
 
+// Gives control the focus on its form; throws when it cannot take it.
+void setFocus(QWidget *control);
+
 // Creates a form of class T owned by owner. The reference (a global form variable such as
 // F_OrdemCompra) refers to the new form already while it is being constructed, so its create
 // event and the windows it creates can use it. On failure the reference is cleared and the

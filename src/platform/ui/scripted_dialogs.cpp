@@ -29,7 +29,8 @@ ScriptedDialogs &ScriptedDialogs::expectInput(const QString &prompt, std::option
     Expected e;
     e.type = PromptType::Input;
     e.text = prompt;
-    e.value = std::move(answer);
+    e.hasValue = answer.has_value();
+    e.value = answer.value_or(QString());
     expected_.push_back(e);
     return *this;
 }
@@ -38,7 +39,8 @@ ScriptedDialogs &ScriptedDialogs::expectOpenFile(std::optional<QString> answer)
 {
     Expected e;
     e.type = PromptType::OpenFile;
-    e.value = std::move(answer);
+    e.hasValue = answer.has_value();
+    e.value = answer.value_or(QString());
     expected_.push_back(e);
     return *this;
 }
@@ -47,7 +49,8 @@ ScriptedDialogs &ScriptedDialogs::expectSaveFile(std::optional<QString> answer)
 {
     Expected e;
     e.type = PromptType::SaveFile;
-    e.value = std::move(answer);
+    e.hasValue = answer.has_value();
+    e.value = answer.value_or(QString());
     expected_.push_back(e);
     return *this;
 }
@@ -106,13 +109,13 @@ void ScriptedDialogs::fail(const QString &failure)
         qWarning().noquote() << "ScriptedDialogs:" << failure;
 }
 
-std::optional<ScriptedDialogs::Expected> ScriptedDialogs::take(PromptType type, const Shown &shown,
-                                                               const QString &text)
+bool ScriptedDialogs::take(PromptType type, const Shown &shown, const QString &text,
+                           Expected &taken)
 {
     shown_ << shown;
     if (expected_.empty()) {
         fail(QStringLiteral("unexpected %1: [%2] \"%3\"").arg(describe(type), shown.caption, text));
-        return std::nullopt;
+        return false;
     }
     const Expected &next = expected_.front();
     const bool textMatters = type == PromptType::Message || type == PromptType::Input;
@@ -120,23 +123,23 @@ std::optional<ScriptedDialogs::Expected> ScriptedDialogs::take(PromptType type, 
         || (next.kind && *next.kind != shown.kind)) {
         fail(QStringLiteral("unexpected %1: [%2] \"%3\"; the next expected is a %4: \"%5\"")
                  .arg(describe(type), shown.caption, text, describe(next.type), next.text));
-        return std::nullopt;
+        return false;
     }
-    Expected e = next;
+    taken = next;
     expected_.pop_front();
-    return e;
+    return true;
 }
 
 int ScriptedDialogs::showMessage(const MessageRequest &request)
 {
     Shown shown{PromptType::Message, request.kind, request.caption, request.text,
                 request.buttons, request.buttonTexts};
-    const auto e = take(PromptType::Message, shown, request.text);
-    if (e) {
-        if (request.buttonResults.contains(e->answer))
-            return e->answer;
+    Expected e;
+    if (take(PromptType::Message, shown, request.text, e)) {
+        if (request.buttonResults.contains(e.answer))
+            return e.answer;
         fail(QStringLiteral("answer %1 is not a button of the message box \"%2\"")
-                 .arg(e->answer)
+                 .arg(e.answer)
                  .arg(request.text));
     }
     if (request.buttonResults.contains(ModalResult::Cancel))
@@ -150,10 +153,10 @@ bool ScriptedDialogs::showInput(InputRequest &request)
 {
     Shown shown{PromptType::Input, MessageKind::Plain, request.caption, request.prompt,
                 MessageButtons::OkCancel, {request.okText, request.cancelText}};
-    const auto e = take(PromptType::Input, shown, request.prompt);
-    if (!e || !e->value)
+    Expected e;
+    if (!take(PromptType::Input, shown, request.prompt, e) || !e.hasValue)
         return false;
-    request.value = *e->value;
+    request.value = e.value;
     return true;
 }
 
@@ -162,18 +165,20 @@ std::optional<QString> ScriptedDialogs::showFile(const FileRequest &request)
     const PromptType type = request.save ? PromptType::SaveFile : PromptType::OpenFile;
     Shown shown{type, MessageKind::Plain, request.title, request.title, MessageButtons::OkCancel,
                 {}};
-    const auto e = take(type, shown, request.title);
-    return e ? e->value : std::nullopt;
+    Expected e;
+    if (!take(type, shown, request.title, e) || !e.hasValue)
+        return std::nullopt;
+    return e.value;
 }
 
 bool ScriptedDialogs::showPrinter(PrintRequest &request)
 {
     Shown shown{PromptType::Printer, MessageKind::Plain, {}, {}, MessageButtons::OkCancel, {}};
-    const auto e = take(PromptType::Printer, shown, {});
-    if (!e || !e->accept)
+    Expected e;
+    if (!take(PromptType::Printer, shown, {}, e) || !e.accept)
         return false;
-    request.fromPage = e->fromPage;
-    request.toPage = e->toPage;
+    request.fromPage = e.fromPage;
+    request.toPage = e.toPage;
     request.printerName = QStringLiteral("scripted");
     return true;
 }

@@ -67,14 +67,16 @@ private:
         std::optional<MessageKind> kind;
         QString text;
         int answer = 1;
-        std::optional<QString> value;
+        bool hasValue = false; // an answer given (not a cancel)
+        QString value;
         bool accept = false;
         int fromPage = 0;
         int toPage = 0;
     };
 
-    // The next expectation when it is of this type (and text); nullopt after reporting.
-    std::optional<Expected> take(PromptType type, const Shown &shown, const QString &text);
+    // Takes the next expectation into taken when it is of this type (and text); reports and
+    // returns false otherwise.
+    bool take(PromptType type, const Shown &shown, const QString &text, Expected &taken);
     void fail(const QString &failure);
     static QString describe(PromptType type);
 

@@ -18,7 +18,8 @@ TEST_F(UiTest, FormatSettingsUseTheModuleDateFormatAndSeparators)
     const korva::FormatSettings &f = app->formatSettings();
     EXPECT_EQ(f.shortDateFormat, "dd/mm/yyyy");
     EXPECT_EQ(f.dateToStr(QDate(2024, 3, 5)), "05/03/2024");
-    EXPECT_EQ(f.dateTimeToStr(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9))), "05/03/2024 14:07:09");
+    EXPECT_EQ(f.dateTimeToStr(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9))),
+              "05/03/2024 14:07:09");
     EXPECT_EQ(f.dateTimeToStr(QDateTime(QDate(2024, 3, 5), QTime(0, 0))), "05/03/2024");
     EXPECT_EQ(f.strToDate("5/3/2024"), QDate(2024, 3, 5));
     EXPECT_EQ(f.strToDateTime("05/03/2024 14:07"), QDateTime(QDate(2024, 3, 5), QTime(14, 7)));
@@ -72,7 +73,9 @@ TEST_F(UiTest, GuardSendsErrorsToTheHandlerAndKeepsSilentAbortsQuiet)
 {
     // No handler installed: the error is shown in an error box with its own message.
     scripted->expectMessage(korva::MessageKind::Error, "Falhou ao gravar", Ok);
-    EXPECT_FALSE(korva::Application::guard(nullptr, [] { throw std::runtime_error("Falhou ao gravar"); }));
+    EXPECT_FALSE(korva::Application::guard(nullptr, [] {
+        throw std::runtime_error("Falhou ao gravar");
+    }));
     ASSERT_EQ(scripted->shown().size(), 1);
     EXPECT_EQ(scripted->shown().at(0).caption, "Erro");
 
@@ -87,7 +90,9 @@ TEST_F(UiTest, GuardSendsErrorsToTheHandlerAndKeepsSilentAbortsQuiet)
         seenMessage = QString::fromUtf8(e.what());
     });
     EXPECT_TRUE(korva::Application::guard(&sender, [] {}));
-    EXPECT_FALSE(korva::Application::guard(&sender, [] { throw std::logic_error("Chave duplicada"); }));
+    EXPECT_FALSE(korva::Application::guard(&sender, [] {
+        throw std::logic_error("Chave duplicada");
+    }));
     EXPECT_EQ(seenSender, &sender);
     EXPECT_EQ(seenMessage, "Chave duplicada");
     korva::Application::guard(&sender, [] { throw 42; });

@@ -163,7 +163,10 @@ TEST_F(UiTest, FocusMovesInTabOrderOverControlsThatCanTakeIt)
     EXPECT_EQ(form->activeControl(), form->M_Obs);
 
     EXPECT_THROW(form->setActiveControl(form->E_Busca), std::runtime_error);
+    EXPECT_THROW(setFocus(form->E_Busca), std::runtime_error);
     EXPECT_EQ(form->activeControl(), form->M_Obs);
+    setFocus(form->E_Nome);
+    EXPECT_EQ(form->activeControl(), form->E_Nome);
 }
 
 TEST_F(UiTest, ClearingTheActiveControlWritesItsTextAndRunsItsExitHandler)

@@ -29,7 +29,8 @@ TEST_F(UiTest, MessageBoxesShowTheirCaptionButtonsAndReturnTheAnswer)
     };
     for (const auto &c : cases) {
         scripted->expectMessage(c.kind, "Texto\r\ncom \"aspas\"", c.answer);
-        EXPECT_EQ(dialogs().message(c.kind, "Texto\r\ncom \"aspas\"", c.buttons, c.caption), c.answer);
+        EXPECT_EQ(dialogs().message(c.kind, "Texto\r\ncom \"aspas\"", c.buttons, c.caption),
+                  c.answer);
         const auto &shown = scripted->shown().constLast();
         EXPECT_EQ(shown.caption, c.shownCaption);
         EXPECT_EQ(shown.buttonTexts, c.buttonTexts);

@@ -80,8 +80,9 @@ TEST_F(UiTest, RealMessageBoxShowsTheRequestAndReturnsThePressedButton)
                 b->click();
         }
     });
-    EXPECT_EQ(dialogs().message(MessageKind::Confirmation, "¿Grabar?", MessageButtons::YesNoCancel),
-              ModalResult::No);
+    const int answer = dialogs().message(MessageKind::Confirmation, "¿Grabar?",
+                                         MessageButtons::YesNoCancel);
+    EXPECT_EQ(answer, ModalResult::No);
     EXPECT_EQ(title, "Confirmar");
     buttons.sort();
     EXPECT_EQ(buttons, QStringList({"&No", "&Sí", "Cancelar"}));

@@ -135,7 +135,8 @@ TEST_F(UiTest, ModalShowReturnsTheResultAndCancelWhenClosedWithoutOne)
         {"hidden", [](TF_Exemplo &w) { w.hide(); }},
     };
     for (const auto &closing : closings) {
-        script.expect("F_Exemplo", [&closing](Form &f) { closing.close(static_cast<TF_Exemplo &>(f)); });
+        script.expect("F_Exemplo",
+                      [&closing](Form &f) { closing.close(static_cast<TF_Exemplo &>(f)); });
         EXPECT_EQ(form->showModal(), ModalResult::Cancel) << closing.name;
         EXPECT_FALSE(form->isVisible()) << closing.name;
     }
@@ -207,13 +208,30 @@ TEST_F(UiTest, ShowHandlerErrorDuringModalShowReachesTheCaller)
     events(form->B_OK).onClick = [](QObject *) { throw std::runtime_error("erro no clique"); };
     script.expect("F_Exemplo", [&](Form &f) {
         auto &w = static_cast<TF_Exemplo &>(f);
-        QApplication::setActiveWindow(&w);
+        EXPECT_EQ(handled, 1); // activated before the script acts
         userClick(w.B_OK);
         EXPECT_TRUE(w.isVisible());
         userClick(w.B_Sair);
     });
     EXPECT_EQ(form->showModal(), ModalResult::Cancel);
     EXPECT_EQ(handled, 2);
+}
+
+TEST_F(UiTest, ModalWindowIsActiveAndFocusedWhenTheScriptActs)
+{
+    TF_Exemplo *form = createForm(F_Exemplo, app.get());
+    QStringList log;
+    form->onShow = [&](QObject *) { log << "show"; };
+    form->onActivate = [&](QObject *) { log << "activate"; };
+    events(form->E_Nome).onEnter = [&](QObject *) { log << "enter E_Nome"; };
+    test::ModalScript script;
+    script.expect("F_Exemplo", [&](Form &f) {
+        EXPECT_EQ(f.activeControl(), static_cast<TF_Exemplo &>(f).E_Nome);
+        log << "script";
+        f.close();
+    });
+    EXPECT_EQ(form->showModal(), ModalResult::Cancel);
+    EXPECT_EQ(log, QStringList({"show", "activate", "enter E_Nome", "script"}));
 }
 
 TEST_F(UiTest, ModelessCloseActions)

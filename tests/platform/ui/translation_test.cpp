@@ -43,6 +43,17 @@ TEST_F(UiTest, ChangingTheLanguageRetranslatesOpenWindowsAndNewOnesStartInIt)
 
     t.setActiveLanguage(9); // no such language: Portuguese
     EXPECT_EQ(t.activeLanguage(), 1);
+
+    // A catalog registered while another language is active takes effect at once.
+    scripted.reset();
+    app.reset();
+    app = std::make_unique<Application>();
+    scripted = std::make_unique<test::ScriptedDialogs>();
+    app->translations().setActiveLanguage(3);
+    TF_Exemplo *late = createForm<TF_Exemplo>(app.get());
+    EXPECT_EQ(late->B_Sair->text(), "&Sair");
+    app->translations().addCatalog("platform_ui_test");
+    EXPECT_EQ(late->B_Sair->text(), "E&xit");
 }
 
 TEST_F(UiTest, MessageBoxCaptionsAndButtonsFollowTheLanguage)
@@ -60,7 +71,8 @@ TEST_F(UiTest, MessageBoxCaptionsAndButtonsFollowTheLanguage)
     };
     for (const auto &c : cases) {
         app->translations().setActiveLanguage(c.language);
-        scripted->expectMessage("Salvar?", ModalResult::Yes).expectMessage("Atenção", ModalResult::Ok);
+        scripted->expectMessage("Salvar?", ModalResult::Yes);
+        scripted->expectMessage("Atenção", ModalResult::Ok);
         dialogs().message(MessageKind::Confirmation, "Salvar?", MessageButtons::YesNoCancel);
         dialogs().message(MessageKind::Warning, "Atenção");
         const auto &shown = scripted->shown();

@@ -228,3 +228,21 @@ TEST_F(DbTest, CloseDataSetsClosesEveryOpenQueryOfTheDatabase)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DbTest, AQueryOutlivingItsDatabaseFailsCleanly)
+{
+    auto db = std::make_unique<Database>(QStringLiteral("temporario"));
+    db->attach(pg());
+    Query q(db.get());
+    q.sql().add(QStringLiteral("select 1 as x"));
+    q.open();
+    db.reset(); // the data set keeps the rows it read
+    EXPECT_EQ(q.field(0)->asInteger(), 1);
+    q.close();
+    EXPECT_EQ(q.database(), nullptr);
+    EXPECT_THROW(q.open(), DatabaseError);
+}
+
+} // namespace

@@ -188,7 +188,11 @@ private:
     void checkActive() const;
     void checkBrowseMode();
     void checkCanModify() const;
-    void fire(const Handler &handler) { if (handler) handler(*this); }
+    void fire(const Handler &handler)
+    {
+        if (handler)
+            handler(*this);
+    }
     void scrollTo(int row, bool atBof, bool atEof);
     void calculate();
     void insertRecord(bool append);

@@ -15,8 +15,10 @@ void Param::setValue(const QVariant &value)
     if (value.typeId() == QMetaType::Bool && type == DataType::Integer)
         assign(type, value.toBool() ? 1 : 0);
     else
-        assign(type, type == DataType::String ? QVariant(value.isNull() ? QString() : convert::toString(value))
-                                              : convert::toType(value, type));
+        assign(type,
+               type == DataType::String
+                   ? QVariant(value.isNull() ? QString() : convert::toString(value))
+                   : convert::toType(value, type));
 }
 
 void Param::clear()

@@ -187,8 +187,7 @@ qint64 parseInteger(const QString &text)
     if (ok)
         return value;
     double number = 0;
-    if (parseCFloat(trimmed, number) && number == std::trunc(number)
-        && std::fabs(number) < 9.2e18)
+    if (parseCFloat(trimmed, number) && number == std::trunc(number) && std::fabs(number) < 9.2e18)
         return qint64(number);
     throw DatabaseError(QStringLiteral("'%1' is not a valid integer value").arg(text));
 }
@@ -197,9 +196,9 @@ QDateTime parseDateTime(const QString &text)
 {
     const QString trimmed = text.trimmed();
     static const char *const formats[] = {
-        "d/M/yyyy H:mm:ss", "d/M/yyyy H:mm", "d/M/yyyy", "yyyy-MM-dd HH:mm:ss.zzz",
-        "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss.zzz", "yyyy-MM-ddTHH:mm:ss",
-        "yyyy-MM-dd HH:mm", "yyyy-MM-dd",
+        "d/M/yyyy H:mm:ss",        "d/M/yyyy H:mm",       "d/M/yyyy",
+        "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss.zzz",
+        "yyyy-MM-ddTHH:mm:ss",     "yyyy-MM-dd HH:mm",    "yyyy-MM-dd",
     };
     for (const char *format : formats) {
         const QDateTime value = QDateTime::fromString(trimmed, QLatin1String(format));
@@ -303,8 +302,8 @@ QDateTime toDateTime(const QVariant &value)
     case QMetaType::QString:
         return value.toString().trimmed().isEmpty() ? QDateTime() : parseDateTime(value.toString());
     default:
-        throw DatabaseError(QStringLiteral("'%1' is not a valid date and time")
-                                .arg(value.toString()));
+        throw DatabaseError(
+            QStringLiteral("'%1' is not a valid date and time").arg(value.toString()));
     }
 }
 
@@ -351,8 +350,8 @@ BindValue toBindValue(const QVariant &value, DataType type, bool typed)
         type = typeOfVariant(value);
     if (typed) {
         // A Null keeps the declared type so that the server can settle it.
-        static const unsigned int oids[] = {OidText, OidText, OidInt8, OidNumeric, OidTimestamp,
-                                            OidBytea};
+        static const unsigned int oids[]
+            = {OidText, OidText, OidInt8, OidNumeric, OidTimestamp, OidBytea};
         bound.typeOid = oids[int(type)];
     }
     if (value.isNull())
@@ -488,7 +487,8 @@ NumberMask parseNumberMask(const QString &section)
         const QChar c = section.at(i);
         if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
             const qsizetype close = section.indexOf(c, i + 1);
-            const QString literal = section.mid(i + 1, (close < 0 ? section.size() : close) - i - 1);
+            const QString literal
+                = section.mid(i + 1, (close < 0 ? section.size() : close) - i - 1);
             (afterDigits || inDigits ? mask.suffix : mask.prefix) += literal;
             if (inDigits)
                 afterDigits = true;

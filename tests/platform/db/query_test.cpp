@@ -8,8 +8,8 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
-using korva::DataType;
 using korva::DatabaseError;
+using korva::DataType;
 using korva::Query;
 
 namespace {
@@ -51,7 +51,8 @@ TEST_F(QueryTest, AnEmptyTextBindsAsNull)
 TEST_F(QueryTest, ANumericKeyBoundAsTextComparesWithANumericColumn)
 {
     Query q(db_.get());
-    q.sql() << QStringLiteral("select nome from dbtest.item") << QStringLiteral("where id = :chave");
+    q.sql() << QStringLiteral("select nome from dbtest.item")
+            << QStringLiteral("where id = :chave");
     q.paramByName(QStringLiteral("chave")).setAsString(QStringLiteral("12"));
     q.open();
     ASSERT_EQ(q.recordCount(), 1);
@@ -62,10 +63,12 @@ TEST_F(QueryTest, BindsNumbersWithADotAndDatesUnambiguously)
 {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     Query q(db_.get());
-    q.sql().add(QStringLiteral("select id from dbtest.item where valor = :v and data = :d and momento = :m"));
+    q.sql().add(QStringLiteral(
+        "select id from dbtest.item where valor = :v and data = :d and momento = :m"));
     q.paramByName(QStringLiteral("v")).setAsFloat(10.5);
     q.paramByName(QStringLiteral("d")).setAsDate(QDate(2024, 3, 5));
-    q.paramByName(QStringLiteral("m")).setAsDateTime(QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15)));
+    q.paramByName(QStringLiteral("m"))
+        .setAsDateTime(QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15)));
     q.open();
     EXPECT_EQ(q.recordCount(), 1);
     // A float parameter still works where the server cannot settle the type of an untyped value.
@@ -134,10 +137,12 @@ TEST_F(QueryTest, ChangingTheSqlClosesTheQueryAndKeepsValuesOfParametersOfTheSam
 TEST_F(QueryTest, FieldsAreTypedFromTheResultAndFoundWithoutRegardToCase)
 {
     Query q(db_.get());
-    q.sql().add(QStringLiteral("select id, nome, valor, quantidade, data, momento, foto, "
-                               "cast(1 as bigint) as grande, cast('x' as text) as texto from dbtest.item order by id"));
+    q.sql().add(QStringLiteral(
+        "select id, nome, valor, quantidade, data, momento, foto, "
+        "cast(1 as bigint) as grande, cast('x' as text) as texto from dbtest.item order by id"));
     q.open();
-    const auto type = [&](const char *name) { return q.fieldByName(QLatin1String(name))->dataType(); };
+    const auto type
+        = [&](const char *name) { return q.fieldByName(QLatin1String(name))->dataType(); };
     EXPECT_EQ(type("ID"), DataType::Float);
     EXPECT_EQ(type("Quantidade"), DataType::Float);
     EXPECT_EQ(type("grande"), DataType::Float);
@@ -194,9 +199,11 @@ TEST_F(QueryTest, ReadsTimestampsWithTimeZoneAndDayFirstDateStyle)
 {
     run("SET DateStyle = 'SQL, DMY'");
     Query q(db_.get());
-    q.sql().add(QStringLiteral("select data, momento, cast('2024-03-05 14:30:15+00' as timestamptz) as tz from dbtest.item where id = 1"));
+    q.sql().add(QStringLiteral("select data, momento, cast('2024-03-05 14:30:15+00' as "
+                               "timestamptz) as tz from dbtest.item where id = 1"));
     q.open();
-    EXPECT_EQ(q.fieldByName(QStringLiteral("data"))->asDateTime(), QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("data"))->asDateTime(),
+              QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
     EXPECT_EQ(q.fieldByName(QStringLiteral("momento"))->asDateTime(),
               QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15)));
     EXPECT_EQ(q.fieldByName(QStringLiteral("tz"))->asDateTime().toUTC(),
@@ -227,7 +234,8 @@ TEST_F(QueryTest, BlobsLoadFromAndSaveToFilesAndBindAsBytes)
     QFile file(out);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), bytes);
-    EXPECT_THROW(q.field(0)->saveToFile(dir.filePath(QStringLiteral("no/such/dir/x"))), DatabaseError);
+    EXPECT_THROW(q.field(0)->saveToFile(dir.filePath(QStringLiteral("no/such/dir/x"))),
+                 DatabaseError);
 }
 
 TEST_F(QueryTest, ExecuteReportsRowsTouchedAndAStatementWithoutRowsDoesNotOpen)
@@ -246,7 +254,8 @@ TEST_F(QueryTest, DisplaySettingsFormatValuesForGridsAndListings)
 {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     Query q(db_.get());
-    q.sql().add(QStringLiteral("select id, nome, valor, momento, cast(-1234567.891 as numeric) as neg from dbtest.item order by id"));
+    q.sql().add(QStringLiteral("select id, nome, valor, momento, cast(-1234567.891 as numeric) as "
+                               "neg from dbtest.item order by id"));
     korva::Field *valor = q.addField(QStringLiteral("VALOR"));
     valor->setDisplayLabel(QStringLiteral("Valor Total"));
     valor->setDisplayFormat(QStringLiteral(",0.00"));

@@ -2,6 +2,8 @@
 
 #include "U_OrdemCompra.h"
 
+#include "U_Erro.h"
+
 #include "clock.h"
 #include "funcoes_globais.h"
 #include "U_Datamodule_Library.h"
@@ -49,11 +51,13 @@ void InicializaModulo()
     g_aplicacao = new korva::Application();
     try {
         // The grid pack has no unit loader of its own to initialise here. The shared search
-        // windows and the error window join the start-up as they are built.
+        // windows join the start-up as they are built.
+        korva::createForm(F_Erro, static_cast<QObject *>(g_aplicacao));
         DataModule_Library = new TDataModule_Library(g_aplicacao);
     } catch (...) {
         delete g_aplicacao;
         g_aplicacao = nullptr;
+        F_Erro = nullptr;
         throw;
     }
     // Every date the module turns into text without an explicit format uses this one.
@@ -71,6 +75,7 @@ void FinalizaModulo()
     }
     g_aplicacao = nullptr;
     F_OrdemCompra = nullptr;
+    F_Erro = nullptr;
     g_liberado = false;
 }
 
@@ -105,8 +110,15 @@ void AbreOrdemCompra(TF_OrdemCompra *form, bool modal)
 extern "C" void DBSync(void *, void *databaseHandle, void *)
 {
     verificaCarregado();
-    // The application's exception handler becomes the error window's once that window exists;
-    // until then the application object shows errors itself.
+    // Every error that escapes a handler of the module's windows is shown by the error window.
+    if (F_Erro) {
+        g_aplicacao->setExceptionHandler([](QObject *sender, const std::exception &error) {
+            if (F_Erro)
+                F_Erro->Translate(sender, error);
+            else
+                AplicacaoModulo()->showException(error);
+        });
+    }
     korva::Database *database = DataModule_Library->Database1;
     database->closeDataSets();
     database->close();
@@ -139,6 +151,10 @@ extern "C" void LibExit(void)
     g_liberado = true;
     // The exception handler refers to windows that go now.
     g_aplicacao->setExceptionHandler({});
+    if (TF_Erro *erro = F_Erro) {
+        F_Erro = nullptr;
+        erro->free();
+    }
     TDataModule_Library *dataModule = DataModule_Library;
     DataModule_Library = nullptr;
     delete dataModule;

@@ -1,0 +1,399 @@
+#include "C_DetailGrid5.h"
+
+#include "base_design.h"
+#include "funcoes_globais.h"
+#include "user_error.h"
+
+#include "platform/db/database.h"
+#include "platform/db/field.h"
+#include "platform/db/query.h"
+#include "platform/ui/application.h"
+#include "platform/ui/components.h"
+#include "platform/ui/control_events.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/translation_dispatcher.h"
+
+namespace {
+
+constexpr int MaxSavedObjects = 512;
+
+// The framework's Spanish and English texts join the dispatcher with the first record window.
+void registraCatalogo()
+{
+    korva::TranslationDispatcher &traducoes = korva::Application::current().translations();
+    const QString catalogo = QStringLiteral("korva_framework");
+    if (!traducoes.catalogs().contains(catalogo))
+        traducoes.addCatalog(catalogo);
+}
+
+korva::Database &bancoDe(korva::Query &query)
+{
+    korva::Database *banco = query.connection();
+    if (!banco)
+        throw std::runtime_error("The record window's query has no database");
+    return *banco;
+}
+
+bool emEdicao(const korva::Query *query)
+{
+    return query
+           && (query->state() == korva::DataSetState::Edit
+               || query->state() == korva::DataSetState::Insert);
+}
+
+} // namespace
+
+TF_DetailGrid5::TF_DetailGrid5(QObject *owner) : korva::Form(owner)
+{
+    registraCatalogo();
+    setupDesign(static_cast<Ui::TF_DetailGrid5 &>(*this));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setKeyPreview(true);
+    setPosition(Position::ScreenCenter);
+    setPopupMenu(PopupMenu1);
+
+    onActivate = [this](QObject *sender) { FormActivate(sender); };
+    onClose = [this](QObject *sender, korva::CloseAction &action) { FormClose(sender, action); };
+    onCreate = [this](QObject *sender) { FormCreate(sender); };
+    onKeyPress = [this](QObject *sender, QChar &key) { FormKeyPress(sender, key); };
+    onShow = [this](QObject *sender) { FormShow(sender); };
+    korva::events(B_Novo).onClick = [this](QObject *sender) { B_NovoClick(sender); };
+    korva::events(B_Grava).onClick = [this](QObject *sender) { B_GravaClick(sender); };
+    korva::events(B_Sair).onClick = [this](QObject *sender) { B_SairClick(sender); };
+    korva::events(Novo1).onClick = [this](QObject *sender) { Novo1Click(sender); };
+    korva::events(Grava1).onClick = [this](QObject *sender) { Grava1Click(sender); };
+    korva::events(Sair1).onClick = [this](QObject *sender) { Sair1Click(sender); };
+}
+
+QString TF_DetailGrid5::IDS_0()
+{
+    return tr("Deseja excluir registro?");
+}
+
+QString TF_DetailGrid5::IDS_1()
+{
+    return tr("Dados alterados. Deseja gravar o registro?");
+}
+
+// ---- handlers -------------------------------------------------------------------------------
+
+void TF_DetailGrid5::FormCreate(QObject *)
+{
+    OnCommit = [](bool) {};
+    OnCancel = [] {};
+    FirstTabField = activeControl();
+}
+
+void TF_DetailGrid5::FormShow(QObject *)
+{
+    if (FirstTabField && korva::canFocus(FirstTabField))
+        setActiveControl(FirstTabField);
+}
+
+void TF_DetailGrid5::FormActivate(QObject *)
+{
+    if (SaveObjectsNow)
+        montaSomenteLeitura();
+}
+
+void TF_DetailGrid5::FormClose(QObject *, korva::CloseAction &action)
+{
+    if (!MainTable || NO_Update)
+        return;
+    if (emEdicao(MainTable))
+        ExecutaOnExit();
+    if (!MainTable->cachedUpdates()
+        || !(MainTable->updatesPending() || RegistroAlterado(MainTable)))
+        return;
+    switch (korva::dialogs().message(korva::MessageKind::Confirmation, IDS_1(),
+                                     korva::MessageButtons::YesNoCancel)) {
+    case korva::ModalResult::Yes:
+        Grava(); // an error keeps the window open
+        break;
+    case korva::ModalResult::No:
+        Cancela();
+        break;
+    default:
+        action = korva::CloseAction::None;
+        break;
+    }
+}
+
+void TF_DetailGrid5::FormKeyPress(QObject *, QChar &key)
+{
+    TrataEnter(*this, key, ModoEnter::MemoQuebra);
+}
+
+void TF_DetailGrid5::B_NovoClick(QObject *sender)
+{
+    // The button may be reached without the register's checks (a menu, a subclass): the insert
+    // right holds here too.
+    if (NO_Insert)
+        throw korva::UserError(tr("Usuário sem permissão para incluir registros."));
+    ExecutaOnExit();
+    Grava();
+    Novo();
+    if (onShow) {
+        const korva::NotifyEvent handler = onShow;
+        handler(sender);
+    }
+}
+
+void TF_DetailGrid5::B_GravaClick(QObject *)
+{
+    ExecutaOnExit();
+    Grava();
+    close();
+}
+
+void TF_DetailGrid5::B_SairClick(QObject *)
+{
+    close();
+}
+
+void TF_DetailGrid5::Novo1Click(QObject *)
+{
+    korva::click(B_Novo);
+}
+
+void TF_DetailGrid5::Grava1Click(QObject *)
+{
+    korva::click(B_Grava);
+}
+
+void TF_DetailGrid5::Sair1Click(QObject *)
+{
+    korva::click(B_Sair);
+}
+
+// ---- entry operations -----------------------------------------------------------------------
+
+void TF_DetailGrid5::leDireitos()
+{
+    korva::Query query;
+    query.setDatabaseName(QStringLiteral("Data_Base"));
+    query.sql().setLines({QStringLiteral(
+        "SELECT COALESCE(korva.pkg_korva.get_NO_INSERT(),0) NO_INSERT, "
+        "COALESCE(korva.pkg_korva.get_NO_UPDATE(),0) NO_UPDATE, "
+        "COALESCE(korva.pkg_korva.get_NO_DELETE(),0) NO_DELETE")});
+    query.open();
+    NO_Insert = query.fieldByName(QStringLiteral("NO_INSERT"))->asFloat() == 1;
+    NO_Update = query.fieldByName(QStringLiteral("NO_UPDATE"))->asFloat() == 1;
+    NO_Delete = query.fieldByName(QStringLiteral("NO_DELETE"))->asFloat() == 1;
+}
+
+void TF_DetailGrid5::restauraObjetos()
+{
+    for (int i = 0; i < SavedObjectsCount; ++i) {
+        const TSavedObject &salvo = SavedObjects[size_t(i)];
+        if (i == 0) {
+            onShow = salvo.OnShow;
+            continue;
+        }
+        QObject *objeto = salvo.SavedObject;
+        if (!objeto)
+            continue;
+        if (salvo.SavedClass == QLatin1String("TSpeedButton")
+            || salvo.SavedClass == QLatin1String("TMenuItem"))
+            korva::setEnabled(objeto, salvo.Enabled);
+        else if (salvo.SavedClass == QLatin1String("TDBGrid"))
+            korva::setReadOnly(objeto, salvo.ReadOnly);
+    }
+    SavedObjectsCount = 0;
+}
+
+void TF_DetailGrid5::montaSomenteLeitura()
+{
+    if (!isVisible())
+        show();
+    // A second read-only view before a new row would save the locked states as the originals
+    // and leave the window locked for good: the earlier locks are undone first.
+    if (SavedObjectsCount > 0)
+        restauraObjetos();
+    SavedObjects[0] = TSavedObject();
+    SavedObjects[0].OnShow = onShow;
+    onShow = nullptr;
+    SavedObjectsCount = 1;
+    for (QObject *componente : components()) {
+        if (SavedObjectsCount > MaxSavedObjects)
+            break;
+        const QString classe = korva::componentClassName(componente);
+        const bool botao = classe == QLatin1String("TSpeedButton") && componente != B_Sair;
+        const bool item = classe == QLatin1String("TMenuItem") && componente != Sair1;
+        const bool grade = classe == QLatin1String("TDBGrid");
+        if (!botao && !item && !grade)
+            continue;
+        TSavedObject &salvo = SavedObjects[size_t(SavedObjectsCount)];
+        salvo = TSavedObject();
+        salvo.SavedObject = componente;
+        salvo.SavedClass = classe;
+        if (grade) {
+            salvo.ReadOnly = korva::isReadOnly(componente);
+            korva::setReadOnly(componente, true);
+        } else {
+            salvo.Enabled = korva::isEnabled(componente);
+            korva::setEnabled(componente, false);
+        }
+        ++SavedObjectsCount;
+    }
+    SaveObjectsNow = false;
+}
+
+void TF_DetailGrid5::cancelaPendente()
+{
+    if (emEdicao(MainTable))
+        MainTable->cancel();
+}
+
+void TF_DetailGrid5::NovoRegistro(korva::Query &MTable)
+{
+    MainTable = &MTable;
+    leDireitos();
+    restauraObjetos();
+    SavedObjectsCount = 0;
+    SaveObjectsNow = false;
+    Novo();
+    showModal();
+    cancelaPendente();
+}
+
+void TF_DetailGrid5::AlteraRegistro(korva::Query &MTable)
+{
+    MainTable = &MTable;
+    leDireitos();
+    if (!onShow && SavedObjectsCount > 0)
+        onShow = SavedObjects[0].OnShow;
+    SaveObjectsNow = NO_Update;
+    Altera();
+    showModal();
+    cancelaPendente();
+}
+
+void TF_DetailGrid5::ConsultaRegistro(korva::Query &MTable)
+{
+    MainTable = &MTable;
+    const bool gravaHabilitado = korva::isEnabled(Grava1);
+    const bool novoHabilitado = korva::isEnabled(Novo1);
+    for (QObject *componente : {static_cast<QObject *>(B_Grava), static_cast<QObject *>(B_Novo),
+                                static_cast<QObject *>(Grava1), static_cast<QObject *>(Novo1)})
+        korva::setEnabled(componente, false);
+    auto restaura = [&] {
+        korva::setEnabled(B_Grava, gravaHabilitado);
+        korva::setEnabled(Grava1, gravaHabilitado);
+        korva::setEnabled(B_Novo, novoHabilitado);
+        korva::setEnabled(Novo1, novoHabilitado);
+    };
+    try {
+        showModal();
+    } catch (...) {
+        restaura();
+        throw;
+    }
+    restaura();
+}
+
+void TF_DetailGrid5::ExcluiRegistro(korva::Query &MTable, bool Pergunta, int Retorno)
+{
+    // Reached without the register's disabled button, the delete right still holds.
+    leDireitos();
+    if (NO_Delete)
+        throw korva::UserError(tr("Usuário sem permissão para excluir registros."));
+    const int resposta = Pergunta
+                             ? korva::dialogs().message(korva::MessageKind::Confirmation, IDS_0(),
+                                                        korva::MessageButtons::YesNo)
+                             : Retorno;
+    if (resposta != korva::ModalResult::Yes)
+        return;
+    MainTable = &MTable;
+    korva::Database &banco = bancoDe(MTable);
+    if (!banco.inTransaction())
+        banco.startTransaction();
+    try {
+        MainTable->deleteRecord();
+        MainTable->applyUpdates();
+        if (OnCommit)
+            OnCommit(true);
+        if (banco.inTransaction())
+            banco.commit();
+    } catch (...) {
+        if (banco.inTransaction())
+            banco.rollback();
+        Cancela();
+        throw;
+    }
+    MainTable->commitUpdates();
+}
+
+// ---- methods --------------------------------------------------------------------------------
+
+void TF_DetailGrid5::Novo()
+{
+    MainTable->insert();
+}
+
+void TF_DetailGrid5::Altera()
+{
+    MainTable->edit();
+}
+
+void TF_DetailGrid5::Grava()
+{
+    korva::Database &banco = bancoDe(*MainTable);
+    if (!banco.inTransaction())
+        banco.startTransaction();
+    try {
+        MainTable->post();
+        MainTable->applyUpdates();
+        if (OnCommit)
+            OnCommit(false);
+        if (banco.inTransaction())
+            banco.commit();
+    } catch (...) {
+        if (banco.inTransaction())
+            banco.rollback();
+        Altera(); // the row goes back into edit with the user's values
+        throw;
+    }
+    MainTable->commitUpdates();
+}
+
+void TF_DetailGrid5::Cancela()
+{
+    MainTable->cancelUpdates();
+}
+
+void TF_DetailGrid5::ExecutaOnExit()
+{
+    QPointer<QWidget> controle = activeControl();
+    const bool edicaoDados = EhEdicaoDados(controle);
+    korva::NotifyEvent saida;
+    if (edicaoDados) {
+        korva::ControlEvents &ev = korva::events(controle);
+        saida = ev.onExit;
+        ev.onExit = nullptr;
+    }
+    auto restaura = [&] {
+        if (!controle)
+            return;
+        if (edicaoDados)
+            korva::events(controle).onExit = saida;
+        if (korva::canFocus(controle))
+            setActiveControl(controle);
+    };
+    try {
+        setActiveControl(nullptr); // a data-aware edit writes its text into the field
+        if (saida && controle)
+            saida(controle);
+    } catch (...) {
+        restaura();
+        throw;
+    }
+    restaura();
+}
+
+void TF_DetailGrid5::CliqueTitulo(korva::Query &query, const QString &campo)
+{
+    OrdenaPorTitulo(query, campo);
+}

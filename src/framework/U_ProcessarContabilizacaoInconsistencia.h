@@ -1,0 +1,41 @@
+#pragma once
+
+#include "C_Form5.h"
+
+#include "ui_U_ProcessarContabilizacaoInconsistencia.h"
+
+#include <memory>
+
+namespace korva {
+class DataSource;
+class Query;
+} // namespace korva
+
+// The inconsistencies of a failed accounting posting of the session, listed by the error
+// window. The printed report ("Relação Inconsistências Contabilização") is not available yet:
+// B_Imprime stays disabled until the print window arrives.
+class TF_ProcessarContabilizacaoInconsistencia
+    : public TF_Single_Form5,
+      public Ui::TF_ProcessarContabilizacaoInconsistencia
+{
+    Q_OBJECT
+
+public:
+    explicit TF_ProcessarContabilizacaoInconsistencia(QObject *owner);
+    ~TF_ProcessarContabilizacaoInconsistencia() override;
+
+    std::unique_ptr<korva::Query> Q_Inconsistencia;
+    std::unique_ptr<korva::DataSource> DS_Inconsistencia;
+    QString sEmpresaContabil;
+    QString sPeriodoContabil;
+
+protected:
+    void FormCreate(QObject *sender) override;
+    void FormShow(QObject *sender) override;
+    void B_ImprimeClick(QObject *sender);
+
+private:
+    void preencheGrade();
+};
+
+extern TF_ProcessarContabilizacaoInconsistencia *F_ProcessarContabilizacaoInconsistencia;

@@ -1,0 +1,116 @@
+#include "base_design.h"
+
+#include "platform/db/query.h"
+#include "platform/ui/components.h"
+#include "platform/ui/form.h"
+#include "platform/ui/wait_cursor.h"
+
+#include <QAbstractItemView>
+#include <QBoxLayout>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+void MoveBotoesBarra(QWidget *pagina, QWidget *barra)
+{
+    auto *destino = qobject_cast<QBoxLayout *>(barra->layout());
+    QLayout *origem = pagina->layout();
+    if (!destino || !origem)
+        return;
+    int posicao = destino->count();
+    // Behind the last widget of the bar: the trailing spacer stays last.
+    while (posicao > 0 && destino->itemAt(posicao - 1)->spacerItem())
+        --posicao;
+    while (QLayoutItem *item = origem->takeAt(0)) {
+        // A widget the design hid (an invisible button) stays hidden.
+        if (QWidget *w = item->widget())
+            destino->insertWidget(posicao++, w);
+        delete item;
+    }
+    pagina->hide();
+}
+
+bool EhGradeDados(const QWidget *controle)
+{
+    return controle
+           && (controle->inherits("korva::DBGrid")
+               || korva::componentClassName(controle) == QLatin1String("TDBGrid"));
+}
+
+bool EhMemo(const QWidget *controle)
+{
+    return qobject_cast<const QPlainTextEdit *>(controle)
+           || qobject_cast<const QTextEdit *>(controle);
+}
+
+bool EhEdicaoDados(const QWidget *controle)
+{
+    return controle
+           && (controle->inherits("korva::DBEdit")
+               || korva::componentClassName(controle) == QLatin1String("TDBEdit"));
+}
+
+void AvancaColunaGrade(QWidget *grade)
+{
+    auto *view = qobject_cast<QAbstractItemView *>(grade);
+    if (!view || !view->model())
+        return;
+    const int colunas = view->model()->columnCount(view->rootIndex());
+    if (colunas <= 0)
+        return;
+    QModelIndex atual = view->currentIndex();
+    const int linha = atual.isValid() ? atual.row() : 0;
+    const int coluna = atual.isValid() ? (atual.column() + 1) % colunas : 0;
+    const QModelIndex proximo = view->model()->index(linha, coluna, view->rootIndex());
+    if (proximo.isValid())
+        view->setCurrentIndex(proximo);
+}
+
+void TrataEnter(korva::Form &form, QChar &key, ModoEnter modo)
+{
+    if (key != QLatin1Char('\r'))
+        return;
+    QWidget *ativo = form.activeControl();
+    if (EhGradeDados(ativo)) {
+        AvancaColunaGrade(ativo);
+        return; // the grid gets the key too
+    }
+    switch (modo) {
+    case ModoEnter::MemoQuebra:
+        if (EhMemo(ativo))
+            return;
+        key = QChar();
+        form.selectNext(ativo);
+        return;
+    case ModoEnter::MemoAvanca:
+        key = QChar();
+        form.selectNext(ativo);
+        return;
+    case ModoEnter::SemErro:
+        if (!ativo)
+            return;
+        key = QChar();
+        try {
+            form.selectNext(ativo);
+        } catch (const std::exception &) {
+            // a control that refuses the focus keeps it where it is
+        }
+        return;
+    }
+}
+
+void OrdenaPorTitulo(korva::Query &query, const QString &campo)
+{
+    korva::WaitCursor ampulheta;
+    const QString marcaOrdem = QStringLiteral("/* Clausula ORDER BY */");
+    QStringList linhas = query.sql().lines();
+    const int ordem = query.sql().lastIndexContaining(marcaOrdem);
+    if (ordem > 0)
+        linhas = linhas.mid(0, ordem);
+    else
+        linhas << QStringLiteral("/* Clausula WHERE */");
+    QString nome = campo;
+    nome.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    linhas << marcaOrdem << QStringLiteral("ORDER BY \"") + nome + QLatin1Char('"');
+    query.sql().setLines(linhas);
+    query.open();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+class QWidget;
+
+namespace korva {
+class Form;
+class Query;
+} // namespace korva
+
+// Helpers shared by the module's base windows: their tool-bar extensions, their Enter key and
+// the ordering of a list by a column title.
+
+// Moves the widgets of a design page's layout onto the tool bar, behind the buttons already
+// there (before the bar's trailing spacer).
+void MoveBotoesBarra(QWidget *pagina, QWidget *barra);
+
+// A data grid of the module (the data-aware grid, descendants included).
+bool EhGradeDados(const QWidget *controle);
+// A multi-line editor (memos and data-aware memos).
+bool EhMemo(const QWidget *controle);
+// A data-aware single-line edit (descendants included).
+bool EhEdicaoDados(const QWidget *controle);
+// Moves the grid's selected column one to the right, from the last back to the first.
+void AvancaColunaGrade(QWidget *grade);
+
+// How a window treats Enter.
+enum class ModoEnter {
+    MemoAvanca,  // memos included: the key moves to the next control
+    MemoQuebra,  // a memo keeps the key for its line break
+    SemErro,     // like MemoAvanca, only with an active control, errors while moving ignored
+};
+// Enter (13) on a form with key preview: on a data grid its column moves (the key is passed
+// on); otherwise, by the mode, the key is swallowed and the focus moves to the next control.
+void TrataEnter(korva::Form &form, QChar &key, ModoEnter modo);
+
+// Orders the query by a column: the lines from the last "/* Clausula ORDER BY */" on (when it is
+// not on the first line) give way to that marker and "ORDER BY "campo""; without the marker a
+// "/* Clausula WHERE */" line comes first. The query is opened again; the busy cursor shows
+// meanwhile.
+void OrdenaPorTitulo(korva::Query &query, const QString &campo);

@@ -175,9 +175,9 @@ void TF_DetailGrid5::leDireitos()
     korva::Query query;
     query.setDatabaseName(QStringLiteral("Data_Base"));
     query.sql().setLines({QStringLiteral(
-        "SELECT COALESCE(korva.pkg_korva.get_NO_INSERT(),0) NO_INSERT, "
-        "COALESCE(korva.pkg_korva.get_NO_UPDATE(),0) NO_UPDATE, "
-        "COALESCE(korva.pkg_korva.get_NO_DELETE(),0) NO_DELETE")});
+        "SELECT COALESCE(pkg_korva.get_NO_INSERT(),0) NO_INSERT, "
+        "COALESCE(pkg_korva.get_NO_UPDATE(),0) NO_UPDATE, "
+        "COALESCE(pkg_korva.get_NO_DELETE(),0) NO_DELETE")});
     query.open();
     NO_Insert = query.fieldByName(QStringLiteral("NO_INSERT"))->asFloat() == 1;
     NO_Update = query.fieldByName(QStringLiteral("NO_UPDATE"))->asFloat() == 1;

@@ -109,7 +109,7 @@ void TF_Erro::mostraMensagem(const QString &mensagem, const QString &tecnica)
         korva::Query query;
         query.setDatabaseName(DataBase);
         query.sql().setLines(
-            {QStringLiteral("select korva.pkg_erro.mensagem_erro(:1) mensagem")});
+            {QStringLiteral("select pkg_erro.mensagem_erro(:1) mensagem")});
         query.paramByName(QStringLiteral("1")).setAsString(mensagem);
         query.open();
         texto = query.fieldByName(QStringLiteral("mensagem"))->asString();

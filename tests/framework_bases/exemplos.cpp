@@ -1,0 +1,107 @@
+#include "exemplos.h"
+
+#include "user_error.h"
+
+#include "platform/db/query.h"
+#include "platform/ui/control_events.h"
+
+TF_ExemploDetalhe *F_ExemploDetalhe = nullptr;
+
+TF_ExemploAntigo::TF_ExemploAntigo(QObject *owner) : TF_Single_Form(owner)
+{
+    inheritDesign(static_cast<Ui::TF_Campos &>(*this), Panel_Client);
+    setObjectName("F_ExemploAntigo");
+}
+
+void TF_ExemploAntigo::FormShow(QObject *sender)
+{
+    TF_Single_Form::FormShow(sender);
+    ++shows;
+    setActiveControl(E_Nome);
+}
+
+TF_ExemploSimples::TF_ExemploSimples(QObject *owner) : TF_Single_Form5(owner)
+{
+    inheritDesign(static_cast<Ui::TF_Campos &>(*this), Panel_Client);
+    setObjectName("F_ExemploSimples");
+}
+
+void TF_ExemploSimples::FormCreate(QObject *sender)
+{
+    TF_Single_Form5::FormCreate(sender);
+    created = E_Nome != nullptr;
+}
+
+void TF_ExemploSimples::FormShow(QObject *sender)
+{
+    TF_Single_Form5::FormShow(sender);
+    setActiveControl(E_Nome);
+}
+
+TF_ExemploConsulta::TF_ExemploConsulta(QObject *owner) : TF_Consult_Form5(owner)
+{
+    inheritDesign(static_cast<Ui::TF_Campos &>(*this), Panel_Client);
+    setObjectName("F_ExemploConsulta");
+}
+
+void TF_ExemploConsulta::B_LocalizaClick(QObject *sender)
+{
+    TF_Consult_Form5::B_LocalizaClick(sender);
+    pesquisado = E_Nome->text();
+}
+
+TF_ExemploFiltro::TF_ExemploFiltro(QObject *owner) : TFilter(owner)
+{
+    inheritDesign(static_cast<Ui::TF_Campos &>(*this), Panel_Client);
+    setObjectName("F_ExemploFiltro");
+}
+
+void TF_ExemploFiltro::B_OKClick(QObject *sender)
+{
+    OK = true;
+    TFilter::B_OKClick(sender);
+}
+
+void TF_ExemploFiltro::B_CancelaClick(QObject *sender)
+{
+    OK = false;
+    TFilter::B_CancelaClick(sender);
+}
+
+TF_ExemploFiltro5::TF_ExemploFiltro5(QObject *owner) : TFilter5(owner)
+{
+    inheritDesign(static_cast<Ui::TF_Campos &>(*this), Panel_Client);
+    setObjectName("F_ExemploFiltro5");
+    korva::events(E_Nome).onExit = [this](QObject *) { nome = E_Nome->text(); };
+}
+
+TF_ExemploDetalhe::TF_ExemploDetalhe(QObject *owner) : TF_DetailGrid5(owner)
+{
+    inheritDesign(static_cast<Ui::TF_ExemploDetalhe &>(*this), Panel_Client);
+    FirstTabField = E_Nome;
+    korva::events(E_Nome).onExit = [this](QObject *) { ++saidasNome; };
+}
+
+void TF_ExemploDetalhe::liga(korva::Query &query)
+{
+    E_Nome->dataSet = &query;
+    E_Nome->fieldName = "nome";
+    E_Valor->dataSet = &query;
+    E_Valor->fieldName = "valor";
+    query.beforePost = [](korva::DataSet &ds) {
+        if (ds.fieldByName("valor")->asFloat() < 0)
+            throw korva::UserError("O valor não pode ser negativo.");
+    };
+    query.afterInsert = [](korva::DataSet &ds) {
+        static int proximo = 1000;
+        ds.fieldByName("id")->setValue(++proximo);
+    };
+}
+
+void TF_ExemploDetalhe::FormShow(QObject *sender)
+{
+    TF_DetailGrid5::FormShow(sender);
+    ++shows;
+    E_Nome->load();
+    E_Valor->load();
+}

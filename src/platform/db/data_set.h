@@ -1,0 +1,237 @@
+#pragma once
+
+#include "bookmark.h"
+#include "data_event.h"
+#include "data_type.h"
+#include "field.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace korva {
+
+class Database;
+class DataSource;
+class ResultHandle;
+
+// Rows and fields of a result, with the classic states (inactive, browse, edit, insert),
+// navigation, editing with before/after events in the classic order, and cached updates.
+// A before-handler that throws (SilentAbort or any error) refuses the action and leaves the
+// state as it was. Changes are only accepted with cached updates on; they stay in the cache
+// until applyUpdates()/commitUpdates() write them through the update object.
+class DataSet
+{
+public:
+    using Handler = std::function<void(DataSet &)>;
+
+    enum LocateOption {
+        CaseInsensitive = 0x1,
+        PartialKey = 0x2,
+    };
+
+    DataSet();
+    virtual ~DataSet();
+    DataSet(const DataSet &) = delete;
+    DataSet &operator=(const DataSet &) = delete;
+
+    const QString &name() const { return name_; }
+    void setName(const QString &name) { name_ = name; }
+
+    // ---- open and close
+    void open();
+    void close();
+    bool isActive() const { return state_ != DataSetState::Inactive; }
+    void setActive(bool active) { active ? open() : close(); }
+    DataSetState state() const { return state_; }
+
+    // ---- fields (found by name without regard to case)
+    int fieldCount() const { return int(fields_.size()); }
+    Field *field(int index) const;
+    Field *findField(const QString &name) const;
+    // Throws DatabaseError "Field 'x' not found".
+    Field *fieldByName(const QString &name) const;
+    QStringList fieldNames() const;
+    // Declares a field before opening: a Data field keeps its display settings across opens and,
+    // when `type` is given, its type (an Integer field over a numeric column, for instance);
+    // a Calculated field is filled by onCalcFields.
+    Field *addField(const QString &name, DataType type = DataType::Unknown,
+                    FieldKind kind = FieldKind::Data);
+
+    // ---- navigation
+    void first();
+    void last();
+    void next();
+    void prior();
+    int moveBy(int distance);
+    bool eof() const { return eof_; }
+    bool bof() const { return bof_; }
+    int recordCount() const { return int(rows_.size()); }
+    bool isEmpty() const { return rows_.empty(); }
+    // 1-based number of the current row; 0 when there is none.
+    int recNo() const { return cur_ + 1; }
+    void setRecNo(int recNo);
+    Bookmark bookmark() const;
+    bool bookmarkValid(const Bookmark &bookmark) const;
+    // Throws DatabaseError "Record not found" for a bookmark that is no longer valid.
+    void gotoBookmark(const Bookmark &bookmark);
+    // Fields separated by ";"; several values as a QVariantList. Moves only when found.
+    bool locate(const QString &fieldNames, const QVariant &values, int options = 0);
+
+    // ---- editing
+    void insert();
+    void append();
+    void edit();
+    void post();
+    void cancel();
+    void deleteRecord();
+    // The current edit or insert holds a change.
+    bool isModified() const { return modified_; }
+    bool canModify() const { return isActive() && cachedUpdates_; }
+
+    // ---- cached updates
+    bool cachedUpdates() const { return cachedUpdates_; }
+    void setCachedUpdates(bool on);
+    // Writes every change not written yet, in the order made, in the current transaction.
+    // On a failure the error propagates and the cache is as it was.
+    void applyUpdates();
+    // Writes what applyUpdates() has not written yet, then empties the cache: the rows keep
+    // their values as the new originals.
+    void commitUpdates();
+    // Modified rows get their original values back, inserted rows go, deleted rows return.
+    void cancelUpdates();
+    bool updatesPending() const;
+    UpdateStatus updateStatus() const;
+
+    // ---- data sources and controls
+    void disableControls();
+    void enableControls();
+    bool controlsDisabled() const { return disableCount_ > 0; }
+
+    // ---- rows other than the current one (grids, listings)
+    int currentRow() const { return cur_; }
+    QVariant valueAt(int row, const Field *field) const;
+    QString displayTextAt(int row, const Field *field) const;
+
+    // ---- events
+    Handler beforeOpen, afterOpen, beforeClose, afterClose;
+    Handler beforeInsert, afterInsert, beforeEdit, afterEdit;
+    Handler beforePost, afterPost, beforeCancel, afterCancel;
+    Handler beforeDelete, afterDelete, beforeScroll, afterScroll;
+    Handler onNewRecord, onCalcFields;
+
+    // The database it writes to (none for a data set without one).
+    virtual Database *connection() const { return nullptr; }
+
+protected:
+    // Runs the statement and returns its result (the data set is still inactive).
+    virtual std::shared_ptr<ResultHandle> openCursor() = 0;
+    // Writes one cached change. `valueOf(name, old, &type)` gives the current or the original
+    // value of the field of that name and its type (Unknown when no field has that name).
+    using ValueLookup = std::function<QVariant(const QString &name, bool old, DataType *type)>;
+    virtual void writeChange(UpdateKind kind, const ValueLookup &valueOf);
+
+    void linkDatabase(Database *database);
+    void dataEvent(DataEvent event, Field *field = nullptr);
+    virtual void databaseDestroyed(Database *database);
+
+private:
+    friend class Database;
+    friend class Field;
+    friend class DataSource;
+
+    struct Row {
+        int resultRow = -1;
+        quint32 id = 0;
+        UpdateStatus status = UpdateStatus::Unmodified;
+        bool applied = false;
+        bool appliedInTransaction = false;
+        quint64 seq = 0;
+        std::unique_ptr<std::vector<QVariant>> values; // current, when not the base
+        std::unique_ptr<std::vector<QVariant>> base;   // original, when not the result row
+    };
+    struct DeletedRow {
+        Row row;
+        int index = 0;
+        quint64 seq = 0;
+        bool applied = false;
+        bool appliedInTransaction = false;
+    };
+    struct JournalEntry {
+        bool inserted; // else deleted
+        quint32 id;
+    };
+    struct PendingChange {
+        quint64 seq;
+        UpdateKind kind;
+        Row *row;
+        DeletedRow *deleted;
+    };
+
+    // field access for Field
+    QVariant fieldValue(const Field *field) const;
+    QVariant fieldOldValue(const Field *field) const;
+    void setFieldValue(Field *field, const QVariant &value);
+    bool fieldModified(const Field *field) const;
+
+    QVariant baseValue(const Row &row, int dataIndex) const;
+    QVariant rowValue(const Row &row, int dataIndex) const;
+    int dataFieldCount() const { return int(dataFields_.size()); }
+    int findRow(quint32 id) const;
+
+    void checkActive() const;
+    void checkBrowseMode();
+    void checkCanModify() const;
+    void fire(const Handler &handler) { if (handler) handler(*this); }
+    void scrollTo(int row, bool atBof, bool atEof);
+    void calculate();
+    void insertRecord(bool append);
+    void bindFields();
+    void resetRows();
+    std::vector<PendingChange> pendingChanges();
+    void writePending(const std::vector<PendingChange> &changes);
+    void transactionEnded(bool committed);
+    void addSource(DataSource *source);
+    void removeSource(DataSource *source);
+
+    QString name_;
+    DataSetState state_ = DataSetState::Inactive;
+    bool cachedUpdates_ = false;
+
+    std::vector<std::unique_ptr<Field>> allFields_; // every field ever made; never shrinks
+    std::vector<Field *> fields_;                   // fields of the open result, then calculated
+    std::vector<Field *> dataFields_;               // by data index (result column)
+    std::vector<Field *> calcFields_;
+    std::vector<unsigned int> columnOids_;
+
+    std::shared_ptr<ResultHandle> result_;
+    std::vector<Row> rows_;
+    std::vector<DeletedRow> deleted_;
+    std::vector<JournalEntry> journal_;
+    quint32 nextId_ = 0;
+    quint64 nextSeq_ = 0;
+    int cur_ = -1;
+    bool bof_ = true;
+    bool eof_ = true;
+
+    std::vector<QVariant> editBuffer_;
+    std::vector<bool> editModified_;
+    bool modified_ = false;
+    int insertedAt_ = -1;
+
+    std::vector<QVariant> calcBuffer_;
+    bool calculating_ = false;
+    mutable int readRow_ = -1;
+
+    std::vector<DataSource *> sources_;
+    int disableCount_ = 0;
+    bool pendingActiveChange_ = false;
+    bool pendingChange_ = false;
+    Database *linkedDatabase_ = nullptr;
+};
+
+} // namespace korva

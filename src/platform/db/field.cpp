@@ -1,0 +1,148 @@
+#include "field.h"
+
+#include "data_set.h"
+#include "database_error.h"
+#include "value_convert.h"
+
+#include <QFile>
+
+namespace korva {
+
+Field::Field(DataSet *dataSet, const QString &name, DataType type, FieldKind kind)
+    : dataSet_(dataSet), name_(name), type_(type == DataType::Unknown ? DataType::String : type),
+      declaredType_(type), kind_(kind)
+{}
+
+QVariant Field::value() const
+{
+    return dataSet_->fieldValue(this);
+}
+
+void Field::setValue(const QVariant &value)
+{
+    dataSet_->setFieldValue(this, value);
+}
+
+QVariant Field::oldValue() const
+{
+    return dataSet_->fieldOldValue(this);
+}
+
+bool Field::isNull() const
+{
+    return value().isNull();
+}
+
+void Field::clear()
+{
+    setValue(QVariant());
+}
+
+bool Field::isModified() const
+{
+    return dataSet_->fieldModified(this);
+}
+
+QString Field::asString() const
+{
+    return convert::toString(value());
+}
+
+double Field::asFloat() const
+{
+    return convert::toFloat(value());
+}
+
+qint64 Field::asInteger() const
+{
+    return convert::toInteger(value());
+}
+
+QDateTime Field::asDateTime() const
+{
+    return convert::toDateTime(value());
+}
+
+QByteArray Field::asBytes() const
+{
+    return convert::toBytes(value());
+}
+
+void Field::setAsString(const QString &value)
+{
+    setValue(value);
+}
+
+void Field::setAsFloat(double value)
+{
+    setValue(value);
+}
+
+void Field::setAsInteger(qint64 value)
+{
+    setValue(value);
+}
+
+void Field::setAsDateTime(const QDateTime &value)
+{
+    setValue(value.isValid() ? QVariant(value) : QVariant());
+}
+
+void Field::setAsBytes(const QByteArray &value)
+{
+    setValue(value.isEmpty() ? QVariant() : QVariant(value));
+}
+
+void Field::loadFromFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw DatabaseError(QStringLiteral("Cannot open file \"%1\": %2")
+                                .arg(path, file.errorString()));
+    setAsBytes(file.readAll());
+}
+
+void Field::saveToFile(const QString &path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw DatabaseError(QStringLiteral("Cannot create file \"%1\": %2")
+                                .arg(path, file.errorString()));
+    const QByteArray bytes = asBytes();
+    if (file.write(bytes) != bytes.size())
+        throw DatabaseError(QStringLiteral("Cannot write file \"%1\": %2")
+                                .arg(path, file.errorString()));
+}
+
+QString Field::displayText() const
+{
+    const QVariant v = value();
+    if (v.isNull())
+        return {};
+    switch (type_) {
+    case DataType::Float:
+        return convert::formatFloat(v.toDouble(), format_);
+    case DataType::Integer:
+        return format_.isEmpty() ? QString::number(v.toLongLong())
+                                 : convert::formatFloat(double(v.toLongLong()), format_);
+    case DataType::DateTime:
+        return convert::formatDateTime(v.toDateTime(), format_);
+    case DataType::Blob:
+        return QStringLiteral("(BLOB)");
+    case DataType::String:
+    case DataType::Unknown:
+        break;
+    }
+    return v.toString();
+}
+
+Qt::Alignment Field::alignment() const
+{
+    if (alignmentSet_)
+        return alignment_;
+    if (type_ == DataType::Float || type_ == DataType::Integer)
+        return Qt::AlignRight | Qt::AlignVCenter;
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+} // namespace korva

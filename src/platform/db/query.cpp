@@ -1,0 +1,205 @@
+#include "query.h"
+
+#include "data_source.h"
+#include "data_source_listener.h"
+#include "database.h"
+#include "database_error.h"
+#include "field.h"
+#include "result_handle.h"
+#include "update_sql.h"
+#include "value_convert.h"
+
+namespace korva {
+
+class Query::MasterLink : public DataSourceListener
+{
+public:
+    explicit MasterLink(Query *query) : query_(query) {}
+    void dataEvent(DataSource &, DataEvent event, Field *field) override
+    {
+        query_->masterChanged(event, field);
+    }
+    void dataSourceDestroyed(DataSource &) override { query_->masterSource_ = nullptr; }
+
+private:
+    Query *query_;
+};
+
+namespace {
+
+PreparedCall prepare(const SqlStatement &statement,
+                     const std::function<std::pair<QVariant, DataType>(int nameIndex)> &valueOf)
+{
+    PreparedCall call;
+    call.text = statement.serverText();
+    std::vector<std::pair<QVariant, DataType>> values;
+    for (int index : statement.bindOrder())
+        values.push_back(valueOf(index));
+    for (const auto &[value, type] : values) {
+        call.values.push_back(convert::toBindValue(value, type, false));
+        call.typed.push_back(convert::toBindValue(value, type, true));
+    }
+    return call;
+}
+
+} // namespace
+
+Query::Query(Database *database)
+{
+    sql_.setChangeHandler([this] { sqlChanged(); });
+    setDatabase(database);
+}
+
+Query::~Query()
+{
+    if (masterSource_)
+        masterSource_->removeListener(masterLink_.get());
+}
+
+void Query::setDatabase(Database *database)
+{
+    if (database == database_)
+        return;
+    close();
+    database_ = database;
+    linkDatabase(connection());
+}
+
+void Query::setDatabaseName(const QString &name)
+{
+    if (name == databaseName_)
+        return;
+    close();
+    databaseName_ = name;
+    linkDatabase(connection());
+}
+
+Database *Query::connection() const
+{
+    if (database_)
+        return database_;
+    return databaseName_.isEmpty() ? nullptr : Database::find(databaseName_);
+}
+
+void Query::setMasterSource(DataSource *source)
+{
+    if (source == masterSource_)
+        return;
+    if (!masterLink_)
+        masterLink_ = std::make_unique<MasterLink>(this);
+    if (masterSource_)
+        masterSource_->removeListener(masterLink_.get());
+    masterSource_ = source;
+    if (masterSource_)
+        masterSource_->addListener(masterLink_.get());
+}
+
+void Query::sqlChanged()
+{
+    statement_ = SqlStatement::parse(sql_.text());
+    params_.rebuild(statement_.paramNames());
+    close();
+}
+
+Database &Query::requireDatabase()
+{
+    Database *db = connection();
+    if (!db)
+        throw usageError(name(), QStringLiteral("Database '%1' not found").arg(databaseName_));
+    linkDatabase(db);
+    return *db;
+}
+
+std::shared_ptr<ResultHandle> Query::runStatement()
+{
+    Database &db = requireDatabase();
+    DataSet *master = masterSource_ ? masterSource_->dataSet() : nullptr;
+    const PreparedCall call = prepare(statement_, [&](int index) {
+        const Param &param = params_.at(index);
+        if (!param.isBound() && master && master->isActive()) {
+            if (Field *field = master->findField(param.name()))
+                return std::make_pair(field->value(), field->dataType());
+        }
+        if (!param.isBound())
+            throw usageError(name(), QStringLiteral("No value for parameter '%1'").arg(param.name()));
+        return std::make_pair(param.value(), param.dataType());
+    });
+    return db.run(call);
+}
+
+std::shared_ptr<ResultHandle> Query::openCursor()
+{
+    if (statement_.isEmpty())
+        throw usageError(name(), QStringLiteral("No SQL statement available"));
+    std::shared_ptr<ResultHandle> result = runStatement();
+    if (PQresultStatus(result->get()) != PGRES_TUPLES_OK)
+        throw usageError(name(), QStringLiteral("The statement returns no rows"));
+    return result;
+}
+
+qint64 Query::execute()
+{
+    if (statement_.isEmpty()) {
+        rowsAffected_ = 0;
+        return 0;
+    }
+    rowsAffected_ = runStatement()->affectedRows();
+    return rowsAffected_;
+}
+
+void Query::writeChange(UpdateKind kind, const ValueLookup &valueOf)
+{
+    if (!updateObject_)
+        throw usageError(name(), QStringLiteral("No update object"));
+    const SqlStatement statement = SqlStatement::parse(updateObject_->sql(kind).text());
+    if (statement.isEmpty())
+        return;
+    const PreparedCall call = prepare(statement, [&](int index) {
+        const QString &paramName = statement.paramNames().at(index);
+        DataType type = DataType::Unknown;
+        QVariant value;
+        if (paramName.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive))
+            value = valueOf(paramName.mid(4), true, &type);
+        if (type == DataType::Unknown)
+            value = valueOf(paramName, false, &type);
+        if (type == DataType::Unknown)
+            throw usageError(name(), QStringLiteral("Field '%1' not found").arg(paramName));
+        return std::make_pair(value, type);
+    });
+    requireDatabase().run(call);
+}
+
+void Query::databaseDestroyed(Database *database)
+{
+    if (database_ == database)
+        database_ = nullptr;
+    DataSet::databaseDestroyed(database);
+}
+
+void Query::masterChanged(DataEvent event, Field *)
+{
+    switch (event) {
+    case DataEvent::ActiveChanged:
+    case DataEvent::DataSetChanged:
+    case DataEvent::DataSetScrolled:
+    case DataEvent::RecordChanged:
+        break;
+    default:
+        return;
+    }
+    if (!isActive())
+        return;
+    DataSet *master = masterSource_ ? masterSource_->dataSet() : nullptr;
+    disableControls();
+    try {
+        close();
+        if (master && master->isActive())
+            open();
+    } catch (...) {
+        enableControls();
+        throw;
+    }
+    enableControls();
+}
+
+} // namespace korva

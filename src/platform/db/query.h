@@ -1,0 +1,75 @@
+#pragma once
+
+#include "data_set.h"
+#include "params.h"
+#include "sql_lines.h"
+#include "sql_statement.h"
+
+#include <memory>
+
+namespace korva {
+
+class DataSource;
+class UpdateSql;
+
+// A data set over one SQL statement of the module, run on a Database given directly or found
+// by name ("Data_Base", any case) when it is needed. Changing the SQL closes the query and
+// re-reads its parameters; parameters of the same name keep their values. With a master data
+// source, parameters without a value take the master's field of the same name and the query
+// reopens when the master's current row changes.
+class Query : public DataSet
+{
+public:
+    explicit Query(Database *database = nullptr);
+    ~Query() override;
+
+    Database *database() const { return database_; }
+    void setDatabase(Database *database);
+    const QString &databaseName() const { return databaseName_; }
+    void setDatabaseName(const QString &name);
+    // The database given, else the one with the database name; nullptr when there is none.
+    Database *connection() const override;
+
+    SqlLines &sql() { return sql_; }
+    const SqlLines &sql() const { return sql_; }
+
+    Params &params() { return params_; }
+    const Params &params() const { return params_; }
+    int paramCount() const { return params_.count(); }
+    Param &paramByName(const QString &name) { return params_.byName(name); }
+
+    UpdateSql *updateObject() const { return updateObject_; }
+    void setUpdateObject(UpdateSql *updateObject) { updateObject_ = updateObject; }
+
+    DataSource *masterSource() const { return masterSource_; }
+    void setMasterSource(DataSource *source);
+
+    // Runs the statement without opening; returns the number of rows it touched.
+    qint64 execute();
+    qint64 rowsAffected() const { return rowsAffected_; }
+
+protected:
+    std::shared_ptr<ResultHandle> openCursor() override;
+    void writeChange(UpdateKind kind, const ValueLookup &valueOf) override;
+    void databaseDestroyed(Database *database) override;
+
+private:
+    class MasterLink;
+
+    void sqlChanged();
+    Database &requireDatabase();
+    std::shared_ptr<ResultHandle> runStatement();
+    void masterChanged(DataEvent event, Field *field);
+
+    Database *database_ = nullptr;
+    QString databaseName_;
+    SqlLines sql_;
+    SqlStatement statement_;
+    Params params_;
+    UpdateSql *updateObject_ = nullptr;
+    DataSource *masterSource_ = nullptr;
+    std::unique_ptr<MasterLink> masterLink_;
+    qint64 rowsAffected_ = -1;
+};
+
+} // namespace korva

@@ -1,0 +1,270 @@
+// Cached updates written through update objects: apply, commit, cancel, in-memory lists.
+#include "db_fixture.h"
+
+#include "platform/db/database_error.h"
+#include "platform/db/field.h"
+#include "platform/db/query.h"
+#include "platform/db/update_sql.h"
+
+using korva::DataSetState;
+using korva::DatabaseError;
+using korva::Query;
+using korva::UpdateSql;
+using korva::UpdateStatus;
+
+namespace {
+
+class CachedUpdatesTest : public DbTest
+{
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        run("insert into dbtest.item (id, nome) values (1, 'um'), (2, 'dois'), (3, 'tres')");
+        // The order the statements reached the server, kept by a trigger.
+        run("create table if not exists dbtest.journal (n serial, what text)");
+        run("truncate dbtest.journal");
+        run("create or replace function dbtest.log() returns trigger language plpgsql as $$ "
+            "begin insert into dbtest.journal (what) values (tg_op || ' ' || "
+            "coalesce(new.id, old.id)); return coalesce(new, old); end $$");
+        run("drop trigger if exists item_log on dbtest.item");
+        run("create trigger item_log after insert or update or delete on dbtest.item "
+            "for each row execute function dbtest.log()");
+
+        upd_.modifySql() << QStringLiteral("update dbtest.item set id = :\"Número Item\", nome = :NOME")
+                         << QStringLiteral(" where id = :\"OLD_Número Item\"");
+        upd_.insertSql().setText(QStringLiteral("insert into dbtest.item (id, nome) values (:\"Número Item\", :nome)"));
+        upd_.deleteSql().setText(QStringLiteral("delete from dbtest.item where id = :\"OLD_Número Item\""));
+        q_ = std::make_unique<Query>(db_.get());
+        q_->setCachedUpdates(true);
+        q_->setUpdateObject(&upd_);
+        q_->sql().add(QStringLiteral("select id as \"Número Item\", nome from dbtest.item order by id"));
+        q_->open();
+    }
+
+    void TearDown() override
+    {
+        q_.reset();
+        DbTest::TearDown();
+    }
+
+    void setNome(const QString &value)
+    {
+        q_->edit();
+        q_->fieldByName(QStringLiteral("NOME"))->setAsString(value);
+        q_->post();
+    }
+
+    QStringList rows()
+    {
+        QStringList out;
+        const korva::Bookmark mark = q_->bookmark();
+        q_->first();
+        while (!q_->eof()) {
+            out << q_->field(0)->asString() + QLatin1Char(':') + q_->field(1)->asString();
+            q_->next();
+        }
+        if (q_->bookmarkValid(mark))
+            q_->gotoBookmark(mark);
+        return out;
+    }
+
+    std::string journal() const
+    {
+        std::string out;
+        for (const std::string &what :
+             korva::test::column(pg(), "select what from dbtest.journal order by n")) {
+            out += (out.empty() ? "" : ", ") + what;
+        }
+        return out;
+    }
+
+    // Makes three changes: modify row 2 (id becomes 20), insert 4, delete 1.
+    void threeChanges()
+    {
+        q_->locate(QStringLiteral("Número Item"), 2);
+        q_->edit();
+        q_->field(0)->setAsInteger(20);
+        q_->field(1)->setAsString(QStringLiteral("vinte"));
+        q_->post();
+        q_->append();
+        q_->field(0)->setAsInteger(4);
+        q_->field(1)->setAsString(QStringLiteral("quatro"));
+        q_->post();
+        q_->first();
+        q_->deleteRecord();
+    }
+
+    UpdateSql upd_;
+    std::unique_ptr<Query> q_;
+};
+
+TEST_F(CachedUpdatesTest, PostKeepsChangesInTheCacheUntilTheyAreApplied)
+{
+    EXPECT_FALSE(q_->updatesPending());
+    threeChanges();
+    EXPECT_TRUE(q_->updatesPending());
+    EXPECT_EQ(items(), "1:um 2:dois 3:tres");
+    EXPECT_EQ(rows(), QStringList({"20:vinte", "3:tres", "4:quatro"}));
+    EXPECT_EQ(q_->updateStatus(), UpdateStatus::Modified);
+}
+
+TEST_F(CachedUpdatesTest, ApplyWritesEveryChangeInOrderAndCommitUpdatesEmptiesTheCache)
+{
+    threeChanges();
+    db_->startTransaction();
+    q_->applyUpdates();
+    EXPECT_EQ(journal(), "UPDATE 20, INSERT 4, DELETE 1");
+    db_->commit();
+    EXPECT_EQ(items(), "3:tres 4:quatro 20:vinte");
+    q_->commitUpdates(); // nothing left to write: no statement runs twice
+    EXPECT_EQ(journal(), "UPDATE 20, INSERT 4, DELETE 1");
+    EXPECT_FALSE(q_->updatesPending());
+    // What was committed is the new original: a later change addresses the row by it.
+    q_->locate(QStringLiteral("Número Item"), 20);
+    EXPECT_EQ(q_->field(0)->oldValue().toDouble(), 20.0);
+    setNome(QStringLiteral("VINTE"));
+    q_->commitUpdates();
+    EXPECT_EQ(items(), "3:tres 4:quatro 20:VINTE");
+}
+
+TEST_F(CachedUpdatesTest, AFailingApplyRaisesAndLeavesTheCacheIntact)
+{
+    threeChanges();
+    run("insert into dbtest.item (id, nome) values (4, 'ocupado')"); // the insert will collide
+    db_->startTransaction();
+    try {
+        q_->applyUpdates();
+        FAIL() << "apply should fail";
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(e.sqlState(), QStringLiteral("23505"));
+    }
+    db_->rollback();
+    EXPECT_TRUE(q_->updatesPending());
+    EXPECT_EQ(rows(), QStringList({"20:vinte", "3:tres", "4:quatro"}));
+    run("delete from dbtest.item where id = 4");
+    run("truncate dbtest.journal");
+    // After the rollback everything is written again, the update that succeeded included.
+    db_->startTransaction();
+    q_->applyUpdates();
+    db_->commit();
+    q_->commitUpdates();
+    EXPECT_EQ(journal(), "UPDATE 20, INSERT 4, DELETE 1");
+    EXPECT_EQ(items(), "3:tres 4:quatro 20:vinte");
+}
+
+TEST_F(CachedUpdatesTest, ApplyThenRollbackOfTheTransactionWritesAgainOnTheNextSave)
+{
+    // A save: apply succeeds, a later step fails, the transaction rolls back; the user saves
+    // again and the row must still reach the table.
+    setNome(QStringLiteral("UM"));
+    db_->startTransaction();
+    q_->applyUpdates();
+    db_->rollback();
+    EXPECT_EQ(items(), "1:um 2:dois 3:tres");
+    db_->startTransaction();
+    q_->applyUpdates();
+    db_->commit();
+    q_->commitUpdates();
+    EXPECT_EQ(items(), "1:UM 2:dois 3:tres");
+}
+
+TEST_F(CachedUpdatesTest, OutsideATransactionWhatWasWrittenBeforeAFailureIsNotWrittenTwice)
+{
+    threeChanges();
+    upd_.deleteSql().setText(QStringLiteral("delete from dbtest.nao_existe where id = :\"OLD_Número Item\""));
+    EXPECT_THROW(q_->applyUpdates(), DatabaseError);
+    EXPECT_EQ(items(), "1:um 3:tres 4:quatro 20:vinte");
+    upd_.deleteSql().setText(QStringLiteral("delete from dbtest.item where id = :\"OLD_Número Item\""));
+    q_->applyUpdates();
+    EXPECT_EQ(journal(), "UPDATE 20, INSERT 4, DELETE 1");
+}
+
+TEST_F(CachedUpdatesTest, CommitUpdatesWritesWhatWasNotAppliedAtOnce)
+{
+    // The lists edited in place commit after each post: the row is written at once.
+    setNome(QStringLiteral("UM"));
+    q_->commitUpdates();
+    EXPECT_EQ(items(), "1:UM 2:dois 3:tres");
+    EXPECT_FALSE(q_->updatesPending());
+    q_->last();
+    q_->deleteRecord();
+    q_->commitUpdates();
+    EXPECT_EQ(items(), "1:UM 2:dois");
+}
+
+TEST_F(CachedUpdatesTest, CancelUpdatesRestoresModifiedDropsInsertedAndBringsDeletedBack)
+{
+    q_->last();
+    q_->insert(); // before "tres"
+    q_->field(0)->setAsInteger(5);
+    q_->post();
+    q_->first();
+    setNome(QStringLiteral("UM"));
+    q_->next();
+    q_->deleteRecord(); // "dois"
+    q_->deleteRecord(); // the inserted 5
+    EXPECT_EQ(rows(), QStringList({"1:UM", "3:tres"}));
+    q_->cancelUpdates();
+    EXPECT_EQ(rows(), QStringList({"1:um", "2:dois", "3:tres"}));
+    EXPECT_FALSE(q_->updatesPending());
+    q_->applyUpdates();
+    EXPECT_EQ(journal(), "");
+}
+
+TEST_F(CachedUpdatesTest, AnInsertedRowDeletedBeforeApplyWritesNothing)
+{
+    q_->append();
+    q_->field(0)->setAsInteger(9);
+    q_->post();
+    q_->deleteRecord();
+    q_->applyUpdates();
+    q_->commitUpdates();
+    EXPECT_EQ(journal(), "");
+}
+
+TEST_F(CachedUpdatesTest, AParameterThatNamesNoFieldIsAnError)
+{
+    upd_.modifySql().setText(QStringLiteral("update dbtest.item set nome = :nomee where id = :OLD_id"));
+    setNome(QStringLiteral("x"));
+    EXPECT_THROW(q_->applyUpdates(), DatabaseError);
+    EXPECT_EQ(items(), "1:um 2:dois 3:tres");
+}
+
+TEST_F(CachedUpdatesTest, AQueryWithoutRowsServesAsAnInMemoryList)
+{
+    Query criterios(db_.get());
+    UpdateSql comments;
+    comments.modifySql().add(QStringLiteral("/* inserido para permitir alterar */"));
+    comments.insertSql().add(QStringLiteral("/* inserido para permitir inserir */"));
+    comments.deleteSql().add(QStringLiteral("/* inserido para permitir excluir */"));
+    criterios.setCachedUpdates(true);
+    criterios.setUpdateObject(&comments);
+    criterios.sql() << QStringLiteral("select cast(rpad(' ',2) as varchar(2)) conector,")
+                    << QStringLiteral("       cast(rpad(' ',30) as varchar(30)) campo")
+                    << QStringLiteral("where 1 = 0");
+    criterios.open();
+    EXPECT_TRUE(criterios.isEmpty());
+    EXPECT_EQ(criterios.fieldByName(QStringLiteral("campo"))->size(), 30);
+    for (const char *campo : {"Nome", "Valor", "Data"}) {
+        criterios.append();
+        criterios.fieldByName(QStringLiteral("campo"))->setAsString(QLatin1String(campo));
+        criterios.post();
+    }
+    criterios.first();
+    criterios.edit();
+    criterios.fieldByName(QStringLiteral("conector"))->setAsString(QStringLiteral("E"));
+    criterios.post();
+    criterios.last();
+    criterios.deleteRecord();
+    criterios.applyUpdates();
+    criterios.commitUpdates(); // nothing reaches the database, the rows stay
+    EXPECT_EQ(criterios.recordCount(), 2);
+    criterios.first();
+    EXPECT_EQ(criterios.fieldByName(QStringLiteral("conector"))->asString(), QStringLiteral("E"));
+    criterios.close();
+    criterios.open(); // closing and opening again empties it
+    EXPECT_TRUE(criterios.isEmpty());
+}
+
+} // namespace

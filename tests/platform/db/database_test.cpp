@@ -1,0 +1,230 @@
+// The database object: names, parameters, attached and own connections, transactions, errors.
+#include "db_fixture.h"
+
+#include "platform/db/database_error.h"
+#include "platform/db/query.h"
+
+using korva::Database;
+using korva::DatabaseError;
+using korva::Query;
+using korva::test::TestDatabase;
+
+namespace {
+
+TEST(DatabaseObject, IsFoundByNameWithoutRegardToCase)
+{
+    Database db(QStringLiteral("Data_Base"));
+    EXPECT_TRUE(db.hasName(QStringLiteral("data_base")));
+    EXPECT_EQ(Database::find(QStringLiteral("DATA_BASE")), &db);
+    EXPECT_EQ(Database::find(QStringLiteral("other")), nullptr);
+}
+
+TEST(DatabaseObject, KeepsParametersInOrderWithDuplicates)
+{
+    Database db;
+    db.setParamsText(QStringLiteral("LANGUAGE=2\r\nUSER NAME=X\r\nLANGUAGE=3\r\n"));
+    EXPECT_EQ(db.params(),
+              QStringList({"LANGUAGE=2", "USER NAME=X", "LANGUAGE=3"}));
+    EXPECT_EQ(db.paramValue(QStringLiteral("language")), QStringLiteral("2"));
+    EXPECT_EQ(db.paramValue(QStringLiteral("PASSWORD")), QString());
+    EXPECT_FALSE(db.hasParam(QStringLiteral("PASSWORD")));
+    db.setParams({});
+    EXPECT_TRUE(db.params().isEmpty());
+}
+
+TEST_F(DbTest, AttachedConnectionRefusesParameterChangesAndSurvivesDetachAndClose)
+{
+    bool afterConnectRan = false;
+    Database db(QStringLiteral("attached"));
+    db.afterConnect = [&](Database &) { afterConnectRan = true; };
+    db.attach(pg());
+    EXPECT_TRUE(db.isConnected());
+    EXPECT_FALSE(db.ownsConnection());
+    EXPECT_FALSE(afterConnectRan);
+    EXPECT_THROW(db.setParams({QStringLiteral("A=1")}), DatabaseError);
+
+    Query q(&db);
+    q.sql().add(QStringLiteral("select 1 as um"));
+    q.open();
+    db.close(); // closes the data sets, never the host's connection
+    EXPECT_FALSE(q.isActive());
+    EXPECT_FALSE(db.isConnected());
+    EXPECT_EQ(PQstatus(pg()), CONNECTION_OK);
+    EXPECT_EQ(scalar("select 1"), "1");
+
+    // The hand-over: detach, replace the parameters, attach again.
+    db.attach(pg());
+    db.detach();
+    db.setParamsText(QStringLiteral("LANGUAGE=2"));
+    db.attach(pg());
+    EXPECT_EQ(db.paramValue(QStringLiteral("LANGUAGE")), QStringLiteral("2"));
+    EXPECT_EQ(PQstatus(pg()), CONNECTION_OK);
+    EXPECT_FALSE(afterConnectRan);
+}
+
+TEST_F(DbTest, OwnConnectionRunsAfterConnectAndASecondObjectReachesTheSameServer)
+{
+    Database own(QStringLiteral("own"));
+    own.setParams({QStringLiteral("SERVER NAME=") + QString::fromStdString(TestDatabase::instance().conninfo()),
+                   QStringLiteral("DEFAULT COMPANY=7")});
+    QString company;
+    own.afterConnect = [&](Database &db) {
+        company = db.paramValue(QStringLiteral("DEFAULT COMPANY"));
+        db.execute(QStringLiteral("select set_config('pkg_korva.empresa', '7', false)"));
+    };
+    own.open();
+    ASSERT_TRUE(own.isConnected());
+    EXPECT_TRUE(own.ownsConnection());
+    EXPECT_EQ(company, QStringLiteral("7"));
+
+    Query q(&own);
+    q.sql().add(QStringLiteral("select current_setting('pkg_korva.empresa', true) as e, pg_backend_pid() as pid"));
+    q.open();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("E"))->asString(), QStringLiteral("7"));
+    EXPECT_NE(q.fieldByName(QStringLiteral("pid"))->asString(), QString::fromStdString(scalar("select pg_backend_pid()")));
+
+    // Work committed through one object is seen through the other.
+    own.execute(QStringLiteral("insert into dbtest.item (id, nome) values (1, 'um')"));
+    EXPECT_EQ(items(), "1:um");
+    own.close();
+    EXPECT_FALSE(q.isActive());
+    EXPECT_FALSE(own.isConnected());
+}
+
+TEST_F(DbTest, FailingAfterConnectFailsTheConnect)
+{
+    Database own;
+    own.setParams({QStringLiteral("SERVER NAME=") + QString::fromStdString(TestDatabase::instance().conninfo())});
+    own.afterConnect = [](Database &db) { db.execute(QStringLiteral("SET ROLE nobody_here")); };
+    try {
+        own.open();
+        FAIL() << "open should fail";
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(e.sqlState(), QStringLiteral("22023"));
+        EXPECT_TRUE(e.message().contains(QStringLiteral("nobody_here")));
+    }
+    EXPECT_FALSE(own.isConnected());
+}
+
+TEST_F(DbTest, ConnectFailureReportsTheServerMessageWithoutThePassword)
+{
+    run("ALTER ROLE comprador PASSWORD 'certa'");
+    Database own;
+    own.setParams({QStringLiteral("SERVER NAME=") + QString::fromStdString(TestDatabase::instance().conninfo()),
+                   QStringLiteral("USER NAME=comprador"), QStringLiteral("PASSWORD=errada")});
+    try {
+        own.open();
+        FAIL() << "open should fail";
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(e.sqlState(), QStringLiteral("08001"));
+        EXPECT_TRUE(e.message().contains(QStringLiteral("comprador"))) << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains(QStringLiteral("errada")));
+    }
+    EXPECT_FALSE(own.isConnected());
+    own.setParams({QStringLiteral("SERVER NAME=") + QString::fromStdString(TestDatabase::instance().conninfo()),
+                   QStringLiteral("USER NAME=comprador"), QStringLiteral("PASSWORD=certa")});
+    own.open();
+    Query q(&own);
+    q.sql().add(QStringLiteral("select session_user as u"));
+    q.open();
+    EXPECT_EQ(q.field(0)->asString(), QStringLiteral("comprador"));
+}
+
+TEST_F(DbTest, OutsideATransactionEveryStatementCommitsAtOnce)
+{
+    EXPECT_FALSE(db_->inTransaction());
+    db_->execute(QStringLiteral("insert into dbtest.item (id, nome) values (1, 'um')"));
+    auto other = TestDatabase::instance().connect();
+    EXPECT_EQ(korva::test::scalar(other.get(), "select count(*) from dbtest.item"), "1");
+}
+
+TEST_F(DbTest, InsideATransactionAFailingStatementUndoesOnlyItself)
+{
+    db_->startTransaction();
+    EXPECT_TRUE(db_->inTransaction());
+    EXPECT_THROW(db_->startTransaction(), DatabaseError);
+    db_->execute(QStringLiteral("insert into dbtest.item (id, nome) values (1, 'um')"));
+    try {
+        db_->execute(QStringLiteral("insert into dbtest.item (id, nome) values (1, 'again')"));
+        FAIL() << "duplicate key should fail";
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(e.sqlState(), QStringLiteral("23505"));
+        EXPECT_TRUE(e.message().contains(QStringLiteral("duplicate key")));
+    }
+    // The session goes on inside the same transaction.
+    EXPECT_TRUE(db_->inTransaction());
+    db_->execute(QStringLiteral("insert into dbtest.item (id, nome) values (2, 'dois')"));
+    db_->commit();
+    EXPECT_FALSE(db_->inTransaction());
+    EXPECT_EQ(items(), "1:um 2:dois");
+}
+
+TEST_F(DbTest, RollbackUndoesTheTransaction)
+{
+    db_->startTransaction();
+    db_->execute(QStringLiteral("insert into dbtest.item (id, nome) values (1, 'um')"));
+    db_->rollback();
+    EXPECT_EQ(items(), "");
+}
+
+TEST_F(DbTest, TransactionStateIsReadFromTheConnection)
+{
+    // The host (or a server routine) opens and ends transactions behind the layer's back.
+    run("BEGIN");
+    EXPECT_TRUE(db_->inTransaction());
+    run("COMMIT");
+    EXPECT_FALSE(db_->inTransaction());
+    db_->startTransaction();
+    run("COMMIT");
+    EXPECT_FALSE(db_->inTransaction());
+}
+
+TEST_F(DbTest, CommitOfAnAbortedTransactionIsReportedAsAFailure)
+{
+    db_->startTransaction();
+    db_->execute(QStringLiteral("insert into dbtest.item (id, nome) values (1, 'um')"));
+    PQclear(PQexec(pg(), "select 1/0")); // the host breaks the transaction
+    try {
+        db_->commit();
+        FAIL() << "commit should fail";
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(e.sqlState(), QStringLiteral("25P02"));
+    }
+    EXPECT_FALSE(db_->inTransaction());
+    EXPECT_EQ(items(), "");
+}
+
+TEST_F(DbTest, ServerErrorsCarryMessageAndSqlState)
+{
+    run("create or replace function dbtest.recusa() returns void language plpgsql as "
+        "$$ begin raise exception 'Pedido bloqueado!' using errcode = 'P0001'; end $$");
+    try {
+        db_->execute(QStringLiteral("select dbtest.recusa()"));
+        FAIL();
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Pedido bloqueado!"));
+        EXPECT_EQ(e.sqlState(), QStringLiteral("P0001"));
+        EXPECT_STREQ(e.what(), "Pedido bloqueado!");
+    }
+    Database unconnected;
+    EXPECT_THROW(unconnected.execute(QStringLiteral("select 1")), DatabaseError);
+}
+
+TEST_F(DbTest, CloseDataSetsClosesEveryOpenQueryOfTheDatabase)
+{
+    Query a(db_.get());
+    Query b;
+    b.setDatabaseName(QStringLiteral("DATA_BASE"));
+    a.sql().add(QStringLiteral("select 1 as x"));
+    b.sql().add(QStringLiteral("select 2 as x"));
+    a.open();
+    b.open();
+    EXPECT_EQ(b.fieldByName(QStringLiteral("x"))->asInteger(), 2);
+    EXPECT_EQ(db_->dataSetCount(), 2);
+    db_->closeDataSets();
+    EXPECT_FALSE(a.isActive());
+    EXPECT_FALSE(b.isActive());
+    EXPECT_TRUE(db_->isConnected());
+}
+
+} // namespace

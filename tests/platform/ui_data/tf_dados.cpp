@@ -13,4 +13,5 @@ TF_Dados::TF_Dados(QObject *owner) : korva::Form(owner)
     DBLookupComboBox1->setListSource(&DS_Linha);
     DBDateEdit1->setDataSource(&DS_Conta);
     DBText1->setDataSource(&DS_Conta);
+    DBGrid1->setDataSource(&DS_Conta);
 }

@@ -1,0 +1,321 @@
+#include "db_grid.h"
+
+#include "data_set_model.h"
+
+#include "platform/db/data_set.h"
+#include "platform/db/data_source.h"
+#include "platform/db/field.h"
+#include "platform/ui/application.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace korva {
+
+DBGrid::DBGrid(QWidget *parent) : QTableView(parent), model_(new DataSetModel(this))
+{
+    setModel(model_);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    // Every row has the same height: the view never measures rows it does not show.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->setVisible(false);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        if (onTitleClick)
+            Application::guard(this, [&] {
+                const auto handler = onTitleClick;
+                handler(section);
+            });
+    });
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &) {
+        if (onCellClick)
+            Application::guard(this, [this] {
+                const NotifyEvent handler = onCellClick;
+                handler(this);
+            });
+    });
+    connect(model_, &DataSetModel::currentRowChanged, this, [this](int row) { followDataSet(row); });
+    connect(model_, &DataSetModel::rowsReset, this, [this] { applyColumns(); });
+}
+
+DBGrid::~DBGrid() = default;
+
+DataSource *DBGrid::dataSource() const
+{
+    return model_->dataSource();
+}
+
+void DBGrid::setDataSource(DataSource *source)
+{
+    model_->setDataSource(source);
+}
+
+DataSet *DBGrid::dataSet() const
+{
+    return model_->dataSet();
+}
+
+void DBGrid::setReadOnly(bool readOnly)
+{
+    readOnly_ = readOnly;
+    model_->setReadOnly(readOnly);
+    setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
+                             : QAbstractItemView::EditKeyPressed
+                                   | QAbstractItemView::AnyKeyPressed);
+}
+
+void DBGrid::setColumns(std::vector<DBGridColumn> columns)
+{
+    columns_ = std::move(columns);
+    std::vector<DataSetModel::Column> modelColumns;
+    for (const DBGridColumn &c : columns_) {
+        DataSetModel::Column m;
+        m.fieldName = c.fieldName;
+        m.caption = c.title;
+        m.alignment = c.alignment;
+        m.readOnly = c.readOnly;
+        modelColumns.push_back(m);
+    }
+    columnsChanged_ = true;
+    model_->setColumns(std::move(modelColumns)); // resets: applyColumns follows
+}
+
+void DBGrid::addColumn(const DBGridColumn &column)
+{
+    std::vector<DBGridColumn> all = columns_;
+    all.push_back(column);
+    setColumns(std::move(all));
+}
+
+int DBGrid::columnCount() const
+{
+    return model_->columnCount();
+}
+
+DBGridColumn DBGrid::column(int index) const
+{
+    if (index >= 0 && index < int(columns_.size()))
+        return columns_[size_t(index)];
+    DBGridColumn c;
+    if (const Field *f = model_->fieldAt(index)) {
+        c.fieldName = f->fieldName();
+        c.title = f->displayLabel();
+        c.alignment = f->alignment() & Qt::AlignHorizontal_Mask;
+        c.readOnly = f->isReadOnly();
+    }
+    c.width = columnWidth(index);
+    return c;
+}
+
+Field *DBGrid::columnField(int index) const
+{
+    return model_->fieldAt(index);
+}
+
+void DBGrid::setColumnTitle(int index, const QString &title)
+{
+    if (index < 0 || index >= int(columns_.size()))
+        return;
+    columns_[size_t(index)].title = title;
+    setColumns(columns_);
+}
+
+void DBGrid::setColumnWidth(int index, int width)
+{
+    if (index >= 0 && index < int(columns_.size()))
+        columns_[size_t(index)].width = width;
+    horizontalHeader()->resizeSection(index, width > 0 ? width : defaultWidth(index));
+}
+
+int DBGrid::columnWidth(int index) const
+{
+    return horizontalHeader()->sectionSize(index);
+}
+
+void DBGrid::setColumnVisible(int index, bool visible)
+{
+    if (index >= 0 && index < int(columns_.size()))
+        columns_[size_t(index)].visible = visible;
+    setColumnHidden(index, !visible);
+}
+
+void DBGrid::setColumnAlignment(int index, Qt::Alignment alignment)
+{
+    if (index < 0 || index >= int(columns_.size()))
+        return;
+    columns_[size_t(index)].alignment = alignment;
+    setColumns(columns_);
+}
+
+void DBGrid::setColumnReadOnly(int index, bool readOnly)
+{
+    if (index < 0 || index >= int(columns_.size()))
+        return;
+    columns_[size_t(index)].readOnly = readOnly;
+    setColumns(columns_);
+}
+
+QStringList DBGrid::columnList() const
+{
+    QStringList list;
+    for (const DBGridColumn &c : columns_)
+        list << c.declaration();
+    return list;
+}
+
+void DBGrid::setColumnList(const QStringList &declarations)
+{
+    std::vector<DBGridColumn> all;
+    for (const QString &d : declarations)
+        all.push_back(DBGridColumn::parse(d));
+    setColumns(std::move(all));
+}
+
+int DBGrid::defaultWidth(int column) const
+{
+    const Field *f = model_->fieldAt(column);
+    const int charWidth = fontMetrics().averageCharWidth();
+    int chars = 10;
+    if (f) {
+        switch (f->dataType()) {
+        case DataType::String:
+            chars = f->size() > 0 ? f->size() : 20;
+            break;
+        case DataType::DateTime:
+            chars = 18;
+            break;
+        default:
+            chars = 12;
+            break;
+        }
+        chars = qMax<int>(chars, int(f->displayLabel().size()));
+    }
+    return qBound(40, chars * charWidth + 8, 400);
+}
+
+void DBGrid::applyColumns()
+{
+    const int count = model_->columnCount();
+    // Widths the user dragged stay while the same columns are shown.
+    if (count == laidOut_ && !columnsChanged_) {
+        followDataSet(model_->currentViewRow());
+        return;
+    }
+    laidOut_ = count;
+    columnsChanged_ = false;
+    for (int i = 0; i < count; ++i) {
+        const bool declared = i < int(columns_.size());
+        const int width = declared ? columns_[size_t(i)].width : 0;
+        horizontalHeader()->resizeSection(i, width > 0 ? width : defaultWidth(i));
+        setColumnHidden(i, declared && !columns_[size_t(i)].visible);
+    }
+    followDataSet(model_->currentViewRow());
+}
+
+int DBGrid::selectedIndex() const
+{
+    const QModelIndex current = currentIndex();
+    if (current.isValid())
+        return current.column();
+    return model_->columnCount() > 0 ? qBound(0, selected_, model_->columnCount() - 1) : -1;
+}
+
+void DBGrid::setSelectedIndex(int index)
+{
+    if (index < 0 || index >= model_->columnCount())
+        return;
+    selected_ = index;
+    followDataSet(model_->currentViewRow());
+}
+
+void DBGrid::selectNextColumn()
+{
+    const int count = model_->columnCount();
+    if (count == 0)
+        return;
+    int next = selectedIndex();
+    for (int step = 0; step < count; ++step) {
+        next = next + 1 < count ? next + 1 : 0;
+        if (!isColumnHidden(next))
+            break;
+    }
+    setSelectedIndex(next);
+}
+
+QString DBGrid::cellText(int row, int column) const
+{
+    return model_->cellText(row, column);
+}
+
+int DBGrid::rowCount() const
+{
+    return model_->rowCount();
+}
+
+void DBGrid::followDataSet(int row)
+{
+    following_ = true;
+    const int count = model_->columnCount();
+    if (row < 0 || count == 0) {
+        setCurrentIndex(QModelIndex());
+    } else {
+        int column = qBound(0, selected_, count - 1);
+        const QModelIndex index = model_->index(row, column);
+        setCurrentIndex(index);
+        scrollTo(index);
+    }
+    following_ = false;
+}
+
+void DBGrid::syncToDataSet()
+{
+    DataSet *set = model_->dataSet();
+    const QModelIndex current = currentIndex();
+    if (!set || !set->isActive() || !current.isValid())
+        return;
+    const int row = model_->dataRow(current.row());
+    if (row >= 0 && set->currentRow() != row)
+        Application::guard(this, [&] { set->setRecNo(row + 1); });
+    // A refused move (a before-scroll or a post that failed) puts the grid back.
+    if (set->currentRow() != row)
+        followDataSet(model_->currentViewRow());
+}
+
+void DBGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (current.isValid())
+        selected_ = current.column();
+    if (!following_ && current.isValid() && current.row() != previous.row())
+        syncToDataSet();
+}
+
+void DBGrid::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && state() != QAbstractItemView::EditingState) {
+        selectNextColumn();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void DBGrid::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QTableView::mouseDoubleClickEvent(event);
+    if (onDblClick)
+        Application::guard(this, [this] {
+            const NotifyEvent handler = onDblClick;
+            handler(this);
+        });
+}
+
+} // namespace korva

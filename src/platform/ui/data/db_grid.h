@@ -1,0 +1,95 @@
+#pragma once
+
+#include "db_grid_column.h"
+
+#include "platform/ui/events.h"
+
+#include <QStringList>
+#include <QTableView>
+
+#include <functional>
+#include <vector>
+
+namespace korva {
+
+class DataSet;
+class DataSource;
+class DataSetModel;
+class Field;
+
+// Data grid: the rows of a data source in columns (declared, or one per visible field), with a
+// selected column and the current row kept in step with the data set's current record both
+// ways. Enter moves the selected column one to the right, from the last back to the first.
+// Cells are read only when painted, so a large result opens as fast as a small one.
+class DBGrid : public QTableView
+{
+    Q_OBJECT
+    Q_CLASSINFO("KorvaClass", "TDBGrid")
+    Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
+    Q_PROPERTY(QStringList columnList READ columnList WRITE setColumnList)
+    Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex)
+
+public:
+    explicit DBGrid(QWidget *parent = nullptr);
+    ~DBGrid() override;
+
+    DataSource *dataSource() const;
+    void setDataSource(DataSource *source);
+    DataSet *dataSet() const;
+
+    bool isReadOnly() const { return readOnly_; }
+    void setReadOnly(bool readOnly);
+
+    // Declared columns; none means one column per visible field of the data set.
+    const std::vector<DBGridColumn> &columns() const { return columns_; }
+    void setColumns(std::vector<DBGridColumn> columns);
+    void addColumn(const DBGridColumn &column);
+    int columnCount() const;
+    // The column as shown (a default column when none are declared).
+    DBGridColumn column(int index) const;
+    Field *columnField(int index) const;
+    void setColumnTitle(int index, const QString &title);
+    void setColumnWidth(int index, int width);
+    int columnWidth(int index) const;
+    void setColumnVisible(int index, bool visible);
+    void setColumnAlignment(int index, Qt::Alignment alignment);
+    void setColumnReadOnly(int index, bool readOnly);
+    QStringList columnList() const;
+    void setColumnList(const QStringList &declarations);
+
+    // Index of the selected column (-1 when the grid has none).
+    int selectedIndex() const;
+    void setSelectedIndex(int index);
+    // Enter: one column to the right, from the last visible column back to the first.
+    void selectNextColumn();
+
+    // The text shown in a cell of the view (row of the view, column index).
+    QString cellText(int row, int column) const;
+    int rowCount() const;
+    DataSetModel *dataModel() const { return model_; }
+
+    std::function<void(int column)> onTitleClick;
+    NotifyEvent onDblClick;
+    NotifyEvent onCellClick;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+
+private:
+    void applyColumns();
+    void syncToDataSet();
+    void followDataSet(int row);
+    int defaultWidth(int column) const;
+
+    DataSetModel *model_;
+    std::vector<DBGridColumn> columns_;
+    bool readOnly_ = false;
+    bool following_ = false;
+    int selected_ = 0;
+    int laidOut_ = -1;
+    bool columnsChanged_ = true;
+};
+
+} // namespace korva

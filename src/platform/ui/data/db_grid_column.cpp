@@ -1,0 +1,44 @@
+#include "db_grid_column.h"
+
+#include <QStringList>
+
+namespace korva {
+
+DBGridColumn DBGridColumn::parse(const QString &declaration)
+{
+    DBGridColumn c;
+    const QStringList parts = declaration.split(QLatin1Char(';'));
+    c.fieldName = parts.value(0).trimmed();
+    c.title = parts.value(1);
+    c.width = parts.value(2).trimmed().toInt();
+    const QString align = parts.value(3).trimmed().toLower();
+    if (align == QLatin1String("left"))
+        c.alignment = Qt::AlignLeft;
+    else if (align == QLatin1String("right"))
+        c.alignment = Qt::AlignRight;
+    else if (align == QLatin1String("center"))
+        c.alignment = Qt::AlignHCenter;
+    const QStringList flags = parts.value(4).toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    c.visible = !flags.contains(QLatin1String("hidden"));
+    c.readOnly = flags.contains(QLatin1String("readonly"));
+    return c;
+}
+
+QString DBGridColumn::declaration() const
+{
+    QString align;
+    if (alignment & Qt::AlignLeft)
+        align = QStringLiteral("left");
+    else if (alignment & Qt::AlignRight)
+        align = QStringLiteral("right");
+    else if (alignment & Qt::AlignHCenter)
+        align = QStringLiteral("center");
+    QStringList flags;
+    if (!visible)
+        flags << QStringLiteral("hidden");
+    if (readOnly)
+        flags << QStringLiteral("readonly");
+    return QStringList{fieldName, title, QString::number(width), align, flags.join(' ')}.join(';');
+}
+
+} // namespace korva

@@ -1,0 +1,78 @@
+#include "db_memo.h"
+
+#include "platform/db/field.h"
+#include "platform/ui/application.h"
+
+#include <QTextCursor>
+
+namespace korva {
+
+DBMemo::DBMemo(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setTabChangesFocus(true);
+    link_.onDataChange = [this] { showField(); };
+    link_.onUpdateData = [this] {
+        if (Field *f = link_.field())
+            f->setAsString(toPlainText());
+    };
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { userEdited(); });
+}
+
+void DBMemo::setDataSource(DataSource *source)
+{
+    link_.setDataSource(source);
+}
+
+void DBMemo::setDataField(const QString &name)
+{
+    link_.setFieldName(name);
+}
+
+void DBMemo::showField()
+{
+    showing_ = true;
+    const Field *f = link_.field();
+    setPlainText(f ? f->asString() : QString());
+    showing_ = false;
+}
+
+void DBMemo::userEdited()
+{
+    if (showing_)
+        return;
+    link_.controlReadOnly = isReadOnly();
+    if (!link_.editing()) {
+        const QString typed = toPlainText();
+        const int cursor = textCursor().position();
+        bool accepted = false;
+        Application::guard(this, [&] { accepted = link_.edit(); });
+        if (!accepted) {
+            showField();
+            return;
+        }
+        showing_ = true;
+        setPlainText(typed);
+        QTextCursor c = textCursor();
+        c.setPosition(qMin(cursor, int(typed.size())));
+        setTextCursor(c);
+        showing_ = false;
+    }
+    if (maxLength_ > 0 && toPlainText().size() > maxLength_) {
+        showing_ = true;
+        QTextCursor c = textCursor();
+        const int cursor = c.position();
+        setPlainText(toPlainText().left(maxLength_));
+        c = textCursor();
+        c.setPosition(qMin(cursor, maxLength_));
+        setTextCursor(c);
+        showing_ = false;
+    }
+    link_.setModified();
+}
+
+void DBMemo::commitOnExit()
+{
+    link_.updateRecord();
+}
+
+} // namespace korva

@@ -1,0 +1,33 @@
+#include "db_text.h"
+
+#include "platform/db/field.h"
+
+namespace korva {
+
+DBText::DBText(QWidget *parent) : QLabel(parent)
+{
+    link_.onDataChange = [this] { showField(); };
+}
+
+void DBText::setDataSource(DataSource *source)
+{
+    link_.setDataSource(source);
+}
+
+void DBText::setDataField(const QString &name)
+{
+    link_.setFieldName(name);
+}
+
+void DBText::showField()
+{
+    const Field *f = link_.field();
+    if (f) {
+        setText(f->displayText());
+        setAlignment(f->alignment());
+    } else {
+        setText(QString());
+    }
+}
+
+} // namespace korva

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "field_data_link.h"
+
+#include <QLabel>
+
+namespace korva {
+
+class DataSource;
+
+// Read-only label showing the display text of one field of the current row.
+class DBText : public QLabel
+{
+    Q_OBJECT
+    Q_CLASSINFO("KorvaClass", "TDBText")
+    Q_PROPERTY(QString dataField READ dataField WRITE setDataField)
+
+public:
+    explicit DBText(QWidget *parent = nullptr);
+
+    DataSource *dataSource() const { return link_.dataSource(); }
+    void setDataSource(DataSource *source);
+    QString dataField() const { return link_.fieldName(); }
+    void setDataField(const QString &name);
+
+private:
+    void showField();
+
+    FieldDataLink link_;
+};
+
+} // namespace korva

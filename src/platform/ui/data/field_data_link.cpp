@@ -1,0 +1,146 @@
+#include "field_data_link.h"
+
+#include "platform/db/data_set.h"
+#include "platform/db/data_source.h"
+#include "platform/db/field.h"
+
+namespace korva {
+
+FieldDataLink::~FieldDataLink()
+{
+    if (source_)
+        source_->removeListener(this);
+}
+
+void FieldDataLink::setDataSource(DataSource *source)
+{
+    if (source == source_)
+        return;
+    if (source_)
+        source_->removeListener(this);
+    source_ = source;
+    if (source_)
+        source_->addListener(this);
+    modified_ = false;
+    showData();
+    if (onStateChange)
+        onStateChange();
+}
+
+void FieldDataLink::setFieldName(const QString &name)
+{
+    if (name == fieldName_)
+        return;
+    fieldName_ = name;
+    modified_ = false;
+    showData();
+}
+
+DataSet *FieldDataLink::dataSet() const
+{
+    return source_ ? source_->dataSet() : nullptr;
+}
+
+Field *FieldDataLink::field() const
+{
+    DataSet *set = dataSet();
+    if (!set || !set->isActive() || fieldName_.isEmpty())
+        return nullptr;
+    return set->findField(fieldName_);
+}
+
+bool FieldDataLink::active() const
+{
+    const DataSet *set = dataSet();
+    return set && set->isActive();
+}
+
+bool FieldDataLink::editing() const
+{
+    const DataSet *set = dataSet();
+    return set
+           && (set->state() == DataSetState::Edit || set->state() == DataSetState::Insert);
+}
+
+bool FieldDataLink::canModify() const
+{
+    const DataSet *set = dataSet();
+    const Field *f = field();
+    return !controlReadOnly && set && set->canModify() && f && !f->isReadOnly();
+}
+
+bool FieldDataLink::edit()
+{
+    if (!canModify())
+        return false;
+    if (editing())
+        return true;
+    return source_->edit();
+}
+
+void FieldDataLink::updateRecord()
+{
+    if (!modified_ || updating_ || !editing())
+        return;
+    updating_ = true;
+    try {
+        if (onUpdateData)
+            onUpdateData();
+    } catch (...) {
+        updating_ = false;
+        throw;
+    }
+    updating_ = false;
+    modified_ = false;
+}
+
+void FieldDataLink::showData()
+{
+    if (onDataChange)
+        onDataChange();
+}
+
+void FieldDataLink::dataEvent(DataSource &, DataEvent event, Field *changed)
+{
+    switch (event) {
+    case DataEvent::ActiveChanged:
+        modified_ = false;
+        showData();
+        if (onStateChange)
+            onStateChange();
+        break;
+    case DataEvent::DataSetChanged:
+    case DataEvent::DataSetScrolled:
+    case DataEvent::RecordChanged:
+        modified_ = false;
+        showData();
+        break;
+    case DataEvent::FieldChanged:
+        // The control's own write comes back here too: show the field as stored.
+        if (changed && changed == field()) {
+            modified_ = false;
+            showData();
+        }
+        break;
+    case DataEvent::StateChanged:
+        if (!editing())
+            modified_ = false;
+        if (onStateChange)
+            onStateChange();
+        break;
+    case DataEvent::UpdateRecord:
+        updateRecord();
+        break;
+    }
+}
+
+void FieldDataLink::dataSourceDestroyed(DataSource &)
+{
+    source_ = nullptr;
+    modified_ = false;
+    showData();
+    if (onStateChange)
+        onStateChange();
+}
+
+} // namespace korva

@@ -1,0 +1,195 @@
+// The data grid: declared columns, the current row in step with the data set, Enter, events,
+// editing, and a 100 000-row result that opens without reading its rows.
+#include "data_fixture.h"
+
+#include "tf_dados.h"
+
+#include "platform/db/field.h"
+#include "platform/ui/silent_abort.h"
+#include "platform/ui/components.h"
+#include "platform/ui/data/data_set_model.h"
+
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTest>
+
+#include <cstdio>
+#include <set>
+
+using namespace korva;
+
+namespace {
+
+class DBGridTest : public DataUiTest
+{
+protected:
+    DBGrid *openGrid()
+    {
+        conta.open();
+        form = createForm<TF_Dados>(app.get());
+        form->DS_Conta.setDataSet(&conta);
+        form->show();
+        QCoreApplication::processEvents();
+        return form->DBGrid1;
+    }
+
+    TF_Dados *form = nullptr;
+};
+
+} // namespace
+
+TEST_F(DBGridTest, DesignedColumnsHaveTheirTitlesWidthsAlignmentAndVisibility)
+{
+    DBGrid *grid = openGrid();
+    EXPECT_EQ(componentClassName(grid), "TDBGrid");
+    ASSERT_EQ(grid->columnCount(), 4);
+    EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), "Código");
+    EXPECT_EQ(grid->model()->headerData(2, Qt::Horizontal).toString(), "Valor");
+    EXPECT_EQ(grid->columnWidth(0), 60);
+    EXPECT_EQ(grid->columnWidth(1), 200);
+    EXPECT_TRUE(grid->isColumnHidden(3));
+    EXPECT_FALSE(grid->isColumnHidden(2));
+    EXPECT_EQ(grid->model()->index(0, 0).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight,
+              Qt::AlignRight);
+    EXPECT_EQ(grid->cellText(0, 1), "Fazenda Boa Vista");
+    EXPECT_EQ(grid->cellText(2, 1), "Estância Sul");
+    EXPECT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(grid->column(1).declaration(), "NOME;Nome;200;;");
+
+    grid->setColumnTitle(1, "Pecuarista");
+    grid->setColumnVisible(3, true);
+    grid->setColumnWidth(2, 120);
+    EXPECT_EQ(grid->model()->headerData(1, Qt::Horizontal).toString(), "Pecuarista");
+    EXPECT_FALSE(grid->isColumnHidden(3));
+    EXPECT_EQ(grid->columnWidth(2), 120);
+}
+
+TEST_F(DBGridTest, WithoutDeclaredColumnsEveryVisibleFieldIsAColumn)
+{
+    conta.open();
+    conta.fieldByName("OBSERVACAO")->setVisible(false);
+    conta.fieldByName("NOME")->setDisplayLabel("Nome do Pecuarista");
+    DataSource source(&conta);
+    DBGrid grid;
+    grid.setDataSource(&source);
+    EXPECT_EQ(grid.columnCount(), conta.fieldCount() - 1);
+    EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal).toString(), "Nome do Pecuarista");
+    EXPECT_EQ(grid.column(1).fieldName, "nome");
+    conta.close();
+    EXPECT_EQ(grid.rowCount(), 0);
+}
+
+TEST_F(DBGridTest, TheCurrentRowFollowsTheDataSetBothWays)
+{
+    DBGrid *grid = openGrid();
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+    conta.last();
+    EXPECT_EQ(grid->currentIndex().row(), 2);
+
+    grid->setCurrentIndex(grid->model()->index(1, 1));
+    EXPECT_EQ(conta.recNo(), 2);
+    EXPECT_EQ(conta.fieldByName("NOME")->asString(), "Sítio Novo");
+
+    // A move the data set refuses puts the grid back on its row.
+    conta.beforeScroll = [](DataSet &) { abortSilently(); };
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    EXPECT_EQ(conta.recNo(), 2);
+    EXPECT_EQ(grid->currentIndex().row(), 1);
+}
+
+TEST_F(DBGridTest, EnterMovesTheSelectedColumnRightCyclingOverVisibleColumns)
+{
+    DBGrid *grid = openGrid();
+    grid->setSelectedIndex(1);
+    EXPECT_EQ(grid->selectedIndex(), 1);
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(grid->selectedIndex(), 2);
+    QTest::keyClick(grid, Qt::Key_Return); // column 3 is hidden
+    EXPECT_EQ(grid->selectedIndex(), 0);
+    conta.next();
+    EXPECT_EQ(grid->selectedIndex(), 0); // a scroll keeps the selected column
+    EXPECT_EQ(grid->currentIndex().row(), 1);
+}
+
+TEST_F(DBGridTest, TitleClickAndDoubleClickRunTheirHandlers)
+{
+    DBGrid *grid = openGrid();
+    int titleClicked = -1;
+    int doubleClicks = 0;
+    grid->onTitleClick = [&](int column) { titleClicked = column; };
+    grid->onDblClick = [&](QObject *sender) {
+        EXPECT_EQ(sender, grid);
+        ++doubleClicks;
+    };
+    const QHeaderView *header = grid->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+    EXPECT_EQ(titleClicked, 1);
+    const QRect cell = grid->visualRect(grid->model()->index(2, 1));
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(doubleClicks, 1);
+    EXPECT_EQ(conta.recNo(), 3);
+}
+
+TEST_F(DBGridTest, CellsEditTheFieldUnlessTheColumnOrGridIsReadOnly)
+{
+    DBGrid *grid = openGrid();
+    QAbstractItemModel *model = grid->model();
+    EXPECT_TRUE(model->setData(model->index(1, 1), "Sítio Velho"));
+    EXPECT_EQ(conta.state(), DataSetState::Edit);
+    EXPECT_EQ(conta.recNo(), 2);
+    EXPECT_EQ(conta.fieldByName("NOME")->asString(), "Sítio Velho");
+    EXPECT_EQ(grid->cellText(1, 1), "Sítio Velho");
+    conta.post();
+
+    EXPECT_FALSE(model->flags(model->index(0, 2)) & Qt::ItemIsEditable); // readonly column
+    EXPECT_FALSE(model->setData(model->index(0, 2), "5"));
+    grid->setReadOnly(true);
+    EXPECT_FALSE(model->flags(model->index(0, 1)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model->setData(model->index(0, 1), "X"));
+    EXPECT_EQ(conta.fieldByName("NOME")->asString(), "Sítio Velho");
+}
+
+TEST_F(DBGridTest, AHundredThousandRowsOpenWithoutReadingEveryRow)
+{
+    run("DROP TABLE IF EXISTS uidata.grande");
+    run("CREATE TABLE uidata.grande AS SELECT g AS id, 'Pecuarista ' || g AS nome, "
+        "(g % 997) * 1.25 AS valor, date '2024-01-01' + g % 365 AS data_abate, "
+        "md5(g::text) AS observacao FROM generate_series(1, 100000) g");
+    Query big(db.get());
+    big.sql().setText("SELECT * FROM uidata.grande ORDER BY id");
+    QElapsedTimer timer;
+    timer.start();
+    big.open();
+    const qint64 openMs = timer.elapsed();
+
+    DataSource source(&big);
+    DBGrid grid;
+    grid.resize(600, 400);
+    std::set<int> rowsRead;
+    grid.dataModel()->cellStyle = [&](DataSetModel::CellStyle &cell) { rowsRead.insert(cell.row); };
+    timer.restart();
+    grid.setDataSource(&source);
+    grid.show();
+    QCoreApplication::processEvents();
+    const qint64 gridMs = timer.elapsed();
+    EXPECT_EQ(grid.rowCount(), 100000);
+    EXPECT_GT(rowsRead.size(), 0u);
+    EXPECT_LT(rowsRead.size(), 100u); // only the rows on screen were read
+
+    timer.restart();
+    big.last();
+    QCoreApplication::processEvents();
+    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum() / 2);
+    QCoreApplication::processEvents();
+    const qint64 scrollMs = timer.elapsed();
+    EXPECT_EQ(grid.currentIndex().row(), 99999);
+    EXPECT_LT(rowsRead.size(), 300u);
+    std::printf("[ grid     ] 100000 rows: data set open %lld ms, grid bound and shown %lld ms, "
+                "scrolled %lld ms\n",
+                static_cast<long long>(openMs), static_cast<long long>(gridMs),
+                static_cast<long long>(scrollMs));
+    big.close();
+    run("DROP TABLE uidata.grande");
+}

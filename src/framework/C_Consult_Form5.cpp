@@ -29,3 +29,8 @@ void TF_Consult_Form5::CliqueTitulo(korva::Query &query, const QString &campo)
 {
     OrdenaPorTitulo(query, campo);
 }
+
+void TF_Consult_Form5::CliqueTitulo(korva::DBGrid *grade, int coluna)
+{
+    OrdenaPorTitulo(grade, coluna);
+}

@@ -5,8 +5,9 @@
 #include "ui_C_Consult_Form5.h"
 
 namespace korva {
+class DBGrid;
 class Query;
-}
+} // namespace korva
 
 // The newer family's consult window: Localizar, Detalhes, Imprime (and a hidden Gráfico) beside
 // Sair; a click on a grid's column title orders the list by that column.
@@ -22,6 +23,8 @@ public:
 
     // Orders the grid's query by the column's field (bound to the grids' title clicks).
     void CliqueTitulo(korva::Query &query, const QString &campo);
+    // Bound to the data grids' title clicks: orders the grid's query by the clicked column.
+    void CliqueTitulo(korva::DBGrid *grade, int coluna);
 
 protected:
     virtual void B_LocalizaClick(QObject *sender);

@@ -83,7 +83,9 @@ void TF_DetailGrid5::FormCreate(QObject *)
 {
     OnCommit = [](bool) {};
     OnCancel = [] {};
-    FirstTabField = activeControl();
+    // The control focused at creation; a subclass may have named one in its constructor.
+    if (QWidget *ativo = activeControl())
+        FirstTabField = ativo;
 }
 
 void TF_DetailGrid5::FormShow(QObject *)
@@ -396,4 +398,9 @@ void TF_DetailGrid5::ExecutaOnExit()
 void TF_DetailGrid5::CliqueTitulo(korva::Query &query, const QString &campo)
 {
     OrdenaPorTitulo(query, campo);
+}
+
+void TF_DetailGrid5::CliqueTitulo(korva::DBGrid *grade, int coluna)
+{
+    OrdenaPorTitulo(grade, coluna);
 }

@@ -11,8 +11,9 @@
 #include <functional>
 
 namespace korva {
+class DBGrid;
 class Query;
-}
+} // namespace korva
 
 // What the read-only view took away from one component (entry 0: the window's show handler).
 struct TSavedObject
@@ -59,6 +60,8 @@ public:
     void ExecutaOnExit();
     // Orders the grid's query by the column's field.
     void CliqueTitulo(korva::Query &query, const QString &campo);
+    // Bound to the data grids' title clicks: orders the grid's query by the clicked column.
+    void CliqueTitulo(korva::DBGrid *grade, int coluna);
 
     QString LogKorva;
     TSavedObjects SavedObjects;

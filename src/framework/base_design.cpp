@@ -1,6 +1,7 @@
 #include "base_design.h"
 
 #include "platform/db/query.h"
+#include "platform/ui/data/db_grid.h"
 #include "platform/ui/components.h"
 #include "platform/ui/form.h"
 #include "platform/ui/wait_cursor.h"
@@ -9,6 +10,8 @@
 #include <QBoxLayout>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+
+#include <stdexcept>
 
 void MoveBotoesBarra(QWidget *pagina, QWidget *barra)
 {
@@ -51,6 +54,10 @@ bool EhEdicaoDados(const QWidget *controle)
 
 void AvancaColunaGrade(QWidget *grade)
 {
+    if (auto *dados = qobject_cast<korva::DBGrid *>(grade)) {
+        dados->selectNextColumn();
+        return;
+    }
     auto *view = qobject_cast<QAbstractItemView *>(grade);
     if (!view || !view->model())
         return;
@@ -71,8 +78,11 @@ void TrataEnter(korva::Form &form, QChar &key, ModoEnter modo)
         return;
     QWidget *ativo = form.activeControl();
     if (EhGradeDados(ativo)) {
-        AvancaColunaGrade(ativo);
-        return; // the grid gets the key too
+        // The key is passed on: the module's data grid moves its own selected column on Enter,
+        // other grids are moved here.
+        if (!ativo->inherits("korva::DBGrid"))
+            AvancaColunaGrade(ativo);
+        return;
     }
     switch (modo) {
     case ModoEnter::MemoQuebra:
@@ -113,4 +123,12 @@ void OrdenaPorTitulo(korva::Query &query, const QString &campo)
     linhas << marcaOrdem << QStringLiteral("ORDER BY \"") + nome + QLatin1Char('"');
     query.sql().setLines(linhas);
     query.open();
+}
+
+void OrdenaPorTitulo(korva::DBGrid *grade, int coluna)
+{
+    auto *query = dynamic_cast<korva::Query *>(grade ? grade->dataSet() : nullptr);
+    if (!query)
+        throw std::runtime_error("The grid shows no query to order");
+    OrdenaPorTitulo(*query, grade->column(coluna).fieldName);
 }

@@ -6,6 +6,7 @@
 class QWidget;
 
 namespace korva {
+class DBGrid;
 class Form;
 class Query;
 } // namespace korva
@@ -41,3 +42,5 @@ void TrataEnter(korva::Form &form, QChar &key, ModoEnter modo);
 // "/* Clausula WHERE */" line comes first. The query is opened again; the busy cursor shows
 // meanwhile.
 void OrdenaPorTitulo(korva::Query &query, const QString &campo);
+// The same for a title click on a data grid: its query and the column's field.
+void OrdenaPorTitulo(korva::DBGrid *grade, int coluna);

@@ -56,7 +56,8 @@ TF_ExemploDetalhe &janela(Form &f)
 void digita(TF_ExemploDetalhe &w, QLineEdit *edit, const QString &texto)
 {
     w.setActiveControl(edit);
-    edit->setText(texto);
+    edit->selectAll();
+    QTest::keyClicks(edit, texto);
 }
 
 class DetalheTest : public BasesTest
@@ -410,7 +411,9 @@ TEST_F(DetalheTest, TitleClickRewritesTheStatementAtItsMarkers)
     chamador->q.open();
     EXPECT_EQ(chamador->q.fieldByName("nome")->asString(), "Ana");
     w->CliqueTitulo(chamador->q, "valor");
-    w->CliqueTitulo(chamador->q, "nome");
+    // As the grid's title click does it: column 1 of the grid is "nome".
+    ASSERT_EQ(w->Grade->column(1).fieldName, "nome");
+    w->Grade->onTitleClick(1);
     EXPECT_EQ(chamador->q.sql().lines(),
               QStringList({"select * from (select id, nome, valor from korva.teste_registro) t",
                            "/* Clausula WHERE */", "/* Clausula ORDER BY */",
@@ -436,14 +439,12 @@ TEST_F(DetalheTest, ExecutaOnExitRunsTheExitHandlerOnceAndPutsItBack)
                            ModalResult::No);
     script->expect("F_ExemploDetalhe", [](Form &f) {
         auto &w = janela(f);
-        w.setActiveControl(w.E_Nome);
-        w.E_Nome->setText("Zé");
+        digita(w, w.E_Nome, "Zeca");
         const int saidas = w.saidasNome;
-        const int gravacoes = w.E_Nome->commits;
+        EXPECT_EQ(w.MainTable->fieldByName("nome")->asString(), "Ana");
         w.ExecutaOnExit();
         EXPECT_EQ(w.saidasNome, saidas + 1);
-        EXPECT_EQ(w.E_Nome->commits, gravacoes + 1);
-        EXPECT_EQ(w.MainTable->fieldByName("nome")->asString(), "Zé");
+        EXPECT_EQ(w.MainTable->fieldByName("nome")->asString(), "Zeca");
         EXPECT_TRUE(korva::events(w.E_Nome).onExit);
         EXPECT_EQ(w.activeControl(), w.E_Nome);
 
@@ -473,10 +474,14 @@ TEST_F(DetalheTest, EnterMovesOnKeepsMemoLineBreaksAndWrapsGridColumns)
         QTest::keyClick(w.M_Obs, Qt::Key_Return);
         EXPECT_EQ(w.activeControl(), w.M_Obs);
         EXPECT_EQ(w.M_Obs->toPlainText(), "\n");
+        // One move per Enter, from the last column back to the first.
         w.setActiveControl(w.Grade);
-        w.Grade->setCurrentCell(1, 2);
+        w.Grade->setSelectedIndex(1);
         QTest::keyClick(w.Grade, Qt::Key_Return);
-        EXPECT_EQ(w.Grade->currentColumn(), 0);
+        EXPECT_EQ(w.Grade->selectedIndex(), 2);
+        QTest::keyClick(w.Grade, Qt::Key_Return);
+        EXPECT_EQ(w.Grade->selectedIndex(), 0);
+        EXPECT_EQ(w.activeControl(), w.Grade);
         digita(w, w.E_Nome, "Outro");
         QTest::keyClick(w.E_Nome, Qt::Key_Escape);
     });

@@ -98,8 +98,8 @@ TEST_F(ErroTest, DatabaseErrorShowsThePackagesTextAndCopiesBothMessages)
 TEST_F(ErroTest, UserErrorShowsItsTextWithItsTechnicalTextAndASilentAbortNothing)
 {
     esperaErro("Sequence SQ_X não existe!", "relation \"sq_x\" does not exist");
-    F_Erro->Translate(nullptr,
-                      korva::UserError("Sequence SQ_X não existe!", "relation \"sq_x\" does not exist"));
+    F_Erro->Translate(nullptr, korva::UserError("Sequence SQ_X não existe!",
+                                                "relation \"sq_x\" does not exist"));
     esperaErro("Falha comum", "Falha comum");
     F_Erro->Translate(nullptr, std::runtime_error("Falha comum"));
     // No window for a silent abort.

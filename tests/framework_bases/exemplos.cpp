@@ -84,10 +84,13 @@ TF_ExemploDetalhe::TF_ExemploDetalhe(QObject *owner) : TF_DetailGrid5(owner)
 
 void TF_ExemploDetalhe::liga(korva::Query &query)
 {
-    E_Nome->dataSet = &query;
-    E_Nome->fieldName = "nome";
-    E_Valor->dataSet = &query;
-    E_Valor->fieldName = "valor";
+    DS_Registro = std::make_unique<korva::DataSource>(&query);
+    E_Nome->setDataSource(DS_Registro.get());
+    E_Nome->setDataField("nome");
+    E_Valor->setDataSource(DS_Registro.get());
+    E_Valor->setDataField("valor");
+    Grade->setDataSource(DS_Registro.get());
+    Grade->onTitleClick = [this](int coluna) { CliqueTitulo(Grade, coluna); };
     query.beforePost = [](korva::DataSet &ds) {
         if (ds.fieldByName("valor")->asFloat() < 0)
             throw korva::UserError("O valor não pode ser negativo.");
@@ -102,6 +105,4 @@ void TF_ExemploDetalhe::FormShow(QObject *sender)
 {
     TF_DetailGrid5::FormShow(sender);
     ++shows;
-    E_Nome->load();
-    E_Valor->load();
 }

@@ -10,6 +10,10 @@
 #include "ui_campos.h"
 #include "ui_exemplo_detalhe.h"
 
+#include "platform/db/data_source.h"
+
+#include <memory>
+
 // Example windows on each base, written the way the module's windows are: the base's frame,
 // their own fields in the client area, the base's handlers called first.
 
@@ -73,6 +77,7 @@ class TF_ExemploDetalhe : public TF_DetailGrid5, public Ui::TF_ExemploDetalhe
 public:
     explicit TF_ExemploDetalhe(QObject *owner);
     void liga(korva::Query &query); // binds the edits and the handlers to the caller's query
+    std::unique_ptr<korva::DataSource> DS_Registro;
     int shows = 0;
     int saidasNome = 0;
 protected:

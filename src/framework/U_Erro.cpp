@@ -12,6 +12,7 @@
 #include "platform/ui/silent_abort.h"
 
 #include <QDebug>
+#include <QStyle>
 
 TF_Erro *F_Erro = nullptr;
 
@@ -33,8 +34,16 @@ QString MensagemExcecao(const std::exception &error)
 {
     if (const auto *usuario = dynamic_cast<const korva::UserError *>(&error))
         return usuario->message();
-    if (const auto *banco = dynamic_cast<const korva::DatabaseError *>(&error))
-        return banco->message();
+    if (const auto *banco = dynamic_cast<const korva::DatabaseError *>(&error)) {
+        // As the server reported it: the user text of some errors depends on their detail
+        // (a delete of a row that is still referenced).
+        QString texto = banco->message();
+        if (!banco->detail().isEmpty())
+            texto += QStringLiteral("\nDETAIL:  ") + banco->detail();
+        if (!banco->hint().isEmpty())
+            texto += QStringLiteral("\nHINT:  ") + banco->hint();
+        return texto;
+    }
     return QString::fromUtf8(error.what());
 }
 
@@ -52,6 +61,7 @@ TF_Erro::TF_Erro(QObject *owner) : korva::Form(owner)
     setPosition(Position::ScreenCenter);
     setFixedSize(479, 208);
     Image1->lower(); // the background picture stays behind the rest
+    Image2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(48, 48));
     korva::setPopupMenu(Memo1, PopupMenu1);
     setPopupMenu(PopupMenu1);
 

@@ -66,6 +66,7 @@ protected:
     void SetUp() override
     {
         BasesTest::SetUp();
+        exec("SET client_min_messages = warning");
         exec("CREATE TABLE IF NOT EXISTS korva.teste_registro (id integer PRIMARY KEY,"
              " nome varchar(30), valor numeric(10,2))");
         exec("CREATE TABLE IF NOT EXISTS korva.teste_filho (id integer PRIMARY KEY,"
@@ -285,6 +286,27 @@ TEST_F(DetalheTest, CloseQuestionInTheUsersLanguageWithEachAnswer)
         }
     }
     EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(DetalheTest, CloseQuestionAnsweredYesKeepsTheWindowOpenWhenTheSaveFails)
+{
+    const QString pergunta = "Dados alterados. Deseja gravar o registro?";
+    dialogs->expectMessage(MessageKind::Confirmation, pergunta, ModalResult::Yes);
+    script->expect("F_ExemploDetalhe", [](Form &f) {
+        auto &w = janela(f);
+        digita(w, w.E_Valor, "-1");
+        korva::userClick(w.B_Sair);
+    });
+    dialogs->expectMessage(MessageKind::Confirmation, pergunta, ModalResult::No);
+    script->expect("F_ExemploDetalhe", [this](Form &f) {
+        auto &w = janela(f);
+        EXPECT_EQ(errors, QStringList{"O valor não pode ser negativo."});
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.MainTable->state(), korva::DataSetState::Edit);
+        korva::userClick(w.B_Sair);
+    });
+    w->AlteraRegistro(chamador->q);
+    EXPECT_EQ(armazenado("SELECT valor FROM korva.teste_registro WHERE id = 1"), "10.00");
 }
 
 TEST_F(DetalheTest, ToolBarAndMenuTextsFollowTheLanguage)

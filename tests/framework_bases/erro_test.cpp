@@ -30,8 +30,11 @@ protected:
         korva::createForm(F_Erro, static_cast<QObject *>(app.get()));
         app->setExceptionHandler(
             [](QObject *sender, const std::exception &error) { F_Erro->Translate(sender, error); });
+        exec("SET client_min_messages = warning");
         exec("CREATE TABLE IF NOT EXISTS korva.teste_erro (id integer PRIMARY KEY)");
-        exec("DELETE FROM korva.teste_erro");
+        exec("CREATE TABLE IF NOT EXISTS korva.teste_erro_filho (id integer REFERENCES"
+             " korva.teste_erro)");
+        exec("DELETE FROM korva.teste_erro_filho; DELETE FROM korva.teste_erro");
         script = std::make_unique<korva::test::ModalScript>();
     }
     void TearDown() override
@@ -91,8 +94,23 @@ TEST_F(ErroTest, DatabaseErrorShowsThePackagesTextAndCopiesBothMessages)
               "Registro já cadastrado! Não é permitido gravar registros em duplicidade.\r\n"
               "\r\n"
               "****** Mensagem Técnica ******\r\n"
-                  + erro.message());
+                  + erro.message() + "\nDETAIL:  " + erro.detail());
     EXPECT_TRUE(erro.message().startsWith("duplicate key value"));
+    EXPECT_FALSE(erro.detail().isEmpty());
+}
+
+TEST_F(ErroTest, DeletingAReferencedRowShowsTheDependentRowsText)
+{
+    database().execute("INSERT INTO korva.teste_erro VALUES (5)");
+    database().execute("INSERT INTO korva.teste_erro_filho VALUES (5)");
+    try {
+        database().execute("DELETE FROM korva.teste_erro WHERE id = 5");
+        FAIL() << "the delete went through";
+    } catch (const korva::DatabaseError &e) {
+        esperaErro("Registro não pode ser excluído, pois possui registros dependentes!",
+                   e.message() + "\nDETAIL:  " + e.detail());
+        F_Erro->Translate(nullptr, e);
+    }
 }
 
 TEST_F(ErroTest, UserErrorShowsItsTextWithItsTechnicalTextAndASilentAbortNothing)

@@ -277,6 +277,8 @@ void DataSet::setFieldValue(Field *field, const QVariant &value)
     modified_ = true;
     dataEvent(DataEvent::FieldChanged, field);
     calculate();
+    for (Field *calculated : calcFields_)
+        dataEvent(DataEvent::FieldChanged, calculated);
 }
 
 void DataSet::calculate()

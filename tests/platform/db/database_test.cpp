@@ -23,8 +23,7 @@ TEST(DatabaseObject, KeepsParametersInOrderWithDuplicates)
 {
     Database db;
     db.setParamsText(QStringLiteral("LANGUAGE=2\r\nUSER NAME=X\r\nLANGUAGE=3\r\n"));
-    EXPECT_EQ(db.params(),
-              QStringList({"LANGUAGE=2", "USER NAME=X", "LANGUAGE=3"}));
+    EXPECT_EQ(db.params(), QStringList({"LANGUAGE=2", "USER NAME=X", "LANGUAGE=3"}));
     EXPECT_EQ(db.paramValue(QStringLiteral("language")), QStringLiteral("2"));
     EXPECT_EQ(db.paramValue(QStringLiteral("PASSWORD")), QString());
     EXPECT_FALSE(db.hasParam(QStringLiteral("PASSWORD")));
@@ -65,7 +64,8 @@ TEST_F(DbTest, AttachedConnectionRefusesParameterChangesAndSurvivesDetachAndClos
 TEST_F(DbTest, OwnConnectionRunsAfterConnectAndASecondObjectReachesTheSameServer)
 {
     Database own(QStringLiteral("own"));
-    own.setParams({QStringLiteral("SERVER NAME=") + QString::fromStdString(TestDatabase::instance().conninfo()),
+    own.setParams({QStringLiteral("SERVER NAME=")
+                       + QString::fromStdString(TestDatabase::instance().conninfo()),
                    QStringLiteral("DEFAULT COMPANY=7")});
     QString company;
     own.afterConnect = [&](Database &db) {
@@ -78,10 +78,12 @@ TEST_F(DbTest, OwnConnectionRunsAfterConnectAndASecondObjectReachesTheSameServer
     EXPECT_EQ(company, QStringLiteral("7"));
 
     Query q(&own);
-    q.sql().add(QStringLiteral("select current_setting('pkg_korva.empresa', true) as e, pg_backend_pid() as pid"));
+    q.sql().add(QStringLiteral(
+        "select current_setting('pkg_korva.empresa', true) as e, pg_backend_pid() as pid"));
     q.open();
     EXPECT_EQ(q.fieldByName(QStringLiteral("E"))->asString(), QStringLiteral("7"));
-    EXPECT_NE(q.fieldByName(QStringLiteral("pid"))->asString(), QString::fromStdString(scalar("select pg_backend_pid()")));
+    EXPECT_NE(q.fieldByName(QStringLiteral("pid"))->asString(),
+              QString::fromStdString(scalar("select pg_backend_pid()")));
 
     // Work committed through one object is seen through the other.
     own.execute(QStringLiteral("insert into dbtest.item (id, nome) values (1, 'um')"));
@@ -94,7 +96,8 @@ TEST_F(DbTest, OwnConnectionRunsAfterConnectAndASecondObjectReachesTheSameServer
 TEST_F(DbTest, FailingAfterConnectFailsTheConnect)
 {
     Database own;
-    own.setParams({QStringLiteral("SERVER NAME=") + QString::fromStdString(TestDatabase::instance().conninfo())});
+    own.setParams({QStringLiteral("SERVER NAME=")
+                   + QString::fromStdString(TestDatabase::instance().conninfo())});
     own.afterConnect = [](Database &db) { db.execute(QStringLiteral("SET ROLE nobody_here")); };
     try {
         own.open();
@@ -110,7 +113,8 @@ TEST_F(DbTest, ConnectFailureReportsTheServerMessageWithoutThePassword)
 {
     run("ALTER ROLE comprador PASSWORD 'certa'");
     Database own;
-    own.setParams({QStringLiteral("SERVER NAME=") + QString::fromStdString(TestDatabase::instance().conninfo()),
+    own.setParams({QStringLiteral("SERVER NAME=")
+                       + QString::fromStdString(TestDatabase::instance().conninfo()),
                    QStringLiteral("USER NAME=comprador"), QStringLiteral("PASSWORD=errada")});
     try {
         own.open();
@@ -121,7 +125,8 @@ TEST_F(DbTest, ConnectFailureReportsTheServerMessageWithoutThePassword)
         EXPECT_FALSE(e.message().contains(QStringLiteral("errada")));
     }
     EXPECT_FALSE(own.isConnected());
-    own.setParams({QStringLiteral("SERVER NAME=") + QString::fromStdString(TestDatabase::instance().conninfo()),
+    own.setParams({QStringLiteral("SERVER NAME=")
+                       + QString::fromStdString(TestDatabase::instance().conninfo()),
                    QStringLiteral("USER NAME=comprador"), QStringLiteral("PASSWORD=certa")});
     own.open();
     Query q(&own);
@@ -225,6 +230,24 @@ TEST_F(DbTest, CloseDataSetsClosesEveryOpenQueryOfTheDatabase)
     EXPECT_FALSE(a.isActive());
     EXPECT_FALSE(b.isActive());
     EXPECT_TRUE(db_->isConnected());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DbTest, AQueryOutlivingItsDatabaseFailsCleanly)
+{
+    auto db = std::make_unique<Database>(QStringLiteral("temporario"));
+    db->attach(pg());
+    Query q(db.get());
+    q.sql().add(QStringLiteral("select 1 as x"));
+    q.open();
+    db.reset(); // the data set keeps the rows it read
+    EXPECT_EQ(q.field(0)->asInteger(), 1);
+    q.close();
+    EXPECT_EQ(q.database(), nullptr);
+    EXPECT_THROW(q.open(), DatabaseError);
 }
 
 } // namespace

@@ -40,22 +40,24 @@ PGconn *connection()
                 const char *value = std::getenv(name);
                 return std::string(value && *value ? value : fallback);
             };
-            conninfo = "host=" + env("KORVA_PGHOST", "/tmp") + " port=" + env("KORVA_PGPORT", "5432")
-                       + " user=" + env("KORVA_PGSUPERUSER", "postgres") + " dbname=postgres";
+            conninfo = "host=" + env("KORVA_PGHOST", "/tmp")
+                + " port=" + env("KORVA_PGPORT", "5432")
+                + " user=" + env("KORVA_PGSUPERUSER", "postgres") + " dbname=postgres";
         }
         PGconn *c = PQconnectdb(conninfo.c_str());
         if (PQstatus(c) != CONNECTION_OK) {
             std::cerr << "korva_db_bench: " << PQerrorMessage(c);
             std::exit(1);
         }
-        PGresult *r = PQexec(c,
-            "create temporary table bench_rows as select "
-            "g as id, 'Pecuarista número ' || g as nome, (g % 997) * 1.25 as valor, "
-            "g % 50 as quantidade, date '2024-01-01' + g % 365 as data_abate, "
-            "timestamp '2024-01-01 08:00' + g * interval '1 minute' as momento, "
-            "'Fazenda ' || (g % 300) as propriedade, round((g % 1000) * 15.3, 2) as peso, "
-            "case when g % 3 = 0 then 'A' else 'P' end as situacao, "
-            "md5(g::text) as observacao from generate_series(1, 100000) g");
+        PGresult *r
+            = PQexec(c,
+                     "create temporary table bench_rows as select "
+                     "g as id, 'Pecuarista número ' || g as nome, (g % 997) * 1.25 as valor, "
+                     "g % 50 as quantidade, date '2024-01-01' + g % 365 as data_abate, "
+                     "timestamp '2024-01-01 08:00' + g * interval '1 minute' as momento, "
+                     "'Fazenda ' || (g % 300) as propriedade, round((g % 1000) * 15.3, 2) as peso, "
+                     "case when g % 3 = 0 then 'A' else 'P' end as situacao, "
+                     "md5(g::text) as observacao from generate_series(1, 100000) g");
         if (PQresultStatus(r) != PGRES_COMMAND_OK) {
             std::cerr << "korva_db_bench: " << PQerrorMessage(c);
             std::exit(1);
@@ -90,13 +92,17 @@ double readAllBare(PGresult *res)
             const char *v = PQgetvalue(res, r, c);
             const int len = PQgetlength(res, r, c);
             switch (types[size_t(c)]) {
-            case 20: case 21: case 23: case 1700: {
+            case 20:
+            case 21:
+            case 23:
+            case 1700: {
                 double d = 0;
                 std::from_chars(v, v + len, d);
                 sink += d;
                 break;
             }
-            case 1082: case 1114: {
+            case 1082:
+            case 1114: {
                 auto num = [v](int at, int n) {
                     int x = 0;
                     for (int i = 0; i < n; ++i)

@@ -20,6 +20,13 @@ if [ ! -x "$HOST" ]; then
     exit 0
 fi
 
+# Unless told otherwise, the host logs in as the demo buyer, whose password lives with the
+# demo data (db/demo/users.sql); it is handed over in the environment, never on the command line.
+if [ -z "${PGPASSWORD:-}" ] && [ "${PGUSER:-comprador}" = comprador ]; then
+    PGPASSWORD=$(sed -n "s/^ALTER ROLE comprador PASSWORD '\(.*\)';$/\1/p" db/demo/users.sql)
+    export PGPASSWORD
+fi
+
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "run: no display found (DISPLAY is not set). To run without one, either:" >&2
     echo "run:   QT_QPA_PLATFORM=offscreen scripts/run.sh        (nothing is shown)" >&2

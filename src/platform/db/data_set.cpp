@@ -18,7 +18,7 @@ template <typename F>
 class Finally
 {
 public:
-    explicit Finally(F f) : f_(std::move(f)) {}
+    explicit Finally(F f) : f_(std::move(f)) { }
     ~Finally() { f_(); }
 
 private:
@@ -99,8 +99,8 @@ void DataSet::bindFields()
             }
         }
         if (!field) {
-            allFields_.push_back(std::unique_ptr<Field>(
-                new Field(this, name, DataType::Unknown, FieldKind::Data)));
+            allFields_.push_back(
+                std::unique_ptr<Field>(new Field(this, name, DataType::Unknown, FieldKind::Data)));
             field = allFields_.back().get();
         }
         field->name_ = name; // the server's spelling, which a quoted name in SQL must match
@@ -212,11 +212,10 @@ QVariant DataSet::baseValue(const Row &row, int dataIndex) const
     PGresult *res = result_->get();
     if (PQgetisnull(res, row.resultRow, dataIndex))
         return {};
-    return convert::fromServerText(PQgetvalue(res, row.resultRow, dataIndex),
-                                   PQgetlength(res, row.resultRow, dataIndex),
-                                   dataFields_[size_t(dataIndex)]->type_,
-                                   columnOids_[size_t(dataIndex)], result_->dayFirst(),
-                                   result_->utf8());
+    return convert::fromServerText(
+        PQgetvalue(res, row.resultRow, dataIndex), PQgetlength(res, row.resultRow, dataIndex),
+        dataFields_[size_t(dataIndex)]->type_, columnOids_[size_t(dataIndex)], result_->dayFirst(),
+        result_->utf8());
 }
 
 QVariant DataSet::rowValue(const Row &row, int dataIndex) const
@@ -278,6 +277,8 @@ void DataSet::setFieldValue(Field *field, const QVariant &value)
     modified_ = true;
     dataEvent(DataEvent::FieldChanged, field);
     calculate();
+    for (Field *calculated : calcFields_)
+        dataEvent(DataEvent::FieldChanged, calculated);
 }
 
 void DataSet::calculate()
@@ -341,7 +342,8 @@ QString DataSet::displayTextAt(int row, const Field *field) const
 void DataSet::checkActive() const
 {
     if (!isActive())
-        throw usageError(name_, QStringLiteral("Cannot perform this operation on a closed dataset"));
+        throw usageError(name_,
+                         QStringLiteral("Cannot perform this operation on a closed dataset"));
 }
 
 void DataSet::checkBrowseMode()
@@ -476,15 +478,15 @@ bool DataSet::locate(const QString &fieldNames, const QVariant &values, int opti
         wanted << values;
     if (wanted.size() != qsizetype(keys.size()))
         throw usageError(name_, QStringLiteral("Locate needs one value per field"));
-    const Qt::CaseSensitivity cs = options & CaseInsensitive ? Qt::CaseInsensitive
-                                                             : Qt::CaseSensitive;
+    const Qt::CaseSensitivity cs
+        = options & CaseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
     auto matches = [&](int row) {
         for (size_t k = 0; k < keys.size(); ++k) {
             const Field *key = keys[k];
             const QVariant have = valueAt(row, key);
             const QVariant &want = wanted[qsizetype(k)];
             const bool wantNull = want.isNull()
-                                  || (want.typeId() == QMetaType::QString && want.toString().isEmpty());
+                || (want.typeId() == QMetaType::QString && want.toString().isEmpty());
             if (have.isNull() || wantNull) {
                 if (have.isNull() != wantNull)
                     return false;
@@ -628,13 +630,19 @@ void DataSet::post()
         }
         row.values = std::make_unique<std::vector<QVariant>>(editBuffer_);
     }
+    backToBrowse();
+    fire(afterPost);
+}
+
+// The end of a post or a cancel: browsing again, and every listener told.
+void DataSet::backToBrowse()
+{
     state_ = DataSetState::Browse;
     modified_ = false;
     insertedAt_ = -1;
     calculate();
     dataEvent(DataEvent::StateChanged);
     dataEvent(DataEvent::DataSetChanged);
-    fire(afterPost);
 }
 
 void DataSet::cancel()
@@ -648,12 +656,7 @@ void DataSet::cancel()
             cur_ = int(rows_.size()) - 1;
         bof_ = eof_ = rows_.empty();
     }
-    state_ = DataSetState::Browse;
-    modified_ = false;
-    insertedAt_ = -1;
-    calculate();
-    dataEvent(DataEvent::StateChanged);
-    dataEvent(DataEvent::DataSetChanged);
+    backToBrowse();
     fire(afterCancel);
 }
 
@@ -663,7 +666,8 @@ void DataSet::deleteRecord()
     if (state_ == DataSetState::Insert)
         return cancel();
     if (rows_.empty())
-        throw usageError(name_, QStringLiteral("Cannot perform this operation on an empty dataset"));
+        throw usageError(name_,
+                         QStringLiteral("Cannot perform this operation on an empty dataset"));
     checkCanModify();
     fire(beforeDelete);
     fire(beforeScroll);
@@ -721,10 +725,10 @@ std::vector<DataSet::PendingChange> DataSet::pendingChanges()
     for (Row &row : rows_) {
         if (row.status == UpdateStatus::Unmodified || row.applied)
             continue;
-        changes.push_back({row.seq,
-                           row.status == UpdateStatus::Inserted ? UpdateKind::Insert
-                                                                : UpdateKind::Modify,
-                           &row, nullptr});
+        changes.push_back(
+            {row.seq,
+             row.status == UpdateStatus::Inserted ? UpdateKind::Insert : UpdateKind::Modify, &row,
+             nullptr});
     }
     for (DeletedRow &gone : deleted_) {
         // A row inserted and deleted before it reached the database leaves nothing to write.
@@ -762,8 +766,8 @@ void DataSet::writePending(const std::vector<PendingChange> &changes)
                         *type = field->type_;
                         if (old && !deletingInsert)
                             return row.status == UpdateStatus::Inserted && !row.base
-                                       ? QVariant()
-                                       : baseValue(row, field->slot_);
+                                ? QVariant()
+                                : baseValue(row, field->slot_);
                         return rowValue(row, field->slot_);
                     }
                 }

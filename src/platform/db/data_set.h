@@ -51,6 +51,8 @@ public:
 
     // ---- fields (found by name without regard to case)
     int fieldCount() const { return int(fields_.size()); }
+    // Fields of the open result in column order, then the calculated ones.
+    const std::vector<Field *> &fields() const { return fields_; }
     Field *field(int index) const;
     Field *findField(const QString &name) const;
     // Throws DatabaseError "Field 'x' not found".
@@ -186,9 +188,14 @@ private:
     void checkActive() const;
     void checkBrowseMode();
     void checkCanModify() const;
-    void fire(const Handler &handler) { if (handler) handler(*this); }
+    void fire(const Handler &handler)
+    {
+        if (handler)
+            handler(*this);
+    }
     void scrollTo(int row, bool atBof, bool atEof);
     void calculate();
+    void backToBrowse();
     void insertRecord(bool append);
     void bindFields();
     void resetRows();

@@ -56,8 +56,7 @@ void DataSource::addListener(DataSourceListener *listener)
 
 void DataSource::removeListener(DataSourceListener *listener)
 {
-    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener),
-                     listeners_.end());
+    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
 }
 
 void DataSource::notify(DataEvent event, Field *field)

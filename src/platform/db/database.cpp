@@ -24,16 +24,14 @@ QString paramName(const QString &line)
     return (eq < 0 ? line : line.left(eq)).trimmed();
 }
 
-void silentNotices(void *, const char *) {}
+void silentNotices(void *, const char *) { }
 
 DatabaseError errorOf(const PGresult *result, PGconn *conn)
 {
     if (!result)
         return DatabaseError(QString::fromUtf8(PQerrorMessage(conn)).trimmed(),
                              QStringLiteral("08006"));
-    auto field = [result](int code) {
-        return QString::fromUtf8(PQresultErrorField(result, code));
-    };
+    auto field = [result](int code) { return QString::fromUtf8(PQresultErrorField(result, code)); };
     QString message = field(PG_DIAG_MESSAGE_PRIMARY);
     if (message.isEmpty())
         message = QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
@@ -46,8 +44,7 @@ DatabaseError errorOf(const PGresult *result, PGconn *conn)
 bool succeeded(const PGresult *result)
 {
     const ExecStatusType status = PQresultStatus(result);
-    return status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK
-           || status == PGRES_EMPTY_QUERY;
+    return status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK || status == PGRES_EMPTY_QUERY;
 }
 
 // Errors that mean the server could not settle the type of an untyped parameter; the call is
@@ -55,7 +52,7 @@ bool succeeded(const PGresult *result)
 bool typeUndecided(const QString &sqlState)
 {
     return sqlState == QLatin1String("42P18") || sqlState == QLatin1String("42725")
-           || sqlState == QLatin1String("42883") || sqlState == QLatin1String("22P02");
+        || sqlState == QLatin1String("42883") || sqlState == QLatin1String("22P02");
 }
 
 PGresult *execCall(PGconn *conn, const QByteArray &text,

@@ -11,7 +11,7 @@ namespace korva {
 Field::Field(DataSet *dataSet, const QString &name, DataType type, FieldKind kind)
     : dataSet_(dataSet), name_(name), type_(type == DataType::Unknown ? DataType::String : type),
       declaredType_(type), kind_(kind)
-{}
+{ }
 
 QVariant Field::value() const
 {
@@ -97,8 +97,8 @@ void Field::loadFromFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw DatabaseError(QStringLiteral("Cannot open file \"%1\": %2")
-                                .arg(path, file.errorString()));
+        throw DatabaseError(
+            QStringLiteral("Cannot open file \"%1\": %2").arg(path, file.errorString()));
     setAsBytes(file.readAll());
 }
 
@@ -106,12 +106,12 @@ void Field::saveToFile(const QString &path) const
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw DatabaseError(QStringLiteral("Cannot create file \"%1\": %2")
-                                .arg(path, file.errorString()));
+        throw DatabaseError(
+            QStringLiteral("Cannot create file \"%1\": %2").arg(path, file.errorString()));
     const QByteArray bytes = asBytes();
     if (file.write(bytes) != bytes.size())
-        throw DatabaseError(QStringLiteral("Cannot write file \"%1\": %2")
-                                .arg(path, file.errorString()));
+        throw DatabaseError(
+            QStringLiteral("Cannot write file \"%1\": %2").arg(path, file.errorString()));
 }
 
 QString Field::displayText() const

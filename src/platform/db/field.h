@@ -58,11 +58,19 @@ public:
     void setDisplayFormat(const QString &format) { format_ = format; }
     // Characters of a text column (0: not limited); the width a control gives it.
     int size() const { return size_; }
-    void setSize(int size) { size_ = size; sizeDeclared_ = true; }
+    void setSize(int size)
+    {
+        size_ = size;
+        sizeDeclared_ = true;
+    }
     bool isVisible() const { return visible_; }
     void setVisible(bool visible) { visible_ = visible; }
     Qt::Alignment alignment() const;
-    void setAlignment(Qt::Alignment alignment) { alignment_ = alignment; alignmentSet_ = true; }
+    void setAlignment(Qt::Alignment alignment)
+    {
+        alignment_ = alignment;
+        alignmentSet_ = true;
+    }
     bool isReadOnly() const { return readOnly_; }
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
 

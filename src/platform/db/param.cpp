@@ -15,8 +15,10 @@ void Param::setValue(const QVariant &value)
     if (value.typeId() == QMetaType::Bool && type == DataType::Integer)
         assign(type, value.toBool() ? 1 : 0);
     else
-        assign(type, type == DataType::String ? QVariant(value.isNull() ? QString() : convert::toString(value))
-                                              : convert::toType(value, type));
+        assign(type,
+               type == DataType::String
+                   ? QVariant(value.isNull() ? QString() : convert::toString(value))
+                   : convert::toType(value, type));
 }
 
 void Param::clear()
@@ -73,7 +75,7 @@ void Param::setAsDateTime(const QDateTime &value)
 
 void Param::setAsDate(const QDate &value)
 {
-    setAsDateTime(value.isValid() ? QDateTime(value, QTime(0, 0)) : QDateTime());
+    setAsDateTime(value.isValid() ? convert::localDateTime(value) : QDateTime());
 }
 
 void Param::setAsBytes(const QByteArray &value)

@@ -14,7 +14,7 @@ namespace korva {
 class Param
 {
 public:
-    explicit Param(const QString &name = {}) : name_(name) {}
+    explicit Param(const QString &name = {}) : name_(name) { }
 
     const QString &name() const { return name_; }
 

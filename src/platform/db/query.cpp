@@ -14,7 +14,7 @@ namespace korva {
 class Query::MasterLink : public DataSourceListener
 {
 public:
-    explicit MasterLink(Query *query) : query_(query) {}
+    explicit MasterLink(Query *query) : query_(query) { }
     void dataEvent(DataSource &, DataEvent event, Field *field) override
     {
         query_->masterChanged(event, field);
@@ -121,7 +121,8 @@ std::shared_ptr<ResultHandle> Query::runStatement()
                 return std::make_pair(field->value(), field->dataType());
         }
         if (!param.isBound())
-            throw usageError(name(), QStringLiteral("No value for parameter '%1'").arg(param.name()));
+            throw usageError(name(),
+                             QStringLiteral("No value for parameter '%1'").arg(param.name()));
         return std::make_pair(param.value(), param.dataType());
     });
     return db.run(call);

@@ -23,7 +23,7 @@ class ResultHandle
 public:
     ResultHandle(PGresult *result, bool dayFirst, bool utf8)
         : result_(result), dayFirst_(dayFirst), utf8_(utf8)
-    {}
+    { }
     ~ResultHandle() { PQclear(result_); }
     ResultHandle(const ResultHandle &) = delete;
     ResultHandle &operator=(const ResultHandle &) = delete;

@@ -27,7 +27,11 @@ public:
     void setLine(int index, const QString &line);
     void clear();
     void setLines(const QStringList &lines);
-    SqlLines &operator<<(const QString &line) { add(line); return *this; }
+    SqlLines &operator<<(const QString &line)
+    {
+        add(line);
+        return *this;
+    }
 
     // Every line followed by a line break.
     QString text() const;

@@ -14,7 +14,7 @@ bool isNameChar(QChar c)
 class Parser
 {
 public:
-    explicit Parser(const QString &sql) : s_(sql), n_(sql.size()) {}
+    explicit Parser(const QString &sql) : s_(sql), n_(sql.size()) { }
 
     void run(QStringList &names, std::vector<int> &bindOrder, QString &out, bool &empty)
     {
@@ -49,10 +49,7 @@ public:
     }
 
 private:
-    QChar peek(int ahead) const
-    {
-        return i_ + ahead < n_ ? s_.at(i_ + ahead) : QChar();
-    }
+    QChar peek(int ahead) const { return i_ + ahead < n_ ? s_.at(i_ + ahead) : QChar(); }
 
     void copyQuoted(QChar quote)
     {
@@ -110,8 +107,9 @@ private:
         if (i_ > 0 && (isNameChar(s_.at(i_ - 1)) || s_.at(i_ - 1) == QLatin1Char('$')))
             return false;
         qsizetype j = i_ + 1;
-        while (j < n_ && (s_.at(j).isLetter() || s_.at(j) == QLatin1Char('_')
-                          || (j > i_ + 1 && s_.at(j).isDigit())))
+        while (j < n_
+               && (s_.at(j).isLetter() || s_.at(j) == QLatin1Char('_')
+                   || (j > i_ + 1 && s_.at(j).isDigit())))
             ++j;
         if (j >= n_ || s_.at(j) != QLatin1Char('$'))
             return false;

@@ -111,15 +111,15 @@ QVariant serverDateTime(const char *p, int length, bool dayFirst)
     if (!date.isValid())
         return {}; // infinity and styles this layer does not read
     if (length == 10)
-        return QDateTime(date, QTime(0, 0));
+        return localDateTime(date);
     QTime time;
     int offset = 0;
     bool hasOffset = false;
     if (!parseServerTime(p + 11, end, time, offset, hasOffset))
-        return QDateTime(date, QTime(0, 0));
+        return localDateTime(date);
     if (hasOffset)
         return QDateTime(date, time, QTimeZone(offset)).toLocalTime();
-    return QDateTime(date, time);
+    return localDateTime(date, time);
 }
 
 QByteArray serverBytes(const char *p, int length)
@@ -144,6 +144,16 @@ QByteArray serverBytes(const char *p, int length)
 }
 
 } // namespace
+
+QDateTime localDateTime(const QDate &date, const QTime &time)
+{
+    QDateTime value(date, time);
+    if (value.isValid() || !date.isValid() || !time.isValid())
+        return value;
+    const QDateTime dayBefore(date.addDays(-1), time);
+    return QDateTime(date, time, Qt::OffsetFromUTC,
+                     dayBefore.isValid() ? dayBefore.offsetFromUtc() : 0);
+}
 
 QString floatToString(double value)
 {
@@ -187,26 +197,39 @@ qint64 parseInteger(const QString &text)
     if (ok)
         return value;
     double number = 0;
-    if (parseCFloat(trimmed, number) && number == std::trunc(number)
-        && std::fabs(number) < 9.2e18)
+    if (parseCFloat(trimmed, number) && number == std::trunc(number) && std::fabs(number) < 9.2e18)
         return qint64(number);
     throw DatabaseError(QStringLiteral("'%1' is not a valid integer value").arg(text));
 }
 
 QDateTime parseDateTime(const QString &text)
 {
+    // Date and time are read apart so that a time skipped by a daylight-saving change still
+    // gives a value.
     const QString trimmed = text.trimmed();
-    static const char *const formats[] = {
-        "d/M/yyyy H:mm:ss", "d/M/yyyy H:mm", "d/M/yyyy", "yyyy-MM-dd HH:mm:ss.zzz",
-        "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss.zzz", "yyyy-MM-ddTHH:mm:ss",
-        "yyyy-MM-dd HH:mm", "yyyy-MM-dd",
-    };
-    for (const char *format : formats) {
-        const QDateTime value = QDateTime::fromString(trimmed, QLatin1String(format));
-        if (value.isValid())
-            return value;
+    qsizetype split = trimmed.indexOf(QLatin1Char(' '));
+    if (split < 0 && trimmed.size() > 10 && trimmed.at(10) == QLatin1Char('T'))
+        split = 10;
+    const QString datePart = split < 0 ? trimmed : trimmed.left(split);
+    const QString timePart = split < 0 ? QString() : trimmed.mid(split + 1).trimmed();
+    QDate date;
+    for (const char *format : {"d/M/yyyy", "yyyy-MM-dd"}) {
+        date = QDate::fromString(datePart, QLatin1String(format));
+        if (date.isValid())
+            break;
     }
-    throw DatabaseError(QStringLiteral("'%1' is not a valid date and time").arg(text));
+    QTime time(0, 0);
+    if (!timePart.isEmpty()) {
+        time = QTime();
+        for (const char *format : {"H:mm:ss.zzz", "H:mm:ss", "H:mm"}) {
+            time = QTime::fromString(timePart, QLatin1String(format));
+            if (time.isValid())
+                break;
+        }
+    }
+    if (!date.isValid() || !time.isValid())
+        throw DatabaseError(QStringLiteral("'%1' is not a valid date and time").arg(text));
+    return localDateTime(date, time);
 }
 
 DataType typeOfVariant(const QVariant &value)
@@ -248,7 +271,7 @@ QString toString(const QVariant &value)
     case QMetaType::QDateTime:
         return dateTimeToString(value.toDateTime());
     case QMetaType::QDate:
-        return dateTimeToString(QDateTime(value.toDate(), QTime(0, 0)));
+        return dateTimeToString(localDateTime(value.toDate()));
     case QMetaType::Bool:
         return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     case QMetaType::QByteArray:
@@ -299,12 +322,12 @@ QDateTime toDateTime(const QVariant &value)
     case QMetaType::QDateTime:
         return value.toDateTime();
     case QMetaType::QDate:
-        return QDateTime(value.toDate(), QTime(0, 0));
+        return localDateTime(value.toDate());
     case QMetaType::QString:
         return value.toString().trimmed().isEmpty() ? QDateTime() : parseDateTime(value.toString());
     default:
-        throw DatabaseError(QStringLiteral("'%1' is not a valid date and time")
-                                .arg(value.toString()));
+        throw DatabaseError(
+            QStringLiteral("'%1' is not a valid date and time").arg(value.toString()));
     }
 }
 
@@ -351,8 +374,8 @@ BindValue toBindValue(const QVariant &value, DataType type, bool typed)
         type = typeOfVariant(value);
     if (typed) {
         // A Null keeps the declared type so that the server can settle it.
-        static const unsigned int oids[] = {OidText, OidText, OidInt8, OidNumeric, OidTimestamp,
-                                            OidBytea};
+        static const unsigned int oids[]
+            = {OidText, OidText, OidInt8, OidNumeric, OidTimestamp, OidBytea};
         bound.typeOid = oids[int(type)];
     }
     if (value.isNull())
@@ -488,7 +511,8 @@ NumberMask parseNumberMask(const QString &section)
         const QChar c = section.at(i);
         if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
             const qsizetype close = section.indexOf(c, i + 1);
-            const QString literal = section.mid(i + 1, (close < 0 ? section.size() : close) - i - 1);
+            const QString literal
+                = section.mid(i + 1, (close < 0 ? section.size() : close) - i - 1);
             (afterDigits || inDigits ? mask.suffix : mask.prefix) += literal;
             if (inDigits)
                 afterDigits = true;

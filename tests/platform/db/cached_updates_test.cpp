@@ -6,8 +6,8 @@
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
 
-using korva::DataSetState;
 using korva::DatabaseError;
+using korva::DataSetState;
 using korva::Query;
 using korva::UpdateSql;
 using korva::UpdateStatus;
@@ -31,14 +31,18 @@ protected:
         run("create trigger item_log after insert or update or delete on dbtest.item "
             "for each row execute function dbtest.log()");
 
-        upd_.modifySql() << QStringLiteral("update dbtest.item set id = :\"Número Item\", nome = :NOME")
+        upd_.modifySql() << QStringLiteral(
+            "update dbtest.item set id = :\"Número Item\", nome = :NOME")
                          << QStringLiteral(" where id = :\"OLD_Número Item\"");
-        upd_.insertSql().setText(QStringLiteral("insert into dbtest.item (id, nome) values (:\"Número Item\", :nome)"));
-        upd_.deleteSql().setText(QStringLiteral("delete from dbtest.item where id = :\"OLD_Número Item\""));
+        upd_.insertSql().setText(
+            QStringLiteral("insert into dbtest.item (id, nome) values (:\"Número Item\", :nome)"));
+        upd_.deleteSql().setText(
+            QStringLiteral("delete from dbtest.item where id = :\"OLD_Número Item\""));
         q_ = std::make_unique<Query>(db_.get());
         q_->setCachedUpdates(true);
         q_->setUpdateObject(&upd_);
-        q_->sql().add(QStringLiteral("select id as \"Número Item\", nome from dbtest.item order by id"));
+        q_->sql().add(
+            QStringLiteral("select id as \"Número Item\", nome from dbtest.item order by id"));
         q_->open();
     }
 
@@ -172,10 +176,12 @@ TEST_F(CachedUpdatesTest, ApplyThenRollbackOfTheTransactionWritesAgainOnTheNextS
 TEST_F(CachedUpdatesTest, OutsideATransactionWhatWasWrittenBeforeAFailureIsNotWrittenTwice)
 {
     threeChanges();
-    upd_.deleteSql().setText(QStringLiteral("delete from dbtest.nao_existe where id = :\"OLD_Número Item\""));
+    upd_.deleteSql().setText(
+        QStringLiteral("delete from dbtest.nao_existe where id = :\"OLD_Número Item\""));
     EXPECT_THROW(q_->applyUpdates(), DatabaseError);
     EXPECT_EQ(items(), "1:um 3:tres 4:quatro 20:vinte");
-    upd_.deleteSql().setText(QStringLiteral("delete from dbtest.item where id = :\"OLD_Número Item\""));
+    upd_.deleteSql().setText(
+        QStringLiteral("delete from dbtest.item where id = :\"OLD_Número Item\""));
     q_->applyUpdates();
     EXPECT_EQ(journal(), "UPDATE 20, INSERT 4, DELETE 1");
 }
@@ -225,7 +231,8 @@ TEST_F(CachedUpdatesTest, AnInsertedRowDeletedBeforeApplyWritesNothing)
 
 TEST_F(CachedUpdatesTest, AParameterThatNamesNoFieldIsAnError)
 {
-    upd_.modifySql().setText(QStringLiteral("update dbtest.item set nome = :nomee where id = :OLD_id"));
+    upd_.modifySql().setText(
+        QStringLiteral("update dbtest.item set nome = :nomee where id = :OLD_id"));
     setNome(QStringLiteral("x"));
     EXPECT_THROW(q_->applyUpdates(), DatabaseError);
     EXPECT_EQ(items(), "1:um 2:dois 3:tres");

@@ -6,10 +6,10 @@
 #include "platform/db/query.h"
 #include "platform/db/silent_abort.h"
 
+using korva::DatabaseError;
 using korva::DataSet;
 using korva::DataSetState;
 using korva::DataType;
-using korva::DatabaseError;
 using korva::FieldKind;
 using korva::Query;
 using korva::SilentAbort;
@@ -172,7 +172,9 @@ TEST_F(DataSetTest, EventsOfInsertEditPostCancelAndDeleteComeInTheClassicOrder)
     q_->open();
     recordEvents();
     q_->append();
-    EXPECT_EQ(take(), (Events{"BeforeInsert", "BeforeScroll", "OnNewRecord", "AfterInsert", "AfterScroll"}));
+    EXPECT_EQ(
+        take(),
+        (Events{"BeforeInsert", "BeforeScroll", "OnNewRecord", "AfterInsert", "AfterScroll"}));
     EXPECT_EQ(q_->state(), DataSetState::Insert);
     q_->fieldByName(QStringLiteral("id"))->setAsInteger(4);
     q_->post();
@@ -230,7 +232,8 @@ TEST_F(DataSetTest, ASilentAbortInABeforeHandlerRefusesTheActionAndKeepsTheState
     EXPECT_FALSE(q_->updatesPending());
 
     // A failing new-record handler undoes the insert.
-    q_->onNewRecord = [](DataSet &) { throw DatabaseError(QStringLiteral("Sequence x não existe!")); };
+    q_->onNewRecord
+        = [](DataSet &) { throw DatabaseError(QStringLiteral("Sequence x não existe!")); };
     EXPECT_THROW(q_->append(), DatabaseError);
     EXPECT_EQ(q_->state(), DataSetState::Browse);
     EXPECT_EQ(q_->recordCount(), 3);
@@ -260,7 +263,8 @@ TEST_F(DataSetTest, InsertPlacesTheRowBeforeTheCurrentOneAndCancelRemovesIt)
 TEST_F(DataSetTest, EditingNeedsEditStateAndCachedUpdates)
 {
     q_->open();
-    EXPECT_THROW(q_->fieldByName(QStringLiteral("nome"))->setAsString(QStringLiteral("x")), DatabaseError);
+    EXPECT_THROW(q_->fieldByName(QStringLiteral("nome"))->setAsString(QStringLiteral("x")),
+                 DatabaseError);
     q_->edit();
     korva::Field *nomeField = q_->fieldByName(QStringLiteral("nome"));
     EXPECT_EQ(nomeField->oldValue(), QVariant(QStringLiteral("um")));
@@ -304,9 +308,11 @@ TEST_F(DataSetTest, SettingAFieldConvertsToItsType)
 
 TEST_F(DataSetTest, CalculatedFieldsFollowTheCurrentRowAndItsChanges)
 {
-    korva::Field *dobro = q_->addField(QStringLiteral("DOBRO"), DataType::Float, FieldKind::Calculated);
+    korva::Field *dobro
+        = q_->addField(QStringLiteral("DOBRO"), DataType::Float, FieldKind::Calculated);
     q_->onCalcFields = [](DataSet &ds) {
-        ds.fieldByName(QStringLiteral("dobro"))->setAsFloat(ds.fieldByName(QStringLiteral("valor"))->asFloat() * 2);
+        ds.fieldByName(QStringLiteral("dobro"))
+            ->setAsFloat(ds.fieldByName(QStringLiteral("valor"))->asFloat() * 2);
     };
     q_->open();
     EXPECT_EQ(q_->fieldCount(), 4);

@@ -7,9 +7,9 @@
 #include "platform/db/query.h"
 
 using korva::DataEvent;
+using korva::DataSetState;
 using korva::DataSource;
 using korva::DataSourceListener;
-using korva::DataSetState;
 using korva::Field;
 using korva::Query;
 
@@ -18,13 +18,20 @@ namespace {
 const char *eventName(DataEvent event)
 {
     switch (event) {
-    case DataEvent::ActiveChanged: return "Active";
-    case DataEvent::DataSetChanged: return "Changed";
-    case DataEvent::DataSetScrolled: return "Scrolled";
-    case DataEvent::RecordChanged: return "Record";
-    case DataEvent::FieldChanged: return "Field";
-    case DataEvent::StateChanged: return "State";
-    case DataEvent::UpdateRecord: return "Update";
+    case DataEvent::ActiveChanged:
+        return "Active";
+    case DataEvent::DataSetChanged:
+        return "Changed";
+    case DataEvent::DataSetScrolled:
+        return "Scrolled";
+    case DataEvent::RecordChanged:
+        return "Record";
+    case DataEvent::FieldChanged:
+        return "Field";
+    case DataEvent::StateChanged:
+        return "State";
+    case DataEvent::UpdateRecord:
+        return "Update";
     }
     return "?";
 }
@@ -34,7 +41,8 @@ const char *eventName(DataEvent event)
 class FakeEdit : public DataSourceListener
 {
 public:
-    FakeEdit(DataSource &source, QString fieldName) : source_(source), fieldName_(std::move(fieldName))
+    FakeEdit(DataSource &source, QString fieldName)
+        : source_(source), fieldName_(std::move(fieldName))
     {
         source_.addListener(this);
     }
@@ -51,8 +59,8 @@ public:
             typed.clear();
         }
         Field *mine = source.dataSet() && source.dataSet()->isActive()
-                          ? source.dataSet()->findField(fieldName_)
-                          : nullptr;
+            ? source.dataSet()->findField(fieldName_)
+            : nullptr;
         shown = mine ? mine->displayText() : QString();
     }
 
@@ -155,7 +163,8 @@ TEST_F(DataSourceTest, DisabledControlsHearNothingUntilEnabledAgain)
 TEST_F(DataSourceTest, ADependentDataSetFollowsTheMasterRow)
 {
     Query linhas(db_.get());
-    linhas.sql().add(QStringLiteral("select texto from dbtest.linha where item_id = :id order by texto"));
+    linhas.sql().add(
+        QStringLiteral("select texto from dbtest.linha where item_id = :id order by texto"));
     linhas.setMasterSource(&ds_);
     DataSource linhasSource(&linhas);
     FakeEdit texto(linhasSource, QStringLiteral("texto"));

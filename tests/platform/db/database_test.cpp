@@ -4,6 +4,8 @@
 #include "platform/db/database_error.h"
 #include "platform/db/query.h"
 
+#include <QCoreApplication>
+
 using korva::Database;
 using korva::DatabaseError;
 using korva::Query;
@@ -23,8 +25,7 @@ TEST(DatabaseObject, KeepsParametersInOrderWithDuplicates)
 {
     Database db;
     db.setParamsText(QStringLiteral("LANGUAGE=2\r\nUSER NAME=X\r\nLANGUAGE=3\r\n"));
-    EXPECT_EQ(db.params(),
-              QStringList({"LANGUAGE=2", "USER NAME=X", "LANGUAGE=3"}));
+    EXPECT_EQ(db.params(), QStringList({"LANGUAGE=2", "USER NAME=X", "LANGUAGE=3"}));
     EXPECT_EQ(db.paramValue(QStringLiteral("language")), QStringLiteral("2"));
     EXPECT_EQ(db.paramValue(QStringLiteral("PASSWORD")), QString());
     EXPECT_FALSE(db.hasParam(QStringLiteral("PASSWORD")));
@@ -65,7 +66,8 @@ TEST_F(DbTest, AttachedConnectionRefusesParameterChangesAndSurvivesDetachAndClos
 TEST_F(DbTest, OwnConnectionRunsAfterConnectAndASecondObjectReachesTheSameServer)
 {
     Database own(QStringLiteral("own"));
-    own.setParams({QStringLiteral("SERVER NAME=") + QString::fromStdString(TestDatabase::instance().conninfo()),
+    own.setParams({QStringLiteral("SERVER NAME=")
+                       + QString::fromStdString(TestDatabase::instance().conninfo()),
                    QStringLiteral("DEFAULT COMPANY=7")});
     QString company;
     own.afterConnect = [&](Database &db) {
@@ -78,10 +80,12 @@ TEST_F(DbTest, OwnConnectionRunsAfterConnectAndASecondObjectReachesTheSameServer
     EXPECT_EQ(company, QStringLiteral("7"));
 
     Query q(&own);
-    q.sql().add(QStringLiteral("select current_setting('pkg_korva.empresa', true) as e, pg_backend_pid() as pid"));
+    q.sql().add(QStringLiteral(
+        "select current_setting('pkg_korva.empresa', true) as e, pg_backend_pid() as pid"));
     q.open();
     EXPECT_EQ(q.fieldByName(QStringLiteral("E"))->asString(), QStringLiteral("7"));
-    EXPECT_NE(q.fieldByName(QStringLiteral("pid"))->asString(), QString::fromStdString(scalar("select pg_backend_pid()")));
+    EXPECT_NE(q.fieldByName(QStringLiteral("pid"))->asString(),
+              QString::fromStdString(scalar("select pg_backend_pid()")));
 
     // Work committed through one object is seen through the other.
     own.execute(QStringLiteral("insert into dbtest.item (id, nome) values (1, 'um')"));
@@ -94,7 +98,8 @@ TEST_F(DbTest, OwnConnectionRunsAfterConnectAndASecondObjectReachesTheSameServer
 TEST_F(DbTest, FailingAfterConnectFailsTheConnect)
 {
     Database own;
-    own.setParams({QStringLiteral("SERVER NAME=") + QString::fromStdString(TestDatabase::instance().conninfo())});
+    own.setParams({QStringLiteral("SERVER NAME=")
+                   + QString::fromStdString(TestDatabase::instance().conninfo())});
     own.afterConnect = [](Database &db) { db.execute(QStringLiteral("SET ROLE nobody_here")); };
     try {
         own.open();
@@ -108,26 +113,34 @@ TEST_F(DbTest, FailingAfterConnectFailsTheConnect)
 
 TEST_F(DbTest, ConnectFailureReportsTheServerMessageWithoutThePassword)
 {
-    run("ALTER ROLE comprador PASSWORD 'certa'");
+    // Roles belong to the whole cluster, shared with other test programs and the demo: this test
+    // logs in with a role of its own.
+    const QString role = QStringLiteral("korva_t_login_%1").arg(QCoreApplication::applicationPid());
+    run("DROP ROLE IF EXISTS " + role.toStdString());
+    run("CREATE ROLE " + role.toStdString() + " LOGIN PASSWORD 'certa'");
     Database own;
-    own.setParams({QStringLiteral("SERVER NAME=") + QString::fromStdString(TestDatabase::instance().conninfo()),
-                   QStringLiteral("USER NAME=comprador"), QStringLiteral("PASSWORD=errada")});
+    own.setParams({QStringLiteral("SERVER NAME=")
+                       + QString::fromStdString(TestDatabase::instance().conninfo()),
+                   QStringLiteral("USER NAME=") + role, QStringLiteral("PASSWORD=errada")});
     try {
         own.open();
         FAIL() << "open should fail";
     } catch (const DatabaseError &e) {
         EXPECT_EQ(e.sqlState(), QStringLiteral("08001"));
-        EXPECT_TRUE(e.message().contains(QStringLiteral("comprador"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(role)) << e.message().toStdString();
         EXPECT_FALSE(e.message().contains(QStringLiteral("errada")));
     }
     EXPECT_FALSE(own.isConnected());
-    own.setParams({QStringLiteral("SERVER NAME=") + QString::fromStdString(TestDatabase::instance().conninfo()),
-                   QStringLiteral("USER NAME=comprador"), QStringLiteral("PASSWORD=certa")});
+    own.setParams({QStringLiteral("SERVER NAME=")
+                       + QString::fromStdString(TestDatabase::instance().conninfo()),
+                   QStringLiteral("USER NAME=") + role, QStringLiteral("PASSWORD=certa")});
     own.open();
     Query q(&own);
     q.sql().add(QStringLiteral("select session_user as u"));
     q.open();
-    EXPECT_EQ(q.field(0)->asString(), QStringLiteral("comprador"));
+    EXPECT_EQ(q.field(0)->asString(), role);
+    own.close();
+    run("DROP ROLE " + role.toStdString());
 }
 
 TEST_F(DbTest, OutsideATransactionEveryStatementCommitsAtOnce)
@@ -225,6 +238,24 @@ TEST_F(DbTest, CloseDataSetsClosesEveryOpenQueryOfTheDatabase)
     EXPECT_FALSE(a.isActive());
     EXPECT_FALSE(b.isActive());
     EXPECT_TRUE(db_->isConnected());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DbTest, AQueryOutlivingItsDatabaseFailsCleanly)
+{
+    auto db = std::make_unique<Database>(QStringLiteral("temporario"));
+    db->attach(pg());
+    Query q(db.get());
+    q.sql().add(QStringLiteral("select 1 as x"));
+    q.open();
+    db.reset(); // the data set keeps the rows it read
+    EXPECT_EQ(q.field(0)->asInteger(), 1);
+    q.close();
+    EXPECT_EQ(q.database(), nullptr);
+    EXPECT_THROW(q.open(), DatabaseError);
 }
 
 } // namespace

@@ -43,7 +43,8 @@ protected:
     {
         std::string out;
         for (const std::string &row : korva::test::column(
-                 conn_.get(), "SELECT id || ':' || coalesce(nome, '-') FROM dbtest.item ORDER BY id")) {
+                 conn_.get(),
+                 "SELECT id || ':' || coalesce(nome, '-') FROM dbtest.item ORDER BY id")) {
             if (!out.empty())
                 out += ' ';
             out += row;

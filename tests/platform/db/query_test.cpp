@@ -4,12 +4,16 @@
 #include "platform/db/database_error.h"
 #include "platform/db/field.h"
 #include "platform/db/query.h"
+#include "platform/db/update_sql.h"
 
 #include <QLocale>
 #include <QTemporaryDir>
 
-using korva::DataType;
+#include <cstdlib>
+#include <ctime>
+
 using korva::DatabaseError;
+using korva::DataType;
 using korva::Query;
 
 namespace {
@@ -51,7 +55,8 @@ TEST_F(QueryTest, AnEmptyTextBindsAsNull)
 TEST_F(QueryTest, ANumericKeyBoundAsTextComparesWithANumericColumn)
 {
     Query q(db_.get());
-    q.sql() << QStringLiteral("select nome from dbtest.item") << QStringLiteral("where id = :chave");
+    q.sql() << QStringLiteral("select nome from dbtest.item")
+            << QStringLiteral("where id = :chave");
     q.paramByName(QStringLiteral("chave")).setAsString(QStringLiteral("12"));
     q.open();
     ASSERT_EQ(q.recordCount(), 1);
@@ -62,10 +67,12 @@ TEST_F(QueryTest, BindsNumbersWithADotAndDatesUnambiguously)
 {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     Query q(db_.get());
-    q.sql().add(QStringLiteral("select id from dbtest.item where valor = :v and data = :d and momento = :m"));
+    q.sql().add(QStringLiteral(
+        "select id from dbtest.item where valor = :v and data = :d and momento = :m"));
     q.paramByName(QStringLiteral("v")).setAsFloat(10.5);
     q.paramByName(QStringLiteral("d")).setAsDate(QDate(2024, 3, 5));
-    q.paramByName(QStringLiteral("m")).setAsDateTime(QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15)));
+    q.paramByName(QStringLiteral("m"))
+        .setAsDateTime(QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15)));
     q.open();
     EXPECT_EQ(q.recordCount(), 1);
     // A float parameter still works where the server cannot settle the type of an untyped value.
@@ -134,10 +141,12 @@ TEST_F(QueryTest, ChangingTheSqlClosesTheQueryAndKeepsValuesOfParametersOfTheSam
 TEST_F(QueryTest, FieldsAreTypedFromTheResultAndFoundWithoutRegardToCase)
 {
     Query q(db_.get());
-    q.sql().add(QStringLiteral("select id, nome, valor, quantidade, data, momento, foto, "
-                               "cast(1 as bigint) as grande, cast('x' as text) as texto from dbtest.item order by id"));
+    q.sql().add(QStringLiteral(
+        "select id, nome, valor, quantidade, data, momento, foto, "
+        "cast(1 as bigint) as grande, cast('x' as text) as texto from dbtest.item order by id"));
     q.open();
-    const auto type = [&](const char *name) { return q.fieldByName(QLatin1String(name))->dataType(); };
+    const auto type
+        = [&](const char *name) { return q.fieldByName(QLatin1String(name))->dataType(); };
     EXPECT_EQ(type("ID"), DataType::Float);
     EXPECT_EQ(type("Quantidade"), DataType::Float);
     EXPECT_EQ(type("grande"), DataType::Float);
@@ -194,13 +203,52 @@ TEST_F(QueryTest, ReadsTimestampsWithTimeZoneAndDayFirstDateStyle)
 {
     run("SET DateStyle = 'SQL, DMY'");
     Query q(db_.get());
-    q.sql().add(QStringLiteral("select data, momento, cast('2024-03-05 14:30:15+00' as timestamptz) as tz from dbtest.item where id = 1"));
+    q.sql().add(QStringLiteral("select data, momento, cast('2024-03-05 14:30:15+00' as "
+                               "timestamptz) as tz from dbtest.item where id = 1"));
     q.open();
-    EXPECT_EQ(q.fieldByName(QStringLiteral("data"))->asDateTime(), QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("data"))->asDateTime(),
+              QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
     EXPECT_EQ(q.fieldByName(QStringLiteral("momento"))->asDateTime(),
               QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15)));
     EXPECT_EQ(q.fieldByName(QStringLiteral("tz"))->asDateTime().toUTC(),
               QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15), Qt::UTC));
+}
+
+TEST_F(QueryTest, DatesOnADaySkippedByDaylightSavingKeepTheirValue)
+{
+    // Midnight of 2018-11-04 did not exist in São Paulo; old orders carry such dates.
+    const QByteArray savedTz = qgetenv("TZ");
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
+    run("insert into dbtest.item (id, nome, data, momento) "
+        "values (30, 'dst', '2018-11-04', '2018-11-04 00:30:00')");
+    korva::UpdateSql upd;
+    upd.modifySql().setText(QStringLiteral("update dbtest.item set nome = :nome, data = :data, "
+                                           "momento = :momento where id = :OLD_id"));
+    Query q(db_.get());
+    q.setCachedUpdates(true);
+    q.setUpdateObject(&upd);
+    q.sql().add(QStringLiteral("select id, nome, data, momento from dbtest.item where id = 30"));
+    q.open();
+    korva::Field *data = q.fieldByName(QStringLiteral("data"));
+    EXPECT_EQ(data->asString(), QStringLiteral("04/11/2018"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("momento"))->asString(),
+              QStringLiteral("04/11/2018 00:30:00"));
+    q.edit();
+    q.fieldByName(QStringLiteral("nome"))->setAsString(QStringLiteral("DST"));
+    q.post();
+    q.commitUpdates();
+    EXPECT_EQ(scalar("select data || ' ' || momento from dbtest.item where id = 30"),
+              "2018-11-04 2018-11-04 00:30:00");
+    q.edit();
+    data->setAsString(QStringLiteral("04/11/2018"));
+    EXPECT_EQ(data->asString(), QStringLiteral("04/11/2018"));
+    q.cancel();
+    if (savedTz.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", savedTz);
+    tzset();
 }
 
 TEST_F(QueryTest, BlobsLoadFromAndSaveToFilesAndBindAsBytes)
@@ -227,7 +275,8 @@ TEST_F(QueryTest, BlobsLoadFromAndSaveToFilesAndBindAsBytes)
     QFile file(out);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), bytes);
-    EXPECT_THROW(q.field(0)->saveToFile(dir.filePath(QStringLiteral("no/such/dir/x"))), DatabaseError);
+    EXPECT_THROW(q.field(0)->saveToFile(dir.filePath(QStringLiteral("no/such/dir/x"))),
+                 DatabaseError);
 }
 
 TEST_F(QueryTest, ExecuteReportsRowsTouchedAndAStatementWithoutRowsDoesNotOpen)
@@ -246,7 +295,8 @@ TEST_F(QueryTest, DisplaySettingsFormatValuesForGridsAndListings)
 {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     Query q(db_.get());
-    q.sql().add(QStringLiteral("select id, nome, valor, momento, cast(-1234567.891 as numeric) as neg from dbtest.item order by id"));
+    q.sql().add(QStringLiteral("select id, nome, valor, momento, cast(-1234567.891 as numeric) as "
+                               "neg from dbtest.item order by id"));
     korva::Field *valor = q.addField(QStringLiteral("VALOR"));
     valor->setDisplayLabel(QStringLiteral("Valor Total"));
     valor->setDisplayFormat(QStringLiteral(",0.00"));

@@ -1,0 +1,10 @@
+-- Session formats of the suite: dates typed and shown as day/month/year. A session that the
+-- module opens itself runs this after connecting; the host runs it for its own session.
+CREATE PROCEDURE korva.set_nls_parameters()
+    LANGUAGE plpgsql
+AS $$
+BEGIN
+    PERFORM set_config('DateStyle', 'ISO, DMY', false);
+    PERFORM set_config('IntervalStyle', 'postgres', false);
+END
+$$;

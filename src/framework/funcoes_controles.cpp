@@ -1,0 +1,191 @@
+#include "funcoes_controles.h"
+
+#include "platform/ui/components.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextEdit>
+
+namespace {
+
+bool classeEntre(const QWidget *w, std::initializer_list<const char *> nomes)
+{
+    const QString nome = korva::componentClassName(w);
+    for (const char *n : nomes) {
+        if (nome == QLatin1String(n))
+            return true;
+    }
+    return false;
+}
+
+bool ehEdicaoSimples(const QWidget *w)
+{
+    return qobject_cast<const QLineEdit *>(w) && !classeEntre(w, {"TMaskEdit"});
+}
+
+bool ehOutraEdicao(const QWidget *w)
+{
+    return qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QTextEdit *>(w)
+           || (qobject_cast<const QLineEdit *>(w) && classeEntre(w, {"TMaskEdit"}));
+}
+
+bool ehGrupoRadio(const QWidget *w)
+{
+    return classeEntre(w, {"TRadioGroup", "TcxRadioGroup", "TcxDBRadioGroup"});
+}
+
+bool ehEdicaoData(const QWidget *w)
+{
+    return qobject_cast<const QDateTimeEdit *>(w) != nullptr;
+}
+
+bool ehComboLookup(const QWidget *w)
+{
+    return classeEntre(w, {"TDBLookupComboBox"});
+}
+
+bool ehGrade(const QWidget *w)
+{
+    return classeEntre(w, {"TcxGrid"}) || qobject_cast<const QAbstractItemView *>(w);
+}
+
+// Controls that are leaves for these utilities, whatever Qt puts inside them.
+bool ehControleFinal(const QWidget *w)
+{
+    return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w)
+           || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QComboBox *>(w)
+           || ehOutraEdicao(w) || ehGrade(w) || ehGrupoRadio(w);
+}
+
+// The controls a container holds, in creation order (Qt's own inner widgets left out).
+QList<QWidget *> controlesFilhos(QWidget *container)
+{
+    QList<QWidget *> filhos;
+    if (!container || ehControleFinal(container))
+        return filhos;
+    if (auto *tabs = qobject_cast<QTabWidget *>(container)) {
+        for (int i = 0; i < tabs->count(); ++i)
+            filhos << tabs->widget(i);
+        return filhos;
+    }
+    if (auto *pilha = qobject_cast<QStackedWidget *>(container)) {
+        for (int i = 0; i < pilha->count(); ++i)
+            filhos << pilha->widget(i);
+        return filhos;
+    }
+    if (auto *rolagem = qobject_cast<QScrollArea *>(container)) {
+        if (rolagem->widget())
+            filhos << rolagem->widget();
+        return filhos;
+    }
+    for (QObject *filho : container->children()) {
+        auto *w = qobject_cast<QWidget *>(filho);
+        if (w && !w->isWindow() && !w->objectName().startsWith(QLatin1String("qt_")))
+            filhos << w;
+    }
+    return filhos;
+}
+
+void pintaFundo(QWidget *w, const QColor &cor)
+{
+    QPalette paleta = w->palette();
+    paleta.setColor(QPalette::Base, cor);
+    w->setPalette(paleta);
+}
+
+} // namespace
+
+void HabilitaControles(QWidget *container, bool habilita)
+{
+    for (QWidget *controle : controlesFilhos(container)) {
+        if (!controlesFilhos(controle).isEmpty())
+            HabilitaControles(controle, habilita);
+        if (ehEdicaoSimples(controle)) {
+            korva::setReadOnly(controle, !habilita);
+        } else if (ehOutraEdicao(controle)) {
+            controle->setEnabled(habilita);
+        } else if (qobject_cast<QAbstractButton *>(controle) || ehGrupoRadio(controle)
+                   || ehEdicaoData(controle) || ehComboLookup(controle) || ehGrade(controle)) {
+            controle->setEnabled(habilita);
+        }
+    }
+}
+
+void HabilitaEdicaoControles(QWidget *container, bool habilita)
+{
+    for (QWidget *controle : controlesFilhos(container)) {
+        if (controlesFilhos(controle).size() > 1) {
+            HabilitaEdicaoControles(controle, habilita);
+        } else if (ehEdicaoSimples(controle) || ehOutraEdicao(controle)) {
+            HabilitaEdicaoControle(controle, habilita);
+        } else if (qobject_cast<QAbstractButton *>(controle)
+                   || classeEntre(controle, {"TRadioGroup", "TcxRadioGroup"})) {
+            controle->setEnabled(habilita);
+        } else if (classeEntre(controle, {"TcxDBRadioGroup"})) {
+            korva::setReadOnly(controle, !habilita);
+        } else if (ehEdicaoData(controle) || ehComboLookup(controle)
+                   || classeEntre(controle, {"TcxDBCalcEdit", "TDBComboBox"})) {
+            HabilitaEdicaoControle(controle, habilita);
+        }
+    }
+}
+
+void HabilitaEdicaoControle(QWidget *controle, bool habilita)
+{
+    if (!controle)
+        return;
+    QString classe = korva::componentClassName(controle);
+    // Qt's own date edit stands for the component pack's date edit.
+    if (classe == QLatin1String("QDateEdit"))
+        classe = QStringLiteral("TcxDateEdit");
+    static const QStringList classes{
+        "TEdit", "TDBEdit", "TMemo", "TDBMemo", "TDBComboBox", "TDBLookupComboBox",
+        "TDBDateEdit", "TcxDateEdit", "TcxDBDateEdit", "TcxDBCalcEdit", "TcxDBMemo"};
+    if (!classes.contains(classe))
+        return;
+    const bool memo = classe == QLatin1String("TMemo") || classe == QLatin1String("TDBMemo");
+    if (habilita) {
+        if (classe != QLatin1String("TcxDBMemo"))
+            controle->setEnabled(true);
+        korva::setReadOnly(controle, false);
+        controle->setFocusPolicy(Qt::StrongFocus);
+        pintaFundo(controle, Qt::white);
+    } else {
+        korva::setReadOnly(controle, true);
+        // Out of the Tab order but still reachable with the mouse; a memo keeps its place so
+        // its text can be scrolled and copied.
+        controle->setFocusPolicy(memo ? Qt::StrongFocus : Qt::ClickFocus);
+        pintaFundo(controle, QApplication::palette().color(QPalette::Window));
+    }
+}
+
+void HabilitaEdicao(QWidget *controle, bool habilita)
+{
+    HabilitaEdicaoControle(controle, habilita);
+}
+
+void OrdenaBotoesBarra(QWidget *barra)
+{
+    const QList<QWidget *> controles = controlesFilhos(barra);
+    int posicao = 0;
+    for (int i = 0; i < controles.size(); ++i) {
+        for (QWidget *controle : controles) {
+            if (korva::tag(controle) != i)
+                continue;
+            if (korva::isVisible(controle)) {
+                controle->move(posicao, controle->y());
+                posicao += controle->width();
+            }
+            break;
+        }
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+class QWidget;
+
+// Control utilities of the global functions unit: a whole window switched between editable and
+// read-only, one control switched, and a tool bar laid out by its buttons' tags.
+//
+// Control kinds are told by their Qt class (descendants included) and, where the old windows'
+// kinds have no Qt class of their own, by their exact component class name (see
+// korva::componentClassName): "TMaskEdit", "TRadioGroup", "TcxRadioGroup", "TcxDBRadioGroup",
+// "TDBLookupComboBox", "TcxGrid", "TcxDBCalcEdit", "TDBComboBox".
+
+// First form: depth first, edits become read-only, other edits and buttons, check boxes, radio
+// groups, date edits, lookup combo boxes and grids are enabled or disabled.
+void HabilitaControles(QWidget *container, bool habilita);
+// Second form: containers with more than one control are descended into; editors go through
+// HabilitaEdicaoControle; buttons, check boxes and radio groups are enabled or disabled.
+void HabilitaEdicaoControles(QWidget *container, bool habilita);
+// Acts only on editors of exactly these classes: TEdit, TDBEdit, TMemo, TDBMemo, TDBComboBox,
+// TDBLookupComboBox, TDBDateEdit, TcxDateEdit (a plain QDateEdit), TcxDBDateEdit, TcxDBCalcEdit,
+// TcxDBMemo. Enabling makes it editable, reachable with Tab and white; disabling makes it
+// read-only, out of the Tab order (a memo keeps its place) and painted in the menu colour.
+void HabilitaEdicaoControle(QWidget *controle, bool habilita);
+void HabilitaEdicao(QWidget *controle, bool habilita);
+// Places the tool bar's visible controls side by side from the left in the order of their tags
+// 0, 1, 2, ... (the first control of each tag); invisible ones take no room.
+void OrdenaBotoesBarra(QWidget *barra);

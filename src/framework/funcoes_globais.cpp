@@ -1,0 +1,306 @@
+#include "funcoes_globais.h"
+
+#include "funcoes_texto.h"
+#include "user_error.h"
+
+#include "platform/db/database_error.h"
+#include "platform/db/field.h"
+#include "platform/db/params.h"
+#include "platform/db/query.h"
+
+#include <QDate>
+#include <QTime>
+
+namespace {
+
+const QString DataBase = QStringLiteral("Data_Base");
+
+std::unique_ptr<korva::Query> novaConsulta(const QStringList &linhas)
+{
+    auto query = std::make_unique<korva::Query>();
+    query->setDatabaseName(DataBase);
+    query->sql().setLines(linhas);
+    return query;
+}
+
+QVariant primeiroValor(korva::Query &query)
+{
+    query.open();
+    if (query.isEmpty() || query.fieldCount() == 0)
+        return {};
+    return query.field(0)->value();
+}
+
+QStringList comandoBusca(const QString &tabela, const QString &colunas,
+                         const QString &colunaChave, const QString &condicao)
+{
+    QStringList linhas{QStringLiteral("SELECT ") + colunas + QStringLiteral(" FROM ") + tabela
+                       + QStringLiteral(" WHERE ") + colunaChave + QStringLiteral(" = :1")};
+    if (!condicao.isEmpty())
+        linhas << QStringLiteral("AND (") + condicao + QStringLiteral(")");
+    return linhas;
+}
+
+// A value as the key lists store it in their text column: numbers with a point, dates as
+// day/month/year with the time when it is not midnight (the session reads this format back).
+QString textoClausula(const QVariant &valor)
+{
+    switch (valor.typeId()) {
+    case QMetaType::QDate:
+        return valor.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QDateTime: {
+        const QDateTime dt = valor.toDateTime();
+        if (dt.time() == QTime(0, 0))
+            return dt.date().toString(QStringLiteral("dd/MM/yyyy"));
+        return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    }
+    default:
+        return valor.toString();
+    }
+}
+
+} // namespace
+
+QVariant BuscaValor(const QString &tabela, const QString &coluna, const QString &colunaChave,
+                    const QString &condicao, const QVariant &chave)
+{
+    auto query = novaConsulta(comandoBusca(tabela, coluna, colunaChave, condicao));
+    query->paramByName(QStringLiteral("1")).setAsString(textoClausula(chave));
+    return primeiroValor(*query);
+}
+
+std::unique_ptr<korva::Params> BuscaRegistro(const QString &tabela, const QString &colunas,
+                                             const QString &colunaChave, const QString &condicao,
+                                             const QVariant &chave)
+{
+    auto query = novaConsulta(comandoBusca(tabela, colunas, colunaChave, condicao));
+    query->paramByName(QStringLiteral("1")).setValue(chave);
+    query->open();
+    if (query->isEmpty())
+        return nullptr;
+    auto registro = std::make_unique<korva::Params>();
+    for (int i = 0; i < query->fieldCount(); ++i) {
+        const korva::Field *field = query->field(i);
+        korva::Param &param = registro->add(field->fieldName());
+        param.setDataType(field->dataType());
+        param.setValue(field->isNull() ? QString() : field->asString());
+    }
+    return registro;
+}
+
+QVariant ValorConfiguracao(const QString &coluna)
+{
+    auto query = novaConsulta({QStringLiteral("SELECT ") + coluna
+                               + QStringLiteral(" FROM KORVA.CONFIG_KORVA")});
+    return primeiroValor(*query);
+}
+
+double ProximoSequencial(const QString &sequencia)
+{
+    const QString nome = sequencia.trimmed();
+    try {
+        QString literal = nome;
+        literal.replace(QLatin1Char('\''), QLatin1String("''"));
+        auto query = novaConsulta({QStringLiteral("SELECT nextval('") + literal
+                                   + QStringLiteral("') SEQUENCIAL")});
+        query->open();
+        return query->fieldByName(QStringLiteral("SEQUENCIAL"))->asFloat();
+    } catch (const std::exception &e) {
+        throw korva::UserError(QStringLiteral("Sequence ") + nome + QStringLiteral(" não existe!"),
+                               QString::fromUtf8(e.what()));
+    }
+}
+
+QVariant EmpresaAtual()
+{
+    auto query = novaConsulta({QStringLiteral("select pkg_korva.get_empresa() EMPRESA")});
+    query->open();
+    const korva::Field *empresa = query->fieldByName(QStringLiteral("EMPRESA"));
+    if (empresa->isNull())
+        return {};
+    return QVariant(int(empresa->asInteger()));
+}
+
+QString UsuarioBanco()
+{
+    auto query = novaConsulta({QStringLiteral("select upper(session_user) \"USER\"")});
+    query->open();
+    return query->fieldByName(QStringLiteral("USER"))->asString();
+}
+
+int CodigoUsuarioBanco()
+{
+    auto query = novaConsulta({QStringLiteral("select CAST(r.oid AS bigint) \"CODIGO_USER\" "
+                                              "from pg_roles r where r.rolname = session_user")});
+    query->open();
+    return int(query->fieldByName(QStringLiteral("CODIGO_USER"))->asInteger());
+}
+
+QDateTime DataHoraServidor()
+{
+    auto query = novaConsulta({QStringLiteral("SELECT LOCALTIMESTAMP(0) \"Data\"")});
+    query->open();
+    return query->fieldByName(QStringLiteral("Data"))->asDateTime();
+}
+
+QString NomeEmpresa(double empresa)
+{
+    if (empresa <= 0)
+        return QStringLiteral("<Todas>");
+    auto query = novaConsulta({QStringLiteral(
+        "select RAZAO_SOCIAL NOME from KORVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa")});
+    query->paramByName(QStringLiteral("empresa")).setAsFloat(empresa);
+    query->open();
+    if (query->isEmpty())
+        return {};
+    return query->fieldByName(QStringLiteral("NOME"))->asString().toUpper();
+}
+
+QImage LogotipoEmpresa()
+{
+    try {
+        auto query =
+            novaConsulta({QStringLiteral("SELECT LOGOTIPO FROM KORVA_FIS.EMPRESA"),
+                          QStringLiteral(" WHERE CODIGO_EMPRESA = pkg_korva.get_empresa()")});
+        query->open();
+        if (query->isEmpty())
+            return {};
+        const QByteArray bytes = query->fieldByName(QStringLiteral("LOGOTIPO"))->asBytes();
+        if (bytes.isEmpty())
+            return {};
+        return QImage::fromData(bytes);
+    } catch (...) {
+        // A report without a logo is better than no report.
+        return {};
+    }
+}
+
+int EntidadeAtiva(double idEntidade)
+{
+    auto query = novaConsulta({QStringLiteral(" select ativa "),
+                               QStringLiteral("   from korva_ven.entidade "),
+                               QStringLiteral("  where id_entidade = :id_entidade ")});
+    query->paramByName(QStringLiteral("id_entidade")).setAsFloat(idEntidade);
+    query->open();
+    if (query->isEmpty())
+        return 0;
+    return int(query->fieldByName(QStringLiteral("ativa"))->asInteger());
+}
+
+bool RecursoIntegracaoHabilitado(const QString &nomeApi, const QString &nomeRecurso)
+{
+    auto query = novaConsulta({
+        QStringLiteral("select 1"),
+        QStringLiteral(" from korva_mat.integracao_api     ia"),
+        QStringLiteral(" ,    korva_mat.integracao_recurso ir"),
+        QStringLiteral("where upper(ir.nome_recurso) = upper(:NomeRecurso)"),
+        QStringLiteral("  and ir.id_integracao_api   = ia.id_integracao_api"),
+        QStringLiteral("  and upper(ia.nome)         like ('%'||upper(:nomeApi)||'%')"),
+        QStringLiteral("  and ia.url                 is not null"),
+    });
+    query->paramByName(QStringLiteral("nomeApi")).setAsString(nomeApi);
+    query->paramByName(QStringLiteral("NomeRecurso")).setAsString(nomeRecurso);
+    query->open();
+    return !query->isEmpty();
+}
+
+void LimpaClausulaIn(int chave)
+{
+    auto query =
+        novaConsulta({QStringLiteral("DELETE FROM KORVA.CLAUSULA_IN WHERE CHAVE = :Chave")});
+    query->paramByName(QStringLiteral("Chave")).setAsInteger(chave);
+    query->execute();
+}
+
+void GravaClausulaIn(int chave, const QVariant &valor)
+{
+    QString coluna;
+    switch (valor.typeId()) {
+    case QMetaType::Short:
+    case QMetaType::Int:
+    case QMetaType::Float:
+    case QMetaType::Double:
+    case QMetaType::UChar:
+        coluna = QStringLiteral("NUMERO ) ");
+        break;
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        coluna = QStringLiteral("DATA )");
+        break;
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+        coluna = QStringLiteral("CARACTER ) ");
+        break;
+    default:
+        // Booleans, 64-bit and unsigned integers, Null and empty values have no column.
+        throw korva::UserError(QStringLiteral("Tipo de dado inválido!"));
+    }
+    auto query = novaConsulta({QStringLiteral("INSERT INTO KORVA.CLAUSULA_IN ( CHAVE , ") + coluna
+                               + QStringLiteral("VALUES ( :CHAVE , :DADOS )")});
+    query->paramByName(QStringLiteral("CHAVE")).setAsInteger(chave);
+    query->paramByName(QStringLiteral("DADOS")).setAsString(textoClausula(valor));
+    query->execute();
+}
+
+std::unique_ptr<korva::Query> AbreConsulta(const QString &sql)
+{
+    auto query = std::make_unique<korva::Query>();
+    query->setDatabaseName(QStringLiteral("data_base"));
+    query->sql().setText(sql);
+    query->open();
+    return query;
+}
+
+QString ParametrosConexaoSessao()
+{
+    QStringList lista;
+    {
+        auto query = novaConsulta({QStringLiteral(
+            "select * from korva.korva_session where name like '*BDE*%' order by n_value")});
+        query->open();
+        const korva::Field *name = query->fieldByName(QStringLiteral("name"));
+        const korva::Field *value = query->fieldByName(QStringLiteral("c_value"));
+        for (query->first(); !query->eof(); query->next()) {
+            lista << SubstituiTexto(name->asString(), QStringLiteral("*BDE*"), QString())
+                         + QLatin1Char('=') + value->asString();
+        }
+    }
+    auto apaga = novaConsulta({QStringLiteral(
+        "delete from korva.korva_session where name like '*BDE*%'")});
+    apaga->execute();
+    return lista.join(QStringLiteral("\r\n"));
+}
+
+void SubstituiNoSQL(korva::Query &query, const QString &antigo, const QString &novo)
+{
+    for (int i = 0; i < query.sql().count(); ++i)
+        query.sql().setLine(i, SubstituiTexto(query.sql().at(i), antigo, novo));
+}
+
+void AlternaBlocosSQL(korva::Query &query, const QStringList &tags, bool ativar)
+{
+    query.sql().setText(AlternaBlocosTexto(query.sql().text(), tags, ativar));
+}
+
+bool RegistroAlterado(const korva::DataSet *query)
+{
+    if (!query || !query->isActive())
+        return false;
+    // Only a record being edited or inserted can hold a change (browse has none to show).
+    const korva::DataSetState state = query->state();
+    if (state != korva::DataSetState::Edit && state != korva::DataSetState::Insert)
+        return false;
+    for (int i = 0; i < query->fieldCount(); ++i) {
+        const korva::Field *field = query->field(i);
+        if (field->dataType() == korva::DataType::Blob && field->isModified())
+            return true;
+        if (state == korva::DataSetState::Edit) {
+            if (field->value().toString() != field->oldValue().toString())
+                return true;
+        } else if (state == korva::DataSetState::Insert) {
+            if (!field->isNull())
+                return true;
+        }
+    }
+    return false;
+}

@@ -172,6 +172,9 @@ do_init_template() {
     for stale in $(psql_su -d postgres -tA -c "SELECT datname FROM pg_database WHERE datname LIKE 'korva\_t\_%'"); do
         drop_db "$stale" >/dev/null
     done
+    for stale in $(psql_su -d postgres -tA -c "SELECT rolname FROM pg_roles WHERE rolname LIKE 'korva\_t\_%'"); do
+        psql_su -d postgres -c "DROP ROLE IF EXISTS \"$stale\"" >/dev/null || true
+    done
     drop_db "$TEMPLATE_DB" >/dev/null
     psql_su -d postgres -c "CREATE DATABASE \"$TEMPLATE_DB\""
     if ! load_folder "$TEMPLATE_DB" "$ROOT/db/suite"; then

@@ -65,7 +65,11 @@ TEST(SessionTable, ApplicationUsersCannotReadTheRowsBehindIt)
     exec(conn.get(), "SET ROLE comprador");
     EXPECT_THROW(column(conn.get(), "SELECT * FROM korva.korva_session_dados"),
                  std::runtime_error);
-    EXPECT_NO_THROW(column(conn.get(), "SELECT * FROM korva.korva_session"));
+    // The session keeps its identity after switching role, as a module connection does.
+    exec(conn.get(), "INSERT INTO korva.korva_session (name, c_value) VALUES ('*BDE*LANGUAGE', '2')");
+    EXPECT_EQ(column(conn.get(), "SELECT c_value FROM korva.korva_session"),
+              std::vector<std::string>{"2"});
+    exec(conn.get(), "DELETE FROM korva.korva_session");
     exec(conn.get(), "RESET ROLE");
 }
 

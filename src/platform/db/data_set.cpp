@@ -277,6 +277,8 @@ void DataSet::setFieldValue(Field *field, const QVariant &value)
     modified_ = true;
     dataEvent(DataEvent::FieldChanged, field);
     calculate();
+    for (Field *calculated : calcFields_)
+        dataEvent(DataEvent::FieldChanged, calculated);
 }
 
 void DataSet::calculate()
@@ -628,13 +630,19 @@ void DataSet::post()
         }
         row.values = std::make_unique<std::vector<QVariant>>(editBuffer_);
     }
+    backToBrowse();
+    fire(afterPost);
+}
+
+// The end of a post or a cancel: browsing again, and every listener told.
+void DataSet::backToBrowse()
+{
     state_ = DataSetState::Browse;
     modified_ = false;
     insertedAt_ = -1;
     calculate();
     dataEvent(DataEvent::StateChanged);
     dataEvent(DataEvent::DataSetChanged);
-    fire(afterPost);
 }
 
 void DataSet::cancel()
@@ -648,12 +656,7 @@ void DataSet::cancel()
             cur_ = int(rows_.size()) - 1;
         bof_ = eof_ = rows_.empty();
     }
-    state_ = DataSetState::Browse;
-    modified_ = false;
-    insertedAt_ = -1;
-    calculate();
-    dataEvent(DataEvent::StateChanged);
-    dataEvent(DataEvent::DataSetChanged);
+    backToBrowse();
     fire(afterCancel);
 }
 

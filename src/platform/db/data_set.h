@@ -195,6 +195,7 @@ private:
     }
     void scrollTo(int row, bool atBof, bool atEof);
     void calculate();
+    void backToBrowse();
     void insertRecord(bool append);
     void bindFields();
     void resetRows();

@@ -75,7 +75,7 @@ void Param::setAsDateTime(const QDateTime &value)
 
 void Param::setAsDate(const QDate &value)
 {
-    setAsDateTime(value.isValid() ? QDateTime(value, QTime(0, 0)) : QDateTime());
+    setAsDateTime(value.isValid() ? convert::localDateTime(value) : QDateTime());
 }
 
 void Param::setAsBytes(const QByteArray &value)

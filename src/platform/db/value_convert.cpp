@@ -111,15 +111,15 @@ QVariant serverDateTime(const char *p, int length, bool dayFirst)
     if (!date.isValid())
         return {}; // infinity and styles this layer does not read
     if (length == 10)
-        return QDateTime(date, QTime(0, 0));
+        return localDateTime(date);
     QTime time;
     int offset = 0;
     bool hasOffset = false;
     if (!parseServerTime(p + 11, end, time, offset, hasOffset))
-        return QDateTime(date, QTime(0, 0));
+        return localDateTime(date);
     if (hasOffset)
         return QDateTime(date, time, QTimeZone(offset)).toLocalTime();
-    return QDateTime(date, time);
+    return localDateTime(date, time);
 }
 
 QByteArray serverBytes(const char *p, int length)
@@ -144,6 +144,16 @@ QByteArray serverBytes(const char *p, int length)
 }
 
 } // namespace
+
+QDateTime localDateTime(const QDate &date, const QTime &time)
+{
+    QDateTime value(date, time);
+    if (value.isValid() || !date.isValid() || !time.isValid())
+        return value;
+    const QDateTime dayBefore(date.addDays(-1), time);
+    return QDateTime(date, time, Qt::OffsetFromUTC,
+                     dayBefore.isValid() ? dayBefore.offsetFromUtc() : 0);
+}
 
 QString floatToString(double value)
 {
@@ -194,18 +204,32 @@ qint64 parseInteger(const QString &text)
 
 QDateTime parseDateTime(const QString &text)
 {
+    // Date and time are read apart so that a time skipped by a daylight-saving change still
+    // gives a value.
     const QString trimmed = text.trimmed();
-    static const char *const formats[] = {
-        "d/M/yyyy H:mm:ss",        "d/M/yyyy H:mm",       "d/M/yyyy",
-        "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss.zzz",
-        "yyyy-MM-ddTHH:mm:ss",     "yyyy-MM-dd HH:mm",    "yyyy-MM-dd",
-    };
-    for (const char *format : formats) {
-        const QDateTime value = QDateTime::fromString(trimmed, QLatin1String(format));
-        if (value.isValid())
-            return value;
+    qsizetype split = trimmed.indexOf(QLatin1Char(' '));
+    if (split < 0 && trimmed.size() > 10 && trimmed.at(10) == QLatin1Char('T'))
+        split = 10;
+    const QString datePart = split < 0 ? trimmed : trimmed.left(split);
+    const QString timePart = split < 0 ? QString() : trimmed.mid(split + 1).trimmed();
+    QDate date;
+    for (const char *format : {"d/M/yyyy", "yyyy-MM-dd"}) {
+        date = QDate::fromString(datePart, QLatin1String(format));
+        if (date.isValid())
+            break;
     }
-    throw DatabaseError(QStringLiteral("'%1' is not a valid date and time").arg(text));
+    QTime time(0, 0);
+    if (!timePart.isEmpty()) {
+        time = QTime();
+        for (const char *format : {"H:mm:ss.zzz", "H:mm:ss", "H:mm"}) {
+            time = QTime::fromString(timePart, QLatin1String(format));
+            if (time.isValid())
+                break;
+        }
+    }
+    if (!date.isValid() || !time.isValid())
+        throw DatabaseError(QStringLiteral("'%1' is not a valid date and time").arg(text));
+    return localDateTime(date, time);
 }
 
 DataType typeOfVariant(const QVariant &value)
@@ -247,7 +271,7 @@ QString toString(const QVariant &value)
     case QMetaType::QDateTime:
         return dateTimeToString(value.toDateTime());
     case QMetaType::QDate:
-        return dateTimeToString(QDateTime(value.toDate(), QTime(0, 0)));
+        return dateTimeToString(localDateTime(value.toDate()));
     case QMetaType::Bool:
         return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     case QMetaType::QByteArray:
@@ -298,7 +322,7 @@ QDateTime toDateTime(const QVariant &value)
     case QMetaType::QDateTime:
         return value.toDateTime();
     case QMetaType::QDate:
-        return QDateTime(value.toDate(), QTime(0, 0));
+        return localDateTime(value.toDate());
     case QMetaType::QString:
         return value.toString().trimmed().isEmpty() ? QDateTime() : parseDateTime(value.toString());
     default:

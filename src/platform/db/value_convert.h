@@ -13,6 +13,11 @@ namespace korva::convert {
 // separator and dates the short format "dd/MM/yyyy" (with " HH:mm:ss" when the time is not
 // midnight), so a value read as text binds back unchanged.
 
+// A local date and time that always exists: a wall-clock time that a daylight-saving change
+// skipped (midnight of such a day, in some zones) keeps its reading, with the offset of the
+// day before, instead of becoming an invalid value.
+QDateTime localDateTime(const QDate &date, const QTime &time = QTime(0, 0));
+
 QString floatToString(double value);
 QString dateTimeToString(const QDateTime &value);
 

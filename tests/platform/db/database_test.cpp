@@ -4,6 +4,8 @@
 #include "platform/db/database_error.h"
 #include "platform/db/query.h"
 
+#include <QCoreApplication>
+
 using korva::Database;
 using korva::DatabaseError;
 using korva::Query;
@@ -111,28 +113,34 @@ TEST_F(DbTest, FailingAfterConnectFailsTheConnect)
 
 TEST_F(DbTest, ConnectFailureReportsTheServerMessageWithoutThePassword)
 {
-    run("ALTER ROLE comprador PASSWORD 'certa'");
+    // Roles belong to the whole cluster, shared with other test programs and the demo: this test
+    // logs in with a role of its own.
+    const QString role = QStringLiteral("korva_t_login_%1").arg(QCoreApplication::applicationPid());
+    run("DROP ROLE IF EXISTS " + role.toStdString());
+    run("CREATE ROLE " + role.toStdString() + " LOGIN PASSWORD 'certa'");
     Database own;
     own.setParams({QStringLiteral("SERVER NAME=")
                        + QString::fromStdString(TestDatabase::instance().conninfo()),
-                   QStringLiteral("USER NAME=comprador"), QStringLiteral("PASSWORD=errada")});
+                   QStringLiteral("USER NAME=") + role, QStringLiteral("PASSWORD=errada")});
     try {
         own.open();
         FAIL() << "open should fail";
     } catch (const DatabaseError &e) {
         EXPECT_EQ(e.sqlState(), QStringLiteral("08001"));
-        EXPECT_TRUE(e.message().contains(QStringLiteral("comprador"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(role)) << e.message().toStdString();
         EXPECT_FALSE(e.message().contains(QStringLiteral("errada")));
     }
     EXPECT_FALSE(own.isConnected());
     own.setParams({QStringLiteral("SERVER NAME=")
                        + QString::fromStdString(TestDatabase::instance().conninfo()),
-                   QStringLiteral("USER NAME=comprador"), QStringLiteral("PASSWORD=certa")});
+                   QStringLiteral("USER NAME=") + role, QStringLiteral("PASSWORD=certa")});
     own.open();
     Query q(&own);
     q.sql().add(QStringLiteral("select session_user as u"));
     q.open();
-    EXPECT_EQ(q.field(0)->asString(), QStringLiteral("comprador"));
+    EXPECT_EQ(q.field(0)->asString(), role);
+    own.close();
+    run("DROP ROLE " + role.toStdString());
 }
 
 TEST_F(DbTest, OutsideATransactionEveryStatementCommitsAtOnce)

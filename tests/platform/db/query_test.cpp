@@ -4,9 +4,13 @@
 #include "platform/db/database_error.h"
 #include "platform/db/field.h"
 #include "platform/db/query.h"
+#include "platform/db/update_sql.h"
 
 #include <QLocale>
 #include <QTemporaryDir>
+
+#include <cstdlib>
+#include <ctime>
 
 using korva::DatabaseError;
 using korva::DataType;
@@ -208,6 +212,43 @@ TEST_F(QueryTest, ReadsTimestampsWithTimeZoneAndDayFirstDateStyle)
               QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15)));
     EXPECT_EQ(q.fieldByName(QStringLiteral("tz"))->asDateTime().toUTC(),
               QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15), Qt::UTC));
+}
+
+TEST_F(QueryTest, DatesOnADaySkippedByDaylightSavingKeepTheirValue)
+{
+    // Midnight of 2018-11-04 did not exist in São Paulo; old orders carry such dates.
+    const QByteArray savedTz = qgetenv("TZ");
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
+    run("insert into dbtest.item (id, nome, data, momento) "
+        "values (30, 'dst', '2018-11-04', '2018-11-04 00:30:00')");
+    korva::UpdateSql upd;
+    upd.modifySql().setText(QStringLiteral("update dbtest.item set nome = :nome, data = :data, "
+                                           "momento = :momento where id = :OLD_id"));
+    Query q(db_.get());
+    q.setCachedUpdates(true);
+    q.setUpdateObject(&upd);
+    q.sql().add(QStringLiteral("select id, nome, data, momento from dbtest.item where id = 30"));
+    q.open();
+    korva::Field *data = q.fieldByName(QStringLiteral("data"));
+    EXPECT_EQ(data->asString(), QStringLiteral("04/11/2018"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("momento"))->asString(),
+              QStringLiteral("04/11/2018 00:30:00"));
+    q.edit();
+    q.fieldByName(QStringLiteral("nome"))->setAsString(QStringLiteral("DST"));
+    q.post();
+    q.commitUpdates();
+    EXPECT_EQ(scalar("select data || ' ' || momento from dbtest.item where id = 30"),
+              "2018-11-04 2018-11-04 00:30:00");
+    q.edit();
+    data->setAsString(QStringLiteral("04/11/2018"));
+    EXPECT_EQ(data->asString(), QStringLiteral("04/11/2018"));
+    q.cancel();
+    if (savedTz.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", savedTz);
+    tzset();
 }
 
 TEST_F(QueryTest, BlobsLoadFromAndSaveToFilesAndBindAsBytes)

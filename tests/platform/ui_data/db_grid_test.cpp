@@ -63,6 +63,10 @@ TEST_F(DBGridTest, DesignedColumnsHaveTheirTitlesWidthsAlignmentAndVisibility)
     EXPECT_EQ(grid->model()->headerData(1, Qt::Horizontal).toString(), "Pecuarista");
     EXPECT_FALSE(grid->isColumnHidden(3));
     EXPECT_EQ(grid->columnWidth(2), 120);
+    conta.edit(); // a post resets the model: the widths stay
+    conta.post();
+    EXPECT_EQ(grid->columnWidth(2), 120);
+    EXPECT_EQ(grid->columnWidth(1), 200);
 }
 
 TEST_F(DBGridTest, WithoutDeclaredColumnsEveryVisibleFieldIsAColumn)

@@ -7,8 +7,10 @@
 #include "platform/db/field.h"
 #include "platform/ui/application.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace korva {
 
@@ -41,6 +43,14 @@ DBGrid::DBGrid(QWidget *parent) : QTableView(parent), model_(new DataSetModel(th
                 handler(this);
             });
     });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int section, int, int size) {
+                // A width the user dragged stays across reopens.
+                if (manageLayout_ && !applying_
+                    && (QGuiApplication::mouseButtons() & Qt::LeftButton) && section >= 0
+                    && section < int(userWidths_.size()))
+                    userWidths_[size_t(section)] = size;
+            });
     connect(model_, &DataSetModel::currentRowChanged, this, [this](int row) { followDataSet(row); });
     connect(model_, &DataSetModel::rowsReset, this, [this] { applyColumns(); });
 }
@@ -131,7 +141,11 @@ void DBGrid::setColumnWidth(int index, int width)
 {
     if (index >= 0 && index < int(columns_.size()))
         columns_[size_t(index)].width = width;
+    if (index >= 0 && index < int(userWidths_.size()))
+        userWidths_[size_t(index)] = 0;
+    applying_ = true;
     horizontalHeader()->resizeSection(index, width > 0 ? width : defaultWidth(index));
+    applying_ = false;
 }
 
 int DBGrid::columnWidth(int index) const
@@ -202,20 +216,27 @@ int DBGrid::defaultWidth(int column) const
 
 void DBGrid::applyColumns()
 {
-    const int count = model_->columnCount();
-    // Widths the user dragged stay while the same columns are shown.
-    if (count == laidOut_ && !columnsChanged_) {
+    if (!manageLayout_) {
         followDataSet(model_->currentViewRow());
         return;
     }
-    laidOut_ = count;
-    columnsChanged_ = false;
+    const int count = model_->columnCount();
+    if (count != laidOut_ || columnsChanged_) {
+        userWidths_.assign(size_t(qMax(0, count)), 0);
+        laidOut_ = count;
+        columnsChanged_ = false;
+    }
+    // A reset of the model gives every section the default size: put the widths back.
+    applying_ = true;
     for (int i = 0; i < count; ++i) {
         const bool declared = i < int(columns_.size());
-        const int width = declared ? columns_[size_t(i)].width : 0;
+        int width = userWidths_[size_t(i)];
+        if (width <= 0 && declared)
+            width = columns_[size_t(i)].width;
         horizontalHeader()->resizeSection(i, width > 0 ? width : defaultWidth(i));
         setColumnHidden(i, declared && !columns_[size_t(i)].visible);
     }
+    applying_ = false;
     followDataSet(model_->currentViewRow());
 }
 
@@ -257,6 +278,23 @@ QString DBGrid::cellText(int row, int column) const
 int DBGrid::rowCount() const
 {
     return model_->rowCount();
+}
+
+void DBGrid::setEmptyText(const QString &text)
+{
+    emptyText_ = text;
+    viewport()->update();
+}
+
+void DBGrid::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    if (emptyText_.isEmpty() || model_->rowCount() > 0)
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(viewport()->rect().adjusted(4, 8, -4, 0), Qt::AlignHCenter | Qt::AlignTop,
+                     emptyText_);
 }
 
 void DBGrid::followDataSet(int row)

@@ -67,6 +67,11 @@ public:
     QString cellText(int row, int column) const;
     int rowCount() const;
     DataSetModel *dataModel() const { return model_; }
+    // Off: whoever embeds the grid sets widths and visibility itself.
+    void setManageColumnLayout(bool manage) { manageLayout_ = manage; }
+    // Painted over the grid while it has no row (none by default).
+    QString emptyText() const { return emptyText_; }
+    void setEmptyText(const QString &text);
 
     std::function<void(int column)> onTitleClick;
     NotifyEvent onDblClick;
@@ -76,6 +81,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void applyColumns();
@@ -89,6 +95,10 @@ private:
     bool following_ = false;
     int selected_ = 0;
     int laidOut_ = -1;
+    std::vector<int> userWidths_; // widths the user dragged, kept across resets
+    bool manageLayout_ = true;
+    bool applying_ = false;
+    QString emptyText_;
     bool columnsChanged_ = true;
 };
 

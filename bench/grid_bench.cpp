@@ -1,0 +1,151 @@
+// Opening a grid on a 100 000-row, 10-column result: the data set's own open, then the data
+// grid bound to it and shown (offscreen), then a jump to the last row and a scroll. The grid
+// reads only the rows it paints, so binding it costs about the same for any row count.
+//
+//   eval "$(scripts/localdb.sh env)"; QT_QPA_PLATFORM=offscreen build/release/bench/korva_grid_bench
+//
+// The connection comes from KORVA_BENCH_CONNINFO, else from the private cluster's settings
+// (KORVA_PGHOST, KORVA_PGPORT, KORVA_PGSUPERUSER), database "postgres". The rows live in a
+// temporary table, so nothing is left behind.
+#include "platform/db/data_source.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/ui/application.h"
+#include "platform/ui/data/db_grid.h"
+
+#include <QApplication>
+#include <QScrollBar>
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+namespace {
+
+constexpr int Rows = 100000;
+const char *const Select = "select * from bench_grid_rows order by id";
+
+PGconn *connection()
+{
+    static PGconn *conn = [] {
+        std::string conninfo;
+        if (const char *given = std::getenv("KORVA_BENCH_CONNINFO")) {
+            conninfo = given;
+        } else {
+            auto env = [](const char *name, const char *fallback) {
+                const char *value = std::getenv(name);
+                return std::string(value && *value ? value : fallback);
+            };
+            conninfo = "host=" + env("KORVA_PGHOST", "/tmp") + " port=" + env("KORVA_PGPORT", "5432")
+                       + " user=" + env("KORVA_PGSUPERUSER", "postgres") + " dbname=postgres";
+        }
+        PGconn *c = PQconnectdb(conninfo.c_str());
+        if (PQstatus(c) != CONNECTION_OK) {
+            std::cerr << "korva_grid_bench: " << PQerrorMessage(c);
+            std::exit(1);
+        }
+        PGresult *r = PQexec(c,
+            "create temporary table bench_grid_rows as select "
+            "g as id, 'Pecuarista número ' || g as nome, (g % 997) * 1.25 as valor, "
+            "g % 50 as quantidade, date '2024-01-01' + g % 365 as data_abate, "
+            "timestamp '2024-01-01 08:00' + g * interval '1 minute' as momento, "
+            "'Fazenda ' || (g % 300) as propriedade, round((g % 1000) * 15.3, 2) as peso, "
+            "case when g % 3 = 0 then 'A' else 'P' end as situacao, "
+            "md5(g::text) as observacao from generate_series(1, 100000) g");
+        if (PQresultStatus(r) != PGRES_COMMAND_OK) {
+            std::cerr << "korva_grid_bench: " << PQerrorMessage(c);
+            std::exit(1);
+        }
+        PQclear(r);
+        PQclear(PQexec(c, "analyze bench_grid_rows"));
+        return c;
+    }();
+    return conn;
+}
+
+// The data set alone: what every grid pays before it shows anything.
+void DataSetOpen(benchmark::State &state)
+{
+    korva::Database db(QStringLiteral("bench"));
+    db.attach(connection());
+    korva::Query q(&db);
+    q.sql().add(QString::fromLatin1(Select));
+    for (auto _ : state) {
+        q.open();
+        q.close();
+    }
+    state.SetItemsProcessed(state.iterations() * Rows);
+}
+
+// Opening the data set with a grid bound to it and shown: the figure a user waits for.
+void GridOpen(benchmark::State &state)
+{
+    korva::Database db(QStringLiteral("bench"));
+    db.attach(connection());
+    korva::Query q(&db);
+    q.sql().add(QString::fromLatin1(Select));
+    korva::DataSource source(&q);
+    korva::DBGrid grid;
+    grid.resize(1000, 600);
+    grid.setDataSource(&source);
+    grid.show();
+    for (auto _ : state) {
+        q.open();
+        QApplication::processEvents(); // lays out and paints the visible rows
+        state.PauseTiming();
+        if (grid.rowCount() != Rows)
+            state.SkipWithError("the grid does not show every row");
+        q.close();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * Rows);
+}
+
+// Jumping to the last row and scrolling back to the middle with the grid on screen.
+void GridScroll(benchmark::State &state)
+{
+    korva::Database db(QStringLiteral("bench"));
+    db.attach(connection());
+    korva::Query q(&db);
+    q.sql().add(QString::fromLatin1(Select));
+    korva::DataSource source(&q);
+    korva::DBGrid grid;
+    grid.resize(1000, 600);
+    grid.setDataSource(&source);
+    grid.show();
+    q.open();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        q.last();
+        QApplication::processEvents();
+        grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum() / 2);
+        QApplication::processEvents();
+        q.first();
+        QApplication::processEvents();
+    }
+    q.close();
+}
+
+BENCHMARK(DataSetOpen)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(GridOpen)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(GridScroll)->Unit(benchmark::kMillisecond)->MinTime(1);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qtApp(argc, argv);
+    korva::Application module;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <vector>
+
+namespace korva {
+
+// The built-in texts of the grid views (empty-grid text, header menu) and their translations.
+// A translation file is an INI file with one section per language, in the file's order, each
+// holding "identifier=text" lines (";" or "#" start a comment). Until a file is loaded and the
+// localizer is active, the grids show their built-in texts.
+class GridLocalizer : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Text {
+        NoDataInfo,
+        SortAscending,
+        SortDescending,
+        ClearSorting,
+        BestFit,
+        BestFitAllColumns,
+    };
+
+    static GridLocalizer &instance();
+
+    static QString identifier(Text text);
+    static QString builtIn(Text text);
+
+    // Reads a translation file; throws std::runtime_error when it cannot be read or is not an
+    // INI file of this form. The previous translations stay until the read succeeds.
+    void loadFromFile(const QString &path);
+    QStringList languages() const;
+    // Index into languages(), clamped to the languages present.
+    int languageIndex() const { return languageIndex_; }
+    void setLanguageIndex(int index);
+    bool isActive() const { return active_; }
+    void setActive(bool active);
+    // Back to the built-in texts (no file, inactive).
+    void clear();
+
+    QString text(Text text) const;
+
+signals:
+    void changed();
+
+private:
+    GridLocalizer() = default;
+
+    struct Language {
+        QString name;
+        std::map<QString, QString> texts; // identifier, compared without regard to case
+    };
+    std::vector<Language> languages_;
+    int languageIndex_ = 0;
+    bool active_ = false;
+};
+
+// The module's grid translation file: "traducaodevexpress.ini" in the host executable's folder.
+// When it exists it is loaded, its second language (index 1, or the only one) selected and the
+// localizer activated; returns whether it was. A file that cannot be read or parsed throws.
+bool loadGridTranslationFile(const QString &hostFolder);
+
+} // namespace korva

@@ -1,0 +1,274 @@
+// The register windows' grid view: columns, sorting, check boxes, footer summaries, cell
+// colours, widths, bands and translated built-in texts.
+#include "data_fixture.h"
+
+#include "platform/db/data_source.h"
+#include "platform/db/field.h"
+#include "platform/ui/components.h"
+#include "platform/ui/data/db_grid.h"
+#include "platform/ui/data/grid_localizer.h"
+#include "platform/ui/data/grid_view.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMenu>
+#include <QTemporaryDir>
+
+using namespace korva;
+
+namespace {
+
+GridViewColumn col(const char *field, const char *caption, int width)
+{
+    GridViewColumn c;
+    c.fieldName = field;
+    c.caption = caption;
+    c.width = width;
+    return c;
+}
+
+class GridViewTest : public DataUiTest
+{
+protected:
+    void SetUp() override
+    {
+        DataUiTest::SetUp();
+        conta.open();
+        source.setDataSet(&conta);
+        std::vector<GridViewColumn> columns{col("ID", "Código", 60), col("NOME", "Nome", 200),
+                                            col("VALOR", "Valor", 90), col("ATIVO", "Ativo", 40),
+                                            col("CNPJ", "CNPJ", 100)};
+        columns[0].summary = GridViewColumn::Summary::Count;
+        columns[0].summaryFormat = "Total:,0";
+        columns[2].summary = GridViewColumn::Summary::Sum;
+        columns[2].summaryFormat = "##,###,##0.00";
+        columns[3].checkBox = true;
+        columns[4].visible = false;
+        grid.resize(640, 300);
+        grid.setColumns(columns);
+        grid.setDataSource(&source);
+        grid.setFooterVisible(true);
+        grid.show();
+    }
+    void TearDown() override
+    {
+        grid.hide();
+        grid.setDataSource(nullptr);
+        GridLocalizer::instance().clear();
+        DataUiTest::TearDown();
+    }
+
+    QStringList names() const
+    {
+        QStringList out;
+        for (int row = 0; row < grid.rowCount(); ++row)
+            out << grid.cellText(row, 1);
+        return out;
+    }
+
+    DataSource source;
+    GridView grid;
+};
+
+} // namespace
+
+TEST_F(GridViewTest, ColumnsHaveCaptionsWidthsAndVisibility)
+{
+    EXPECT_EQ(componentClassName(&grid), "TGridTableView");
+    EXPECT_EQ(grid.columnCaption(0), "Código");
+    EXPECT_EQ(grid.columnWidth(1), 200);
+    EXPECT_TRUE(grid.tableView()->isColumnHidden(4));
+    EXPECT_EQ(grid.cellText(1, 1), "Sítio Novo");
+    grid.setColumnCaption(1, "Pecuarista");
+    grid.setColumnVisible(4, true);
+    grid.setColumnWidth(0, 75);
+    EXPECT_EQ(grid.columnCaption(1), "Pecuarista");
+    EXPECT_FALSE(grid.tableView()->isColumnHidden(4));
+    EXPECT_EQ(grid.columnWidth(0), 75);
+    // A caption left empty takes the field's label.
+    GridViewColumn plain;
+    plain.fieldName = "OBSERVACAO";
+    conta.fieldByName("OBSERVACAO")->setDisplayLabel("Observação");
+    const int added = grid.addColumn(plain);
+    EXPECT_EQ(grid.columnCaption(added), "Observação");
+}
+
+TEST_F(GridViewTest, TitleClicksSortTheRowsByTheColumnAndTheDataSetFollows)
+{
+    std::vector<GridViewColumn::Sort> seen;
+    grid.onColumnHeaderClick = [&](int column) { seen.push_back(grid.columnSortOrder(column)); };
+    const QHeaderView *header = grid.tableView()->horizontalHeader();
+    emit const_cast<QHeaderView *>(header)->sectionClicked(1);
+    EXPECT_EQ(names(), QStringList({"Estância Sul", "Fazenda Boa Vista", "Sítio Novo"}));
+    emit const_cast<QHeaderView *>(header)->sectionClicked(1);
+    EXPECT_EQ(names(), QStringList({"Sítio Novo", "Fazenda Boa Vista", "Estância Sul"}));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], GridViewColumn::Sort::Ascending);
+    EXPECT_EQ(seen[1], GridViewColumn::Sort::Descending);
+    EXPECT_EQ(grid.sortedColumn(), 1);
+
+    // The data set keeps its order; the focused row and the current record agree.
+    EXPECT_EQ(conta.recNo(), 1);
+    EXPECT_EQ(grid.focusedRow(), 1);
+    grid.setFocusedRow(0);
+    EXPECT_EQ(conta.fieldByName("NOME")->asString(), "Sítio Novo");
+    conta.first();
+    EXPECT_EQ(grid.focusedRow(), 1);
+
+    // Sorting another column replaces the order; a number sorts as a number.
+    grid.setColumnSortOrder(2, GridViewColumn::Sort::Descending);
+    EXPECT_EQ(grid.columnSortOrder(1), GridViewColumn::Sort::None);
+    EXPECT_EQ(names(), QStringList({"Fazenda Boa Vista", "Sítio Novo", "Estância Sul"}));
+    grid.setColumnSortOrder(-1, GridViewColumn::Sort::None);
+    EXPECT_EQ(names(), QStringList({"Fazenda Boa Vista", "Sítio Novo", "Estância Sul"}));
+    EXPECT_EQ(grid.sortedColumn(), -1);
+}
+
+TEST_F(GridViewTest, CheckBoxColumnsShowAndWriteOneAndZero)
+{
+    QAbstractItemModel *model = grid.tableView()->model();
+    EXPECT_EQ(model->index(0, 3).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(model->index(1, 3).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_EQ(model->index(2, 3).data(Qt::CheckStateRole).toInt(), Qt::Unchecked); // Null
+    EXPECT_EQ(grid.cellText(0, 3), "");
+
+    EXPECT_TRUE(model->setData(model->index(1, 3), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(conta.recNo(), 2);
+    EXPECT_EQ(conta.state(), DataSetState::Edit);
+    EXPECT_EQ(conta.fieldByName("ATIVO")->asString(), "1");
+    conta.post();
+    EXPECT_EQ(model->index(1, 3).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+
+    grid.setColumnEditable(3, false);
+    EXPECT_FALSE(model->flags(model->index(0, 3)) & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(model->setData(model->index(0, 3), Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(model->index(0, 3).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+}
+
+TEST_F(GridViewTest, TheFooterCountsAndSumsEveryRowAndFollowsChanges)
+{
+    EXPECT_EQ(grid.footerText(0), "Total:3");
+    EXPECT_DOUBLE_EQ(grid.summaryValue(2), 1244.5);
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); // the module's display
+    EXPECT_EQ(grid.footerText(2), "1.244,50");
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(grid.footerText(1), "");
+
+    conta.last();
+    conta.edit();
+    conta.fieldByName("VALOR")->setAsFloat(0.5);
+    conta.post();
+    EXPECT_DOUBLE_EQ(grid.summaryValue(2), 1245.0);
+    conta.deleteRecord();
+    EXPECT_EQ(grid.footerText(0), "Total:2");
+
+    grid.setColumnSummary(2, GridViewColumn::Summary::Average);
+    EXPECT_DOUBLE_EQ(grid.summaryValue(2), 622.25);
+    conta.close();
+    EXPECT_EQ(grid.footerText(0), "Total:0");
+}
+
+TEST_F(GridViewTest, CellColoursComeFromTheHandler)
+{
+    grid.onCustomDrawCell = [this](DataSetModel::CellStyle &cell) {
+        if (cell.selected) {
+            cell.textColor = Qt::white;
+            cell.background = QColor(10, 36, 106);
+        } else if (conta.valueAt(cell.row, conta.fieldByName("ATIVO")).toString() == "0") {
+            cell.textColor = Qt::red;
+        } else {
+            cell.textColor = Qt::black;
+        }
+    };
+    QAbstractItemModel *model = grid.tableView()->model();
+    EXPECT_EQ(model->index(1, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_EQ(model->index(2, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+    EXPECT_TRUE(grid.cellStyle(0, 1).selected); // the focused row
+    EXPECT_EQ(grid.cellStyle(0, 1).background, QColor(10, 36, 106));
+    conta.next();
+    EXPECT_EQ(grid.cellStyle(1, 1).textColor, QColor(Qt::white));
+    EXPECT_EQ(grid.cellStyle(0, 1).textColor, QColor(Qt::black));
+}
+
+TEST_F(GridViewTest, AutoWidthFillsTheViewAndBestFitMeasuresEveryValue)
+{
+    grid.setColumnWidth(1, 20);
+    grid.applyBestFit(1);
+    const QFontMetrics metrics(grid.tableView()->font());
+    EXPECT_GE(grid.columnWidth(1), metrics.horizontalAdvance("Fazenda Boa Vista"));
+    EXPECT_LT(grid.columnWidth(1), metrics.horizontalAdvance("Fazenda Boa Vista") + 40);
+
+    grid.setColumnAutoWidth(true);
+    QCoreApplication::processEvents();
+    const QHeaderView *header = grid.tableView()->horizontalHeader();
+    int total = 0;
+    for (int i = 0; i < grid.columnCount(); ++i)
+        total += header->isSectionHidden(i) ? 0 : header->sectionSize(i);
+    EXPECT_NEAR(total, grid.tableView()->viewport()->width(), 2);
+    grid.setColumnAutoWidth(false);
+    EXPECT_EQ(grid.columnWidth(0), 60);
+}
+
+TEST_F(GridViewTest, BandsSpanTheirVisibleColumns)
+{
+    BandedGridView banded;
+    EXPECT_EQ(componentClassName(&banded), "TGridBandedTableView");
+    std::vector<GridViewColumn> columns{col("ID", "Lote", 50), col("NOME", "Fazenda", 150),
+                                        col("VALOR", "Peso", 80)};
+    columns[1].band = 1;
+    columns[2].band = 1;
+    banded.setBands({"Peso Origem", "Abate", "Rendimento (%)"});
+    banded.setColumns(columns);
+    banded.setDataSource(&source);
+    banded.resize(400, 200);
+    banded.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(banded.bandRect(0).width(), 50);
+    EXPECT_EQ(banded.bandRect(1).width(), 230);
+    EXPECT_EQ(banded.bandRect(1).left(), banded.bandRect(0).right() + 1);
+    EXPECT_TRUE(banded.bandRect(2).isEmpty());
+    banded.setColumnVisible(2, false);
+    EXPECT_EQ(banded.bandRect(1).width(), 150);
+    EXPECT_EQ(banded.cellText(0, 1), "Fazenda Boa Vista");
+}
+
+TEST_F(GridViewTest, BuiltInTextsComeFromTheTranslationFileBesideTheHost)
+{
+    QTemporaryDir folder;
+    EXPECT_FALSE(loadGridTranslationFile(folder.path())); // no file: the built-in texts
+    EXPECT_EQ(grid.noDataText(), "<No data to display>");
+
+    QFile file(folder.filePath("traducaodevexpress.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("; grid texts\n"
+               "[English]\nGridNoDataInfo=<Nothing here>\n\n"
+               "[Português (Brasil)]\nGridNoDataInfo=<Sem dados para exibir>\n"
+               "gridsortascending = Classificar em ordem crescente\n");
+    file.close();
+    EXPECT_TRUE(loadGridTranslationFile(folder.path()));
+    EXPECT_EQ(GridLocalizer::instance().languages(),
+              QStringList({"English", "Português (Brasil)"}));
+    EXPECT_EQ(grid.noDataText(), "<Sem dados para exibir>"); // the second language
+    std::unique_ptr<QMenu> menu(grid.createHeaderMenu(1));
+    ASSERT_GE(menu->actions().size(), 3);
+    EXPECT_EQ(menu->actions().at(0)->text(), "Classificar em ordem crescente");
+    EXPECT_EQ(menu->actions().at(1)->text(), "Sort Descending"); // not translated
+    menu->actions().at(1)->trigger();
+    EXPECT_EQ(grid.columnSortOrder(1), GridViewColumn::Sort::Descending);
+
+    // One language: index 1 falls back to it.
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[Español]\r\nGridNoDataInfo=<Sin datos>\r\n");
+    file.close();
+    EXPECT_TRUE(loadGridTranslationFile(folder.path()));
+    EXPECT_EQ(GridLocalizer::instance().languageIndex(), 0);
+    EXPECT_EQ(grid.noDataText(), "<Sin datos>");
+
+    // A file that is no translation file fails the load.
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("GridNoDataInfo=<antes de qualquer idioma>\n");
+    file.close();
+    EXPECT_THROW(loadGridTranslationFile(folder.path()), std::runtime_error);
+    EXPECT_EQ(grid.noDataText(), "<Sin datos>"); // the previous texts stay
+}

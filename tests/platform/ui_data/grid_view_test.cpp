@@ -6,7 +6,7 @@
 #include "platform/db/field.h"
 #include "platform/ui/components.h"
 #include "platform/ui/data/db_grid.h"
-#include "platform/ui/data/grid_localizer.h"
+#include "platform/ui/data/grid_texts.h"
 #include "platform/ui/data/grid_view.h"
 
 #include <QFile>
@@ -55,7 +55,7 @@ protected:
     {
         grid.hide();
         grid.setDataSource(nullptr);
-        GridLocalizer::instance().clear();
+        GridTexts::instance().clear();
         DataUiTest::TearDown();
     }
 
@@ -247,7 +247,7 @@ TEST_F(GridViewTest, BuiltInTextsComeFromTheTranslationFileBesideTheHost)
                "gridsortascending = Classificar em ordem crescente\n");
     file.close();
     EXPECT_TRUE(loadGridTranslationFile(folder.path()));
-    EXPECT_EQ(GridLocalizer::instance().languages(),
+    EXPECT_EQ(GridTexts::instance().languages(),
               QStringList({"English", "Português (Brasil)"}));
     EXPECT_EQ(grid.noDataText(), "<Sem dados para exibir>"); // the second language
     std::unique_ptr<QMenu> menu(grid.createHeaderMenu(1));
@@ -262,7 +262,7 @@ TEST_F(GridViewTest, BuiltInTextsComeFromTheTranslationFileBesideTheHost)
     file.write("[Español]\r\nGridNoDataInfo=<Sin datos>\r\n");
     file.close();
     EXPECT_TRUE(loadGridTranslationFile(folder.path()));
-    EXPECT_EQ(GridLocalizer::instance().languageIndex(), 0);
+    EXPECT_EQ(GridTexts::instance().languageIndex(), 0);
     EXPECT_EQ(grid.noDataText(), "<Sin datos>");
 
     // A file that is no translation file fails the load.
@@ -271,4 +271,10 @@ TEST_F(GridViewTest, BuiltInTextsComeFromTheTranslationFileBesideTheHost)
     file.close();
     EXPECT_THROW(loadGridTranslationFile(folder.path()), std::runtime_error);
     EXPECT_EQ(grid.noDataText(), "<Sin datos>"); // the previous texts stay
+
+    // The module's own localizer plugged in instead.
+    GridTexts::instance().setTranslator([](const QString &id, const QString &builtIn) {
+        return id == "GridNoDataInfo" ? QStringLiteral("<Vazio>") : builtIn;
+    });
+    EXPECT_EQ(grid.noDataText(), "<Vazio>");
 }

@@ -4,6 +4,8 @@
 #include "tf_dados.h"
 
 #include "platform/db/field.h"
+#include "platform/ui/components.h"
+#include "platform/ui/data/pack_controls.h"
 #include "platform/ui/dialogs.h"
 
 #include <QRadioButton>
@@ -218,5 +220,30 @@ TEST_F(ControlsTest, ControlsOfAReadOnlyOrClosedDataSetDoNotEdit)
     form->DBCheckBox1->setReadOnly(true);
     form->DBCheckBox1->click();
     EXPECT_TRUE(form->DBCheckBox1->isChecked());
+    EXPECT_EQ(conta.state(), DataSetState::Browse);
+}
+
+TEST_F(ControlsTest, ControlsReportTheirExactClassNames)
+{
+    openForm();
+    EXPECT_EQ(componentClassName(form->DBEdit1), "TDBEdit");
+    EXPECT_EQ(componentClassName(form->DBMemo1), "TDBMemo");
+    EXPECT_EQ(componentClassName(form->DBComboBox1), "TDBComboBox");
+    EXPECT_EQ(componentClassName(form->DBCheckBox1), "TDBCheckBox");
+    EXPECT_EQ(componentClassName(form->DBRadioGroup1), "TDBRadioGroup");
+    EXPECT_EQ(componentClassName(form->DBLookupComboBox1), "TDBLookupComboBox");
+    EXPECT_EQ(componentClassName(form->DBDateEdit1), "TDBDateEdit");
+    EXPECT_EQ(componentClassName(form->DBText1), "TDBText");
+    CxDBRadioGroup radio;
+    CxDBCheckBox check;
+    CxDBDateEdit date;
+    EXPECT_EQ(componentClassName(&radio), "TcxDBRadioGroup");
+    EXPECT_EQ(componentClassName(&check), "TcxDBCheckBox");
+    EXPECT_EQ(componentClassName(&date), "TcxDBDateEdit");
+
+    // The window utilities' read-only switch reaches the data link.
+    setReadOnly(form->DBRadioGroup1, true);
+    form->DBRadioGroup1->button(1)->click();
+    EXPECT_EQ(form->DBRadioGroup1->itemIndex(), 0);
     EXPECT_EQ(conta.state(), DataSetState::Browse);
 }

@@ -75,7 +75,8 @@ protected:
 
 TEST_F(GridViewTest, ColumnsHaveCaptionsWidthsAndVisibility)
 {
-    EXPECT_EQ(componentClassName(&grid), "TGridTableView");
+    EXPECT_EQ(componentClassName(&grid), "TcxGrid");
+    EXPECT_FALSE(grid.isBanded());
     EXPECT_EQ(grid.columnCaption(0), "Código");
     EXPECT_EQ(grid.columnWidth(1), 200);
     EXPECT_TRUE(grid.tableView()->isColumnHidden(4));
@@ -213,7 +214,8 @@ TEST_F(GridViewTest, AutoWidthFillsTheViewAndBestFitMeasuresEveryValue)
 TEST_F(GridViewTest, BandsSpanTheirVisibleColumns)
 {
     BandedGridView banded;
-    EXPECT_EQ(componentClassName(&banded), "TGridBandedTableView");
+    EXPECT_EQ(componentClassName(&banded), "TcxGrid");
+    EXPECT_TRUE(banded.isBanded());
     std::vector<GridViewColumn> columns{col("ID", "Lote", 50), col("NOME", "Fazenda", 150),
                                         col("VALOR", "Peso", 80)};
     columns[1].band = 1;

@@ -31,7 +31,8 @@ class GridFooter;
 class GridView : public QWidget
 {
     Q_OBJECT
-    Q_CLASSINFO("KorvaClass", "TGridTableView")
+    // Reported as the component pack's grid, which the window utilities know by that name.
+    Q_CLASSINFO("KorvaClass", "TcxGrid")
     Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
     Q_PROPERTY(bool columnAutoWidth READ columnAutoWidth WRITE setColumnAutoWidth)
     Q_PROPERTY(bool footer READ footerVisible WRITE setFooterVisible)
@@ -110,9 +111,11 @@ public:
     NotifyEvent onCellClick;
     NotifyEvent onFocusedRecordChanged;
 
+    // A banded view (listings print only its visible columns).
+    bool isBanded() const { return banded_; }
+
 protected:
     explicit GridView(QWidget *parent, bool banded);
-    bool isBanded() const { return banded_; }
     void resizeEvent(QResizeEvent *event) override;
 
     // Banded view: captions of the bands over the columns.
@@ -146,7 +149,7 @@ private:
 class BandedGridView : public GridView
 {
     Q_OBJECT
-    Q_CLASSINFO("KorvaClass", "TGridBandedTableView")
+    Q_CLASSINFO("KorvaClass", "TcxGrid")
     Q_PROPERTY(QStringList bands READ bands WRITE setBands)
 
 public:

@@ -93,6 +93,8 @@ TEST_F(ControlsTest, TypingEditsAndLeavingWritesTheFieldForEveryBoundControl)
     EXPECT_EQ(field("NOME"), "Fazenda Nova");
     EXPECT_EQ(form->DBEdit2->text(), "Fazenda Nova");
 
+    EXPECT_EQ(form->DBEdit1->maxLength(), 40); // the column's size
+
     typeInto(form->DBEditValor, "99,5");
     form->setActiveControl(form->Edit1); // leaving the control
     EXPECT_DOUBLE_EQ(conta.fieldByName("VALOR")->asFloat(), 99.5);

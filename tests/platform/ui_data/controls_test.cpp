@@ -5,6 +5,7 @@
 
 #include "platform/db/field.h"
 #include "platform/ui/components.h"
+#include "platform/ui/control_events.h"
 #include "platform/ui/data/pack_controls.h"
 #include "platform/ui/dialogs.h"
 
@@ -248,4 +249,23 @@ TEST_F(ControlsTest, ControlsReportTheirExactClassNames)
     form->DBRadioGroup1->button(1)->click();
     EXPECT_EQ(form->DBRadioGroup1->itemIndex(), 0);
     EXPECT_EQ(conta.state(), DataSetState::Browse);
+}
+
+TEST_F(ControlsTest, ChangeAndClickHandlersSeeTheChoiceInTheField)
+{
+    openForm();
+    QString seenCombo;
+    QString seenLookup;
+    QString seenRadio;
+    events(form->DBComboBox1).onChange = [&](QObject *) { seenCombo = field("CONECTOR"); };
+    events(form->DBLookupComboBox1).onChange = [&](QObject *) { seenLookup = field("ID_LINHA"); };
+    events(form->DBRadioGroup1).onClick = [&](QObject *) { seenRadio = field("TIPO_CONTA"); };
+    form->setActiveControl(form->DBComboBox1);
+    QTest::keyClick(form->DBComboBox1, Qt::Key_Down); // the user moves to the next entry
+    EXPECT_EQ(seenCombo, "OU");
+    EXPECT_EQ(conta.state(), DataSetState::Edit);
+    form->DBLookupComboBox1->setCurrentIndex(2);
+    EXPECT_EQ(seenLookup, "3");
+    form->DBRadioGroup1->button(1)->click();
+    EXPECT_EQ(seenRadio, "2");
 }

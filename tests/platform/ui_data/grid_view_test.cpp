@@ -141,6 +141,15 @@ TEST_F(GridViewTest, CheckBoxColumnsShowAndWriteOneAndZero)
     conta.post();
     EXPECT_EQ(model->index(1, 3).data(Qt::CheckStateRole).toInt(), Qt::Checked);
 
+    // A window that posts the check box at once.
+    grid.onEditValueChanged = [this](int column) {
+        if (column == 3)
+            conta.post();
+    };
+    EXPECT_TRUE(model->setData(model->index(2, 3), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(conta.state(), DataSetState::Browse);
+    EXPECT_EQ(conta.fieldByName("ATIVO")->asString(), "1");
+
     grid.setColumnEditable(3, false);
     EXPECT_FALSE(model->flags(model->index(0, 3)) & Qt::ItemIsUserCheckable);
     EXPECT_FALSE(model->setData(model->index(0, 3), Qt::Unchecked, Qt::CheckStateRole));
@@ -279,4 +288,16 @@ TEST_F(GridViewTest, BuiltInTextsComeFromTheTranslationFileBesideTheHost)
         return id == "GridNoDataInfo" ? QStringLiteral("<Vazio>") : builtIn;
     });
     EXPECT_EQ(grid.noDataText(), "<Vazio>");
+}
+
+TEST_F(GridViewTest, SeveralRowsMayBeSelected)
+{
+    grid.setMultiSelect(true);
+    grid.setColumnSortOrder(1, GridViewColumn::Sort::Ascending); // Estância, Fazenda, Sítio
+    QItemSelectionModel *selection = grid.tableView()->selectionModel();
+    selection->select(grid.tableView()->model()->index(0, 0),
+                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selection->select(grid.tableView()->model()->index(2, 0),
+                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_EQ(grid.selectedDataRows(), QList<int>({2, 1}));
 }

@@ -324,6 +324,8 @@ bool DataSetModel::setData(const QModelIndex &index, const QVariant &value, int 
         }
         written = true;
     });
+    if (written)
+        emit cellWritten(index.row(), index.column());
     return written;
 }
 

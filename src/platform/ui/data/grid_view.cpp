@@ -175,6 +175,13 @@ GridView::GridView(QWidget *parent, bool banded)
                 handler(this);
             });
     });
+    connect(model, &DataSetModel::cellWritten, this, [this](int, int column) {
+        if (onEditValueChanged)
+            Application::guard(this, [this, column] {
+                const auto handler = onEditValueChanged;
+                handler(column);
+            });
+    });
     view_->onDblClick = [this](QObject *) {
         if (onDblClick) {
             const NotifyEvent handler = onDblClick;
@@ -548,6 +555,26 @@ QString GridView::footerText(int index) const
     if (f && !f->displayFormat().isEmpty())
         return convert::formatFloat(value, f->displayFormat());
     return formatSettings().floatToStr(value);
+}
+
+void GridView::setMultiSelect(bool on)
+{
+    multiSelect_ = on;
+    view_->setSelectionMode(on ? QAbstractItemView::ExtendedSelection
+                               : QAbstractItemView::SingleSelection);
+}
+
+QList<int> GridView::selectedDataRows() const
+{
+    QList<int> rows;
+    if (!view_->selectionModel())
+        return rows;
+    QModelIndexList selected = view_->selectionModel()->selectedRows();
+    std::sort(selected.begin(), selected.end(),
+              [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    for (const QModelIndex &index : selected)
+        rows << dataRow(index.row());
+    return rows;
 }
 
 int GridView::rowCount() const

@@ -95,6 +95,13 @@ public:
     // The title menu (sorting, best fit) for a column; the caller owns it.
     QMenu *createHeaderMenu(int column);
 
+    // Several rows may be selected (with Ctrl and Shift); the data set's current record is the
+    // focused row.
+    bool multiSelect() const { return multiSelect_; }
+    void setMultiSelect(bool on);
+    // Data set rows (0-based) of the selected rows, in the order shown.
+    QList<int> selectedDataRows() const;
+
     // The text painted over an empty grid.
     QString noDataText() const;
     // Colours of a painted cell as the handler leaves them.
@@ -110,6 +117,8 @@ public:
     NotifyEvent onDblClick;
     NotifyEvent onCellClick;
     NotifyEvent onFocusedRecordChanged;
+    // A value the user gave a cell went into its field (a check box column may post at once).
+    std::function<void(int column)> onEditValueChanged;
 
     // A banded view (listings print only its visible columns).
     bool isBanded() const { return banded_; }
@@ -139,6 +148,7 @@ private:
     std::vector<GridViewColumn> columns_;
     bool banded_ = false;
     bool autoWidth_ = false;
+    bool multiSelect_ = false;
     bool applying_ = false;
     mutable bool summariesValid_ = false;
     mutable std::vector<double> summaries_;

@@ -184,6 +184,10 @@ TEST_F(ControlsTest, DateAndMaskedEditsStoreWhatTheirMasksMean)
     typeInto(form->DBDateEdit1, "31022025");
     form->setActiveControl(form->Edit1);
     EXPECT_TRUE(conta.fieldByName("DATA")->isNull());
+    QCoreApplication::processEvents(); // the refused date takes the focus back
+    EXPECT_TRUE(form->DBDateEdit1->hasFocus());
+    EXPECT_EQ(form->activeControl(), form->DBDateEdit1);
+    EXPECT_EQ(form->DBDateEdit1->text(), "31/02/2025");
 
     // The CNPJ mask keeps no literals in the field.
     conta.cancel();

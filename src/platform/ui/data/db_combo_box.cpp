@@ -78,7 +78,7 @@ void DBComboBox::typed()
 
 void DBComboBox::commitOnExit()
 {
-    link_.updateRecord();
+    link_.commitOnExit(this);
 }
 
 } // namespace korva

@@ -85,7 +85,7 @@ void DBEdit::userEdited()
 
 void DBEdit::commitOnExit()
 {
-    link_.updateRecord();
+    link_.commitOnExit(this);
 }
 
 void DBEdit::focusInEvent(QFocusEvent *event)

@@ -2,7 +2,7 @@
 // grid bound to it and shown (offscreen), then a jump to the last row and a scroll. The grid
 // reads only the rows it paints, so binding it costs about the same for any row count.
 //
-//   eval "$(scripts/localdb.sh env)"; QT_QPA_PLATFORM=offscreen build/release/bench/korva_grid_bench
+//   eval "$(scripts/localdb.sh env)"; build/release/bench/korva_grid_bench
 //
 // The connection string comes from KORVA_BENCH_CONNINFO, else from the private cluster's
 // settings (KORVA_PGHOST, KORVA_PGPORT, KORVA_PGSUPERUSER), database "postgres". The rows live
@@ -40,8 +40,8 @@ korva::Database &database()
                 const char *value = std::getenv(name);
                 return std::string(value && *value ? value : fallback);
             };
-            conninfo = "host=" + env("KORVA_PGHOST", "/tmp") + " port=" + env("KORVA_PGPORT", "5432")
-                       + " user=" + env("KORVA_PGSUPERUSER", "postgres") + " dbname=postgres";
+            conninfo = "host=" + env("KORVA_PGHOST", "/tmp")
+                       + " port=" + env("KORVA_PGPORT", "5432") + " user=" + env("KORVA_PGSUPERUSER", "postgres") + " dbname=postgres";
         }
         auto *d = new korva::Database(QStringLiteral("bench"));
         d->setParams({QStringLiteral("SERVER NAME=") + QString::fromStdString(conninfo)});

@@ -51,7 +51,8 @@ DBGrid::DBGrid(QWidget *parent) : QTableView(parent), model_(new DataSetModel(th
                     && section < int(userWidths_.size()))
                     userWidths_[size_t(section)] = size;
             });
-    connect(model_, &DataSetModel::currentRowChanged, this, [this](int row) { followDataSet(row); });
+    connect(model_, &DataSetModel::currentRowChanged, this,
+            [this](int row) { followDataSet(row); });
     connect(model_, &DataSetModel::rowsReset, this, [this] { applyColumns(); });
 }
 

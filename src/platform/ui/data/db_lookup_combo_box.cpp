@@ -71,7 +71,9 @@ DBLookupComboBox::DBLookupComboBox(QWidget *parent)
     // Connected before the window's change handler: it sees the key in the field.
     connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
         const Field *f = link_.field();
-        if (!showing_ && !(f && index >= 0 && index < keys_.size() && sameKey(keys_.at(index), f->value())))
+        const bool same = f && index >= 0 && index < keys_.size()
+                          && sameKey(keys_.at(index), f->value());
+        if (!showing_ && !same)
             choose(index);
     });
 }

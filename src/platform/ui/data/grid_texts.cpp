@@ -40,7 +40,8 @@ const BuiltIn &entry(GridTexts::Text text)
 [[noreturn]] void fail(const QString &path, const QString &reason)
 {
     throw std::runtime_error(
-        QStringLiteral("Arquivo de tradução \"%1\" inválido: %2").arg(path, reason).toStdString());
+        QStringLiteral("Arquivo de tradução \"%1\" inválido: %2").arg(path, reason)
+            .toStdString());
 }
 
 } // namespace
@@ -77,7 +78,8 @@ void GridTexts::loadFromFile(const QString &path)
     const QStringList lines = content.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
     for (int i = 0; i < lines.size(); ++i) {
         const QString line = lines.at(i).trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';'))
+            || line.startsWith(QLatin1Char('#')))
             continue;
         if (line.startsWith(QLatin1Char('['))) {
             if (!line.endsWith(QLatin1Char(']')) || line.size() < 3)

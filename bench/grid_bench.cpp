@@ -41,7 +41,8 @@ korva::Database &database()
                 return std::string(value && *value ? value : fallback);
             };
             conninfo = "host=" + env("KORVA_PGHOST", "/tmp")
-                       + " port=" + env("KORVA_PGPORT", "5432") + " user=" + env("KORVA_PGSUPERUSER", "postgres") + " dbname=postgres";
+                       + " port=" + env("KORVA_PGPORT", "5432")
+                       + " user=" + env("KORVA_PGSUPERUSER", "postgres") + " dbname=postgres";
         }
         auto *d = new korva::Database(QStringLiteral("bench"));
         d->setParams({QStringLiteral("SERVER NAME=") + QString::fromStdString(conninfo)});

@@ -4,6 +4,9 @@
 #include "tf_dados.h"
 
 #include "platform/db/field.h"
+#include "platform/ui/components.h"
+#include "platform/ui/control_events.h"
+#include "platform/ui/data/pack_controls.h"
 #include "platform/ui/dialogs.h"
 
 #include <QRadioButton>
@@ -90,6 +93,8 @@ TEST_F(ControlsTest, TypingEditsAndLeavingWritesTheFieldForEveryBoundControl)
     form->setActiveControl(nullptr); // the window clears its active control
     EXPECT_EQ(field("NOME"), "Fazenda Nova");
     EXPECT_EQ(form->DBEdit2->text(), "Fazenda Nova");
+
+    EXPECT_EQ(form->DBEdit1->maxLength(), 40); // the column's size
 
     typeInto(form->DBEditValor, "99,5");
     form->setActiveControl(form->Edit1); // leaving the control
@@ -179,6 +184,10 @@ TEST_F(ControlsTest, DateAndMaskedEditsStoreWhatTheirMasksMean)
     typeInto(form->DBDateEdit1, "31022025");
     form->setActiveControl(form->Edit1);
     EXPECT_TRUE(conta.fieldByName("DATA")->isNull());
+    QCoreApplication::processEvents(); // the refused date takes the focus back
+    EXPECT_TRUE(form->DBDateEdit1->hasFocus());
+    EXPECT_EQ(form->activeControl(), form->DBDateEdit1);
+    EXPECT_EQ(form->DBDateEdit1->text(), "31/02/2025");
 
     // The CNPJ mask keeps no literals in the field.
     conta.cancel();
@@ -219,4 +228,48 @@ TEST_F(ControlsTest, ControlsOfAReadOnlyOrClosedDataSetDoNotEdit)
     form->DBCheckBox1->click();
     EXPECT_TRUE(form->DBCheckBox1->isChecked());
     EXPECT_EQ(conta.state(), DataSetState::Browse);
+}
+
+TEST_F(ControlsTest, ControlsReportTheirExactClassNames)
+{
+    openForm();
+    EXPECT_EQ(componentClassName(form->DBEdit1), "TDBEdit");
+    EXPECT_EQ(componentClassName(form->DBMemo1), "TDBMemo");
+    EXPECT_EQ(componentClassName(form->DBComboBox1), "TDBComboBox");
+    EXPECT_EQ(componentClassName(form->DBCheckBox1), "TDBCheckBox");
+    EXPECT_EQ(componentClassName(form->DBRadioGroup1), "TDBRadioGroup");
+    EXPECT_EQ(componentClassName(form->DBLookupComboBox1), "TDBLookupComboBox");
+    EXPECT_EQ(componentClassName(form->DBDateEdit1), "TDBDateEdit");
+    EXPECT_EQ(componentClassName(form->DBText1), "TDBText");
+    CxDBRadioGroup radio;
+    CxDBCheckBox check;
+    CxDBDateEdit date;
+    EXPECT_EQ(componentClassName(&radio), "TcxDBRadioGroup");
+    EXPECT_EQ(componentClassName(&check), "TcxDBCheckBox");
+    EXPECT_EQ(componentClassName(&date), "TcxDBDateEdit");
+
+    // The window utilities' read-only switch reaches the data link.
+    setReadOnly(form->DBRadioGroup1, true);
+    form->DBRadioGroup1->button(1)->click();
+    EXPECT_EQ(form->DBRadioGroup1->itemIndex(), 0);
+    EXPECT_EQ(conta.state(), DataSetState::Browse);
+}
+
+TEST_F(ControlsTest, ChangeAndClickHandlersSeeTheChoiceInTheField)
+{
+    openForm();
+    QString seenCombo;
+    QString seenLookup;
+    QString seenRadio;
+    events(form->DBComboBox1).onChange = [&](QObject *) { seenCombo = field("CONECTOR"); };
+    events(form->DBLookupComboBox1).onChange = [&](QObject *) { seenLookup = field("ID_LINHA"); };
+    events(form->DBRadioGroup1).onClick = [&](QObject *) { seenRadio = field("TIPO_CONTA"); };
+    form->setActiveControl(form->DBComboBox1);
+    QTest::keyClick(form->DBComboBox1, Qt::Key_Down); // the user moves to the next entry
+    EXPECT_EQ(seenCombo, "OU");
+    EXPECT_EQ(conta.state(), DataSetState::Edit);
+    form->DBLookupComboBox1->setCurrentIndex(2);
+    EXPECT_EQ(seenLookup, "3");
+    form->DBRadioGroup1->button(1)->click();
+    EXPECT_EQ(seenRadio, "2");
 }

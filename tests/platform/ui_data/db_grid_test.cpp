@@ -9,12 +9,15 @@
 #include "platform/ui/components.h"
 #include "platform/ui/data/data_set_model.h"
 
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QStyleOptionViewItem>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
 
 #include <cstdio>
+#include <memory>
 #include <set>
 
 using namespace korva;
@@ -80,8 +83,37 @@ TEST_F(DBGridTest, WithoutDeclaredColumnsEveryVisibleFieldIsAColumn)
     EXPECT_EQ(grid.columnCount(), conta.fieldCount() - 1);
     EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal).toString(), "Nome do Pecuarista");
     EXPECT_EQ(grid.column(1).fieldName, "nome");
+    grid.setColumnVisible(2, false); // VALOR
     conta.close();
     EXPECT_EQ(grid.rowCount(), 0);
+    conta.open();
+    EXPECT_TRUE(grid.isColumnHidden(2)); // hidden by its field after the reopen
+    EXPECT_FALSE(grid.isColumnHidden(1));
+}
+
+TEST_F(DBGridTest, APickListColumnEditsInADropDownList)
+{
+    conta.open();
+    DataSource source(&conta);
+    DBGrid grid;
+    grid.setColumnList({"NOME;Nome;150", "CONECTOR;Conector;50;;;E|OU"});
+    EXPECT_EQ(grid.column(1).pickList, QStringList({"E", "OU"}));
+    EXPECT_EQ(grid.columnList().at(1), "CONECTOR;Conector;50;;;E|OU");
+    grid.setDataSource(&source);
+    const QModelIndex cell = grid.model()->index(0, 1);
+    std::unique_ptr<QWidget> editor(
+        grid.itemDelegate()->createEditor(grid.viewport(), QStyleOptionViewItem(), cell));
+    auto *combo = qobject_cast<QComboBox *>(editor.get());
+    ASSERT_NE(combo, nullptr);
+    grid.itemDelegate()->setEditorData(combo, cell);
+    EXPECT_EQ(combo->currentText(), "E");
+    combo->setCurrentIndex(1);
+    grid.itemDelegate()->setModelData(combo, grid.model(), cell);
+    EXPECT_EQ(conta.fieldByName("CONECTOR")->asString(), "OU");
+    EXPECT_EQ(conta.state(), DataSetState::Edit);
+    std::unique_ptr<QWidget> plain(grid.itemDelegate()->createEditor(
+        grid.viewport(), QStyleOptionViewItem(), grid.model()->index(0, 0)));
+    EXPECT_EQ(qobject_cast<QComboBox *>(plain.get()), nullptr);
 }
 
 TEST_F(DBGridTest, TheCurrentRowFollowsTheDataSetBothWays)

@@ -6,7 +6,7 @@
 #include "platform/db/field.h"
 #include "platform/ui/components.h"
 #include "platform/ui/data/db_grid.h"
-#include "platform/ui/data/grid_localizer.h"
+#include "platform/ui/data/grid_texts.h"
 #include "platform/ui/data/grid_view.h"
 
 #include <QFile>
@@ -55,7 +55,7 @@ protected:
     {
         grid.hide();
         grid.setDataSource(nullptr);
-        GridLocalizer::instance().clear();
+        GridTexts::instance().clear();
         DataUiTest::TearDown();
     }
 
@@ -75,7 +75,8 @@ protected:
 
 TEST_F(GridViewTest, ColumnsHaveCaptionsWidthsAndVisibility)
 {
-    EXPECT_EQ(componentClassName(&grid), "TGridTableView");
+    EXPECT_EQ(componentClassName(&grid), "TcxGrid");
+    EXPECT_FALSE(grid.isBanded());
     EXPECT_EQ(grid.columnCaption(0), "Código");
     EXPECT_EQ(grid.columnWidth(1), 200);
     EXPECT_TRUE(grid.tableView()->isColumnHidden(4));
@@ -139,6 +140,15 @@ TEST_F(GridViewTest, CheckBoxColumnsShowAndWriteOneAndZero)
     EXPECT_EQ(conta.fieldByName("ATIVO")->asString(), "1");
     conta.post();
     EXPECT_EQ(model->index(1, 3).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+
+    // A window that posts the check box at once.
+    grid.onEditValueChanged = [this](int column) {
+        if (column == 3)
+            conta.post();
+    };
+    EXPECT_TRUE(model->setData(model->index(2, 3), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(conta.state(), DataSetState::Browse);
+    EXPECT_EQ(conta.fieldByName("ATIVO")->asString(), "1");
 
     grid.setColumnEditable(3, false);
     EXPECT_FALSE(model->flags(model->index(0, 3)) & Qt::ItemIsUserCheckable);
@@ -213,7 +223,8 @@ TEST_F(GridViewTest, AutoWidthFillsTheViewAndBestFitMeasuresEveryValue)
 TEST_F(GridViewTest, BandsSpanTheirVisibleColumns)
 {
     BandedGridView banded;
-    EXPECT_EQ(componentClassName(&banded), "TGridBandedTableView");
+    EXPECT_EQ(componentClassName(&banded), "TcxGrid");
+    EXPECT_TRUE(banded.isBanded());
     std::vector<GridViewColumn> columns{col("ID", "Lote", 50), col("NOME", "Fazenda", 150),
                                         col("VALOR", "Peso", 80)};
     columns[1].band = 1;
@@ -247,7 +258,7 @@ TEST_F(GridViewTest, BuiltInTextsComeFromTheTranslationFileBesideTheHost)
                "gridsortascending = Classificar em ordem crescente\n");
     file.close();
     EXPECT_TRUE(loadGridTranslationFile(folder.path()));
-    EXPECT_EQ(GridLocalizer::instance().languages(),
+    EXPECT_EQ(GridTexts::instance().languages(),
               QStringList({"English", "Português (Brasil)"}));
     EXPECT_EQ(grid.noDataText(), "<Sem dados para exibir>"); // the second language
     std::unique_ptr<QMenu> menu(grid.createHeaderMenu(1));
@@ -262,7 +273,7 @@ TEST_F(GridViewTest, BuiltInTextsComeFromTheTranslationFileBesideTheHost)
     file.write("[Español]\r\nGridNoDataInfo=<Sin datos>\r\n");
     file.close();
     EXPECT_TRUE(loadGridTranslationFile(folder.path()));
-    EXPECT_EQ(GridLocalizer::instance().languageIndex(), 0);
+    EXPECT_EQ(GridTexts::instance().languageIndex(), 0);
     EXPECT_EQ(grid.noDataText(), "<Sin datos>");
 
     // A file that is no translation file fails the load.
@@ -271,4 +282,22 @@ TEST_F(GridViewTest, BuiltInTextsComeFromTheTranslationFileBesideTheHost)
     file.close();
     EXPECT_THROW(loadGridTranslationFile(folder.path()), std::runtime_error);
     EXPECT_EQ(grid.noDataText(), "<Sin datos>"); // the previous texts stay
+
+    // The module's own localizer plugged in instead.
+    GridTexts::instance().setTranslator([](const QString &id, const QString &builtIn) {
+        return id == "GridNoDataInfo" ? QStringLiteral("<Vazio>") : builtIn;
+    });
+    EXPECT_EQ(grid.noDataText(), "<Vazio>");
+}
+
+TEST_F(GridViewTest, SeveralRowsMayBeSelected)
+{
+    grid.setMultiSelect(true);
+    grid.setColumnSortOrder(1, GridViewColumn::Sort::Ascending); // Estância, Fazenda, Sítio
+    QItemSelectionModel *selection = grid.tableView()->selectionModel();
+    selection->select(grid.tableView()->model()->index(0, 0),
+                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selection->select(grid.tableView()->model()->index(2, 0),
+                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_EQ(grid.selectedDataRows(), QList<int>({2, 1}));
 }

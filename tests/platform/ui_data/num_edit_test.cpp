@@ -174,9 +174,13 @@ TEST_F(NumEditTest, EditingShowsThePlainNumberAndLeavingTheFormattedOne)
     EXPECT_EQ(form->numEdit->displayedText(), "1.234,50");
     EXPECT_DOUBLE_EQ(form->numEdit->value(), 1234.5);
 
-    form->setActiveControl(form->numEdit);
+    // A click that brings the focus selects everything; a click while focused places the caret.
+    QTest::mouseClick(form->numEdit, Qt::LeftButton, {}, QPoint(5, form->numEdit->height() / 2));
+    EXPECT_TRUE(form->numEdit->hasFocus());
     EXPECT_EQ(form->numEdit->text(), "1234,50");
     EXPECT_EQ(form->numEdit->selectedText(), "1234,50");
+    QTest::mouseClick(form->numEdit, Qt::LeftButton, {}, QPoint(5, form->numEdit->height() / 2));
+    EXPECT_FALSE(form->numEdit->hasSelectedText());
 
     // A module whose decimal separator is a point.
     formatSettings().decimalSeparator = QLatin1Char('.');

@@ -291,7 +291,12 @@ QVariant DataSetModel::data(const QModelIndex &index, int role) const
         style.value = cellValue(index.row(), column);
         style.text = cellText(index.row(), column);
         style.selected = isSelectedRow && isSelectedRow(index.row());
-        Application::guard(nullptr, [&] { cellStyle(style); });
+        try {
+            cellStyle(style);
+        } catch (const std::exception &) {
+            // A colour handler that fails paints the cell plainly: a message box from inside a
+            // paint would come back for every cell.
+        }
         const QColor color = role == Qt::ForegroundRole ? style.textColor : style.background;
         return color.isValid() ? QVariant(color) : QVariant();
     }
@@ -324,6 +329,8 @@ bool DataSetModel::setData(const QModelIndex &index, const QVariant &value, int 
         }
         written = true;
     });
+    if (written)
+        emit cellWritten(index.row(), index.column());
     return written;
 }
 

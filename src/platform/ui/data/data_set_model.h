@@ -97,6 +97,8 @@ signals:
     void currentRowChanged(int viewRow);
     // Rows were reset (opened, closed, posted, ...).
     void rowsReset();
+    // The user's value of a cell went into its field.
+    void cellWritten(int viewRow, int column);
 
 private:
     void reset();

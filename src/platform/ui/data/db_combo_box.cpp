@@ -14,7 +14,8 @@ DBComboBox::DBComboBox(QWidget *parent) : QComboBox(parent)
         if (Field *f = link_.field())
             f->setAsString(currentText());
     };
-    connect(this, &QComboBox::activated, this, [this](int index) {
+    // Connected before the window's change handler: it sees the choice in the field.
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!showing_)
             choose(index);
     });
@@ -77,7 +78,7 @@ void DBComboBox::typed()
 
 void DBComboBox::commitOnExit()
 {
-    link_.updateRecord();
+    link_.commitOnExit(this);
 }
 
 } // namespace korva

@@ -103,7 +103,7 @@ void DBDateEdit::userEdited()
 
 void DBDateEdit::commitOnExit()
 {
-    link_.updateRecord();
+    link_.commitOnExit(this);
 }
 
 } // namespace korva

@@ -47,6 +47,9 @@ void DBEdit::showField()
         return;
     showing_ = true;
     const Field *f = link_.field();
+    // A text column's size limits what may be typed.
+    if (f && mask_.isEmpty() && f->dataType() == DataType::String && f->size() > 0)
+        setMaxLength(f->size());
     QString shown;
     if (f) {
         if (!mask_.isEmpty())
@@ -82,7 +85,7 @@ void DBEdit::userEdited()
 
 void DBEdit::commitOnExit()
 {
-    link_.updateRecord();
+    link_.commitOnExit(this);
 }
 
 void DBEdit::focusInEvent(QFocusEvent *event)

@@ -9,14 +9,59 @@
 
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
 #include <QPainter>
 
 namespace korva {
 
+namespace {
+
+// Cells of a column with a pick list edit in a drop-down list of its values.
+class PickListDelegate : public QStyledItemDelegate
+{
+public:
+    explicit PickListDelegate(DBGrid *grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        const QStringList values = grid_->column(index.column()).pickList;
+        if (values.isEmpty())
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        auto *combo = new QComboBox(parent);
+        combo->addItems(values);
+        return combo;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+            combo->setCurrentIndex(combo->findText(index.data(Qt::EditRole).toString()));
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override
+    {
+        if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+            model->setData(index, combo->currentText(), Qt::EditRole);
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+private:
+    DBGrid *grid_;
+};
+
+} // namespace
+
 DBGrid::DBGrid(QWidget *parent) : QTableView(parent), model_(new DataSetModel(this))
 {
     setModel(model_);
+    setItemDelegate(new PickListDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
@@ -51,7 +96,8 @@ DBGrid::DBGrid(QWidget *parent) : QTableView(parent), model_(new DataSetModel(th
                     && section < int(userWidths_.size()))
                     userWidths_[size_t(section)] = size;
             });
-    connect(model_, &DataSetModel::currentRowChanged, this, [this](int row) { followDataSet(row); });
+    connect(model_, &DataSetModel::currentRowChanged, this,
+            [this](int row) { followDataSet(row); });
     connect(model_, &DataSetModel::rowsReset, this, [this] { applyColumns(); });
 }
 
@@ -155,9 +201,23 @@ int DBGrid::columnWidth(int index) const
 
 void DBGrid::setColumnVisible(int index, bool visible)
 {
-    if (index >= 0 && index < int(columns_.size()))
+    if (index >= 0 && index < int(columns_.size())) {
         columns_[size_t(index)].visible = visible;
+    } else if (const Field *f = model_->fieldAt(index)) {
+        // A column of a field: hidden by the field's name, so it stays hidden after a reopen.
+        const QString name = f->fieldName().toUpper();
+        if (visible)
+            hiddenFields_.remove(name);
+        else
+            hiddenFields_.insert(name);
+    }
     setColumnHidden(index, !visible);
+}
+
+void DBGrid::setColumnPickList(int index, const QStringList &values)
+{
+    if (index >= 0 && index < int(columns_.size()))
+        columns_[size_t(index)].pickList = values;
 }
 
 void DBGrid::setColumnAlignment(int index, Qt::Alignment alignment)
@@ -234,7 +294,12 @@ void DBGrid::applyColumns()
         if (width <= 0 && declared)
             width = columns_[size_t(i)].width;
         horizontalHeader()->resizeSection(i, width > 0 ? width : defaultWidth(i));
-        setColumnHidden(i, declared && !columns_[size_t(i)].visible);
+        bool hidden = declared && !columns_[size_t(i)].visible;
+        if (!declared && !hiddenFields_.isEmpty()) {
+            const Field *f = model_->fieldAt(i);
+            hidden = f && hiddenFields_.contains(f->fieldName().toUpper());
+        }
+        setColumnHidden(i, hidden);
     }
     applying_ = false;
     followDataSet(model_->currentViewRow());

@@ -4,6 +4,7 @@
 
 #include "platform/ui/events.h"
 
+#include <QSet>
 #include <QStringList>
 #include <QTableView>
 
@@ -54,6 +55,7 @@ public:
     void setColumnVisible(int index, bool visible);
     void setColumnAlignment(int index, Qt::Alignment alignment);
     void setColumnReadOnly(int index, bool readOnly);
+    void setColumnPickList(int index, const QStringList &values);
     QStringList columnList() const;
     void setColumnList(const QStringList &declarations);
 
@@ -99,6 +101,7 @@ private:
     bool manageLayout_ = true;
     bool applying_ = false;
     QString emptyText_;
+    QSet<QString> hiddenFields_; // hidden columns of fields, when no columns are declared
     bool columnsChanged_ = true;
 };
 

@@ -21,6 +21,8 @@ DBGridColumn DBGridColumn::parse(const QString &declaration)
     const QStringList flags = parts.value(4).toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     c.visible = !flags.contains(QLatin1String("hidden"));
     c.readOnly = flags.contains(QLatin1String("readonly"));
+    if (!parts.value(5).isEmpty())
+        c.pickList = parts.value(5).split(QLatin1Char('|'));
     return c;
 }
 
@@ -38,7 +40,10 @@ QString DBGridColumn::declaration() const
         flags << QStringLiteral("hidden");
     if (readOnly)
         flags << QStringLiteral("readonly");
-    return QStringList{fieldName, title, QString::number(width), align, flags.join(' ')}.join(';');
+    QStringList parts{fieldName, title, QString::number(width), align, flags.join(' ')};
+    if (!pickList.isEmpty())
+        parts << pickList.join(QLatin1Char('|'));
+    return parts.join(QLatin1Char(';'));
 }
 
 } // namespace korva

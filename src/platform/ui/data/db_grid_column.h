@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 namespace korva {
@@ -13,9 +14,11 @@ struct DBGridColumn {
     Qt::Alignment alignment;  // empty: the field's alignment
     bool visible = true;
     bool readOnly = false;
+    // Values offered in a drop-down list when the cell is edited (none: a plain edit).
+    QStringList pickList;
 
-    // "FIELD;Title;width;left|right|center;hidden readonly" (trailing parts may be left out),
-    // the form a Designer file declares columns in.
+    // "FIELD;Title;width;left|right|center;hidden readonly;pick|list|values" (trailing parts
+    // may be left out), the form a Designer file declares columns in.
     static DBGridColumn parse(const QString &declaration);
     QString declaration() const;
 };

@@ -68,9 +68,12 @@ DBLookupComboBox::DBLookupComboBox(QWidget *parent)
     : QComboBox(parent), list_(std::make_unique<ListLink>(this))
 {
     link_.onDataChange = [this] { showField(); };
-    connect(this, &QComboBox::activated, this, [this](int index) {
+    // Connected before the window's change handler: it sees the key in the field.
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
         const Field *f = link_.field();
-        if (!showing_ && !(f && index >= 0 && index < keys_.size() && sameKey(keys_.at(index), f->value())))
+        const bool same = f && index >= 0 && index < keys_.size()
+                          && sameKey(keys_.at(index), f->value());
+        if (!showing_ && !same)
             choose(index);
     });
 }

@@ -72,7 +72,7 @@ void DBMemo::userEdited()
 
 void DBMemo::commitOnExit()
 {
-    link_.updateRecord();
+    link_.commitOnExit(this);
 }
 
 } // namespace korva

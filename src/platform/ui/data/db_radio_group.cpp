@@ -2,6 +2,7 @@
 
 #include "platform/db/field.h"
 #include "platform/ui/application.h"
+#include "platform/ui/control_events.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -15,8 +16,16 @@ DBRadioGroup::DBRadioGroup(QWidget *parent) : QGroupBox(parent), group_(new QBut
     new QGridLayout(this);
     link_.onDataChange = [this] { showField(); };
     connect(group_, &QButtonGroup::idClicked, this, [this](int id) {
-        if (!showing_)
-            choose(id);
+        if (showing_)
+            return;
+        choose(id);
+        // The group's click handler runs after the user's choice, as a radio group's does.
+        if (ControlEvents *ev = ControlEvents::find(this); ev && ev->onClick) {
+            Application::guard(this, [this, ev] {
+                const NotifyEvent handler = ev->onClick;
+                handler(this);
+            });
+        }
     });
 }
 

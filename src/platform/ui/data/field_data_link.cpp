@@ -3,6 +3,12 @@
 #include "platform/db/data_set.h"
 #include "platform/db/data_source.h"
 #include "platform/db/field.h"
+#include "platform/ui/components.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTimer>
 
 namespace korva {
 
@@ -92,6 +98,25 @@ void FieldDataLink::updateRecord()
     }
     updating_ = false;
     modified_ = false;
+}
+
+void FieldDataLink::commitOnExit(QWidget *control)
+{
+    try {
+        updateRecord();
+    } catch (...) {
+        QPointer<QWidget> target(control);
+        QTimer::singleShot(0, control, [target] {
+            if (!target || !canFocus(target))
+                return;
+            target->setFocus(Qt::OtherFocusReason);
+            if (auto *edit = qobject_cast<QLineEdit *>(target.data()))
+                edit->selectAll();
+            else if (auto *memo = qobject_cast<QPlainTextEdit *>(target.data()))
+                memo->selectAll();
+        });
+        throw;
+    }
 }
 
 void FieldDataLink::showData()

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace korva {
 
 class DataSet;
@@ -48,6 +50,10 @@ public:
     void reset() { modified_ = false; }
     // Writes a pending change into the field (through onUpdateData).
     void updateRecord();
+    // What a control's commitOnExit does: writes the pending change; when the field refuses it,
+    // the control selects its text and takes the focus back (once the focus change under way
+    // has ended), and the error propagates.
+    void commitOnExit(QWidget *control);
 
     bool controlReadOnly = false;
     std::function<void()> onDataChange;  // show the field's value

@@ -1,7 +1,7 @@
 #include "grid_view.h"
 
 #include "db_grid.h"
-#include "grid_localizer.h"
+#include "grid_texts.h"
 
 #include "platform/db/data_set.h"
 #include "platform/db/data_source.h"
@@ -175,6 +175,13 @@ GridView::GridView(QWidget *parent, bool banded)
                 handler(this);
             });
     });
+    connect(model, &DataSetModel::cellWritten, this, [this](int, int column) {
+        if (onEditValueChanged)
+            Application::guard(this, [this, column] {
+                const auto handler = onEditValueChanged;
+                handler(column);
+            });
+    });
     view_->onDblClick = [this](QObject *) {
         if (onDblClick) {
             const NotifyEvent handler = onDblClick;
@@ -187,7 +194,7 @@ GridView::GridView(QWidget *parent, bool banded)
             handler(this);
         }
     };
-    connect(&GridLocalizer::instance(), &GridLocalizer::changed, this, [this] { retranslate(); });
+    connect(&GridTexts::instance(), &GridTexts::changed, this, [this] { retranslate(); });
     retranslate();
 }
 
@@ -225,7 +232,7 @@ void GridView::setReadOnly(bool readOnly)
 
 void GridView::retranslate()
 {
-    view_->setEmptyText(GridLocalizer::instance().text(GridLocalizer::Text::NoDataInfo));
+    view_->setEmptyText(GridTexts::instance().text(GridTexts::Text::NoDataInfo));
 }
 
 QString GridView::noDataText() const
@@ -403,28 +410,28 @@ void GridView::showHeaderMenu(const QPoint &pos)
 
 QMenu *GridView::createHeaderMenu(int section)
 {
-    const GridLocalizer &texts = GridLocalizer::instance();
+    const GridTexts &texts = GridTexts::instance();
     auto *menu = new QMenu(this);
-    auto add = [&](GridLocalizer::Text text, auto action) {
+    auto add = [&](GridTexts::Text text, auto action) {
         QAction *a = menu->addAction(texts.text(text));
         connect(a, &QAction::triggered, this,
                 [this, action] { Application::guard(this, action); });
         return a;
     };
     const bool column = section >= 0 && section < columnCount();
-    add(GridLocalizer::Text::SortAscending, [this, section] {
+    add(GridTexts::Text::SortAscending, [this, section] {
         setColumnSortOrder(section, GridViewColumn::Sort::Ascending);
     })->setEnabled(column);
-    add(GridLocalizer::Text::SortDescending, [this, section] {
+    add(GridTexts::Text::SortDescending, [this, section] {
         setColumnSortOrder(section, GridViewColumn::Sort::Descending);
     })->setEnabled(column);
-    add(GridLocalizer::Text::ClearSorting, [this] {
+    add(GridTexts::Text::ClearSorting, [this] {
         setColumnSortOrder(-1, GridViewColumn::Sort::None);
     })->setEnabled(sortedColumn() >= 0);
     menu->addSeparator();
-    add(GridLocalizer::Text::BestFit, [this, section] { applyBestFit(section); })
+    add(GridTexts::Text::BestFit, [this, section] { applyBestFit(section); })
         ->setEnabled(column);
-    add(GridLocalizer::Text::BestFitAllColumns, [this] { applyBestFit(-1); });
+    add(GridTexts::Text::BestFitAllColumns, [this] { applyBestFit(-1); });
     return menu;
 }
 
@@ -548,6 +555,26 @@ QString GridView::footerText(int index) const
     if (f && !f->displayFormat().isEmpty())
         return convert::formatFloat(value, f->displayFormat());
     return formatSettings().floatToStr(value);
+}
+
+void GridView::setMultiSelect(bool on)
+{
+    multiSelect_ = on;
+    view_->setSelectionMode(on ? QAbstractItemView::ExtendedSelection
+                               : QAbstractItemView::SingleSelection);
+}
+
+QList<int> GridView::selectedDataRows() const
+{
+    QList<int> rows;
+    if (!view_->selectionModel())
+        return rows;
+    QModelIndexList selected = view_->selectionModel()->selectedRows();
+    std::sort(selected.begin(), selected.end(),
+              [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    for (const QModelIndex &index : selected)
+        rows << dataRow(index.row());
+    return rows;
 }
 
 int GridView::rowCount() const

@@ -31,7 +31,8 @@ class GridFooter;
 class GridView : public QWidget
 {
     Q_OBJECT
-    Q_CLASSINFO("KorvaClass", "TGridTableView")
+    // Reported as the component pack's grid, which the window utilities know by that name.
+    Q_CLASSINFO("KorvaClass", "TcxGrid")
     Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
     Q_PROPERTY(bool columnAutoWidth READ columnAutoWidth WRITE setColumnAutoWidth)
     Q_PROPERTY(bool footer READ footerVisible WRITE setFooterVisible)
@@ -94,6 +95,13 @@ public:
     // The title menu (sorting, best fit) for a column; the caller owns it.
     QMenu *createHeaderMenu(int column);
 
+    // Several rows may be selected (with Ctrl and Shift); the data set's current record is the
+    // focused row.
+    bool multiSelect() const { return multiSelect_; }
+    void setMultiSelect(bool on);
+    // Data set rows (0-based) of the selected rows, in the order shown.
+    QList<int> selectedDataRows() const;
+
     // The text painted over an empty grid.
     QString noDataText() const;
     // Colours of a painted cell as the handler leaves them.
@@ -109,10 +117,14 @@ public:
     NotifyEvent onDblClick;
     NotifyEvent onCellClick;
     NotifyEvent onFocusedRecordChanged;
+    // A value the user gave a cell went into its field (a check box column may post at once).
+    std::function<void(int column)> onEditValueChanged;
+
+    // A banded view (listings print only its visible columns).
+    bool isBanded() const { return banded_; }
 
 protected:
     explicit GridView(QWidget *parent, bool banded);
-    bool isBanded() const { return banded_; }
     void resizeEvent(QResizeEvent *event) override;
 
     // Banded view: captions of the bands over the columns.
@@ -136,6 +148,7 @@ private:
     std::vector<GridViewColumn> columns_;
     bool banded_ = false;
     bool autoWidth_ = false;
+    bool multiSelect_ = false;
     bool applying_ = false;
     mutable bool summariesValid_ = false;
     mutable std::vector<double> summaries_;
@@ -146,7 +159,7 @@ private:
 class BandedGridView : public GridView
 {
     Q_OBJECT
-    Q_CLASSINFO("KorvaClass", "TGridBandedTableView")
+    Q_CLASSINFO("KorvaClass", "TcxGrid")
     Q_PROPERTY(QStringList bands READ bands WRITE setBands)
 
 public:

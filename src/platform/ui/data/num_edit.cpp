@@ -204,10 +204,13 @@ void TNumEdit::focusInEvent(QFocusEvent *event)
     setText(plainText(value()));
     QLineEdit::focusInEvent(event);
     selectAll();
+    // The focus comes before the click that brought it: that click selects all too.
+    clickFocus_ = event->reason() == Qt::MouseFocusReason;
 }
 
 void TNumEdit::focusOutEvent(QFocusEvent *event)
 {
+    clickFocus_ = false;
     QLineEdit::focusOutEvent(event);
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
@@ -249,9 +252,10 @@ void TNumEdit::commitOnExit()
 
 void TNumEdit::mousePressEvent(QMouseEvent *event)
 {
-    const bool focused = hasFocus();
+    const bool focusing = clickFocus_ || !hasFocus();
+    clickFocus_ = false;
     QLineEdit::mousePressEvent(event);
-    if (!focused && event->button() == Qt::LeftButton)
+    if (focusing && event->button() == Qt::LeftButton)
         selectAll();
 }
 

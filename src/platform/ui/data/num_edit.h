@@ -70,6 +70,7 @@ private:
     double maxValue_ = 0;
     double minValue_ = 0;
     bool showSeparator_ = true;
+    bool clickFocus_ = false;
 };
 
 } // namespace korva

@@ -1,4 +1,4 @@
-#include "grid_localizer.h"
+#include "grid_texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,22 +13,22 @@ namespace korva {
 namespace {
 
 struct BuiltIn {
-    GridLocalizer::Text text;
+    GridTexts::Text text;
     const char *identifier;
     const char *english;
 };
 
 // The grids' own texts, in English until a translation replaces them.
 constexpr BuiltIn builtIns[] = {
-    {GridLocalizer::Text::NoDataInfo, "GridNoDataInfo", "<No data to display>"},
-    {GridLocalizer::Text::SortAscending, "GridSortAscending", "Sort Ascending"},
-    {GridLocalizer::Text::SortDescending, "GridSortDescending", "Sort Descending"},
-    {GridLocalizer::Text::ClearSorting, "GridClearSorting", "Clear Sorting"},
-    {GridLocalizer::Text::BestFit, "GridBestFit", "Best Fit"},
-    {GridLocalizer::Text::BestFitAllColumns, "GridBestFitAllColumns", "Best Fit (all columns)"},
+    {GridTexts::Text::NoDataInfo, "GridNoDataInfo", "<No data to display>"},
+    {GridTexts::Text::SortAscending, "GridSortAscending", "Sort Ascending"},
+    {GridTexts::Text::SortDescending, "GridSortDescending", "Sort Descending"},
+    {GridTexts::Text::ClearSorting, "GridClearSorting", "Clear Sorting"},
+    {GridTexts::Text::BestFit, "GridBestFit", "Best Fit"},
+    {GridTexts::Text::BestFitAllColumns, "GridBestFitAllColumns", "Best Fit (all columns)"},
 };
 
-const BuiltIn &entry(GridLocalizer::Text text)
+const BuiltIn &entry(GridTexts::Text text)
 {
     for (const BuiltIn &b : builtIns) {
         if (b.text == text)
@@ -40,28 +40,29 @@ const BuiltIn &entry(GridLocalizer::Text text)
 [[noreturn]] void fail(const QString &path, const QString &reason)
 {
     throw std::runtime_error(
-        QStringLiteral("Arquivo de tradução \"%1\" inválido: %2").arg(path, reason).toStdString());
+        QStringLiteral("Arquivo de tradução \"%1\" inválido: %2").arg(path, reason)
+            .toStdString());
 }
 
 } // namespace
 
-GridLocalizer &GridLocalizer::instance()
+GridTexts &GridTexts::instance()
 {
-    static GridLocalizer localizer;
+    static GridTexts localizer;
     return localizer;
 }
 
-QString GridLocalizer::identifier(Text text)
+QString GridTexts::identifier(Text text)
 {
     return QString::fromLatin1(entry(text).identifier);
 }
 
-QString GridLocalizer::builtIn(Text text)
+QString GridTexts::builtIn(Text text)
 {
     return QString::fromLatin1(entry(text).english);
 }
 
-void GridLocalizer::loadFromFile(const QString &path)
+void GridTexts::loadFromFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -77,7 +78,8 @@ void GridLocalizer::loadFromFile(const QString &path)
     const QStringList lines = content.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
     for (int i = 0; i < lines.size(); ++i) {
         const QString line = lines.at(i).trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';'))
+            || line.startsWith(QLatin1Char('#')))
             continue;
         if (line.startsWith(QLatin1Char('['))) {
             if (!line.endsWith(QLatin1Char(']')) || line.size() < 3)
@@ -97,7 +99,7 @@ void GridLocalizer::loadFromFile(const QString &path)
     emit changed();
 }
 
-QStringList GridLocalizer::languages() const
+QStringList GridTexts::languages() const
 {
     QStringList names;
     for (const Language &l : languages_)
@@ -105,28 +107,37 @@ QStringList GridLocalizer::languages() const
     return names;
 }
 
-void GridLocalizer::setLanguageIndex(int index)
+void GridTexts::setLanguageIndex(int index)
 {
     languageIndex_ = languages_.empty() ? 0 : qBound(0, index, int(languages_.size()) - 1);
     emit changed();
 }
 
-void GridLocalizer::setActive(bool active)
+void GridTexts::setActive(bool active)
 {
     active_ = active;
     emit changed();
 }
 
-void GridLocalizer::clear()
+void GridTexts::clear()
 {
+    translator_ = nullptr;
     languages_.clear();
     languageIndex_ = 0;
     active_ = false;
     emit changed();
 }
 
-QString GridLocalizer::text(Text text) const
+void GridTexts::setTranslator(Translator translator)
 {
+    translator_ = std::move(translator);
+    emit changed();
+}
+
+QString GridTexts::text(Text text) const
+{
+    if (translator_)
+        return translator_(identifier(text), builtIn(text));
     if (active_ && languageIndex_ < int(languages_.size())) {
         const auto &texts = languages_[size_t(languageIndex_)].texts;
         const auto found = texts.find(identifier(text).toLower());
@@ -141,7 +152,7 @@ bool loadGridTranslationFile(const QString &hostFolder)
     const QString path = QDir(hostFolder).filePath(QStringLiteral("traducaodevexpress.ini"));
     if (!QFileInfo::exists(path))
         return false;
-    GridLocalizer &localizer = GridLocalizer::instance();
+    GridTexts &localizer = GridTexts::instance();
     localizer.loadFromFile(path);
     localizer.setLanguageIndex(1);
     localizer.setActive(true);

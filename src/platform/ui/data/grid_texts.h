@@ -4,16 +4,18 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <vector>
 
 namespace korva {
 
-// The built-in texts of the grid views (empty-grid text, header menu) and their translations.
-// A translation file is an INI file with one section per language, in the file's order, each
-// holding "identifier=text" lines (";" or "#" start a comment). Until a file is loaded and the
-// localizer is active, the grids show their built-in texts.
-class GridLocalizer : public QObject
+// The built-in texts of the grid views (empty-grid text, header menu) and their translations,
+// process-wide. Translations come from a translator function the module installs (its data
+// module's localizer), or from a translation file read here: an INI file with one section per
+// language, in the file's order, each holding "identifier=text" lines (";" or "#" start a
+// comment). Until either is there and active, the grids show their built-in texts.
+class GridTexts : public QObject
 {
     Q_OBJECT
 
@@ -27,7 +29,7 @@ public:
         BestFitAllColumns,
     };
 
-    static GridLocalizer &instance();
+    static GridTexts &instance();
 
     static QString identifier(Text text);
     static QString builtIn(Text text);
@@ -46,11 +48,16 @@ public:
 
     QString text(Text text) const;
 
+    // Another source of translations: given an identifier and the built-in text, returns the
+    // text to show. It takes precedence over a file read here; nullptr removes it.
+    using Translator = std::function<QString(const QString &identifier, const QString &builtIn)>;
+    void setTranslator(Translator translator);
+
 signals:
     void changed();
 
 private:
-    GridLocalizer() = default;
+    GridTexts() = default;
 
     struct Language {
         QString name;
@@ -59,6 +66,7 @@ private:
     std::vector<Language> languages_;
     int languageIndex_ = 0;
     bool active_ = false;
+    Translator translator_;
 };
 
 // The module's grid translation file: "traducaodevexpress.ini" in the host executable's folder.

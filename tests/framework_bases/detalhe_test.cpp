@@ -68,7 +68,7 @@ protected:
         BasesTest::SetUp();
         exec("SET client_min_messages = warning");
         exec("CREATE TABLE IF NOT EXISTS korva.teste_registro (id integer PRIMARY KEY,"
-             " nome varchar(30), valor numeric(10,2))");
+             " nome varchar(30) CHECK (nome NOT LIKE 'Recusado%'), valor numeric(10,2))");
         exec("CREATE TABLE IF NOT EXISTS korva.teste_filho (id integer PRIMARY KEY,"
              " registro integer REFERENCES korva.teste_registro)");
         exec("GRANT SELECT, INSERT, UPDATE, DELETE ON korva.teste_registro, korva.teste_filho"
@@ -140,7 +140,7 @@ TEST_F(DetalheTest, FailedSaveRollsBackAndKeepsTheRowInEditWithTheTypedValues)
     };
     const Caso casos[] = {
         {"Ana Maria", "-5", "O valor não pode ser negativo."},              // before-post
-        {"Um nome longo demais para a coluna de trinta", "5", "value too long"}, // the update
+        {"Recusado pelo banco", "5", "violates check constraint"},          // the update
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.valor);

@@ -268,6 +268,14 @@ void TF_DetailGrid5::AlteraRegistro(korva::Query &MTable)
     if (!onShow && SavedObjectsCount > 0)
         onShow = SavedObjects[0].OnShow;
     SaveObjectsNow = NO_Update;
+    if (SaveObjectsNow) {
+        // The view is built when the window is activated; a window manager that does not
+        // activate it must not leave the row editable: the view is also built once the show
+        // has ended and the modal loop runs.
+        QMetaObject::invokeMethod(
+            this, [this] { if (SaveObjectsNow && isVisible()) montaSomenteLeitura(); },
+            Qt::QueuedConnection);
+    }
     Altera();
     showModal();
     cancelaPendente();

@@ -14,7 +14,6 @@
 #include "platform/ui/modal_script.h"
 #include "platform/ui/translation_dispatcher.h"
 
-#include <QApplication>
 #include <QTest>
 
 using korva::Form;
@@ -208,11 +207,8 @@ TEST_F(DetalheTest, UserWithoutUpdateRightGetsAReadOnlyViewThatANewRowRestores)
         script->expect("F_ExemploDetalhe", [&](Form &f) {
             auto &w = janela(f);
             EXPECT_TRUE(w.NO_Update);
-            // The offscreen platform does not activate a window shown a second time.
-            if (!w.isActiveWindow()) {
-                QApplication::setActiveWindow(&w);
-                QCoreApplication::processEvents();
-            }
+            // Built also when the window is not activated (the offscreen platform does not
+            // activate a window shown a second time).
             EXPECT_FALSE(w.SaveObjectsNow);
             bloqueado(w);
             EXPECT_EQ(w.SavedObjectsCount, 1 + 2 + 5 + 1); // two buttons, five items, the grid

@@ -8,8 +8,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/control_events.h"
 
-#include <QHeaderView>
-#include <QTableWidgetItem>
+#include "platform/ui/data/grid_view.h"
 
 TF_ProcessarContabilizacaoInconsistencia *F_ProcessarContabilizacaoInconsistencia = nullptr;
 
@@ -24,8 +23,6 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
                    | Qt::WindowCloseButtonHint);
     resize(885, 560);
-    cxGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    cxGrid1->horizontalHeader()->setStretchLastSection(true);
     B_Imprime->setEnabled(false); // the printed report comes with the print window
 
     Q_Inconsistencia = std::make_unique<korva::Query>();
@@ -38,17 +35,32 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
         QStringLiteral("order by i.data,"),
         QStringLiteral("         i.especie"),
     });
-    Q_Inconsistencia->afterOpen = [this](korva::DataSet &) { preencheGrade(); };
-    Q_Inconsistencia->afterClose = [this](korva::DataSet &) { preencheGrade(); };
     DS_Inconsistencia = std::make_unique<korva::DataSource>(Q_Inconsistencia.get());
+
+    const auto coluna = [](const QString &titulo, const char *campo, int largura) {
+        korva::GridViewColumn c;
+        c.caption = titulo;
+        c.fieldName = QString::fromLatin1(campo);
+        c.width = largura;
+        c.editable = false;
+        return c;
+    };
+    cxGrid1->setColumns({coluna(tr("Empresa"), "CODIGO_EMPRESA", 60),
+                         coluna(tr("Data"), "DATA", 80), coluna(tr("Chave"), "CHAVE", 90),
+                         coluna(tr("Espécie"), "ESPECIE", 70),
+                         coluna(tr("Documento"), "DOCUMENTO", 90),
+                         coluna(tr("Descrição"), "DESCRICAO", 420)});
+    cxGrid1->setColumnSummary(0, korva::GridViewColumn::Summary::Count, QStringLiteral("Total:,0"));
+    cxGrid1->setFooterVisible(true);
+    cxGrid1->setReadOnly(true);
+    cxGrid1->setDataSource(DS_Inconsistencia.get());
 
     korva::events(B_Imprime).onClick = [this](QObject *sender) { B_ImprimeClick(sender); };
 }
 
 TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia()
 {
-    Q_Inconsistencia->afterClose = nullptr;
-    Q_Inconsistencia->afterOpen = nullptr;
+    cxGrid1->setDataSource(nullptr); // the grid goes after the query
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate(QObject *sender)
@@ -68,21 +80,4 @@ void TF_ProcessarContabilizacaoInconsistencia::FormShow(QObject *sender)
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick(QObject *)
 {
     // The report "Relação Inconsistências Contabilização" is printed by the print window.
-}
-
-void TF_ProcessarContabilizacaoInconsistencia::preencheGrade()
-{
-    const QStringList campos{QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("DATA"),
-                             QStringLiteral("CHAVE"), QStringLiteral("ESPECIE"),
-                             QStringLiteral("DOCUMENTO"), QStringLiteral("DESCRICAO")};
-    korva::Query &q = *Q_Inconsistencia;
-    const int linhas = q.isActive() ? q.recordCount() : 0;
-    cxGrid1->setRowCount(linhas);
-    for (int c = 0; c < campos.size(); ++c) {
-        korva::Field *campo = q.isActive() ? q.findField(campos.at(c)) : nullptr;
-        for (int r = 0; r < linhas; ++r)
-            cxGrid1->setItem(r, c, new QTableWidgetItem(campo ? q.displayTextAt(r, campo)
-                                                               : QString()));
-    }
-    L_Total->setText(tr("Total: %1").arg(linhas));
 }

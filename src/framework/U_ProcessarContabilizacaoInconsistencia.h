@@ -33,9 +33,6 @@ protected:
     void FormCreate(QObject *sender) override;
     void FormShow(QObject *sender) override;
     void B_ImprimeClick(QObject *sender);
-
-private:
-    void preencheGrade();
 };
 
 extern TF_ProcessarContabilizacaoInconsistencia *F_ProcessarContabilizacaoInconsistencia;

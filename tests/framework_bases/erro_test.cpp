@@ -136,9 +136,10 @@ TEST_F(ErroTest, AccountingErrorListsTheStoredInconsistenciesAndEmptiesTheList)
         auto &w = static_cast<TF_ProcessarContabilizacaoInconsistencia &>(f);
         EXPECT_EQ(w.caption(), "Inconsistências Contábeis");
         EXPECT_EQ(w.cxGrid1->rowCount(), 2);
-        EXPECT_EQ(w.cxGrid1->item(0, 2)->text(), "K1");
-        EXPECT_EQ(w.cxGrid1->item(1, 5)->text(), "Centro de custo inválido");
-        EXPECT_EQ(w.L_Total->text(), "Total: 2");
+        EXPECT_EQ(w.cxGrid1->cellText(0, 2), "K1");
+        EXPECT_EQ(w.cxGrid1->cellText(1, 5), "Centro de custo inválido");
+        EXPECT_EQ(w.cxGrid1->columnCaption(3), "Espécie");
+        EXPECT_EQ(w.cxGrid1->footerText(0), "Total:2");
         EXPECT_EQ(w.sEmpresaContabil, "<Todas>");
         EXPECT_TRUE(w.sPeriodoContabil.contains(" a "));
         korva::userClick(w.B_Sair);

@@ -116,12 +116,12 @@
         <translation>Do you save record?</translation>
     </message>
     <message>
-        <location filename="../C_DetailGrid5.cpp" line="134"/>
+        <location filename="../C_DetailGrid5.cpp" line="136"/>
         <source>Usuário sem permissão para incluir registros.</source>
         <translation>User not allowed to insert records.</translation>
     </message>
     <message>
-        <location filename="../C_DetailGrid5.cpp" line="302"/>
+        <location filename="../C_DetailGrid5.cpp" line="312"/>
         <source>Usuário sem permissão para excluir registros.</source>
         <translation>User not allowed to delete records.</translation>
     </message>
@@ -183,38 +183,33 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../U_ProcessarContabilizacaoInconsistencia.ui" line="29"/>
+        <location filename="../U_ProcessarContabilizacaoInconsistencia.cpp" line="48"/>
         <source>Empresa</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../U_ProcessarContabilizacaoInconsistencia.ui" line="30"/>
+        <location filename="../U_ProcessarContabilizacaoInconsistencia.cpp" line="49"/>
         <source>Data</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../U_ProcessarContabilizacaoInconsistencia.ui" line="31"/>
+        <location filename="../U_ProcessarContabilizacaoInconsistencia.cpp" line="49"/>
         <source>Chave</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../U_ProcessarContabilizacaoInconsistencia.ui" line="32"/>
+        <location filename="../U_ProcessarContabilizacaoInconsistencia.cpp" line="50"/>
         <source>Espécie</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../U_ProcessarContabilizacaoInconsistencia.ui" line="33"/>
+        <location filename="../U_ProcessarContabilizacaoInconsistencia.cpp" line="51"/>
         <source>Documento</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../U_ProcessarContabilizacaoInconsistencia.ui" line="34"/>
+        <location filename="../U_ProcessarContabilizacaoInconsistencia.cpp" line="52"/>
         <source>Descrição</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../U_ProcessarContabilizacaoInconsistencia.cpp" line="87"/>
-        <source>Total: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -228,7 +223,7 @@
     <message>
         <location filename="../C_Form.ui" line="12"/>
         <source>&amp;Sair</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">E&amp;xit</translation>
     </message>
     <message>
         <location filename="../C_Form.ui" line="21"/>
@@ -247,7 +242,7 @@
         <location filename="../C_Form5.ui" line="12"/>
         <location filename="../C_Form5.ui" line="21"/>
         <source>&amp;Sair</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">E&amp;xit</translation>
     </message>
 </context>
 <context>

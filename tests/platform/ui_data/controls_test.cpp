@@ -9,6 +9,7 @@
 #include "platform/ui/data/pack_controls.h"
 #include "platform/ui/dialogs.h"
 
+#include <QAbstractItemView>
 #include <QRadioButton>
 #include <QTest>
 
@@ -272,4 +273,30 @@ TEST_F(ControlsTest, ChangeAndClickHandlersSeeTheChoiceInTheField)
     EXPECT_EQ(seenLookup, "3");
     form->DBRadioGroup1->button(1)->click();
     EXPECT_EQ(seenRadio, "2");
+}
+
+TEST_F(ControlsTest, ClosingTheLookupListRunsItsHandlerWithTheChoiceWritten)
+{
+    openForm();
+    DBLookupComboBox *combo = form->DBLookupComboBox1;
+    QString seen;
+    int closeUps = 0;
+    combo->onCloseUp = [&] {
+        ++closeUps;
+        seen = field("ID_LINHA");
+    };
+    combo->showPopup();
+    combo->view()->setCurrentIndex(combo->model()->index(0, 0));
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(closeUps, 1);
+    EXPECT_EQ(seen, "1");
+    EXPECT_EQ(combo->currentText(), "Bovinos");
+
+    // The list's rows come and go with its data set.
+    linha.close();
+    EXPECT_EQ(combo->count(), 0);
+    linha.open();
+    EXPECT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->currentText(), "Bovinos");
 }

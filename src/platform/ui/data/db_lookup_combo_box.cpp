@@ -5,6 +5,8 @@
 #include "platform/db/field.h"
 #include "platform/ui/application.h"
 
+#include <QTimer>
+
 namespace korva {
 
 namespace {
@@ -170,15 +172,15 @@ void DBLookupComboBox::choose(int index)
 void DBLookupComboBox::hidePopup()
 {
     QComboBox::hidePopup();
-    // The list closes before the combo reports the choice: the close-up handler sees it written.
-    const Field *f = link_.field();
-    if (!showing_ && currentIndex() >= 0 && !(f && sameKey(keyValue(), f->value())))
-        choose(currentIndex());
-    if (onCloseUp)
-        Application::guard(this, [this] {
-            const auto handler = onCloseUp;
-            handler();
-        });
+    // The list closes before the combo takes the chosen entry: the close-up handler runs once
+    // the choice is in the field.
+    QTimer::singleShot(0, this, [this] {
+        if (onCloseUp)
+            Application::guard(this, [this] {
+                const auto handler = onCloseUp;
+                handler();
+            });
+    });
 }
 
 } // namespace korva

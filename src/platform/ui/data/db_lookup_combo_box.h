@@ -43,7 +43,8 @@ public:
     // The key of the entry shown (Null when none) and what choosing an entry does.
     QVariant keyValue() const;
     void choose(int index);
-    // Runs after the user closed the list (chosen or not).
+    // Runs after the user closed the list (chosen or not), once the event loop has taken the
+    // choice into the field.
     std::function<void()> onCloseUp;
 
 protected:

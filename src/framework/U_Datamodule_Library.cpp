@@ -5,6 +5,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/ui/application.h"
+#include "platform/ui/data/grid_texts.h"
 #include "platform/ui/translation_dispatcher.h"
 
 #include <QCoreApplication>
@@ -31,10 +32,16 @@ TDataModule_Library::TDataModule_Library(QObject *owner)
 
     cxLocalizer = localizer_.get();
     DataModuleCreate(this);
+    // The grids' own texts are translated by this localizer.
+    korva::GridTexts::instance().setTranslator(
+        [localizer = cxLocalizer](const QString &identifier, const QString &builtIn) {
+            return localizer->text(identifier, builtIn);
+        });
 }
 
 TDataModule_Library::~TDataModule_Library()
 {
+    korva::GridTexts::instance().clear();
     // Data sets still open on Database1 are closed first; the host's connection is only
     // forgotten, never closed.
     if (Database1)

@@ -7,6 +7,7 @@
 #include "platform/db/database_error.h"
 #include "platform/db/field.h"
 #include "platform/db/query.h"
+#include "platform/ui/data/grid_texts.h"
 #include "platform/ui/translation_dispatcher.h"
 
 #include <QCoreApplication>
@@ -121,10 +122,25 @@ TEST_F(GridTranslationFile, MissingFileLeavesTheBuiltInTexts)
 TEST_F(GridTranslationFile, SecondLanguageOfTheFileIsSelected)
 {
     write("; grid texts\n[English]\nsdxGridGroupByBox=Drag a column\n"
+          "[Português (Brasil)]\nsdxGridGroupByBox=Arraste uma coluna\n"
+          "GridNoDataInfo=<Sem dados para exibir>\n");
+    korva::Application app;
+    auto dataModule = std::make_unique<TDataModule_Library>(&app);
+    EXPECT_TRUE(dataModule->cxLocalizer->isActive());
+    // The grids of the module take their own texts from it, until the data module goes.
+    using korva::GridTexts;
+    EXPECT_EQ(GridTexts::instance().text(GridTexts::Text::NoDataInfo), "<Sem dados para exibir>");
+    EXPECT_EQ(GridTexts::instance().text(GridTexts::Text::BestFit), "Best Fit");
+    dataModule.reset();
+    EXPECT_EQ(GridTexts::instance().text(GridTexts::Text::NoDataInfo), "<No data to display>");
+}
+
+TEST_F(GridTranslationFile, SecondLanguageStaysWhateverTheUsersLanguage)
+{
+    write("; grid texts\n[English]\nsdxGridGroupByBox=Drag a column\n"
           "[Português (Brasil)]\nsdxGridGroupByBox=Arraste uma coluna\n");
     korva::Application app;
     TDataModule_Library dataModule(&app);
-    EXPECT_TRUE(dataModule.cxLocalizer->isActive());
     EXPECT_EQ(dataModule.cxLocalizer->languageIndex(), 1);
     EXPECT_EQ(dataModule.cxLocalizer->text("sdxGridGroupByBox", "x"), "Arraste uma coluna");
     EXPECT_EQ(dataModule.cxLocalizer->text("outro", "embutido"), "embutido");

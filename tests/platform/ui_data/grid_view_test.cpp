@@ -9,11 +9,9 @@
 #include "platform/ui/data/grid_texts.h"
 #include "platform/ui/data/grid_view.h"
 
-#include <QFile>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMenu>
-#include <QTemporaryDir>
 
 using namespace korva;
 
@@ -244,23 +242,18 @@ TEST_F(GridViewTest, BandsSpanTheirVisibleColumns)
     EXPECT_EQ(banded.cellText(0, 1), "Fazenda Boa Vista");
 }
 
-TEST_F(GridViewTest, BuiltInTextsComeFromTheTranslationFileBesideTheHost)
+TEST_F(GridViewTest, BuiltInTextsFollowTheModulesTranslator)
 {
-    QTemporaryDir folder;
-    EXPECT_FALSE(loadGridTranslationFile(folder.path())); // no file: the built-in texts
-    EXPECT_EQ(grid.noDataText(), "<No data to display>");
+    EXPECT_EQ(grid.noDataText(), "<No data to display>"); // no translator: the built-in texts
 
-    QFile file(folder.filePath("traducaodevexpress.ini"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("; grid texts\n"
-               "[English]\nGridNoDataInfo=<Nothing here>\n\n"
-               "[Português (Brasil)]\nGridNoDataInfo=<Sem dados para exibir>\n"
-               "gridsortascending = Classificar em ordem crescente\n");
-    file.close();
-    EXPECT_TRUE(loadGridTranslationFile(folder.path()));
-    EXPECT_EQ(GridTexts::instance().languages(),
-              QStringList({"English", "Português (Brasil)"}));
-    EXPECT_EQ(grid.noDataText(), "<Sem dados para exibir>"); // the second language
+    GridTexts::instance().setTranslator([](const QString &id, const QString &builtIn) {
+        if (id == "GridNoDataInfo")
+            return QStringLiteral("<Sem dados para exibir>");
+        if (id == "GridSortAscending")
+            return QStringLiteral("Classificar em ordem crescente");
+        return builtIn;
+    });
+    EXPECT_EQ(grid.noDataText(), "<Sem dados para exibir>"); // an open grid follows at once
     std::unique_ptr<QMenu> menu(grid.createHeaderMenu(1));
     ASSERT_GE(menu->actions().size(), 3);
     EXPECT_EQ(menu->actions().at(0)->text(), "Classificar em ordem crescente");
@@ -268,26 +261,8 @@ TEST_F(GridViewTest, BuiltInTextsComeFromTheTranslationFileBesideTheHost)
     menu->actions().at(1)->trigger();
     EXPECT_EQ(grid.columnSortOrder(1), GridViewColumn::Sort::Descending);
 
-    // One language: index 1 falls back to it.
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("[Español]\r\nGridNoDataInfo=<Sin datos>\r\n");
-    file.close();
-    EXPECT_TRUE(loadGridTranslationFile(folder.path()));
-    EXPECT_EQ(GridTexts::instance().languageIndex(), 0);
-    EXPECT_EQ(grid.noDataText(), "<Sin datos>");
-
-    // A file that is no translation file fails the load.
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("GridNoDataInfo=<antes de qualquer idioma>\n");
-    file.close();
-    EXPECT_THROW(loadGridTranslationFile(folder.path()), std::runtime_error);
-    EXPECT_EQ(grid.noDataText(), "<Sin datos>"); // the previous texts stay
-
-    // The module's own localizer plugged in instead.
-    GridTexts::instance().setTranslator([](const QString &id, const QString &builtIn) {
-        return id == "GridNoDataInfo" ? QStringLiteral("<Vazio>") : builtIn;
-    });
-    EXPECT_EQ(grid.noDataText(), "<Vazio>");
+    GridTexts::instance().clear();
+    EXPECT_EQ(grid.noDataText(), "<No data to display>");
 }
 
 TEST_F(GridViewTest, SeveralRowsMayBeSelected)

@@ -59,6 +59,18 @@ void DataSource::removeListener(DataSourceListener *listener)
     listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
 }
 
+bool DataSource::relink(DataSourceListener *listener, DataSource *&current, DataSource *next)
+{
+    if (next == current)
+        return false;
+    if (current)
+        current->removeListener(listener);
+    current = next;
+    if (current)
+        current->addListener(listener);
+    return true;
+}
+
 void DataSource::notify(DataEvent event, Field *field)
 {
     for (DataSourceListener *listener : std::vector<DataSourceListener *>(listeners_)) {

@@ -36,6 +36,10 @@ public:
 
     void addListener(DataSourceListener *listener);
     void removeListener(DataSourceListener *listener);
+    // Moves a listener from the source `current` names to `next` and makes `current` name it;
+    // false (and nothing done) when `next` is already the one. Listeners call it when they are
+    // bound to another source, and with nullptr when they go.
+    static bool relink(DataSourceListener *listener, DataSource *&current, DataSource *next);
 
     // Optional handlers of the window that owns the source.
     std::function<void(DataSource &, Field *)> onDataChange; // scroll, record or field change

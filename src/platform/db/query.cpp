@@ -87,11 +87,7 @@ void Query::setMasterSource(DataSource *source)
         return;
     if (!masterLink_)
         masterLink_ = std::make_unique<MasterLink>(this);
-    if (masterSource_)
-        masterSource_->removeListener(masterLink_.get());
-    masterSource_ = source;
-    if (masterSource_)
-        masterSource_->addListener(masterLink_.get());
+    DataSource::relink(masterLink_.get(), masterSource_, source);
 }
 
 void Query::sqlChanged()

@@ -37,19 +37,13 @@ DataSetModel::DataSetModel(QObject *parent) : QAbstractTableModel(parent) {}
 
 DataSetModel::~DataSetModel()
 {
-    if (source_)
-        source_->removeListener(this);
+    DataSource::relink(this, source_, nullptr);
 }
 
 void DataSetModel::setDataSource(DataSource *source)
 {
-    if (source == source_)
+    if (!DataSource::relink(this, source_, source))
         return;
-    if (source_)
-        source_->removeListener(this);
-    source_ = source;
-    if (source_)
-        source_->addListener(this);
     reset();
 }
 

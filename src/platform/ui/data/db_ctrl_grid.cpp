@@ -29,19 +29,13 @@ DBCtrlGrid::DBCtrlGrid(QWidget *parent) : QFrame(parent), scrollBar_(new QScroll
 
 DBCtrlGrid::~DBCtrlGrid()
 {
-    if (source_)
-        source_->removeListener(this);
+    DataSource::relink(this, source_, nullptr);
 }
 
 void DBCtrlGrid::setDataSource(DataSource *source)
 {
-    if (source == source_)
+    if (!DataSource::relink(this, source_, source))
         return;
-    if (source_)
-        source_->removeListener(this);
-    source_ = source;
-    if (source_)
-        source_->addListener(this);
     relayout();
 }
 

@@ -38,14 +38,7 @@ public:
     explicit ListLink(DBLookupComboBox *owner) : owner_(owner) {}
     ~ListLink() override { setSource(nullptr); }
 
-    void setSource(DataSource *source)
-    {
-        if (source_)
-            source_->removeListener(this);
-        source_ = source;
-        if (source_)
-            source_->addListener(this);
-    }
+    void setSource(DataSource *source) { DataSource::relink(this, source_, source); }
     DataSource *source() const { return source_; }
 
     void dataEvent(DataSource &, DataEvent event, Field *) override

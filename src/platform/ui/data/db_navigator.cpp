@@ -34,8 +34,7 @@ DBNavigator::DBNavigator(QWidget *parent)
 
 DBNavigator::~DBNavigator()
 {
-    if (source_)
-        source_->removeListener(this);
+    DataSource::relink(this, source_, nullptr);
 }
 
 void DBNavigator::retranslate()
@@ -53,13 +52,8 @@ void DBNavigator::changeEvent(QEvent *event)
 
 void DBNavigator::setDataSource(DataSource *source)
 {
-    if (source == source_)
+    if (!DataSource::relink(this, source_, source))
         return;
-    if (source_)
-        source_->removeListener(this);
-    source_ = source;
-    if (source_)
-        source_->addListener(this);
     updateButtons();
 }
 

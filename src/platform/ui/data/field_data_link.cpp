@@ -14,19 +14,13 @@ namespace korva {
 
 FieldDataLink::~FieldDataLink()
 {
-    if (source_)
-        source_->removeListener(this);
+    DataSource::relink(this, source_, nullptr);
 }
 
 void FieldDataLink::setDataSource(DataSource *source)
 {
-    if (source == source_)
+    if (!DataSource::relink(this, source_, source))
         return;
-    if (source_)
-        source_->removeListener(this);
-    source_ = source;
-    if (source_)
-        source_->addListener(this);
     modified_ = false;
     showData();
     if (onStateChange)

@@ -61,19 +61,14 @@ void DBComboBox::typed()
 {
     if (showing_ || !isEditable() || !lineEdit() || !lineEdit()->hasFocus())
         return;
-    if (!link_.editing()) {
-        const QString text = currentText();
-        bool accepted = false;
-        Application::guard(this, [&] { accepted = link_.edit(); });
-        if (!accepted) {
-            showField();
-            return;
-        }
+    const QString text = currentText();
+    const bool accepted = link_.userTyped(this, [&] {
         showing_ = true;
         setEditText(text);
         showing_ = false;
-    }
-    link_.setModified();
+    });
+    if (!accepted)
+        showField();
 }
 
 void DBComboBox::commitOnExit()

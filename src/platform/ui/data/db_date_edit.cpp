@@ -84,21 +84,16 @@ void DBDateEdit::userEdited()
     if (showing_)
         return;
     link_.controlReadOnly = isReadOnly();
-    if (!link_.editing()) {
-        const QString typed = text();
-        const int cursor = cursorPosition();
-        bool accepted = false;
-        Application::guard(this, [&] { accepted = link_.edit(); });
-        if (!accepted) {
-            showField();
-            return;
-        }
+    const QString typed = text();
+    const int cursor = cursorPosition();
+    const bool accepted = link_.userTyped(this, [&] {
         showing_ = true;
         setText(typed);
         setCursorPosition(cursor);
         showing_ = false;
-    }
-    link_.setModified();
+    });
+    if (!accepted)
+        showField();
 }
 
 void DBDateEdit::commitOnExit()

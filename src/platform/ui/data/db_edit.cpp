@@ -3,7 +3,6 @@
 #include "field_text.h"
 
 #include "platform/db/field.h"
-#include "platform/ui/application.h"
 
 namespace korva {
 
@@ -66,21 +65,16 @@ void DBEdit::userEdited()
     if (showing_)
         return;
     link_.controlReadOnly = isReadOnly();
-    if (!link_.editing()) {
-        const QString typed = text();
-        const int cursor = cursorPosition();
-        bool accepted = false;
-        Application::guard(this, [&] { accepted = link_.edit(); });
-        if (!accepted) {
-            showField(); // a read-only or closed data set keeps its value
-            return;
-        }
+    const QString typed = text();
+    const int cursor = cursorPosition();
+    const bool accepted = link_.userTyped(this, [&] {
         showing_ = true;
         setText(typed);
         setCursorPosition(cursor);
         showing_ = false;
-    }
-    link_.setModified();
+    });
+    if (!accepted)
+        showField(); // a read-only or closed data set keeps its value
 }
 
 void DBEdit::commitOnExit()

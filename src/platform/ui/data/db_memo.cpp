@@ -1,7 +1,6 @@
 #include "db_memo.h"
 
 #include "platform/db/field.h"
-#include "platform/ui/application.h"
 
 #include <QTextCursor>
 
@@ -41,21 +40,19 @@ void DBMemo::userEdited()
     if (showing_)
         return;
     link_.controlReadOnly = isReadOnly();
-    if (!link_.editing()) {
-        const QString typed = toPlainText();
-        const int cursor = textCursor().position();
-        bool accepted = false;
-        Application::guard(this, [&] { accepted = link_.edit(); });
-        if (!accepted) {
-            showField();
-            return;
-        }
+    const QString typed = toPlainText();
+    const int cursor = textCursor().position();
+    const bool accepted = link_.userTyped(this, [&] {
         showing_ = true;
         setPlainText(typed);
         QTextCursor c = textCursor();
         c.setPosition(qMin(cursor, int(typed.size())));
         setTextCursor(c);
         showing_ = false;
+    });
+    if (!accepted) {
+        showField();
+        return;
     }
     if (maxLength_ > 0 && toPlainText().size() > maxLength_) {
         showing_ = true;
@@ -67,7 +64,6 @@ void DBMemo::userEdited()
         setTextCursor(c);
         showing_ = false;
     }
-    link_.setModified();
 }
 
 void DBMemo::commitOnExit()

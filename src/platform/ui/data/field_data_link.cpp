@@ -3,6 +3,7 @@
 #include "platform/db/data_set.h"
 #include "platform/db/data_source.h"
 #include "platform/db/field.h"
+#include "platform/ui/application.h"
 #include "platform/ui/components.h"
 
 #include <QLineEdit>
@@ -76,6 +77,19 @@ bool FieldDataLink::edit()
     if (editing())
         return true;
     return source_->edit();
+}
+
+bool FieldDataLink::userTyped(QObject *control, const std::function<void()> &restoreTyped)
+{
+    if (!editing()) {
+        bool accepted = false;
+        Application::guard(control, [&] { accepted = edit(); });
+        if (!accepted)
+            return false;
+        restoreTyped();
+    }
+    setModified();
+    return true;
 }
 
 void FieldDataLink::updateRecord()

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QObject;
 class QWidget;
 
 namespace korva {
@@ -43,6 +44,11 @@ public:
     // the source allows it). False when the change must be refused. Errors of the data set's
     // handlers propagate.
     bool edit();
+    // What a control calls when the user changed its text. The first change puts the data set
+    // into edit (an error goes to the exception handler); that shows the field's value again, so
+    // restoreTyped puts the user's text back. The change is then pending. False when the data
+    // set refused it: the control shows the field again.
+    bool userTyped(QObject *control, const std::function<void()> &restoreTyped);
 
     // The control holds a change that is not in the field yet.
     bool isModified() const { return modified_; }

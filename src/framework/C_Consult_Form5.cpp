@@ -2,7 +2,6 @@
 
 #include "base_design.h"
 
-#include "platform/ui/control_events.h"
 
 TF_Consult_Form5::TF_Consult_Form5(QObject *owner) : TF_Single_Form5(owner)
 {
@@ -16,8 +15,6 @@ TF_Consult_Form5::TF_Consult_Form5(QObject *owner) : TF_Single_Form5(owner)
     PrintDialog1 = new QObject(this);
     PrintDialog1->setObjectName(QStringLiteral("PrintDialog1"));
     registerComponents();
-
-    korva::events(B_Localiza).onClick = [this](QObject *sender) { B_LocalizaClick(sender); };
 }
 
 void TF_Consult_Form5::B_LocalizaClick(QObject *)

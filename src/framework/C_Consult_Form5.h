@@ -26,6 +26,6 @@ public:
     // Bound to the data grids' title clicks: orders the grid's query by the clicked column.
     void CliqueTitulo(korva::DBGrid *grade, int coluna);
 
-protected:
+protected slots:
     virtual void B_LocalizaClick(QObject *sender);
 };

@@ -8,6 +8,7 @@
 #include "platform/db/field.h"
 #include "platform/db/query.h"
 #include "platform/ui/application.h"
+#include "platform/ui/class_names.h"
 #include "platform/ui/components.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/dialogs.h"
@@ -53,18 +54,6 @@ TF_DetailGrid5::TF_DetailGrid5(QObject *owner) : korva::Form(owner)
     setKeyPreview(true);
     setPosition(Position::ScreenCenter);
     setPopupMenu(PopupMenu1);
-
-    onActivate = [this](QObject *sender) { FormActivate(sender); };
-    onClose = [this](QObject *sender, korva::CloseAction &action) { FormClose(sender, action); };
-    onCreate = [this](QObject *sender) { FormCreate(sender); };
-    onKeyPress = [this](QObject *sender, QChar &key) { FormKeyPress(sender, key); };
-    onShow = [this](QObject *sender) { FormShow(sender); };
-    korva::events(B_Novo).onClick = [this](QObject *sender) { B_NovoClick(sender); };
-    korva::events(B_Grava).onClick = [this](QObject *sender) { B_GravaClick(sender); };
-    korva::events(B_Sair).onClick = [this](QObject *sender) { B_SairClick(sender); };
-    korva::events(Novo1).onClick = [this](QObject *sender) { Novo1Click(sender); };
-    korva::events(Grava1).onClick = [this](QObject *sender) { Grava1Click(sender); };
-    korva::events(Sair1).onClick = [this](QObject *sender) { Sair1Click(sender); };
 }
 
 QString TF_DetailGrid5::IDS_0()
@@ -197,10 +186,10 @@ void TF_DetailGrid5::restauraObjetos()
         QObject *objeto = salvo.SavedObject;
         if (!objeto)
             continue;
-        if (salvo.SavedClass == QLatin1String("TSpeedButton")
-            || salvo.SavedClass == QLatin1String("TMenuItem"))
+        if (salvo.SavedClass == korva::ClassName::SpeedButton
+            || salvo.SavedClass == korva::ClassName::MenuItem)
             korva::setEnabled(objeto, salvo.Enabled);
-        else if (salvo.SavedClass == QLatin1String("TDBGrid"))
+        else if (salvo.SavedClass == korva::ClassName::DBGrid)
             korva::setReadOnly(objeto, salvo.ReadOnly);
     }
     SavedObjectsCount = 0;
@@ -222,9 +211,9 @@ void TF_DetailGrid5::montaSomenteLeitura()
         if (SavedObjectsCount > MaxSavedObjects)
             break;
         const QString classe = korva::componentClassName(componente);
-        const bool botao = classe == QLatin1String("TSpeedButton") && componente != B_Sair;
-        const bool item = classe == QLatin1String("TMenuItem") && componente != Sair1;
-        const bool grade = classe == QLatin1String("TDBGrid");
+        const bool botao = classe == korva::ClassName::SpeedButton && componente != B_Sair;
+        const bool item = classe == korva::ClassName::MenuItem && componente != Sair1;
+        const bool grade = classe == korva::ClassName::DBGrid;
         if (!botao && !item && !grade)
             continue;
         TSavedObject &salvo = SavedObjects[size_t(SavedObjectsCount)];

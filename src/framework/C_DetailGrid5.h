@@ -80,7 +80,8 @@ public:
     static QString IDS_0();
     static QString IDS_1();
 
-protected:
+protected slots:
+    // Named in the design (C_DetailGrid5.ui).
     virtual void FormCreate(QObject *sender);
     virtual void FormShow(QObject *sender);
     virtual void FormActivate(QObject *sender);

@@ -5,18 +5,12 @@
 #include "ui_C_Form.h"
 
 // The older family's single window: a Sair button and Esc close it, Enter moves to the next
-// control (also out of a memo) or to the next column of a data grid.
+// control (also out of a memo) or to the next column of a data grid. Its handlers are
+// TF_Base's, named in its design.
 class TF_Single_Form : public TF_Global_Form, public Ui::TF_Single_Form
 {
     Q_OBJECT
 
 public:
     explicit TF_Single_Form(QObject *owner);
-
-protected:
-    virtual void FormCreate(QObject *sender);
-    virtual void FormShow(QObject *sender);
-    virtual void FormKeyPress(QObject *sender, QChar &key);
-    void B_SairClick(QObject *sender) override;
-    virtual void Sair1Click(QObject *sender);
 };

@@ -64,12 +64,6 @@ TF_Erro::TF_Erro(QObject *owner) : korva::Form(owner)
     Image2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(48, 48));
     korva::setPopupMenu(Memo1, PopupMenu1);
     setPopupMenu(PopupMenu1);
-
-    korva::events(SpeedButton1).onClick = [this](QObject *sender) { SpeedButton1Click(sender); };
-    korva::events(Fechar1).onClick = [this](QObject *sender) { SpeedButton1Click(sender); };
-    korva::events(Copiarinformaestcnicas1).onClick = [this](QObject *sender) {
-        Copiarinformaestcnicas1Click(sender);
-    };
 }
 
 void TF_Erro::SpeedButton1Click(QObject *)

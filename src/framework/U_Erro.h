@@ -24,7 +24,7 @@ public:
     // lost, the window is already showing), the raw message is shown instead.
     void Translate(QObject *sender, const std::exception &error);
 
-protected:
+protected slots:
     void SpeedButton1Click(QObject *sender);
     void Copiarinformaestcnicas1Click(QObject *sender);
 

@@ -3,10 +3,8 @@
 #include "base_design.h"
 #include "funcoes_globais.h"
 
-#include "platform/db/data_source.h"
 #include "platform/db/field.h"
 #include "platform/db/query.h"
-#include "platform/ui/control_events.h"
 
 #include "platform/ui/data/grid_view.h"
 
@@ -35,27 +33,19 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
         QStringLiteral("order by i.data,"),
         QStringLiteral("         i.especie"),
     });
-    DS_Inconsistencia = std::make_unique<korva::DataSource>(Q_Inconsistencia.get());
+    // The grid finds it by name (its design's dataSource) once the window is created.
+    DS_Inconsistencia = std::make_unique<korva::DataSourceComponent>(
+        this, QStringLiteral("DS_Inconsistencia"), Q_Inconsistencia.get());
 
-    const auto coluna = [](const QString &titulo, const char *campo, int largura) {
-        korva::GridViewColumn c;
-        c.caption = titulo;
-        c.fieldName = QString::fromLatin1(campo);
-        c.width = largura;
-        c.editable = false;
-        return c;
-    };
-    cxGrid1->setColumns({coluna(tr("Empresa"), "CODIGO_EMPRESA", 60),
-                         coluna(tr("Data"), "DATA", 80), coluna(tr("Chave"), "CHAVE", 90),
-                         coluna(tr("Espécie"), "ESPECIE", 70),
-                         coluna(tr("Documento"), "DOCUMENTO", 90),
-                         coluna(tr("Descrição"), "DESCRICAO", 420)});
+    cxGrid1->setColumns({{"CODIGO_EMPRESA", tr("Empresa"), 60},
+                         {"DATA", tr("Data"), 80},
+                         {"CHAVE", tr("Chave"), 90},
+                         {"ESPECIE", tr("Espécie"), 70},
+                         {"DOCUMENTO", tr("Documento"), 90},
+                         {"DESCRICAO", tr("Descrição"), 420}});
     cxGrid1->setColumnSummary(0, korva::GridViewColumn::Summary::Count, QStringLiteral("Total:,0"));
     cxGrid1->setFooterVisible(true);
     cxGrid1->setReadOnly(true);
-    cxGrid1->setDataSource(DS_Inconsistencia.get());
-
-    korva::events(B_Imprime).onClick = [this](QObject *sender) { B_ImprimeClick(sender); };
 }
 
 TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia()

@@ -6,8 +6,9 @@
 
 #include <memory>
 
+#include "platform/ui/data/data_source_component.h"
+
 namespace korva {
-class DataSource;
 class Query;
 } // namespace korva
 
@@ -25,13 +26,15 @@ public:
     ~TF_ProcessarContabilizacaoInconsistencia() override;
 
     std::unique_ptr<korva::Query> Q_Inconsistencia;
-    std::unique_ptr<korva::DataSource> DS_Inconsistencia;
+    std::unique_ptr<korva::DataSourceComponent> DS_Inconsistencia;
     QString sEmpresaContabil;
     QString sPeriodoContabil;
 
 protected:
     void FormCreate(QObject *sender) override;
     void FormShow(QObject *sender) override;
+
+protected slots:
     void B_ImprimeClick(QObject *sender);
 };
 

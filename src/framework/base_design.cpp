@@ -1,7 +1,9 @@
 #include "base_design.h"
 
 #include "platform/db/query.h"
+#include "platform/ui/data/db_edit.h"
 #include "platform/ui/data/db_grid.h"
+#include "platform/ui/class_names.h"
 #include "platform/ui/components.h"
 #include "platform/ui/form.h"
 #include "platform/ui/wait_cursor.h"
@@ -34,9 +36,8 @@ void MoveBotoesBarra(QWidget *pagina, QWidget *barra)
 
 bool EhGradeDados(const QWidget *controle)
 {
-    return controle
-           && (controle->inherits("korva::DBGrid")
-               || korva::componentClassName(controle) == QLatin1String("TDBGrid"));
+    return qobject_cast<const korva::DBGrid *>(controle)
+           || korva::isClassOneOf(controle, {korva::ClassName::DBGrid});
 }
 
 bool EhMemo(const QWidget *controle)
@@ -47,9 +48,8 @@ bool EhMemo(const QWidget *controle)
 
 bool EhEdicaoDados(const QWidget *controle)
 {
-    return controle
-           && (controle->inherits("korva::DBEdit")
-               || korva::componentClassName(controle) == QLatin1String("TDBEdit"));
+    return qobject_cast<const korva::DBEdit *>(controle)
+           || korva::isClassOneOf(controle, {korva::ClassName::DBEdit});
 }
 
 void AvancaColunaGrade(QWidget *grade)
@@ -80,7 +80,7 @@ void TrataEnter(korva::Form &form, QChar &key, ModoEnter modo)
     if (EhGradeDados(ativo)) {
         // The key is passed on: the module's data grid moves its own selected column on Enter,
         // other grids are moved here.
-        if (!ativo->inherits("korva::DBGrid"))
+        if (!qobject_cast<korva::DBGrid *>(ativo))
             AvancaColunaGrade(ativo);
         return;
     }

@@ -1,5 +1,6 @@
 #include "funcoes_controles.h"
 
+#include "platform/ui/class_names.h"
 #include "platform/ui/components.h"
 
 #include <QAbstractButton>
@@ -17,30 +18,27 @@
 
 namespace {
 
-bool classeEntre(const QWidget *w, std::initializer_list<const char *> nomes)
+namespace Classe = korva::ClassName;
+
+bool classeEntre(const QWidget *w, std::initializer_list<QLatin1String> nomes)
 {
-    const QString nome = korva::componentClassName(w);
-    for (const char *n : nomes) {
-        if (nome == QLatin1String(n))
-            return true;
-    }
-    return false;
+    return korva::isClassOneOf(w, nomes);
 }
 
 bool ehEdicaoSimples(const QWidget *w)
 {
-    return qobject_cast<const QLineEdit *>(w) && !classeEntre(w, {"TMaskEdit"});
+    return qobject_cast<const QLineEdit *>(w) && !classeEntre(w, {Classe::MaskEdit});
 }
 
 bool ehOutraEdicao(const QWidget *w)
 {
     return qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QTextEdit *>(w)
-           || (qobject_cast<const QLineEdit *>(w) && classeEntre(w, {"TMaskEdit"}));
+           || (qobject_cast<const QLineEdit *>(w) && classeEntre(w, {Classe::MaskEdit}));
 }
 
 bool ehGrupoRadio(const QWidget *w)
 {
-    return classeEntre(w, {"TRadioGroup", "TcxRadioGroup", "TcxDBRadioGroup"});
+    return classeEntre(w, {Classe::RadioGroup, Classe::CxRadioGroup, Classe::CxDBRadioGroup});
 }
 
 bool ehEdicaoData(const QWidget *w)
@@ -50,12 +48,12 @@ bool ehEdicaoData(const QWidget *w)
 
 bool ehComboLookup(const QWidget *w)
 {
-    return classeEntre(w, {"TDBLookupComboBox"});
+    return classeEntre(w, {Classe::DBLookupComboBox});
 }
 
 bool ehGrade(const QWidget *w)
 {
-    return classeEntre(w, {"TcxGrid"}) || qobject_cast<const QAbstractItemView *>(w);
+    return classeEntre(w, {Classe::Grid}) || qobject_cast<const QAbstractItemView *>(w);
 }
 
 // Controls that are leaves for these utilities, whatever Qt puts inside them.
@@ -128,12 +126,12 @@ void HabilitaEdicaoControles(QWidget *container, bool habilita)
         } else if (ehEdicaoSimples(controle) || ehOutraEdicao(controle)) {
             HabilitaEdicaoControle(controle, habilita);
         } else if (qobject_cast<QAbstractButton *>(controle)
-                   || classeEntre(controle, {"TRadioGroup", "TcxRadioGroup"})) {
+                   || classeEntre(controle, {Classe::RadioGroup, Classe::CxRadioGroup})) {
             controle->setEnabled(habilita);
-        } else if (classeEntre(controle, {"TcxDBRadioGroup"})) {
+        } else if (classeEntre(controle, {Classe::CxDBRadioGroup})) {
             korva::setReadOnly(controle, !habilita);
         } else if (ehEdicaoData(controle) || ehComboLookup(controle)
-                   || classeEntre(controle, {"TcxDBCalcEdit", "TDBComboBox"})) {
+                   || classeEntre(controle, {Classe::CxDBCalcEdit, Classe::DBComboBox})) {
             HabilitaEdicaoControle(controle, habilita);
         }
     }
@@ -143,18 +141,15 @@ void HabilitaEdicaoControle(QWidget *controle, bool habilita)
 {
     if (!controle)
         return;
-    QString classe = korva::componentClassName(controle);
     // Qt's own date edit stands for the component pack's date edit.
-    if (classe == QLatin1String("QDateEdit"))
-        classe = QStringLiteral("TcxDateEdit");
-    static const QStringList classes{
-        "TEdit", "TDBEdit", "TMemo", "TDBMemo", "TDBComboBox", "TDBLookupComboBox",
-        "TDBDateEdit", "TcxDateEdit", "TcxDBDateEdit", "TcxDBCalcEdit", "TcxDBMemo"};
-    if (!classes.contains(classe))
+    if (!classeEntre(controle, {Classe::Edit, Classe::DBEdit, Classe::Memo, Classe::DBMemo,
+                                Classe::DBComboBox, Classe::DBLookupComboBox, Classe::DBDateEdit,
+                                Classe::DateEdit, Classe::QtDateEdit, Classe::CxDBDateEdit,
+                                Classe::CxDBCalcEdit, Classe::CxDBMemo}))
         return;
-    const bool memo = classe == QLatin1String("TMemo") || classe == QLatin1String("TDBMemo");
+    const bool memo = classeEntre(controle, {Classe::Memo, Classe::DBMemo});
     if (habilita) {
-        if (classe != QLatin1String("TcxDBMemo"))
+        if (!classeEntre(controle, {Classe::CxDBMemo}))
             controle->setEnabled(true);
         korva::setReadOnly(controle, false);
         controle->setFocusPolicy(Qt::StrongFocus);

@@ -11,8 +11,8 @@
 #include "platform/db/database.h"
 #include "platform/db/database_error.h"
 #include "platform/ui/application.h"
-#include "platform/ui/modal_script.h"
-#include "platform/ui/scripted_dialogs.h"
+#include "support/modal_script.h"
+#include "support/dialogs_double.h"
 #include "platform/ui/translation_dispatcher.h"
 
 #include <QFile>

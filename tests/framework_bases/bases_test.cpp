@@ -6,7 +6,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/components.h"
 #include "platform/ui/control_events.h"
-#include "platform/ui/modal_script.h"
+#include "support/modal_script.h"
 
 #include <QAction>
 #include <QTest>

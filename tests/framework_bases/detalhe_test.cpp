@@ -11,7 +11,7 @@
 #include "platform/db/update_sql.h"
 #include "platform/ui/components.h"
 #include "platform/ui/control_events.h"
-#include "platform/ui/modal_script.h"
+#include "support/modal_script.h"
 #include "platform/ui/translation_dispatcher.h"
 
 #include <QTest>

@@ -11,7 +11,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/modal_script.h"
+#include "support/modal_script.h"
 #include "platform/ui/silent_abort.h"
 
 #include <QTest>

@@ -4,8 +4,8 @@
 // window script whose failures fail the running test. Both install themselves on the live
 // korva::Application and check at the end that everything expected was shown.
 #include "platform/ui/application.h"
-#include "platform/ui/modal_script.h"
-#include "platform/ui/scripted_dialogs.h"
+#include "support/modal_script.h"
+#include "support/dialogs_double.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 #include "components.h"
 
+#include "class_names.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
@@ -149,6 +151,16 @@ bool canFocus(const QWidget *control)
             return false;
     }
     return true;
+}
+
+bool isClassOneOf(const QObject *component, std::initializer_list<QLatin1String> names)
+{
+    const QString name = componentClassName(component);
+    for (QLatin1String n : names) {
+        if (name == n)
+            return true;
+    }
+    return false;
 }
 
 } // namespace korva

@@ -4,6 +4,7 @@
 #include "commits_on_exit.h"
 #include "components.h"
 #include "control_events.h"
+#include "design_binding.h"
 #include "popup_menu.h"
 
 #include <QApplication>
@@ -115,6 +116,12 @@ void Form::finishCreation()
     registerComponents();
     created_ = true;
     try {
+        QList<QWidget *> pages;
+        for (const QPointer<QWidget> &page : designPages_) {
+            if (page)
+                pages << page;
+        }
+        bindDesign(*this, pages);
         if (onCreate) {
             const NotifyEvent handler = onCreate;
             handler(this);
@@ -152,6 +159,7 @@ QWidget *Form::addDesignPage(QWidget *clientArea)
     }
     auto *page = new QWidget(clientArea);
     layout->addWidget(page);
+    registerDesignPage(page);
     return page;
 }
 

@@ -106,8 +106,9 @@ public:
     QWidget *findNextControl(QWidget *current, bool forward = true, bool checkTabStop = true) const;
     void selectNext(QWidget *current, bool forward = true, bool checkTabStop = true);
 
-    // Finishes the creation: registers the components and runs the create event. createForm
-    // calls it; an error in the create event frees the form and propagates.
+    // Finishes the creation: registers the components, binds the data sources and handlers its
+    // designs name (see bindDesign) and runs the create event. createForm calls it; an error in
+    // either frees the form and propagates.
     void finishCreation();
 
 protected:
@@ -138,6 +139,9 @@ protected:
         return page;
     }
     void addRetranslation(std::function<void()> retranslate);
+    // A widget a design was set up on other than the form itself: the form's events its design
+    // names are bound with the form's own.
+    void registerDesignPage(QWidget *page) { designPages_ << page; }
     // Numbers the components created so far, in creation order.
     void registerComponents();
     // Re-applies the designs' texts in the active language.
@@ -175,6 +179,7 @@ private:
     QEventLoop *modalLoop_ = nullptr;
     QPointer<QWidget> activeControl_;
     std::vector<std::function<void()>> retranslations_;
+    QList<QPointer<QWidget>> designPages_;
     int nextSequence_ = 0;
 };
 

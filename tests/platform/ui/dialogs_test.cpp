@@ -2,7 +2,7 @@
 #include "form_fixture.h"
 
 #include "platform/ui/dialogs.h"
-#include "platform/ui/scripted_dialogs.h"
+#include "support/dialogs_double.h"
 
 using namespace korva;
 

@@ -5,6 +5,7 @@
 #include "platform/db/data_set.h"
 #include "platform/db/data_source.h"
 #include "platform/db/field.h"
+#include "platform/db/value_convert.h"
 #include "platform/ui/application.h"
 
 #include <algorithm>
@@ -13,6 +14,22 @@
 namespace korva {
 
 namespace {
+
+// A cell in a column's own display format, with the module's separators.
+QString formatted(const QVariant &value, DataType type, const QString &format)
+{
+    if (value.isNull())
+        return {};
+    switch (type) {
+    case DataType::Float:
+    case DataType::Integer:
+        return formatSettings().formatFloat(format, convert::toFloat(value));
+    case DataType::DateTime:
+        return formatSettings().formatDateTime(format, convert::toDateTime(value));
+    default:
+        return convert::toString(value);
+    }
+}
 
 // Null first, numbers as numbers, dates as dates, texts without regard to case.
 int compareValues(const QVariant &a, const QVariant &b)
@@ -242,6 +259,9 @@ QString DataSetModel::cellText(int viewRow, int column) const
         return {};
     if (!columns_.empty() && columns_[size_t(column)].checkBox)
         return {};
+    if (!columns_.empty() && !columns_[size_t(column)].displayFormat.isEmpty())
+        return formatted(set->valueAt(row, f), f->dataType(),
+                         columns_[size_t(column)].displayFormat);
     return set->displayTextAt(row, f);
 }
 

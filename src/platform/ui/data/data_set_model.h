@@ -27,6 +27,7 @@ public:
     struct Column {
         QString fieldName;
         QString caption;          // empty: the field's display label
+        QString displayFormat;    // empty: the field's display format
         Qt::Alignment alignment;  // empty: the field's alignment
         bool readOnly = false;
         bool checkBox = false;    // shown as a check box of the two values below

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data_source_component.h"
 #include "field_data_link.h"
 
 #include <QCheckBox>
@@ -11,7 +12,7 @@ class DataSource;
 // Check box over one field: checked when the field holds the checked value, unchecked
 // otherwise. Several accepted values may be given separated by ";" (the first one is written).
 // A click puts the data set into edit and writes the value at once.
-class DBCheckBox : public QCheckBox
+class DBCheckBox : public QCheckBox, public BindsDataSource<DBCheckBox>
 {
     Q_OBJECT
     Q_CLASSINFO("KorvaClass", "TDBCheckBox")

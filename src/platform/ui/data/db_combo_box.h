@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data_source_component.h"
 #include "field_data_link.h"
 
 #include "platform/ui/commits_on_exit.h"
@@ -13,7 +14,9 @@ class DataSource;
 // Combo box over one text field, with the items of its design. As a drop-down list the choice
 // is written at once; when text may be typed, the text goes into the field when the control is
 // left or the data set posts, as in DBEdit.
-class DBComboBox : public QComboBox, public CommitsOnExit
+class DBComboBox : public QComboBox,
+                   public CommitsOnExit,
+                   public BindsDataSource<DBComboBox>
 {
     Q_OBJECT
     Q_CLASSINFO("KorvaClass", "TDBComboBox")

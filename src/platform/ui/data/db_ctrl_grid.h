@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data_source_component.h"
 #include "platform/db/data_source_listener.h"
 
 #include <QFrame>
@@ -15,7 +16,9 @@ class DataSource;
 // controls placed on the grid (in its Designer design) edit the current record in its panel;
 // the other visible records are drawn in theirs with the same layout. A click on a panel, the
 // scroll bar or the Up and Down keys make its record the current one.
-class DBCtrlGrid : public QFrame, public DataSourceListener
+class DBCtrlGrid : public QFrame,
+                   public DataSourceListener,
+                   public BindsDataSource<DBCtrlGrid>
 {
     Q_OBJECT
     Q_CLASSINFO("KorvaClass", "TDBCtrlGrid")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data_source_component.h"
 #include "field_data_link.h"
 
 #include "platform/ui/commits_on_exit.h"
@@ -14,7 +15,9 @@ class DataSource;
 // ("  /  /    " when empty). The date goes into the field when the control is left or the data
 // set posts; an empty text writes Null, a text that is no date is refused with the format's
 // message and stays in the control.
-class DBDateEdit : public QLineEdit, public CommitsOnExit
+class DBDateEdit : public QLineEdit,
+                   public CommitsOnExit,
+                   public BindsDataSource<DBDateEdit>
 {
     Q_OBJECT
     Q_CLASSINFO("KorvaClass", "TDBDateEdit")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data_source_component.h"
 #include "edit_mask.h"
 #include "field_data_link.h"
 
@@ -15,7 +16,7 @@ class DataSource;
 // field when the control is left, when the window clears its active control, or when the data
 // set posts. Unfocused it shows the field's display text, focused its edit text. An edit mask
 // (the control's or else the field's) shapes what may be typed.
-class DBEdit : public QLineEdit, public CommitsOnExit
+class DBEdit : public QLineEdit, public CommitsOnExit, public BindsDataSource<DBEdit>
 {
     Q_OBJECT
     Q_CLASSINFO("KorvaClass", "TDBEdit")

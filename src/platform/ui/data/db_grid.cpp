@@ -135,6 +135,7 @@ void DBGrid::setColumns(std::vector<DBGridColumn> columns)
         DataSetModel::Column m;
         m.fieldName = c.fieldName;
         m.caption = c.title;
+        m.displayFormat = c.displayFormat;
         m.alignment = c.alignment;
         m.readOnly = c.readOnly;
         modelColumns.push_back(m);
@@ -419,6 +420,19 @@ void DBGrid::mouseDoubleClickEvent(QMouseEvent *event)
             const NotifyEvent handler = onDblClick;
             handler(this);
         });
+}
+
+bool DBGrid::bindDesignEvent(const QString &event, const DesignHandler &handler)
+{
+    if (event == QLatin1String("onDblClick"))
+        onDblClick = handler.notify();
+    else if (event == QLatin1String("onCellClick"))
+        onCellClick = handler.notify();
+    else if (event == QLatin1String("onTitleClick"))
+        onTitleClick = handler.column();
+    else
+        return false;
+    return true;
 }
 
 } // namespace korva

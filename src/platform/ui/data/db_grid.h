@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data_source_component.h"
 #include "db_grid_column.h"
 
 #include "platform/ui/events.h"
@@ -22,7 +23,7 @@ class Field;
 // selected column and the current row kept in step with the data set's current record both
 // ways. Enter moves the selected column one to the right, from the last back to the first.
 // Cells are read only when painted, so a large result opens as fast as a small one.
-class DBGrid : public QTableView
+class DBGrid : public QTableView, public BindsDataSource<DBGrid>, public DesignEvents
 {
     Q_OBJECT
     Q_CLASSINFO("KorvaClass", "TDBGrid")
@@ -78,6 +79,9 @@ public:
     std::function<void(int column)> onTitleClick;
     NotifyEvent onDblClick;
     NotifyEvent onCellClick;
+
+    // onDblClick, onCellClick and onTitleClick named in the design.
+    bool bindDesignEvent(const QString &event, const DesignHandler &handler) override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -23,6 +23,7 @@ DBGridColumn DBGridColumn::parse(const QString &declaration)
     c.readOnly = flags.contains(QLatin1String("readonly"));
     if (!parts.value(5).isEmpty())
         c.pickList = parts.value(5).split(QLatin1Char('|'));
+    c.displayFormat = parts.value(6);
     return c;
 }
 
@@ -41,8 +42,10 @@ QString DBGridColumn::declaration() const
     if (readOnly)
         flags << QStringLiteral("readonly");
     QStringList parts{fieldName, title, QString::number(width), align, flags.join(' ')};
-    if (!pickList.isEmpty())
+    if (!pickList.isEmpty() || !displayFormat.isEmpty())
         parts << pickList.join(QLatin1Char('|'));
+    if (!displayFormat.isEmpty())
+        parts << displayFormat;
     return parts.join(QLatin1Char(';'));
 }
 

@@ -176,4 +176,14 @@ void DBLookupComboBox::hidePopup()
     });
 }
 
+bool DBLookupComboBox::bindDataSource(const QByteArray &property, QObject *source)
+{
+    if (property != "listSource")
+        return BindsDataSource::bindDataSource(property, source);
+    auto *list = dynamic_cast<DataSource *>(source);
+    if (list)
+        setListSource(list);
+    return list != nullptr;
+}
+
 } // namespace korva

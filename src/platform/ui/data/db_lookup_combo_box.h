@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data_source_component.h"
 #include "field_data_link.h"
 
 #include <QComboBox>
@@ -14,7 +15,7 @@ class DataSource;
 // Drop-down list over a key field: the entries are the rows of a list data set, shown by their
 // list (display) field; choosing one puts the data set into edit and writes the row's key field
 // into the bound field at once. A bound value no row has shows no entry.
-class DBLookupComboBox : public QComboBox
+class DBLookupComboBox : public QComboBox, public BindsDataSource<DBLookupComboBox>
 {
     Q_OBJECT
     Q_CLASSINFO("KorvaClass", "TDBLookupComboBox")
@@ -33,6 +34,8 @@ public:
     void setDataField(const QString &name);
     DataSource *listSource() const;
     void setListSource(DataSource *source);
+    // "dataSource" and "listSource" named in the design.
+    bool bindDataSource(const QByteArray &property, QObject *source) override;
     QString keyField() const { return keyField_; }
     void setKeyField(const QString &name);
     QString listField() const { return listField_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data_source_component.h"
 #include "field_data_link.h"
 
 #include "platform/ui/commits_on_exit.h"
@@ -12,7 +13,7 @@ class DataSource;
 
 // Multi-line edit of one text field; like DBEdit, the text goes into the field when the control
 // is left or the data set posts. Enter makes a new line.
-class DBMemo : public QPlainTextEdit, public CommitsOnExit
+class DBMemo : public QPlainTextEdit, public CommitsOnExit, public BindsDataSource<DBMemo>
 {
     Q_OBJECT
     Q_CLASSINFO("KorvaClass", "TDBMemo")

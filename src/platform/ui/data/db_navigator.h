@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data_source_component.h"
 #include "platform/db/data_source_listener.h"
 
 #include <QWidget>
@@ -17,7 +18,9 @@ class DataSource;
 // position; delete removes the current row, after the question "Excluir registro?" unless
 // confirmDelete is off. The buttons are enabled only while the data set accepts changes (and,
 // for delete, has a row).
-class DBNavigator : public QWidget, public DataSourceListener
+class DBNavigator : public QWidget,
+                    public DataSourceListener,
+                    public BindsDataSource<DBNavigator>
 {
     Q_OBJECT
     Q_CLASSINFO("KorvaClass", "TDBNavigator")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data_source_component.h"
 #include "field_data_link.h"
 
 #include <QGroupBox>
@@ -15,7 +16,7 @@ class DataSource;
 // A titled group of radio buttons over one field: item i is chosen when the field holds value i
 // (the item's text when no values are given). Choosing an item puts the data set into edit and
 // writes its value at once; a value no item has leaves every button unchecked.
-class DBRadioGroup : public QGroupBox
+class DBRadioGroup : public QGroupBox, public BindsDataSource<DBRadioGroup>
 {
     Q_OBJECT
     Q_CLASSINFO("KorvaClass", "TDBRadioGroup")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data_source_component.h"
 #include "field_data_link.h"
 
 #include <QLabel>
@@ -9,7 +10,7 @@ namespace korva {
 class DataSource;
 
 // Read-only label showing the display text of one field of the current row.
-class DBText : public QLabel
+class DBText : public QLabel, public BindsDataSource<DBText>
 {
     Q_OBJECT
     Q_CLASSINFO("KorvaClass", "TDBText")

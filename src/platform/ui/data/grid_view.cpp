@@ -271,6 +271,7 @@ void GridView::pushColumns()
         DataSetModel::Column m;
         m.fieldName = c.fieldName;
         m.caption = c.caption;
+        m.displayFormat = c.displayFormat;
         m.alignment = c.alignment;
         m.readOnly = !c.editable;
         m.checkBox = c.checkBox;
@@ -663,6 +664,23 @@ QRect BandedGridView::bandRect(int band) const
         return {};
     const int height = fontMetrics().height() + 8;
     return QRect(left, 0, right - left, height);
+}
+
+bool GridView::bindDesignEvent(const QString &event, const DesignHandler &handler)
+{
+    if (event == QLatin1String("onDblClick"))
+        onDblClick = handler.notify();
+    else if (event == QLatin1String("onCellClick"))
+        onCellClick = handler.notify();
+    else if (event == QLatin1String("onFocusedRecordChanged"))
+        onFocusedRecordChanged = handler.notify();
+    else if (event == QLatin1String("onColumnHeaderClick"))
+        onColumnHeaderClick = handler.column();
+    else if (event == QLatin1String("onEditValueChanged"))
+        onEditValueChanged = handler.column();
+    else
+        return false;
+    return true;
 }
 
 } // namespace korva

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data_source_component.h"
 #include "data_set_model.h"
 #include "grid_view_column.h"
 
@@ -28,7 +29,7 @@ class GridFooter;
 // per-cell colours from a handler, automatic column widths and best fit. Its built-in texts
 // come from the grid localizer. The current row follows the data set both ways; cells are read
 // only when painted.
-class GridView : public QWidget
+class GridView : public QWidget, public BindsDataSource<GridView>, public DesignEvents
 {
     Q_OBJECT
     // Reported as the component pack's grid, which the window utilities know by that name.
@@ -119,6 +120,9 @@ public:
     NotifyEvent onFocusedRecordChanged;
     // A value the user gave a cell went into its field (a check box column may post at once).
     std::function<void(int column)> onEditValueChanged;
+
+    // The handlers above but the cell colours, named in the design.
+    bool bindDesignEvent(const QString &event, const DesignHandler &handler) override;
 
     // A banded view (listings print only its visible columns).
     bool isBanded() const { return banded_; }

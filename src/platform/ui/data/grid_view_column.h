@@ -3,16 +3,30 @@
 #include <QString>
 #include <Qt>
 
+#include <utility>
+
 namespace korva {
 
-// One column of a grid view.
+// One column of a grid view. A column is one line (field, caption, width, display format,
+// visibility):
+//     view->setColumns({{"NOME", tr("Nome"), 120}, {"VALOR", tr("Valor"), 80, "#,##0.00"},
+//                       {"ID", {}, 40, {}, false}});
 struct GridViewColumn {
     enum class Sort { None, Ascending, Descending };
     enum class Summary { None, Count, Sum, Average, Min, Max };
 
-    QString caption;          // empty: the field's display label
+    GridViewColumn() = default;
+    GridViewColumn(QString field, QString caption = {}, int width = 64, QString displayFormat = {},
+                   bool visible = true)
+        : fieldName(std::move(field)), caption(std::move(caption)), width(width),
+          displayFormat(std::move(displayFormat)), visible(visible)
+    {
+    }
+
     QString fieldName;
+    QString caption;          // empty: the field's display label
     int width = 64;
+    QString displayFormat;    // empty: the field's display format
     bool visible = true;
     bool editable = true;
     Qt::Alignment alignment;  // empty: the field's alignment

@@ -1,7 +1,7 @@
 #include "modal_script.h"
 
-#include "application.h"
-#include "form.h"
+#include "platform/ui/application.h"
+#include "platform/ui/form.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs.h"
+#include "platform/ui/dialogs.h"
 
 #include <QList>
 

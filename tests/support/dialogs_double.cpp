@@ -1,6 +1,6 @@
-#include "scripted_dialogs.h"
+#include "dialogs_double.h"
 
-#include "events.h"
+#include "platform/ui/events.h"
 
 #include <QDebug>
 

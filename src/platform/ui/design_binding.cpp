@@ -150,6 +150,8 @@ void bindDesign(Form &form, const QList<QWidget *> &designPages)
     }
 
     for (QObject *component : form.components()) {
+        if (qobject_cast<Form *>(component))
+            continue; // an owned form bound its own design when it was created
         for (const char *property : sourceProperties) {
             const QString sourceName = component->property(property).toString().trimmed();
             if (sourceName.isEmpty())

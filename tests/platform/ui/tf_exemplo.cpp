@@ -11,7 +11,6 @@ TF_Exemplo::TF_Exemplo(QObject *owner) : TF_Janela_Base(owner)
 {
     inheritDesign(static_cast<Ui::TF_Exemplo &>(*this), Panel_Client);
     korva::setPopupMenu(E_Busca, PopupMenu2);
-    korva::events(Localizar1).onClick = [this](QObject *sender) { Localizar1Click(sender); };
 }
 
 void TF_Exemplo::FormCreate(QObject *sender)

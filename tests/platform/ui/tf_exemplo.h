@@ -19,6 +19,8 @@ public:
 protected:
     void FormCreate(QObject *sender) override;
     void B_OKClick(QObject *sender) override;
+
+protected slots:
     void Localizar1Click(QObject *sender);
 };
 

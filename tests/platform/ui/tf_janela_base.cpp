@@ -4,22 +4,12 @@
 
 #include <QPlainTextEdit>
 
-using korva::events;
-
 TF_Janela_Base::TF_Janela_Base(QObject *owner) : korva::Form(owner)
 {
     setupDesign(static_cast<Ui::TF_Janela_Base &>(*this));
     setKeyPreview(true);
     setPosition(Position::ScreenCenter);
     setPopupMenu(PopupMenu1);
-
-    onCreate = [this](QObject *sender) { FormCreate(sender); };
-    onShow = [this](QObject *sender) { FormShow(sender); };
-    onKeyPress = [this](QObject *sender, QChar &key) { FormKeyPress(sender, key); };
-    events(B_OK).onClick = [this](QObject *sender) { B_OKClick(sender); };
-    events(B_Sair).onClick = [this](QObject *sender) { B_SairClick(sender); };
-    events(Grava1).onClick = [this](QObject *) { korva::click(B_OK); };
-    events(Sair1).onClick = [this](QObject *) { korva::click(B_Sair); };
 }
 
 void TF_Janela_Base::FormCreate(QObject *) {}
@@ -45,4 +35,14 @@ void TF_Janela_Base::B_OKClick(QObject *)
 void TF_Janela_Base::B_SairClick(QObject *)
 {
     close();
+}
+
+void TF_Janela_Base::Grava1Click(QObject *)
+{
+    korva::click(B_OK);
+}
+
+void TF_Janela_Base::Sair1Click(QObject *)
+{
+    korva::click(B_Sair);
 }

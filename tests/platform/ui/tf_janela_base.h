@@ -13,10 +13,13 @@ class TF_Janela_Base : public korva::Form, public Ui::TF_Janela_Base
 public:
     explicit TF_Janela_Base(QObject *owner);
 
-protected:
+// Handlers named in the design.
+protected slots:
     virtual void FormCreate(QObject *sender);
     virtual void FormShow(QObject *sender);
     virtual void FormKeyPress(QObject *sender, QChar &key);
     virtual void B_OKClick(QObject *sender);
     virtual void B_SairClick(QObject *sender);
+    void Grava1Click(QObject *sender);
+    void Sair1Click(QObject *sender);
 };

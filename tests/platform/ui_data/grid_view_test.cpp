@@ -93,6 +93,31 @@ TEST_F(GridViewTest, ColumnsHaveCaptionsWidthsAndVisibility)
     EXPECT_EQ(grid.columnCaption(added), "Observação");
 }
 
+// One line per column, for both grids: field, caption, width, display format, visibility. A
+// column's format shows its values in that grid only; the field keeps its own.
+TEST_F(GridViewTest, OneLineColumnsCarryTheirFormatInThatGridOnly)
+{
+    grid.setColumns({{"NOME", "Nome", 120},
+                     {"VALOR", "Valor", 80, "#,##0.00"},
+                     {"DATA", "Data", 70, "mm/yyyy"},
+                     {"ID", {}, 40, {}, false}});
+    EXPECT_EQ(grid.columnWidth(0), 120);
+    EXPECT_EQ(grid.cellText(0, 1), "1.234,50");
+    EXPECT_EQ(grid.cellText(1, 1), "10,00");
+    EXPECT_EQ(grid.cellText(2, 1), "");
+    EXPECT_EQ(grid.cellText(0, 2), "03/2024");
+    EXPECT_TRUE(grid.tableView()->isColumnHidden(3));
+
+    DBGrid dados;
+    dados.setColumns({{"NOME", "Nome", 200}, {"VALOR", "Valor", 90, "0.0"}});
+    dados.setDataSource(&source);
+    EXPECT_EQ(dados.cellText(0, 1), "1234,5");
+    EXPECT_EQ(dados.column(1).declaration(), "VALOR;Valor;90;;;;0.0");
+    EXPECT_EQ(DBGridColumn::parse("VALOR;Valor;90;;;;0.0").displayFormat, "0.0");
+    EXPECT_EQ(conta.fieldByName("VALOR")->displayFormat(), "");
+    dados.setDataSource(nullptr);
+}
+
 TEST_F(GridViewTest, TitleClicksSortTheRowsByTheColumnAndTheDataSetFollows)
 {
     std::vector<GridViewColumn::Sort> seen;

@@ -45,6 +45,32 @@ TEST_F(UiTest, DerivedWindowAddsItsControlsToTheBaseFrame)
     EXPECT_EQ(scripted->shown().constFirst().caption, "Aviso");
 }
 
+namespace {
+
+// A window that creates a window of its own while it is being built.
+class TF_ComFilha : public TF_Exemplo
+{
+public:
+    explicit TF_ComFilha(QObject *owner) : TF_Exemplo(owner) { createForm(filha, this); }
+    TF_Exemplo *filha = nullptr;
+};
+
+} // namespace
+
+// Each design's handlers are bound to the form that holds them: the owner's creation leaves a
+// form it owns alone, and the menu items of both still run their own window's handler.
+TEST_F(UiTest, DesignHandlersAreBoundToTheirOwnFormOnly)
+{
+    TF_ComFilha *dona = nullptr;
+    ASSERT_NO_THROW(createForm(dona, app.get()));
+    click(dona->filha->Localizar1);
+    EXPECT_EQ(dona->filha->buscas, 1);
+    EXPECT_EQ(dona->buscas, 0);
+    click(dona->Localizar1);
+    EXPECT_EQ(dona->buscas, 1);
+    dona->free();
+}
+
 TEST_F(UiTest, ModalShowWaitsInItsOwnLoopWithoutAHook)
 {
     TF_Exemplo *form = createForm(F_Exemplo, app.get());

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimeZone>
 #include <QTimer>
 #include <QWidget>
@@ -133,6 +134,71 @@ TEST(HostSession, PreparesFormatsAndCompanyAndWritesTheHandOverRowsInOrder)
     EXPECT_EQ(rows[5], "*BDE*SQLPASSTHRU MODE=SHARED AUTOCOMMIT");
     // Committed: the module reads them in its own statements of the same session.
     EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_IDLE);
+}
+
+// The hand-over rows carry the user's password. They live in a temporary table of the host's
+// connection, so the password is in no lasting table while the host runs (none is written to
+// the server's log or a backup) and the table goes with the connection, even when the host ends
+// before a module has read and deleted the rows.
+TEST(HostSession, PasswordIsHandedOverWithoutReachingALastingTable)
+{
+    const std::string role = "korva_t_host_" + std::to_string(QCoreApplication::applicationPid());
+    const std::string password = "Senha-" + std::to_string(QCoreApplication::applicationPid())
+                                 + "-que-nao-fica";
+    auto admin = TestDatabase::instance().connect();
+    exec(admin.get(), "DROP ROLE IF EXISTS " + role);
+    exec(admin.get(), "CREATE ROLE " + role + " LOGIN PASSWORD '" + password
+                          + "' IN ROLE korva_usuario");
+    // Every table the server keeps beyond one session (the catalogs too) with a row holding
+    // the text.
+    exec(admin.get(), R"(
+        CREATE FUNCTION pg_temp.tabelas_com(p_texto text) RETURNS SETOF text
+            LANGUAGE plpgsql
+        AS $$
+        DECLARE
+            v_tabela regclass;
+            v_achou boolean;
+        BEGIN
+            FOR v_tabela IN SELECT oid FROM pg_class
+                             WHERE relkind IN ('r', 'm') AND relpersistence <> 't' LOOP
+                EXECUTE format('SELECT EXISTS (SELECT 1 FROM %s t '
+                               'WHERE strpos(CAST(t AS text), $1) > 0)', v_tabela)
+                   INTO v_achou USING p_texto;
+                IF v_achou THEN
+                    RETURN NEXT CAST(v_tabela AS text);
+                END IF;
+            END LOOP;
+        END
+        $$)");
+    const std::string lasting = "SELECT * FROM pg_temp.tabelas_com('" + password + "')";
+
+    HostOptions options = testOptions();
+    options.user = QString::fromStdString(role);
+    options.password = QString::fromStdString(password);
+    HostSession session;
+    session.connect(options);
+    session.prepare(options.company);
+    session.writeSessionParameters(HostSession::handOverParameters(options, session.serverName()));
+    PGconn *host = session.handle();
+    EXPECT_EQ(column(host, "SELECT c_value FROM korva.korva_session WHERE name = '*BDE*PASSWORD'"),
+              std::vector<std::string>{password});
+
+    EXPECT_EQ(column(admin.get(), lasting), std::vector<std::string>{});
+    EXPECT_TRUE(column(admin.get(), "SELECT c_value FROM korva.korva_session").empty());
+    const std::string table = scalar(host,
+        "SELECT CAST(CAST(relnamespace AS regnamespace) AS text) || '.' || relname FROM pg_class "
+        "WHERE oid = to_regclass('pg_temp.korva_session_dados')");
+    EXPECT_THROW(column(admin.get(), "SELECT c_value FROM " + table), std::runtime_error);
+
+    // The host ends without a module having taken the rows.
+    session.close();
+    const std::string left =
+        "SELECT count(*) FROM pg_class WHERE oid = to_regclass('" + table + "')";
+    for (int i = 0; i < 200 && scalar(admin.get(), left) != "0"; ++i)
+        QThread::msleep(25);
+    EXPECT_EQ(scalar(admin.get(), left), "0");
+    EXPECT_EQ(column(admin.get(), lasting), std::vector<std::string>{});
+    exec(admin.get(), "DROP ROLE " + role);
 }
 
 TEST(HostSession, ConnectionFailureCarriesTheServersMessage)

@@ -1,10 +1,12 @@
 -- Session formats of the suite: dates typed and shown as day/month/year. A session that the
--- module opens itself runs this after connecting; the host runs it for its own session.
+-- module opens itself runs this after connecting; the host runs it for its own session. Being
+-- the first routine of every session, it also removes what ended sessions left behind.
 CREATE PROCEDURE korva.set_nls_parameters()
     LANGUAGE plpgsql
 AS $$
 BEGIN
     PERFORM set_config('DateStyle', 'ISO, DMY', false);
     PERFORM set_config('IntervalStyle', 'postgres', false);
+    CALL korva.limpa_sessoes_encerradas();
 END
 $$;

@@ -313,8 +313,10 @@ bool TF_FiltroGlobal2::montaFiltro()
                 v.nome = novoNome();
                 switch (tipo) {
                 case TipoValor::Data: {
+                    static const QRegularExpression formato(
+                        QStringLiteral("^\\d{2}/\\d{2}/\\d{4}$"));
                     const QDate data = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
-                    if (!data.isValid())
+                    if (!formato.match(texto).hasMatch() || !data.isValid())
                         throw DataInvalida();
                     v.valor = korva::convert::localDateTime(data);
                     v.tipo = korva::DataType::DateTime;

@@ -39,6 +39,7 @@ TF_EntryGrid5::TF_EntryGrid5(QObject *owner) : korva::Form(owner)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
                    | Qt::WindowCloseButtonHint);
+    setKeyPreview(true); // Enter is handled for the whole window
     setPosition(Position::ScreenCenter);
     setPopupMenu(PopupMenu1);
 

@@ -265,12 +265,13 @@ bool TF_FiltroGlobal2::montaFiltro()
     QStringList linhas = tabela.sql().lines();
     const int ordem = tabela.sql().lastIndexContaining(MarcaOrdem);
     const int where = tabela.sql().lastIndexContaining(MarcaWhere);
+    // A marker on the first line belongs to the statement itself (as for the title ordering).
     linhasOrdem_.clear();
-    if (ordem >= 0) {
+    if (ordem > 0) {
         linhasOrdem_ = linhas.mid(ordem);
         linhas = linhas.mid(0, ordem);
     }
-    if (where >= 0 && where < linhas.size())
+    if (where > 0 && where < linhas.size())
         linhas = linhas.mid(0, where); // the criteria of an earlier filter go
 
     // Bind names that none of the statement's own parameters uses.

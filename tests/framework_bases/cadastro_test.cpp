@@ -199,6 +199,11 @@ TEST_F(CadastroTest, ShortcutsClickTheirButtonsOnlyWhileTheMenuEntryIsEnabled)
     EXPECT_EQ(w->novos, 0); // no insert right: the disabled entry does nothing
     QTest::keyClick(w->Grade, Qt::Key_Return, Qt::AltModifier);
     EXPECT_EQ(w->alteracoes, 1);
+    // Enter on the grid moves its column, from the last back to the first.
+    w->Grade->setSelectedIndex(3);
+    QTest::keyClick(w->Grade, Qt::Key_Return);
+    EXPECT_EQ(w->Grade->selectedIndex(), 0);
+    EXPECT_EQ(w->alteracoes, 1);
 
     exec("RESET SESSION AUTHORIZATION");
     exec("DELETE FROM korva.direito_usuario");

@@ -163,16 +163,10 @@ void TF_DetailGrid5::Sair1Click(QObject *)
 
 void TF_DetailGrid5::leDireitos()
 {
-    korva::Query query;
-    query.setDatabaseName(QStringLiteral("Data_Base"));
-    query.sql().setLines({QStringLiteral(
-        "SELECT COALESCE(pkg_korva.get_NO_INSERT(),0) NO_INSERT, "
-        "COALESCE(pkg_korva.get_NO_UPDATE(),0) NO_UPDATE, "
-        "COALESCE(pkg_korva.get_NO_DELETE(),0) NO_DELETE")});
-    query.open();
-    NO_Insert = query.fieldByName(QStringLiteral("NO_INSERT"))->asFloat() == 1;
-    NO_Update = query.fieldByName(QStringLiteral("NO_UPDATE"))->asFloat() == 1;
-    NO_Delete = query.fieldByName(QStringLiteral("NO_DELETE"))->asFloat() == 1;
+    const DireitosUsuario direitos = LeDireitosUsuario();
+    NO_Insert = direitos.NO_Insert;
+    NO_Update = direitos.NO_Update;
+    NO_Delete = direitos.NO_Delete;
 }
 
 void TF_DetailGrid5::restauraObjetos()

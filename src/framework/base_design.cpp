@@ -108,27 +108,35 @@ void TrataEnter(korva::Form &form, QChar &key, ModoEnter modo)
     }
 }
 
-void OrdenaPorTitulo(korva::Query &query, const QString &campo)
+void OrdenaPorTitulo(korva::Query &query, const QString &campo, ModoOrdem modo,
+                     const QString &direcao)
 {
     korva::WaitCursor ampulheta;
     const QString marcaOrdem = QStringLiteral("/* Clausula ORDER BY */");
+    const QString marcaWhere = QStringLiteral("/* Clausula WHERE */");
     QStringList linhas = query.sql().lines();
+    const bool temWhere = query.sql().indexContaining(marcaWhere) >= 0;
     const int ordem = query.sql().lastIndexContaining(marcaOrdem);
-    if (ordem > 0)
+    const bool cortou = ordem > 0;
+    if (cortou)
         linhas = linhas.mid(0, ordem);
-    else
-        linhas << QStringLiteral("/* Clausula WHERE */");
+    const bool poeWhere = modo == ModoOrdem::Registro ? !cortou : !temWhere;
+    if (poeWhere)
+        linhas << marcaWhere;
     QString nome = campo;
     nome.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    linhas << marcaOrdem << QStringLiteral("ORDER BY \"") + nome + QLatin1Char('"');
+    QString ordena = QStringLiteral("ORDER BY \"") + nome + QLatin1Char('"');
+    if (!direcao.isEmpty())
+        ordena += QLatin1Char(' ') + direcao;
+    linhas << marcaOrdem << ordena;
     query.sql().setLines(linhas);
     query.open();
 }
 
-void OrdenaPorTitulo(korva::DBGrid *grade, int coluna)
+void OrdenaPorTitulo(korva::DBGrid *grade, int coluna, ModoOrdem modo)
 {
     auto *query = dynamic_cast<korva::Query *>(grade ? grade->dataSet() : nullptr);
     if (!query)
         throw std::runtime_error("The grid shows no query to order");
-    OrdenaPorTitulo(*query, grade->column(coluna).fieldName);
+    OrdenaPorTitulo(*query, grade->column(coluna).fieldName, modo);
 }

@@ -37,10 +37,16 @@ enum class ModoEnter {
 // on); otherwise, by the mode, the key is swallowed and the focus moves to the next control.
 void TrataEnter(korva::Form &form, QChar &key, ModoEnter modo);
 
+// When a title click adds the line "/* Clausula WHERE */" before the ordering.
+enum class ModoOrdem {
+    Registro, // record windows: whenever no ORDER BY marker was cut away
+    Cadastro, // register windows: only when that marker is nowhere in the statement
+};
 // Orders the query by a column: the lines from the last "/* Clausula ORDER BY */" on (when it is
-// not on the first line) give way to that marker and "ORDER BY "campo""; without the marker a
-// "/* Clausula WHERE */" line comes first. The query is opened again; the busy cursor shows
-// meanwhile.
-void OrdenaPorTitulo(korva::Query &query, const QString &campo);
+// not on the first line) give way to that marker and "ORDER BY "campo"" followed by `direcao`
+// (none: ascending); the mode says when a "/* Clausula WHERE */" line comes first. The query is
+// opened again; the busy cursor shows meanwhile.
+void OrdenaPorTitulo(korva::Query &query, const QString &campo,
+                     ModoOrdem modo = ModoOrdem::Registro, const QString &direcao = {});
 // The same for a title click on a data grid: its query and the column's field.
-void OrdenaPorTitulo(korva::DBGrid *grade, int coluna);
+void OrdenaPorTitulo(korva::DBGrid *grade, int coluna, ModoOrdem modo = ModoOrdem::Registro);

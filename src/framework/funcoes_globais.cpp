@@ -304,3 +304,19 @@ bool RegistroAlterado(const korva::DataSet *query)
     }
     return false;
 }
+
+DireitosUsuario LeDireitosUsuario()
+{
+    korva::Query query;
+    query.setDatabaseName(QStringLiteral("Data_Base"));
+    query.sql().setLines({QStringLiteral(
+        "SELECT COALESCE(pkg_korva.get_NO_INSERT(),0) NO_INSERT, "
+        "COALESCE(pkg_korva.get_NO_UPDATE(),0) NO_UPDATE, "
+        "COALESCE(pkg_korva.get_NO_DELETE(),0) NO_DELETE")});
+    query.open();
+    DireitosUsuario direitos;
+    direitos.NO_Insert = query.fieldByName(QStringLiteral("NO_INSERT"))->asFloat() == 1;
+    direitos.NO_Update = query.fieldByName(QStringLiteral("NO_UPDATE"))->asFloat() == 1;
+    direitos.NO_Delete = query.fieldByName(QStringLiteral("NO_DELETE"))->asFloat() == 1;
+    return direitos;
+}

@@ -58,6 +58,15 @@ void LimpaClausulaIn(int chave);
 // Adds a value to the session's key list `chave`: numbers, dates and texts each in their
 // column; any other type raises "Tipo de dado inválido!".
 void GravaClausulaIn(int chave, const QVariant &valor);
+// The session user's rights from the rights package; true means the user may not. A NULL from
+// the package counts as allowed.
+struct DireitosUsuario
+{
+    bool NO_Insert = false;
+    bool NO_Update = false;
+    bool NO_Delete = false;
+};
+DireitosUsuario LeDireitosUsuario();
 // A new query on "Data_Base" with that SQL, already open. The caller owns it.
 std::unique_ptr<korva::Query> AbreConsulta(const QString &sql);
 // The connection parameters the host left in the session table, as name=value lines separated

@@ -3,9 +3,11 @@
 #include "user_error.h"
 
 #include "platform/db/query.h"
+#include "platform/db/update_sql.h"
 #include "platform/ui/control_events.h"
 
 TF_ExemploDetalhe *F_ExemploDetalhe = nullptr;
+TF_ExemploCadastro *F_ExemploCadastro = nullptr;
 
 TF_ExemploAntigo::TF_ExemploAntigo(QObject *owner) : TF_Single_Form(owner)
 {
@@ -105,4 +107,39 @@ void TF_ExemploDetalhe::FormShow(QObject *sender)
 {
     TF_DetailGrid5::FormShow(sender);
     ++shows;
+}
+
+TF_ExemploCadastro::TF_ExemploCadastro(QObject *owner) : TF_EntryGrid5(owner)
+{
+    inheritDesign(static_cast<Ui::TF_ExemploCadastro &>(*this), Panel_Client);
+    MainTable->sql().setLines(
+        {"select * from (select id, nome, valor, data from korva.teste_cadastro"
+         " where valor >= :MINIMO) t",
+         "/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"id\""});
+    UPD_MainTable->modifySql().setLines(
+        {"update korva.teste_cadastro set nome = :nome, valor = :valor where id = :OLD_id"});
+    UPD_MainTable->insertSql().setLines(
+        {"insert into korva.teste_cadastro (id, nome, valor) values (:id, :nome, :valor)"});
+    UPD_MainTable->deleteSql().setLines({"delete from korva.teste_cadastro where id = :OLD_id"});
+    Grade->setDataSource(DS_MainTable.get());
+    Grade->onTitleClick = [this](int coluna) { CliqueTitulo(Grade, coluna); };
+    Grid = Grade;
+    korva::events(B_Novo).onClick = [this](QObject *sender) { B_NovoClick(sender); };
+}
+
+void TF_ExemploCadastro::FormShow(QObject *sender)
+{
+    MainTable->paramByName("MINIMO").setAsFloat(minimo);
+    TF_EntryGrid5::FormShow(sender);
+}
+
+void TF_ExemploCadastro::B_NovoClick(QObject *)
+{
+    ++novos;
+}
+
+void TF_ExemploCadastro::B_AlteraClick(QObject *sender)
+{
+    TF_EntryGrid5::B_AlteraClick(sender);
+    ++alteracoes;
 }

@@ -2,12 +2,14 @@
 
 #include "C_Consult_Form5.h"
 #include "C_DetailGrid5.h"
+#include "C_EntryGrid5.h"
 #include "C_Filter.h"
 #include "C_Filter5.h"
 #include "C_Form.h"
 #include "C_Form5.h"
 
 #include "ui_campos.h"
+#include "ui_exemplo_cadastro.h"
 #include "ui_exemplo_detalhe.h"
 
 #include "platform/db/data_source.h"
@@ -85,3 +87,21 @@ protected:
 };
 
 extern TF_ExemploDetalhe *F_ExemploDetalhe;
+
+// A register of korva.teste_cadastro: rows with a value of at least :MINIMO (set before the
+// base's show), written through the update object; a data grid ordered by its column titles.
+class TF_ExemploCadastro : public TF_EntryGrid5, public Ui::TF_ExemploCadastro
+{
+    Q_OBJECT
+public:
+    explicit TF_ExemploCadastro(QObject *owner);
+    double minimo = 1;
+    int novos = 0;
+    int alteracoes = 0;
+protected:
+    void FormShow(QObject *sender) override;
+    void B_NovoClick(QObject *sender);
+    void B_AlteraClick(QObject *sender) override;
+};
+
+extern TF_ExemploCadastro *F_ExemploCadastro;

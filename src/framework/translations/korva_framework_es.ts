@@ -127,6 +127,55 @@
     </message>
 </context>
 <context>
+    <name>TF_EntryGrid5</name>
+    <message>
+        <location filename="../C_EntryGrid5.ui" line="58"/>
+        <location filename="../C_EntryGrid5.ui" line="163"/>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <location filename="../C_EntryGrid5.ui" line="65"/>
+        <location filename="../C_EntryGrid5.ui" line="167"/>
+        <source>&amp;Altera</source>
+        <translation>&amp;Edita</translation>
+    </message>
+    <message>
+        <location filename="../C_EntryGrid5.ui" line="72"/>
+        <location filename="../C_EntryGrid5.ui" line="171"/>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <location filename="../C_EntryGrid5.ui" line="85"/>
+        <source>&amp;Localiza</source>
+        <translation>En&amp;contra</translation>
+    </message>
+    <message>
+        <location filename="../C_EntryGrid5.ui" line="100"/>
+        <location filename="../C_EntryGrid5.ui" line="175"/>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filtro</translation>
+    </message>
+    <message>
+        <location filename="../C_EntryGrid5.ui" line="107"/>
+        <location filename="../C_EntryGrid5.ui" line="179"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <location filename="../C_EntryGrid5.ui" line="120"/>
+        <location filename="../C_EntryGrid5.ui" line="183"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location filename="../C_EntryGrid5.cpp" line="108"/>
+        <source>Listagem </source>
+        <translation>Listado </translation>
+    </message>
+</context>
+<context>
     <name>TF_Erro</name>
     <message>
         <location filename="../U_Erro.ui" line="9"/>

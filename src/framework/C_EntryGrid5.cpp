@@ -1,0 +1,291 @@
+#include "C_EntryGrid5.h"
+
+#include "U_FiltroGlobal2.h"
+#include "base_design.h"
+#include "funcoes_globais.h"
+#include "funcoes_texto.h"
+#include "log_auditoria.h"
+
+#include "platform/db/data_source.h"
+#include "platform/db/field.h"
+#include "platform/db/query.h"
+#include "platform/db/update_sql.h"
+#include "platform/ui/application.h"
+#include "platform/ui/components.h"
+#include "platform/ui/control_events.h"
+#include "platform/ui/data/db_grid.h"
+#include "platform/ui/data/grid_view.h"
+#include "platform/ui/translation_dispatcher.h"
+
+#include <stdexcept>
+
+namespace {
+
+// The framework's Spanish and English texts join the dispatcher with the first register.
+void registraCatalogo()
+{
+    korva::TranslationDispatcher &traducoes = korva::Application::current().translations();
+    const QString catalogo = QStringLiteral("korva_framework");
+    if (!traducoes.catalogs().contains(catalogo))
+        traducoes.addCatalog(catalogo);
+}
+
+} // namespace
+
+TF_EntryGrid5::TF_EntryGrid5(QObject *owner) : korva::Form(owner)
+{
+    registraCatalogo();
+    setupDesign(static_cast<Ui::TF_EntryGrid5 &>(*this));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setKeyPreview(true); // Enter is handled for the whole window
+    setPosition(Position::ScreenCenter);
+    setPopupMenu(PopupMenu1);
+
+    MainTable = std::make_unique<korva::Query>();
+    MainTable->setName(QStringLiteral("MainTable"));
+    MainTable->setDatabaseName(QStringLiteral("Data_Base"));
+    MainTable->setCachedUpdates(true);
+    UPD_MainTable = std::make_unique<korva::UpdateSql>();
+    MainTable->setUpdateObject(UPD_MainTable.get());
+    DS_MainTable = std::make_unique<korva::DataSource>(MainTable.get());
+
+    // An in-memory list: its statement returns no row and its update statements are comments.
+    Q_Criterio_Filtro2 = std::make_unique<korva::Query>();
+    Q_Criterio_Filtro2->setName(QStringLiteral("Q_Criterio_Filtro2"));
+    Q_Criterio_Filtro2->setDatabaseName(QStringLiteral("Data_base"));
+    Q_Criterio_Filtro2->sql().setLines({QStringLiteral("select  rpad(' ',2) conector, "),
+                                        QStringLiteral("           rpad(' ',30) campo,"),
+                                        QStringLiteral("           rpad(' ',15) operador,"),
+                                        QStringLiteral("           rpad(' ',40) valor1,"),
+                                        QStringLiteral("           rpad(' ',40) valor2"),
+                                        QStringLiteral("where 1 = 0")});
+    Upd_Criterio = std::make_unique<korva::UpdateSql>();
+    Upd_Criterio->modifySql().setLines({QStringLiteral("/* inserido para permitir alterar */")});
+    Upd_Criterio->insertSql().setLines({QStringLiteral("/* inserido para permitir inserir */")});
+    Upd_Criterio->deleteSql().setLines({QStringLiteral("/* inserido para permitir excluir */")});
+    Q_Criterio_Filtro2->setUpdateObject(Upd_Criterio.get());
+    Q_Criterio_Filtro2->setCachedUpdates(true);
+
+    // Wiring of the design's events to the handlers.
+    onClose = [this](QObject *sender, korva::CloseAction &action) { FormClose(sender, action); };
+    onCreate = [this](QObject *sender) { FormCreate(sender); };
+    onDestroy = [this](QObject *sender) { FormDestroy(sender); };
+    onKeyPress = [this](QObject *sender, QChar &key) { FormKeyPress(sender, key); };
+    onShow = [this](QObject *sender) { FormShow(sender); };
+    MainTable->afterOpen = [this](korva::DataSet &ds) { MainTableAfterOpen(ds); };
+    MainTable->afterPost = [this](korva::DataSet &ds) { MainTableAfterPost(ds); };
+    MainTable->afterDelete = [this](korva::DataSet &ds) { MainTableAfterDelete(ds); };
+    korva::events(B_Altera).onClick = [this](QObject *sender) { B_AlteraClick(sender); };
+    korva::events(B_Exclui).onClick = [this](QObject *sender) { B_ExcluiClick(sender); };
+    korva::events(B_Localiza).onClick = [this](QObject *sender) { B_LocalizaClick(sender); };
+    korva::events(B_Filtro).onClick = [this](QObject *sender) { B_FiltroClick(sender); };
+    korva::events(B_Print).onClick = [this](QObject *sender) { B_PrintClick(sender); };
+    korva::events(B_Sair).onClick = [this](QObject *sender) { B_SairClick(sender); };
+    korva::events(Novo1).onClick = [this](QObject *sender) { Novo1Click(sender); };
+    korva::events(Altera1).onClick = [this](QObject *sender) { Altera1Click(sender); };
+    korva::events(Exclui1).onClick = [this](QObject *sender) { Exclui1Click(sender); };
+    korva::events(Filtro1).onClick = [this](QObject *sender) { Filtro1Click(sender); };
+    korva::events(Imprime1).onClick = [this](QObject *sender) { Imprime1Click(sender); };
+    korva::events(Sair1).onClick = [this](QObject *sender) { Sair1Click(sender); };
+}
+
+TF_EntryGrid5::~TF_EntryGrid5()
+{
+    // The subclass's grids go after the data they show.
+    for (korva::DBGrid *grade : findChildren<korva::DBGrid *>()) {
+        if (grade->dataSource() == DS_MainTable.get())
+            grade->setDataSource(nullptr);
+    }
+    for (korva::GridView *view : findChildren<korva::GridView *>()) {
+        if (view->dataSource() == DS_MainTable.get())
+            view->setDataSource(nullptr);
+    }
+}
+
+QString TF_EntryGrid5::IDS_0()
+{
+    return tr("Listagem ");
+}
+
+// ---- handlers -------------------------------------------------------------------------------
+
+void TF_EntryGrid5::FormCreate(QObject *)
+{
+    AuditoriaHabilitada = true;
+}
+
+void TF_EntryGrid5::FormShow(QObject *)
+{
+    Q_Criterio_Filtro2->close();
+    Q_Criterio_Filtro2->open();
+    korva::Application::processMessages();
+    const DireitosUsuario direitos = LeDireitosUsuario();
+    NO_Insert = direitos.NO_Insert;
+    NO_Update = direitos.NO_Update;
+    NO_Delete = direitos.NO_Delete;
+    MainTable->open();
+    Ativa_Desativa_Botoes();
+}
+
+void TF_EntryGrid5::FormClose(QObject *, korva::CloseAction &)
+{
+    Q_Criterio_Filtro2->close(); // the next show starts without criteria
+}
+
+void TF_EntryGrid5::FormDestroy(QObject *)
+{
+    MainTable->close();
+}
+
+void TF_EntryGrid5::FormKeyPress(QObject *, QChar &key)
+{
+    TrataEnter(*this, key, ModoEnter::MemoAvanca);
+}
+
+void TF_EntryGrid5::MainTableAfterOpen(korva::DataSet &)
+{
+    Ativa_Desativa_Botoes();
+}
+
+void TF_EntryGrid5::MainTableAfterPost(korva::DataSet &)
+{
+    Ativa_Desativa_Botoes();
+}
+
+void TF_EntryGrid5::MainTableAfterDelete(korva::DataSet &)
+{
+    Ativa_Desativa_Botoes();
+}
+
+void TF_EntryGrid5::Ativa_Desativa_Botoes()
+{
+    // The insert right decides B_Novo whether or not it is shown: its menu item follows it.
+    korva::setEnabled(B_Novo, !NO_Insert);
+    const bool temLinha = MainTable->isActive() && !MainTable->isEmpty();
+    const auto ajusta = [](QObject *botao, bool habilitado) {
+        if (korva::isVisible(botao)) // invisible buttons keep their state
+            korva::setEnabled(botao, habilitado);
+    };
+    // Without the update right the change button still opens the row, read-only.
+    ajusta(B_Altera, temLinha);
+    ajusta(B_Print, temLinha);
+    ajusta(B_Exclui, temLinha && !NO_Delete);
+    korva::setEnabled(Novo1, korva::isEnabled(B_Novo));
+    korva::setEnabled(Altera1, korva::isEnabled(B_Altera));
+    korva::setEnabled(Exclui1, korva::isEnabled(B_Exclui));
+    korva::setEnabled(Imprime1, korva::isEnabled(B_Print));
+}
+
+void TF_EntryGrid5::B_AlteraClick(QObject *) {}
+
+void TF_EntryGrid5::B_ExcluiClick(QObject *) {}
+
+void TF_EntryGrid5::B_LocalizaClick(QObject *)
+{
+    setActiveControl(nullptr); // the focused edit writes its value before the search
+}
+
+void TF_EntryGrid5::B_FiltroClick(QObject *)
+{
+    TF_FiltroGlobal2 *dialogo = nullptr;
+    korva::createForm(dialogo, this);
+    F_FiltroGlobal2 = dialogo;
+    try {
+        CopiaCriterios(*dialogo->Q_Criterio, *Q_Criterio_Filtro2);
+        dialogo->Filtro(*MainTable);
+        if (dialogo->OK)
+            CopiaCriterios(*Q_Criterio_Filtro2, *dialogo->Q_Criterio);
+    } catch (...) {
+        dialogo->free();
+        throw;
+    }
+    dialogo->free();
+}
+
+void TF_EntryGrid5::B_PrintClick(QObject *)
+{
+    Listagem listagem;
+    if (Grid)
+        listagem.grade = Grid;
+    else if (cxGridTV)
+        listagem.grade = cxGridTV;
+    else if (cxGridBandTV)
+        listagem.grade = cxGridBandTV;
+    else
+        return;
+    listagem.titulo = IDS_0() + caption();
+    // The listing window with its preview is built from this.
+    if (onListagem)
+        onListagem(listagem);
+}
+
+void TF_EntryGrid5::B_SairClick(QObject *)
+{
+    close();
+}
+
+void TF_EntryGrid5::Novo1Click(QObject *)
+{
+    korva::click(B_Novo);
+}
+
+void TF_EntryGrid5::Altera1Click(QObject *)
+{
+    korva::click(B_Altera);
+}
+
+void TF_EntryGrid5::Exclui1Click(QObject *)
+{
+    korva::click(B_Exclui);
+}
+
+void TF_EntryGrid5::Filtro1Click(QObject *)
+{
+    korva::click(B_Filtro);
+}
+
+void TF_EntryGrid5::Imprime1Click(QObject *)
+{
+    korva::click(B_Print);
+}
+
+void TF_EntryGrid5::Sair1Click(QObject *)
+{
+    korva::click(B_Sair);
+}
+
+// ---- ordering and criteria ------------------------------------------------------------------
+
+void TF_EntryGrid5::CliqueTitulo(korva::DBGrid *grade, int coluna)
+{
+    OrdenaPorTitulo(grade, coluna, ModoOrdem::Cadastro);
+}
+
+void TF_EntryGrid5::CliqueTituloCxGrid(korva::GridView *view, int coluna)
+{
+    auto *query = dynamic_cast<korva::Query *>(view ? view->dataSet() : nullptr);
+    if (!query)
+        throw std::runtime_error("The grid view shows no query to order");
+    const bool ascendente = view->columnSortOrder(coluna) == korva::GridViewColumn::Sort::Ascending;
+    const QString direcao =
+        EscolheValor(ascendente, QStringLiteral("ASC"), QStringLiteral("DESC")).toString();
+    OrdenaPorTitulo(*query, view->column(coluna).fieldName, ModoOrdem::Cadastro, direcao);
+}
+
+void TF_EntryGrid5::CopiaCriterios(korva::Query &destino, korva::Query &origem)
+{
+    destino.close();
+    destino.open();
+    if (!origem.isActive())
+        return;
+    origem.first();
+    while (!origem.eof()) {
+        destino.append();
+        for (int i = 0; i < origem.fieldCount() && i < destino.fieldCount(); ++i)
+            destino.field(i)->setValue(origem.field(i)->value());
+        destino.post();
+        origem.next();
+    }
+}

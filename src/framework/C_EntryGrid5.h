@@ -1,0 +1,103 @@
+#pragma once
+
+#include "platform/ui/events.h"
+#include "platform/ui/form.h"
+
+#include "ui_C_EntryGrid5.h"
+
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace korva {
+class DataSet;
+class DataSource;
+class DBGrid;
+class GridView;
+class BandedGridView;
+class Query;
+class UpdateSql;
+} // namespace korva
+
+class TF_FiltroGlobal2;
+
+// The base of the register windows: a tool bar over the rows of one query (MainTable, cached
+// updates written through UPD_MainTable), the user's insert, update and delete rights read at
+// each show, a criteria filter, a listing of the grid and ordering by a column title. The
+// subclass supplies the statement (with the markers "/* Clausula WHERE */" and
+// "/* Clausula ORDER BY */", or ending so that they can be appended), the update statements,
+// the grid bound to DS_MainTable, and the handlers of B_Novo, B_Altera, B_Exclui and B_Localiza,
+// which call the base's first.
+class TF_EntryGrid5 : public korva::Form, public Ui::TF_EntryGrid5
+{
+    Q_OBJECT
+
+public:
+    explicit TF_EntryGrid5(QObject *owner);
+    ~TF_EntryGrid5() override;
+
+    std::unique_ptr<korva::Query> MainTable;
+    std::unique_ptr<korva::DataSource> DS_MainTable;
+    std::unique_ptr<korva::UpdateSql> UPD_MainTable;
+    // The criteria of the last applied filter, kept in memory from each show to the next close.
+    std::unique_ptr<korva::Query> Q_Criterio_Filtro2;
+    std::unique_ptr<korva::UpdateSql> Upd_Criterio;
+
+    QPointer<TF_FiltroGlobal2> F_FiltroGlobal2; // the filter dialog while it is open
+    bool NO_Insert = false;
+    bool NO_Update = false;
+    bool NO_Delete = false;
+    QObject *Report = nullptr;
+    // The grid the listing is built from, set by the subclass (the first one set wins).
+    QPointer<korva::DBGrid> Grid;
+    QPointer<korva::GridView> cxGridTV;
+    QPointer<korva::BandedGridView> cxGridBandTV;
+    QStringList ReportFields;
+    QString Log_Korva;
+
+    // The listing title prefix in the active language.
+    static QString IDS_0();
+
+    // Buttons and menu items in step with the rights and with whether there is a current row.
+    void Ativa_Desativa_Botoes();
+    // Orders the grid's query by the clicked column (bound to a data grid's title click).
+    void CliqueTitulo(korva::DBGrid *grade, int coluna);
+    // The same for a grid view: ascending or descending as the view sorts that column.
+    void CliqueTituloCxGrid(korva::GridView *view, int coluna);
+    // Empties the destination and appends a copy of every row of the source, field by position.
+    static void CopiaCriterios(korva::Query &destino, korva::Query &origem);
+
+    // The listing about to be built: which grid, and its title. The listing window itself
+    // (built from these) joins with the print and preview windows.
+    struct Listagem
+    {
+        QWidget *grade = nullptr; // Grid, cxGridTV or cxGridBandTV
+        QString titulo;
+    };
+    // Runs for each listing B_PrintClick builds; empty until the listing window is there.
+    std::function<void(const Listagem &)> onListagem;
+
+protected:
+    virtual void FormCreate(QObject *sender);
+    virtual void FormShow(QObject *sender);
+    virtual void FormClose(QObject *sender, korva::CloseAction &action);
+    virtual void FormDestroy(QObject *sender);
+    virtual void FormKeyPress(QObject *sender, QChar &key);
+    virtual void B_AlteraClick(QObject *sender);
+    virtual void B_ExcluiClick(QObject *sender);
+    virtual void B_LocalizaClick(QObject *sender);
+    virtual void B_FiltroClick(QObject *sender);
+    virtual void B_PrintClick(QObject *sender);
+    virtual void B_SairClick(QObject *sender);
+    void Novo1Click(QObject *sender);
+    void Altera1Click(QObject *sender);
+    void Exclui1Click(QObject *sender);
+    void Filtro1Click(QObject *sender);
+    void Imprime1Click(QObject *sender);
+    void Sair1Click(QObject *sender);
+    void MainTableAfterOpen(korva::DataSet &dataSet);
+    void MainTableAfterPost(korva::DataSet &dataSet);
+    void MainTableAfterDelete(korva::DataSet &dataSet);
+};

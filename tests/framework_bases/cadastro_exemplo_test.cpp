@@ -21,7 +21,7 @@ namespace ModalResult = korva::ModalResult;
 
 namespace {
 
-class CadastroTest : public BasesTest
+class CadastroExemploTest : public BasesTest
 {
 protected:
     void SetUp() override
@@ -53,7 +53,7 @@ void digita(Form &w, QLineEdit *edit, const QString &texto)
 
 } // namespace
 
-TEST_F(CadastroTest, RegisterAndRecordWindowsInsertEditAndDeleteThroughTheirDesigns)
+TEST_F(CadastroExemploTest, RegisterAndRecordWindowsInsertEditAndDeleteThroughTheirDesigns)
 {
     korva::test::ModalScript script;
     TF_CadastroExemplo *w = korva::createForm(F_CadastroExemplo, app.get());
@@ -111,7 +111,7 @@ public:
     }
 };
 
-TEST_F(CadastroTest, AMisspeltNameInADesignFailsAtCreationNamingTheControlAndTheName)
+TEST_F(CadastroExemploTest, AMisspeltNameInADesignFailsAtCreationNamingTheControlAndTheName)
 {
     struct Caso
     {

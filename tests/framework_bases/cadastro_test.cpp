@@ -14,7 +14,7 @@
 #include "platform/ui/control_events.h"
 #include "platform/ui/data/db_navigator.h"
 #include "platform/ui/data/grid_view.h"
-#include "platform/ui/modal_script.h"
+#include "support/modal_script.h"
 #include "platform/ui/translation_dispatcher.h"
 
 #include <QTest>
@@ -32,7 +32,7 @@ namespace ModalResult = korva::ModalResult;
 
 namespace {
 
-const QString Base = "select * from (select id, nome, valor, data from korva.teste_cadastro"
+const QString Base = "select * from (select id, nome, valor, data from korva.teste_entrada"
                      " where valor >= :MINIMO) t";
 const QString ErroCriterio = "Erro no Critério de Seleção!";
 const QString DataInvalida = "Data Inválida!\n\rFormato válido : DD/MM/AAAA";
@@ -78,11 +78,11 @@ protected:
     {
         BasesTest::SetUp();
         exec("SET client_min_messages = warning");
-        exec("CREATE TABLE IF NOT EXISTS korva.teste_cadastro (id integer PRIMARY KEY,"
+        exec("CREATE TABLE IF NOT EXISTS korva.teste_entrada (id integer PRIMARY KEY,"
              " nome varchar(30), valor numeric(10,2), data timestamp)");
-        exec("GRANT SELECT, INSERT, UPDATE, DELETE ON korva.teste_cadastro TO korva_usuario");
-        exec("DELETE FROM korva.teste_cadastro; DELETE FROM korva.direito_usuario");
-        exec("INSERT INTO korva.teste_cadastro VALUES (1, 'Ana', 10, '2024-01-05'),"
+        exec("GRANT SELECT, INSERT, UPDATE, DELETE ON korva.teste_entrada TO korva_usuario");
+        exec("DELETE FROM korva.teste_entrada; DELETE FROM korva.direito_usuario");
+        exec("INSERT INTO korva.teste_entrada VALUES (1, 'Ana', 10, '2024-01-05'),"
              " (2, 'Bia', 20.5, '2024-02-10 08:30'), (3, 'Caio', 30, NULL),"
              " (4, 'Ana Paula', 5, '2024-01-05'), (5, 'Oculto', 0.5, NULL)");
         script = std::make_unique<korva::test::ModalScript>();
@@ -414,7 +414,7 @@ TEST_F(CadastroTest, UnsafeValueIsBoundNeverSpliced)
 
 TEST_F(CadastroTest, BindNamesNeverClashWithTheRegistersParameters)
 {
-    w->MainTable->sql().setLines({"select * from (select id, nome, valor from korva.teste_cadastro"
+    w->MainTable->sql().setLines({"select * from (select id, nome, valor from korva.teste_entrada"
                                   " where valor >= :MINIMO and id <> :CRITERIO_1) t"});
     w->MainTable->paramByName("CRITERIO_1").setAsInteger(2);
     w->MainTable->paramByName("MINIMO").setAsFloat(1);

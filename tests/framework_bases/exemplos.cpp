@@ -113,14 +113,14 @@ TF_ExemploCadastro::TF_ExemploCadastro(QObject *owner) : TF_EntryGrid5(owner)
 {
     inheritDesign(static_cast<Ui::TF_ExemploCadastro &>(*this), Panel_Client);
     MainTable->sql().setLines(
-        {"select * from (select id, nome, valor, data from korva.teste_cadastro"
+        {"select * from (select id, nome, valor, data from korva.teste_entrada"
          " where valor >= :MINIMO) t",
          "/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"id\""});
     UPD_MainTable->modifySql().setLines(
-        {"update korva.teste_cadastro set nome = :nome, valor = :valor where id = :OLD_id"});
+        {"update korva.teste_entrada set nome = :nome, valor = :valor where id = :OLD_id"});
     UPD_MainTable->insertSql().setLines(
-        {"insert into korva.teste_cadastro (id, nome, valor) values (:id, :nome, :valor)"});
-    UPD_MainTable->deleteSql().setLines({"delete from korva.teste_cadastro where id = :OLD_id"});
+        {"insert into korva.teste_entrada (id, nome, valor) values (:id, :nome, :valor)"});
+    UPD_MainTable->deleteSql().setLines({"delete from korva.teste_entrada where id = :OLD_id"});
     Grade->setDataSource(DS_MainTable.get());
     Grade->onTitleClick = [this](int coluna) { CliqueTitulo(Grade, coluna); };
     Grid = Grade;

@@ -6,10 +6,7 @@
 #include "funcoes_texto.h"
 #include "log_auditoria.h"
 
-#include "platform/db/data_source.h"
 #include "platform/db/field.h"
-#include "platform/db/query.h"
-#include "platform/db/update_sql.h"
 #include "platform/ui/application.h"
 #include "platform/ui/components.h"
 #include "platform/ui/control_events.h"
@@ -43,16 +40,16 @@ TF_EntryGrid5::TF_EntryGrid5(QObject *owner) : korva::Form(owner)
     setPosition(Position::ScreenCenter);
     setPopupMenu(PopupMenu1);
 
-    MainTable = std::make_unique<korva::Query>();
     MainTable->setName(QStringLiteral("MainTable"));
     MainTable->setDatabaseName(QStringLiteral("Data_Base"));
     MainTable->setCachedUpdates(true);
-    UPD_MainTable = std::make_unique<korva::UpdateSql>();
     MainTable->setUpdateObject(UPD_MainTable.get());
-    DS_MainTable = std::make_unique<korva::DataSource>(MainTable.get());
+    // The design names no data-set events: these stay here.
+    MainTable->afterOpen = [this](korva::DataSet &ds) { MainTableAfterOpen(ds); };
+    MainTable->afterPost = [this](korva::DataSet &ds) { MainTableAfterPost(ds); };
+    MainTable->afterDelete = [this](korva::DataSet &ds) { MainTableAfterDelete(ds); };
 
     // An in-memory list: its statement returns no row and its update statements are comments.
-    Q_Criterio_Filtro2 = std::make_unique<korva::Query>();
     Q_Criterio_Filtro2->setName(QStringLiteral("Q_Criterio_Filtro2"));
     Q_Criterio_Filtro2->setDatabaseName(QStringLiteral("Data_base"));
     Q_Criterio_Filtro2->sql().setLines({QStringLiteral("select  rpad(' ',2) conector, "),
@@ -61,47 +58,11 @@ TF_EntryGrid5::TF_EntryGrid5(QObject *owner) : korva::Form(owner)
                                         QStringLiteral("           rpad(' ',40) valor1,"),
                                         QStringLiteral("           rpad(' ',40) valor2"),
                                         QStringLiteral("where 1 = 0")});
-    Upd_Criterio = std::make_unique<korva::UpdateSql>();
     Upd_Criterio->modifySql().setLines({QStringLiteral("/* inserido para permitir alterar */")});
     Upd_Criterio->insertSql().setLines({QStringLiteral("/* inserido para permitir inserir */")});
     Upd_Criterio->deleteSql().setLines({QStringLiteral("/* inserido para permitir excluir */")});
     Q_Criterio_Filtro2->setUpdateObject(Upd_Criterio.get());
     Q_Criterio_Filtro2->setCachedUpdates(true);
-
-    // Wiring of the design's events to the handlers.
-    onClose = [this](QObject *sender, korva::CloseAction &action) { FormClose(sender, action); };
-    onCreate = [this](QObject *sender) { FormCreate(sender); };
-    onDestroy = [this](QObject *sender) { FormDestroy(sender); };
-    onKeyPress = [this](QObject *sender, QChar &key) { FormKeyPress(sender, key); };
-    onShow = [this](QObject *sender) { FormShow(sender); };
-    MainTable->afterOpen = [this](korva::DataSet &ds) { MainTableAfterOpen(ds); };
-    MainTable->afterPost = [this](korva::DataSet &ds) { MainTableAfterPost(ds); };
-    MainTable->afterDelete = [this](korva::DataSet &ds) { MainTableAfterDelete(ds); };
-    korva::events(B_Altera).onClick = [this](QObject *sender) { B_AlteraClick(sender); };
-    korva::events(B_Exclui).onClick = [this](QObject *sender) { B_ExcluiClick(sender); };
-    korva::events(B_Localiza).onClick = [this](QObject *sender) { B_LocalizaClick(sender); };
-    korva::events(B_Filtro).onClick = [this](QObject *sender) { B_FiltroClick(sender); };
-    korva::events(B_Print).onClick = [this](QObject *sender) { B_PrintClick(sender); };
-    korva::events(B_Sair).onClick = [this](QObject *sender) { B_SairClick(sender); };
-    korva::events(Novo1).onClick = [this](QObject *sender) { Novo1Click(sender); };
-    korva::events(Altera1).onClick = [this](QObject *sender) { Altera1Click(sender); };
-    korva::events(Exclui1).onClick = [this](QObject *sender) { Exclui1Click(sender); };
-    korva::events(Filtro1).onClick = [this](QObject *sender) { Filtro1Click(sender); };
-    korva::events(Imprime1).onClick = [this](QObject *sender) { Imprime1Click(sender); };
-    korva::events(Sair1).onClick = [this](QObject *sender) { Sair1Click(sender); };
-}
-
-TF_EntryGrid5::~TF_EntryGrid5()
-{
-    // The subclass's grids go after the data they show.
-    for (korva::DBGrid *grade : findChildren<korva::DBGrid *>()) {
-        if (grade->dataSource() == DS_MainTable.get())
-            grade->setDataSource(nullptr);
-    }
-    for (korva::GridView *view : findChildren<korva::GridView *>()) {
-        if (view->dataSource() == DS_MainTable.get())
-            view->setDataSource(nullptr);
-    }
 }
 
 QString TF_EntryGrid5::IDS_0()
@@ -177,6 +138,8 @@ void TF_EntryGrid5::Ativa_Desativa_Botoes()
     korva::setEnabled(Exclui1, korva::isEnabled(B_Exclui));
     korva::setEnabled(Imprime1, korva::isEnabled(B_Print));
 }
+
+void TF_EntryGrid5::B_NovoClick(QObject *) {}
 
 void TF_EntryGrid5::B_AlteraClick(QObject *) {}
 

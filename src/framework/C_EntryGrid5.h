@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/db/query.h"
+#include "platform/db/update_sql.h"
+#include "platform/ui/data/data_source_component.h"
 #include "platform/ui/events.h"
 #include "platform/ui/form.h"
 
@@ -13,12 +16,9 @@
 
 namespace korva {
 class DataSet;
-class DataSource;
 class DBGrid;
 class GridView;
 class BandedGridView;
-class Query;
-class UpdateSql;
 } // namespace korva
 
 class TF_FiltroGlobal2;
@@ -28,22 +28,21 @@ class TF_FiltroGlobal2;
 // each show, a criteria filter, a listing of the grid and ordering by a column title. The
 // subclass supplies the statement (with the markers "/* Clausula WHERE */" and
 // "/* Clausula ORDER BY */", or ending so that they can be appended), the update statements,
-// the grid bound to DS_MainTable, and the handlers of B_Novo, B_Altera, B_Exclui and B_Localiza,
-// which call the base's first.
+// the grid bound to DS_MainTable (named in its design), and the handlers of B_Novo, B_Altera,
+// B_Exclui and B_Localiza, which call the base's first. The base's design names its handlers.
 class TF_EntryGrid5 : public korva::Form, public Ui::TF_EntryGrid5
 {
     Q_OBJECT
 
 public:
     explicit TF_EntryGrid5(QObject *owner);
-    ~TF_EntryGrid5() override;
 
-    std::unique_ptr<korva::Query> MainTable;
-    std::unique_ptr<korva::DataSource> DS_MainTable;
-    std::unique_ptr<korva::UpdateSql> UPD_MainTable;
+    const std::unique_ptr<korva::Query> MainTable = std::make_unique<korva::Query>();
+    const std::unique_ptr<korva::UpdateSql> UPD_MainTable = std::make_unique<korva::UpdateSql>();
+    korva::DataSourceComponent DS_MainTable{this, "DS_MainTable", MainTable.get()};
     // The criteria of the last applied filter, kept in memory from each show to the next close.
-    std::unique_ptr<korva::Query> Q_Criterio_Filtro2;
-    std::unique_ptr<korva::UpdateSql> Upd_Criterio;
+    const std::unique_ptr<korva::Query> Q_Criterio_Filtro2 = std::make_unique<korva::Query>();
+    const std::unique_ptr<korva::UpdateSql> Upd_Criterio = std::make_unique<korva::UpdateSql>();
 
     QPointer<TF_FiltroGlobal2> F_FiltroGlobal2; // the filter dialog while it is open
     bool NO_Insert = false;
@@ -79,12 +78,16 @@ public:
     // Runs for each listing B_PrintClick builds; empty until the listing window is there.
     std::function<void(const Listagem &)> onListagem;
 
-protected:
+protected slots:
+    // Named in the design (C_EntryGrid5.ui).
     virtual void FormCreate(QObject *sender);
     virtual void FormShow(QObject *sender);
     virtual void FormClose(QObject *sender, korva::CloseAction &action);
     virtual void FormDestroy(QObject *sender);
     virtual void FormKeyPress(QObject *sender, QChar &key);
+    // The subclass's handlers of the entry buttons; the base's do nothing but keep the
+    // buttons' design the same for every register.
+    virtual void B_NovoClick(QObject *sender);
     virtual void B_AlteraClick(QObject *sender);
     virtual void B_ExcluiClick(QObject *sender);
     virtual void B_LocalizaClick(QObject *sender);
@@ -97,6 +100,9 @@ protected:
     void Filtro1Click(QObject *sender);
     void Imprime1Click(QObject *sender);
     void Sair1Click(QObject *sender);
+
+protected:
+    // Events of MainTable, a data set (set in the constructor).
     void MainTableAfterOpen(korva::DataSet &dataSet);
     void MainTableAfterPost(korva::DataSet &dataSet);
     void MainTableAfterDelete(korva::DataSet &dataSet);

@@ -2,18 +2,13 @@
 
 #include "base_design.h"
 
-#include "platform/db/data_source.h"
 #include "platform/db/field.h"
-#include "platform/db/query.h"
-#include "platform/db/update_sql.h"
 #include "platform/db/value_convert.h"
 #include "platform/ui/application.h"
-#include "platform/ui/control_events.h"
 #include "platform/ui/dialogs.h"
 #include "platform/silent_abort.h"
 
 #include <QDate>
-#include <QEvent>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -80,7 +75,6 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QObject *owner) : korva::Form(owner)
                    | Qt::WindowCloseButtonHint);
     setPosition(Position::ScreenCenter);
 
-    Q_Criterio = std::make_unique<korva::Query>();
     Q_Criterio->setName(QStringLiteral("Q_Criterio"));
     Q_Criterio->setDatabaseName(QStringLiteral("Data_base"));
     Q_Criterio->sql().setLines({QStringLiteral("select  rpad(' ',2) conector, "),
@@ -89,58 +83,18 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QObject *owner) : korva::Form(owner)
                                 QStringLiteral("           rpad(' ',40) valor1,"),
                                 QStringLiteral("           rpad(' ',40) valor2"),
                                 QStringLiteral("where 1 = 0")});
-    Upd_Criterio = std::make_unique<korva::UpdateSql>();
     Upd_Criterio->modifySql().setLines({QStringLiteral("/* inserido para permitir alterar */")});
     Upd_Criterio->insertSql().setLines({QStringLiteral("/* inserido para permitir inserir */")});
     Upd_Criterio->deleteSql().setLines({QStringLiteral("/* inserido para permitir excluir */")});
     Q_Criterio->setUpdateObject(Upd_Criterio.get());
     Q_Criterio->setCachedUpdates(true);
-    DS_Criterio = std::make_unique<korva::DataSource>(Q_Criterio.get());
-    QryTeste = std::make_unique<korva::Query>();
+    // The design names no data-set events: this one stays here.
+    Q_Criterio->afterInsert = [this](korva::DataSet &ds) { Q_CriterioAfterInsert(ds); };
     QryTeste->setName(QStringLiteral("QryTeste"));
     QryTeste->setDatabaseName(QStringLiteral("Data_Base"));
-
-    // Wiring of the design's components to the data and the handlers.
-    DBNavigator1->setDataSource(DS_Criterio.get());
-    DBCtrlGrid1->setDataSource(DS_Criterio.get());
-    for (korva::DBComboBox *combo : {DBComboBox1, DBComboBox2, DBComboBox3})
-        combo->setDataSource(DS_Criterio.get());
-    DBEdit1->setDataSource(DS_Criterio.get());
-    DBEdit2->setDataSource(DS_Criterio.get());
-    Q_Criterio->afterInsert = [this](korva::DataSet &ds) { Q_CriterioAfterInsert(ds); };
-    korva::events(B_OK).onClick = [this](QObject *sender) { B_OK1Click(sender); };
-    korva::events(B_Cancela).onClick = [this](QObject *sender) { B_Cancela1Click(sender); };
-    korva::events(DBComboBox2).onChange = [this](QObject *sender) { DBComboBox2Change(sender); };
-    korva::events(DBEdit1).onEnter = [this](QObject *sender) { DBEdit1Click(sender); };
-    korva::events(DBEdit2).onEnter = [this](QObject *sender) { DBEdit2Click(sender); };
-    DBEdit1->installEventFilter(this); // clicks and double clicks
-    DBEdit2->installEventFilter(this);
-}
-
-TF_FiltroGlobal2::~TF_FiltroGlobal2()
-{
-    // The controls go after the data they show.
-    DBNavigator1->setDataSource(nullptr);
-    DBCtrlGrid1->setDataSource(nullptr);
-    for (korva::DBComboBox *combo : {DBComboBox1, DBComboBox2, DBComboBox3})
-        combo->setDataSource(nullptr);
-    DBEdit1->setDataSource(nullptr);
-    DBEdit2->setDataSource(nullptr);
 }
 
 // ---- handlers -------------------------------------------------------------------------------
-
-bool TF_FiltroGlobal2::eventFilter(QObject *watched, QEvent *event)
-{
-    const QEvent::Type tipo = event->type();
-    if (tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonDblClick) {
-        if (watched == DBEdit1)
-            korva::Application::guard(DBEdit1, [&] { DBEdit1Click(DBEdit1); });
-        else if (watched == DBEdit2)
-            korva::Application::guard(DBEdit2, [&] { DBEdit2Click(DBEdit2); });
-    }
-    return korva::Form::eventFilter(watched, event);
-}
 
 void TF_FiltroGlobal2::B_OK1Click(QObject *)
 {
@@ -190,7 +144,7 @@ void TF_FiltroGlobal2::DBComboBox2Change(QObject *)
         limpar << Q_Criterio->fieldByName(QStringLiteral("VALOR2"));
     // Only values that hold something: showing another row must not put the criteria into edit.
     limpar.removeIf([](const korva::Field *f) { return f->isNull(); });
-    if (limpar.isEmpty() || !DS_Criterio->edit())
+    if (limpar.isEmpty() || !DS_Criterio.edit())
         return;
     for (korva::Field *f : limpar)
         f->clear();
@@ -220,7 +174,7 @@ void TF_FiltroGlobal2::Filtro(korva::Query &tabela)
     DBComboBox1->setDataSource(nullptr);
     DBComboBox1->clear();
     DBComboBox1->addItems(tabela.fieldNames());
-    DBComboBox1->setDataSource(DS_Criterio.get());
+    DBComboBox1->setDataSource(&DS_Criterio);
     CampoDefault = tabela.fieldCount() > 0 ? tabela.field(0)->fieldName() : QString();
 
     ParametersValues.clear();

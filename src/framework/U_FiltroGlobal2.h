@@ -2,6 +2,9 @@
 
 #include "platform/db/data_type.h"
 #include "platform/db/param.h"
+#include "platform/db/query.h"
+#include "platform/db/update_sql.h"
+#include "platform/ui/data/data_source_component.h"
 #include "platform/ui/form.h"
 
 #include "ui_U_FiltroGlobal2.h"
@@ -14,9 +17,6 @@
 
 namespace korva {
 class DataSet;
-class DataSource;
-class Query;
-class UpdateSql;
 } // namespace korva
 
 // The criteria filter of the register windows: one criterion per panel (a field of the
@@ -31,13 +31,13 @@ class TF_FiltroGlobal2 : public korva::Form, public Ui::TF_FiltroGlobal2
 
 public:
     explicit TF_FiltroGlobal2(QObject *owner);
-    ~TF_FiltroGlobal2() override;
 
-    // The criteria, in memory only (the update statements are comments).
-    std::unique_ptr<korva::Query> Q_Criterio;
-    std::unique_ptr<korva::UpdateSql> Upd_Criterio;
-    std::unique_ptr<korva::DataSource> DS_Criterio;
-    std::unique_ptr<korva::Query> QryTeste;
+    // The criteria, in memory only (the update statements are comments); the design's controls
+    // show DS_Criterio.
+    const std::unique_ptr<korva::Query> Q_Criterio = std::make_unique<korva::Query>();
+    const std::unique_ptr<korva::UpdateSql> Upd_Criterio = std::make_unique<korva::UpdateSql>();
+    korva::DataSourceComponent DS_Criterio{this, "DS_Criterio", Q_Criterio.get()};
+    const std::unique_ptr<korva::Query> QryTeste = std::make_unique<korva::Query>();
 
     // True when the last Filtro changed the register's statement.
     bool OK = false;
@@ -62,14 +62,19 @@ public:
     const QStringList &linhasOrdem() const { return linhasOrdem_; }
     const std::vector<Vinculo> &vinculos() const { return vinculos_; }
 
-protected:
+protected slots:
+    // Named in the design (U_FiltroGlobal2.ui).
     virtual void B_OK1Click(QObject *sender);
     virtual void B_Cancela1Click(QObject *sender);
-    void Q_CriterioAfterInsert(korva::DataSet &dataSet);
     void DBComboBox2Change(QObject *sender);
+    // A value's edit locks itself when it is entered or clicked and the operator takes no such
+    // value.
     void DBEdit1Click(QObject *sender);
     void DBEdit2Click(QObject *sender);
-    bool eventFilter(QObject *watched, QEvent *event) override;
+
+protected:
+    // An event of Q_Criterio, a data set (set in the constructor).
+    void Q_CriterioAfterInsert(korva::DataSet &dataSet);
 
 private:
     // Rewrites the register's lines with the criteria; false after an invalid date (shown).

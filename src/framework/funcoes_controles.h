@@ -8,8 +8,8 @@ class QWidget;
 // Control kinds are told by their Qt class (descendants included) and, where the old windows'
 // kinds have no Qt class of their own, by their exact component class name (see
 // korva::componentClassName, compared with the constants of platform/ui/class_names.h):
-// "TMaskEdit", "TRadioGroup", "TcxRadioGroup", "TcxDBRadioGroup", "TDBLookupComboBox", "TcxGrid",
-// "TcxDBCalcEdit", "TDBComboBox".
+// ClassName::MaskEdit, RadioGroup, CxRadioGroup, CxDBRadioGroup, DBLookupComboBox, Grid,
+// CxDBCalcEdit and DBComboBox.
 
 // First form: depth first, edits become read-only, other edits and buttons, check boxes, radio
 // groups, date edits, lookup combo boxes and grids are enabled or disabled.

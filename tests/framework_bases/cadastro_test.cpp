@@ -248,7 +248,7 @@ TEST_F(CadastroTest, TitleClicksAppendTheMarkersOnlyWhereTheyAreMissing)
 
     // The grid view: the direction follows the column's sort order.
     korva::GridView view;
-    view.setDataSource(w->DS_MainTable.get());
+    view.setDataSource(&w->DS_MainTable);
     korva::GridViewColumn coluna;
     coluna.fieldName = "valor";
     view.setColumns({coluna});

@@ -121,10 +121,7 @@ TF_ExemploCadastro::TF_ExemploCadastro(QObject *owner) : TF_EntryGrid5(owner)
     UPD_MainTable->insertSql().setLines(
         {"insert into korva.teste_entrada (id, nome, valor) values (:id, :nome, :valor)"});
     UPD_MainTable->deleteSql().setLines({"delete from korva.teste_entrada where id = :OLD_id"});
-    Grade->setDataSource(DS_MainTable.get());
-    Grade->onTitleClick = [this](int coluna) { CliqueTitulo(Grade, coluna); };
-    Grid = Grade;
-    korva::events(B_Novo).onClick = [this](QObject *sender) { B_NovoClick(sender); };
+    Grid = Grade; // the grid of the listing
 }
 
 void TF_ExemploCadastro::FormShow(QObject *sender)
@@ -142,4 +139,9 @@ void TF_ExemploCadastro::B_AlteraClick(QObject *sender)
 {
     TF_EntryGrid5::B_AlteraClick(sender);
     ++alteracoes;
+}
+
+void TF_ExemploCadastro::GradeTitleClick(int coluna)
+{
+    CliqueTitulo(Grade, coluna);
 }

@@ -89,7 +89,8 @@ protected:
 extern TF_ExemploDetalhe *F_ExemploDetalhe;
 
 // A register of korva.teste_cadastro: rows with a value of at least :MINIMO (set before the
-// base's show), written through the update object; a data grid ordered by its column titles.
+// base's show), written through the update object; a data grid on the base's DS_MainTable,
+// ordered by its column titles.
 class TF_ExemploCadastro : public TF_EntryGrid5, public Ui::TF_ExemploCadastro
 {
     Q_OBJECT
@@ -100,8 +101,12 @@ public:
     int alteracoes = 0;
 protected:
     void FormShow(QObject *sender) override;
-    void B_NovoClick(QObject *sender);
+    void B_NovoClick(QObject *sender) override;
     void B_AlteraClick(QObject *sender) override;
+
+protected slots:
+    // Named in the design (exemplo_cadastro.ui).
+    void GradeTitleClick(int coluna);
 };
 
 extern TF_ExemploCadastro *F_ExemploCadastro;

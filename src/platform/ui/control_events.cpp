@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -32,14 +33,27 @@ ControlEvents::ControlEvents(QObject *component) : QObject(component), component
         connect(button, &QAbstractButton::clicked, this, guardedClick);
     else if (auto *action = qobject_cast<QAction *>(component))
         connect(action, &QAction::triggered, this, guardedClick);
-    if (auto *edit = qobject_cast<QLineEdit *>(component))
+    if (auto *edit = qobject_cast<QLineEdit *>(component)) {
         connect(edit, &QLineEdit::textChanged, this, guardedChange);
+        edit->installEventFilter(this); // an edit has no click signal: its presses are clicks
+    }
     else if (auto *plain = qobject_cast<QPlainTextEdit *>(component))
         connect(plain, &QPlainTextEdit::textChanged, this, guardedChange);
     else if (auto *text = qobject_cast<QTextEdit *>(component))
         connect(text, &QTextEdit::textChanged, this, guardedChange);
     else if (auto *combo = qobject_cast<QComboBox *>(component))
         connect(combo, &QComboBox::currentIndexChanged, this, guardedChange);
+}
+
+bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
+{
+    // Each press of the left button on an edit is a click, the second of a double click too.
+    if (watched == component_ && onClick
+        && (event->type() == QEvent::MouseButtonPress
+            || event->type() == QEvent::MouseButtonDblClick)
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+        Application::guard(component_, [this, handler = onClick] { handler(component_); });
+    return QObject::eventFilter(watched, event);
 }
 
 ControlEvents *ControlEvents::find(const QObject *component)

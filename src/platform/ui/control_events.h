@@ -18,7 +18,7 @@ class ControlEvents : public QObject
     Q_OBJECT
 
 public:
-    NotifyEvent onClick;
+    NotifyEvent onClick; // buttons and menu items; a line edit's is a press of the left button
     NotifyEvent onChange;
     NotifyEvent onEnter;
     NotifyEvent onExit;
@@ -32,6 +32,9 @@ public:
 
     PopupMenu *popupMenu() const;
     void setPopupMenu(PopupMenu *menu);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     explicit ControlEvents(QObject *component);

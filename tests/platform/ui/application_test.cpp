@@ -7,7 +7,10 @@
 #include "platform/ui/wait_cursor.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 
 #include <stdexcept>
 
@@ -141,4 +144,42 @@ TEST_F(UiTest, ErrorsOfAUserClickReachTheHandlerNotQt)
     button.setEnabled(false);
     korva::userClick(&button); // a user cannot click a disabled button
     EXPECT_EQ(clicks, 3);
+}
+
+// An edit has no click signal: its click handler runs on each press of the left button, the
+// second one of a double click too, under the guard like a button's.
+TEST_F(UiTest, AnEditsClickIsAPressOfTheLeftButton)
+{
+    QWidget window;
+    QLineEdit &edit = *new QLineEdit(&window);
+    window.show();
+    int clicks = 0;
+    QStringList errors;
+    app->setExceptionHandler([&](QObject *sender, const std::exception &e) {
+        EXPECT_EQ(sender, &edit);
+        errors << QString::fromUtf8(e.what());
+    });
+    korva::events(&edit).onClick = [&](QObject *sender) {
+        EXPECT_EQ(sender, &edit);
+        if (++clicks == 4)
+            throw std::runtime_error("Campo bloqueado");
+    };
+    QTest::mouseClick(&edit, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    // A double click's second press comes as a double-click event.
+    QMouseEvent segunda(QEvent::MouseButtonDblClick, QPointF(2, 2), edit.mapToGlobal(QPointF(2, 2)),
+                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&edit, &segunda);
+    QTest::mouseClick(&edit, Qt::LeftButton);
+    EXPECT_EQ(clicks, 3);
+    QTest::mouseClick(&edit, Qt::RightButton);
+    QTest::mouseClick(&edit, Qt::MiddleButton);
+    EXPECT_EQ(clicks, 3);
+    QTest::mouseClick(&edit, Qt::LeftButton);
+    EXPECT_EQ(clicks, 4);
+    EXPECT_EQ(errors, QStringList{"Campo bloqueado"});
+
+    korva::events(&edit).onClick = nullptr;
+    QTest::mouseClick(&edit, Qt::LeftButton); // typing and changes alone need no handler
+    EXPECT_EQ(clicks, 4);
 }

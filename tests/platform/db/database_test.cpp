@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <thread>
+
 using korva::Database;
 using korva::DatabaseError;
 using korva::Query;
@@ -256,6 +258,28 @@ TEST_F(DbTest, AQueryOutlivingItsDatabaseFailsCleanly)
     q.close();
     EXPECT_EQ(q.database(), nullptr);
     EXPECT_THROW(q.open(), DatabaseError);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DbTest, ADatabaseRefusesUseFromAnotherThread)
+{
+    QString message;
+    std::thread worker([&] {
+        try {
+            db_->execute(QStringLiteral("insert into dbtest.item (id, nome) values (1, 'um')"));
+        } catch (const DatabaseError &e) {
+            message = e.message();
+        }
+    });
+    worker.join();
+    EXPECT_EQ(message.toStdString(), "Database 'Data_Base' is used from a thread other than the "
+                                     "one that opened it; a connection serves one thread");
+    EXPECT_EQ(items(), "");
+    db_->execute(QStringLiteral("insert into dbtest.item (id, nome) values (1, 'um')"));
+    EXPECT_EQ(items(), "1:um");
 }
 
 } // namespace

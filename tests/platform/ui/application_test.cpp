@@ -6,6 +6,9 @@
 #include "platform/ui/silent_abort.h"
 #include "platform/ui/wait_cursor.h"
 
+#include "platform/db/database.h"
+#include "support/test_database.h"
+
 #include <QApplication>
 #include <QPushButton>
 
@@ -141,4 +144,48 @@ TEST_F(UiTest, ErrorsOfAUserClickReachTheHandlerNotQt)
     button.setEnabled(false);
     korva::userClick(&button); // a user cannot click a disabled button
     EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(UiTest, AFailedHandlerRollsBackTheTransactionItOpenedBeforeTheErrorIsShown)
+{
+    auto conn = korva::test::TestDatabase::instance().connect();
+    korva::test::exec(conn.get(), "create table if not exists guard_item (id integer)");
+    korva::test::exec(conn.get(), "truncate guard_item");
+    korva::Database db(QStringLiteral("guarded"));
+    db.attach(conn.get());
+    auto stored = [&] {
+        auto other = korva::test::TestDatabase::instance().connect();
+        return korva::test::scalar(other.get(), "select count(*) from guard_item");
+    };
+    bool openWhenShown = true;
+    app->setExceptionHandler([&](QObject *, const std::exception &) {
+        openWhenShown = db.inTransaction();
+    });
+    const auto failingSave = [&] {
+        if (!db.inTransaction())
+            db.startTransaction();
+        db.execute(QStringLiteral("insert into guard_item values (1)"));
+        db.execute(QStringLiteral("select 1/0")); // the save fails
+    };
+
+    // The handler's own transaction: rolled back, the connection idle.
+    EXPECT_FALSE(korva::Application::guard(nullptr, failingSave));
+    EXPECT_FALSE(openWhenShown);
+    EXPECT_EQ(PQtransactionStatus(conn.get()), PQTRANS_IDLE);
+    EXPECT_EQ(stored(), "0");
+    // A silent abort too.
+    korva::Application::guard(nullptr, [&] {
+        db.startTransaction();
+        korva::abortSilently();
+    });
+    EXPECT_EQ(PQtransactionStatus(conn.get()), PQTRANS_IDLE);
+
+    // A transaction open before the handler ran belongs to its owner.
+    db.startTransaction();
+    EXPECT_FALSE(korva::Application::guard(nullptr, failingSave));
+    EXPECT_TRUE(openWhenShown);
+    EXPECT_EQ(PQtransactionStatus(conn.get()), PQTRANS_INTRANS);
+    db.commit();
+    EXPECT_EQ(stored(), "1");
+    korva::test::exec(conn.get(), "drop table guard_item");
 }

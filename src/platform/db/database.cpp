@@ -406,6 +406,8 @@ std::shared_ptr<ResultHandle> Database::run(const PreparedCall &call)
         }
         result = std::exchange(step[1], nullptr);
         bool released = succeeded(step[2]);
+        auto releaseError = [&] { return errorOf(step[2], conn_); };
+        std::optional<DatabaseError> unreleased;
         if (!succeeded(result) && !call.typed.empty()
             && typeUndecided(QString::fromUtf8(PQresultErrorField(result, PG_DIAG_SQLSTATE)))) {
             clearAll(step);
@@ -418,6 +420,8 @@ std::shared_ptr<ResultHandle> Database::run(const PreparedCall &call)
                 released = succeeded(step[2]);
             }
         }
+        if (succeeded(result) && !released)
+            unreleased = releaseError();
         clearAll(step);
         if (!succeeded(result)) {
             // Back to before the statement, and the savepoint goes.
@@ -430,8 +434,7 @@ std::shared_ptr<ResultHandle> Database::run(const PreparedCall &call)
         } else if (!released && PQtransactionStatus(conn_) != PQTRANS_IDLE) {
             // The statement worked but its savepoint could not be released (a statement that
             // ended the transaction leaves nothing to release and is fine).
-            DatabaseError error = DatabaseError(
-                QString::fromUtf8(PQerrorMessage(conn_)).trimmed(), QStringLiteral("08006"));
+            DatabaseError error = *unreleased;
             PQclear(result);
             if (PQtransactionStatus(conn_) == PQTRANS_INERROR)
                 PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT korva_statement; "
@@ -509,7 +512,9 @@ void Database::settleTransactions(std::optional<bool> fallback)
 std::pair<QByteArray, quint64> Database::makeSavepoint()
 {
     checkConnected();
-    const QByteArray name = "korva_scope_" + QByteArray::number(++savepointCount_);
+    // Unique across database objects: several may share the host's connection.
+    static quint64 savepoints = 0;
+    const QByteArray name = "korva_scope_" + QByteArray::number(++savepoints);
     runSimple(("SAVEPOINT " + name).constData());
     return {name, ++epoch_};
 }
@@ -525,13 +530,15 @@ bool Database::rollbackToSavepoint(const QByteArray &name, quint64 epoch)
     checkConnected();
     // A guard savepoint first: when `name` is gone (the transaction it belonged to ended behind
     // the scope's back and another began), the failed ROLLBACK TO must not break the new one.
-    PGresult *result = PQexec(conn_, ("SAVEPOINT korva_guard; ROLLBACK TO SAVEPOINT " + name
-                                      + "; RELEASE SAVEPOINT " + name)
-                                         .constData());
+    // A transaction already failed needs no guard (and takes none): the rollback repairs it.
+    const QByteArray undo = "ROLLBACK TO SAVEPOINT " + name + "; RELEASE SAVEPOINT " + name;
+    const bool failed = PQtransactionStatus(conn_) == PQTRANS_INERROR;
+    PGresult *result
+        = PQexec(conn_, (failed ? undo : "SAVEPOINT korva_guard; " + undo).constData());
     const bool done = succeeded(result);
     PQclear(result);
     if (!done) {
-        if (PQtransactionStatus(conn_) == PQTRANS_INERROR)
+        if (!failed && PQtransactionStatus(conn_) == PQTRANS_INERROR)
             PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT korva_guard; "
                                   "RELEASE SAVEPOINT korva_guard"));
         settleTransactions();

@@ -130,7 +130,6 @@ private:
     std::thread::id thread_ = std::this_thread::get_id();
     quint64 serial_ = 0;
     quint64 epoch_ = 0;
-    quint64 savepointCount_ = 0;
 };
 
 } // namespace korva

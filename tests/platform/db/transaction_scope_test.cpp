@@ -142,6 +142,21 @@ TEST_F(TransactionScopeTest, ATransactionEndedBehindTheScopesBackIsLeftAlone)
     EXPECT_EQ(committed(), "1:um 2:dois 3:tres");
 }
 
+TEST_F(TransactionScopeTest, ASavepointScopeRepairsATransactionBrokenInsideIt)
+{
+    db_->startTransaction();
+    insert(1, "um");
+    {
+        TransactionScope scope(*db_);
+        insert(2, "dois");
+        PQclear(PQexec(pg(), "select 1/0")); // the host's failing statement, unguarded
+        EXPECT_EQ(PQtransactionStatus(pg()), PQTRANS_INERROR);
+    }
+    EXPECT_EQ(PQtransactionStatus(pg()), PQTRANS_INTRANS);
+    db_->commit();
+    EXPECT_EQ(committed(), "1:um");
+}
+
 TEST_F(TransactionScopeTest, AFailingStatementInsideAScopeKeepsTheScopeUsable)
 {
     TransactionScope scope(*db_);

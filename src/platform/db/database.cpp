@@ -553,8 +553,10 @@ Database::OpenTransactions Database::openTransactions()
 {
     OpenTransactions open;
     for (Database *db : registry()) {
-        if (db->thread_ == std::this_thread::get_id() && db->inTransaction())
+        if (db->thread_ == std::this_thread::get_id() && db->inTransaction()) {
             open.databases.emplace_back(db, db->serial_);
+            open.connections.push_back(db->conn_);
+        }
     }
     return open;
 }
@@ -567,11 +569,15 @@ int Database::rollbackTransactionsOpenedSince(const OpenTransactions &before) no
         try {
             if (db->thread_ != std::this_thread::get_id() || !db->inTransaction())
                 continue;
+            // An object attached during the handler to a connection whose transaction was
+            // open already leaves it to its owner too.
             const bool wasOpen
                 = std::any_of(before.databases.begin(), before.databases.end(),
                               [db](const auto &entry) {
                                   return entry.first == db && entry.second == db->serial_;
-                              });
+                              })
+                || std::find(before.connections.begin(), before.connections.end(), db->conn_)
+                    != before.connections.end();
             if (wasOpen)
                 continue;
             db->rollback();

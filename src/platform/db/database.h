@@ -84,6 +84,7 @@ public:
     // transactions the handler opened (see rollbackTransactionsOpenedSince).
     struct OpenTransactions {
         std::vector<std::pair<Database *, quint64>> databases; // object and its serial
+        std::vector<PGconn *> connections;
     };
     static OpenTransactions openTransactions();
     // Rolls back the transactions of this thread's database objects that were not open in

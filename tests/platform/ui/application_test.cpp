@@ -180,11 +180,20 @@ TEST_F(UiTest, AFailedHandlerRollsBackTheTransactionItOpenedBeforeTheErrorIsShow
     });
     EXPECT_EQ(PQtransactionStatus(conn.get()), PQTRANS_IDLE);
 
-    // A transaction open before the handler ran belongs to its owner.
+    // A transaction open before the handler ran belongs to its owner, also when the handler
+    // reaches it through a database object of its own.
     db.startTransaction();
     EXPECT_FALSE(korva::Application::guard(nullptr, failingSave));
     EXPECT_TRUE(openWhenShown);
     EXPECT_EQ(PQtransactionStatus(conn.get()), PQTRANS_INTRANS);
+    std::unique_ptr<korva::Database> own;
+    EXPECT_FALSE(korva::Application::guard(nullptr, [&] {
+        own = std::make_unique<korva::Database>(QStringLiteral("do manipulador"));
+        own->attach(conn.get());
+        throw std::runtime_error("falhou");
+    }));
+    EXPECT_EQ(PQtransactionStatus(conn.get()), PQTRANS_INTRANS);
+    own.reset();
     db.commit();
     EXPECT_EQ(stored(), "1");
     korva::test::exec(conn.get(), "drop table guard_item");

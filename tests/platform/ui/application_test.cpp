@@ -198,3 +198,19 @@ TEST_F(UiTest, AFailedHandlerRollsBackTheTransactionItOpenedBeforeTheErrorIsShow
     EXPECT_EQ(stored(), "1");
     korva::test::exec(conn.get(), "drop table guard_item");
 }
+
+TEST_F(UiTest, TheDataSetLayersMessagesFollowTheLanguage)
+{
+    const char *source = "O registro foi alterado ou excluído por outro usuário.";
+    const std::pair<int, const char *> languages[] = {
+        {korva::TranslationDispatcher::Spanish,
+         "El registro fue modificado o eliminado por otro usuario."},
+        {korva::TranslationDispatcher::English,
+         "The record was changed or deleted by another user."},
+        {korva::TranslationDispatcher::Portuguese, source},
+    };
+    for (const auto &[language, text] : languages) {
+        app->translations().setActiveLanguage(language);
+        EXPECT_EQ(QCoreApplication::translate("korva::Query", source), QString::fromUtf8(text));
+    }
+}

@@ -1,14 +1,19 @@
 // Opening and reading a 100 000-row, 10-column result through the data-set layer, against a
-// bare libpq loop doing the same work on the same connection in the same run.
+// bare libpq loop doing the same work on the same connection in the same run; and saving 1 000
+// rows in one transaction through a data set's update object (apply and commit) against the
+// same INSERT statements on bare libpq, over the unix socket and over TCP on 127.0.0.1.
 //
 //   eval "$(scripts/localdb.sh env)"; build/release/bench/korva_db_bench
+//   build/release/bench/korva_db_bench --benchmark_filter=Save    (the saves only)
 //
 // The connection comes from KORVA_BENCH_CONNINFO, else from the private cluster's settings
-// (KORVA_PGHOST, KORVA_PGPORT, KORVA_PGSUPERUSER), database "postgres". The rows live in a
-// temporary table, so nothing is left behind.
+// (KORVA_PGHOST, KORVA_PGPORT, KORVA_PGSUPERUSER), database "postgres". The cluster listens
+// only on its unix socket: for TCP the program relays a port of its own on 127.0.0.1 to that
+// socket. The rows live in temporary tables, so nothing is left behind.
 #include "platform/db/database.h"
 #include "platform/db/field.h"
 #include "platform/db/query.h"
+#include "platform/db/update_sql.h"
 
 #include <QDateTime>
 #include <QString>
@@ -17,11 +22,21 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <malloc.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -203,6 +218,196 @@ void LayerOpenAndRead(benchmark::State &state)
     state.counters["bytes_per_row"] = double(bytes) / Rows;
     state.SetItemsProcessed(state.iterations() * Rows);
 }
+
+// ---- saving 1 000 rows in one transaction -------------------------------------------------
+
+constexpr int SaveRows = 1000;
+const char *const SaveInsert = "insert into bench_save (id, nome, valor) values ($1, $2, $3)";
+
+enum class Transport { Unix, Tcp };
+
+std::string env(const char *name, const char *fallback)
+{
+    const char *value = std::getenv(name);
+    return std::string(value && *value ? value : fallback);
+}
+
+[[noreturn]] void die(const std::string &what)
+{
+    std::cerr << "korva_db_bench: " << what << std::endl;
+    std::exit(1);
+}
+
+// Copies bytes both ways between a TCP client and the server's unix socket until either closes.
+void relay(int client, int server)
+{
+    pollfd fds[2] = {{client, POLLIN, 0}, {server, POLLIN, 0}};
+    char buffer[65536];
+    for (;;) {
+        if (poll(fds, 2, -1) < 0)
+            break;
+        bool closed = false;
+        for (int i = 0; i < 2; ++i) {
+            if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR)))
+                continue;
+            const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+            if (n <= 0) {
+                closed = true;
+                break;
+            }
+            for (ssize_t done = 0; done < n;) {
+                const ssize_t w = write(fds[1 - i].fd, buffer + done, size_t(n - done));
+                if (w <= 0) {
+                    closed = true;
+                    break;
+                }
+                done += w;
+            }
+        }
+        if (closed)
+            break;
+    }
+    close(client);
+    close(server);
+}
+
+// A port on 127.0.0.1 relayed to the cluster's unix socket; returns the port.
+int startTcpRelay()
+{
+    const std::string socketPath
+        = env("KORVA_PGHOST", "/tmp") + "/.s.PGSQL." + env("KORVA_PGPORT", "5432");
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    socklen_t length = sizeof address;
+    if (listener < 0 || bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
+        || listen(listener, 8) != 0
+        || getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+        die(std::string("cannot listen on 127.0.0.1: ") + std::strerror(errno));
+    std::thread([listener, socketPath] {
+        for (;;) {
+            const int client = accept(listener, nullptr, nullptr);
+            if (client < 0)
+                continue;
+            const int one = 1;
+            setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+            const int server = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un target {};
+            target.sun_family = AF_UNIX;
+            std::strncpy(target.sun_path, socketPath.c_str(), sizeof target.sun_path - 1);
+            if (server < 0
+                || connect(server, reinterpret_cast<sockaddr *>(&target), sizeof target) != 0) {
+                close(client);
+                if (server >= 0)
+                    close(server);
+                continue;
+            }
+            std::thread(relay, client, server).detach();
+        }
+    }).detach();
+    return ntohs(address.sin_port);
+}
+
+PGconn *saveConnection(Transport transport)
+{
+    static PGconn *connections[2] = {nullptr, nullptr};
+    PGconn *&conn = connections[transport == Transport::Tcp ? 1 : 0];
+    if (conn)
+        return conn;
+    std::string conninfo;
+    const std::string user = " user=" + env("KORVA_PGSUPERUSER", "postgres") + " dbname=postgres";
+    if (transport == Transport::Tcp) {
+        static const int port = startTcpRelay();
+        conninfo = "host=127.0.0.1 port=" + std::to_string(port) + user;
+    } else if (const char *given = std::getenv("KORVA_BENCH_CONNINFO")) {
+        conninfo = given;
+    } else {
+        conninfo = "host=" + env("KORVA_PGHOST", "/tmp") + " port=" + env("KORVA_PGPORT", "5432")
+            + user;
+    }
+    conn = PQconnectdb(conninfo.c_str());
+    if (PQstatus(conn) != CONNECTION_OK)
+        die(PQerrorMessage(conn));
+    PGresult *r = PQexec(conn, "create temporary table bench_save (id integer primary key, "
+                               "nome varchar(40), valor numeric(12,2))");
+    if (PQresultStatus(r) != PGRES_COMMAND_OK)
+        die(PQerrorMessage(conn));
+    PQclear(r);
+    return conn;
+}
+
+void emptySaveTable(PGconn *conn)
+{
+    PQclear(PQexec(conn, "truncate bench_save"));
+}
+
+void BareSave(benchmark::State &state, Transport transport)
+{
+    PGconn *conn = saveConnection(transport);
+    for (auto _ : state) {
+        PQclear(PQexec(conn, "BEGIN"));
+        for (int i = 1; i <= SaveRows; ++i) {
+            const std::string id = std::to_string(i);
+            const std::string nome = "Pecuarista número " + id;
+            const std::string valor = std::to_string(i % 997) + ".25";
+            const char *values[3] = {id.c_str(), nome.c_str(), valor.c_str()};
+            PGresult *r = PQexecParams(conn, SaveInsert, 3, nullptr, values, nullptr, nullptr, 0);
+            if (PQresultStatus(r) != PGRES_COMMAND_OK)
+                die(PQerrorMessage(conn));
+            PQclear(r);
+        }
+        PQclear(PQexec(conn, "COMMIT"));
+        state.PauseTiming();
+        emptySaveTable(conn);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * SaveRows);
+}
+
+void LayerSave(benchmark::State &state, Transport transport)
+{
+    PGconn *conn = saveConnection(transport);
+    korva::Database db(QStringLiteral("bench"));
+    db.attach(conn);
+    korva::UpdateSql upd;
+    upd.insertSql().setText(
+        QStringLiteral("insert into bench_save (id, nome, valor) values (:id, :nome, :valor)"));
+    korva::Query q(&db);
+    q.setCachedUpdates(true);
+    q.setUpdateObject(&upd);
+    q.sql().add(QStringLiteral("select id, nome, valor from bench_save where false"));
+    for (auto _ : state) {
+        state.PauseTiming(); // what the user typed: rows in the cache
+        q.close();
+        q.open();
+        korva::Field *id = q.fieldByName(QStringLiteral("id"));
+        korva::Field *nome = q.fieldByName(QStringLiteral("nome"));
+        korva::Field *valor = q.fieldByName(QStringLiteral("valor"));
+        for (int i = 1; i <= SaveRows; ++i) {
+            q.append();
+            id->setAsInteger(i);
+            nome->setAsString(QStringLiteral("Pecuarista número %1").arg(i));
+            valor->setAsString(QStringLiteral("%1.25").arg(i % 997));
+            q.post();
+        }
+        state.ResumeTiming();
+        db.startTransaction();
+        q.applyUpdates();
+        db.commit();
+        q.commitUpdates();
+        state.PauseTiming();
+        emptySaveTable(conn);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * SaveRows);
+}
+
+BENCHMARK_CAPTURE(BareSave, unix, Transport::Unix)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(LayerSave, unix, Transport::Unix)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(BareSave, tcp, Transport::Tcp)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(LayerSave, tcp, Transport::Tcp)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 BENCHMARK(BareOpen)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(LayerOpen)->Unit(benchmark::kMillisecond)->MinTime(2);

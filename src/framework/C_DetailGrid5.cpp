@@ -7,6 +7,7 @@
 #include "platform/db/database.h"
 #include "platform/db/field.h"
 #include "platform/db/query.h"
+#include "platform/db/transaction_scope.h"
 #include "platform/ui/application.h"
 #include "platform/ui/class_names.h"
 #include "platform/ui/components.h"
@@ -300,19 +301,16 @@ void TF_DetailGrid5::ExcluiRegistro(korva::Query &MTable, bool Pergunta, int Ret
     if (resposta != korva::ModalResult::Yes)
         return;
     MainTable = &MTable;
-    korva::Database &banco = bancoDe(MTable);
-    if (!banco.inTransaction())
-        banco.startTransaction();
     try {
+        // The scope undoes only this delete on a failure; on success the caller's open
+        // transaction is committed with it, as the system does.
+        korva::TransactionScope escopo(bancoDe(MTable));
         MainTable->deleteRecord();
         MainTable->applyUpdates();
         if (OnCommit)
             OnCommit(true);
-        if (banco.inTransaction())
-            banco.commit();
+        escopo.commitTransaction();
     } catch (...) {
-        if (banco.inTransaction())
-            banco.rollback();
         Cancela();
         throw;
     }
@@ -333,19 +331,14 @@ void TF_DetailGrid5::Altera()
 
 void TF_DetailGrid5::Grava()
 {
-    korva::Database &banco = bancoDe(*MainTable);
-    if (!banco.inTransaction())
-        banco.startTransaction();
     try {
+        korva::TransactionScope escopo(bancoDe(*MainTable));
         MainTable->post();
         MainTable->applyUpdates();
         if (OnCommit)
             OnCommit(false);
-        if (banco.inTransaction())
-            banco.commit();
+        escopo.commitTransaction();
     } catch (...) {
-        if (banco.inTransaction())
-            banco.rollback();
         Altera(); // the row goes back into edit with the user's values
         throw;
     }

@@ -25,10 +25,11 @@ void GravaLogAuditoria(const QString &log, const QString &action, const QString 
     query.paramByName(QStringLiteral("log")).setAsString(log);
     try {
         query.execute();
-        // The row is committed at once, with whatever else the session has pending.
-        if (korva::Database *database = query.connection(); database && database->inTransaction())
-            database->commit();
     } catch (const std::exception &) {
-        // Logging never fails a user action.
+        // A log row that cannot be written never fails a user action.
     }
+    // The row is committed at once, with whatever else the session has pending; a refused
+    // commit of that work is the caller's failure, never lost in silence.
+    if (korva::Database *database = query.connection(); database && database->inTransaction())
+        database->commit();
 }

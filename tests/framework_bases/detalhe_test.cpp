@@ -173,6 +173,36 @@ TEST_F(DetalheTest, FailedSaveRollsBackAndKeepsTheRowInEditWithTheTypedValues)
     }
 }
 
+TEST_F(DetalheTest, ASaveWhoseCommitIsRefusedStoresTheRowOnTheNextSave)
+{
+    // A check the server makes only at COMMIT.
+    exec("CREATE OR REPLACE FUNCTION korva.teste_recusa_adiado() RETURNS trigger LANGUAGE plpgsql"
+         " AS $$ BEGIN IF NEW.nome LIKE 'Adiado%' THEN RAISE EXCEPTION 'Nome recusado no commit';"
+         " END IF; RETURN NEW; END $$");
+    exec("DROP TRIGGER IF EXISTS teste_adiado ON korva.teste_registro");
+    exec("CREATE CONSTRAINT TRIGGER teste_adiado AFTER INSERT ON korva.teste_registro"
+         " DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION"
+         " korva.teste_recusa_adiado()");
+    script->expect("F_ExemploDetalhe", [&](Form &f) {
+        auto &w = janela(f);
+        digita(w, w.E_Nome, "Adiado");
+        digita(w, w.E_Valor, "30");
+        korva::userClick(w.B_Grava);
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_EQ(errors.first(), "Nome recusado no commit");
+        EXPECT_FALSE(database().inTransaction());
+        EXPECT_EQ(w.MainTable->state(), korva::DataSetState::Edit);
+        digita(w, w.E_Nome, "Caio");
+        korva::userClick(w.B_Grava);
+    });
+    w->NovoRegistro(chamador->q);
+    exec("DROP TRIGGER teste_adiado ON korva.teste_registro");
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(armazenado("SELECT nome || '/' || valor FROM korva.teste_registro WHERE id > 1000"),
+              "Caio/30.00");
+    EXPECT_FALSE(chamador->q.updatesPending());
+}
+
 TEST_F(DetalheTest, SaveCommitsTheCallersOpenTransaction)
 {
     database().startTransaction();
@@ -344,11 +374,13 @@ TEST_F(DetalheTest, DeleteAsksAndWritesOrRollsBackOnADatabaseError)
     EXPECT_EQ(chamador->q.recordCount(), 1);
     EXPECT_FALSE(chamador->q.updatesPending());
 
-    // A row still referenced: the delete fails, is rolled back and the row is back.
+    // A row still referenced: the delete fails, is rolled back and the row is back. The
+    // caller's transaction stays open with its own work: it belongs to the caller.
     exec("INSERT INTO korva.teste_filho VALUES (1, 2)");
     database().startTransaction();
     EXPECT_THROW(w->ExcluiRegistro(chamador->q, false, ModalResult::Yes), korva::DatabaseError);
-    EXPECT_FALSE(database().inTransaction());
+    EXPECT_TRUE(database().inTransaction());
+    database().rollback();
     EXPECT_EQ(chamador->q.recordCount(), 1);
     EXPECT_EQ(chamador->q.fieldByName("nome")->asString(), "Bia");
     EXPECT_FALSE(chamador->q.updatesPending());

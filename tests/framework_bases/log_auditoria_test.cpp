@@ -5,6 +5,7 @@
 #include "log_auditoria.h"
 
 #include "platform/db/database.h"
+#include "platform/db/database_error.h"
 
 using korva::test::TestDatabase;
 
@@ -102,4 +103,26 @@ TEST_F(LogTest, FailingInsertIsSilentAndTheSessionsPendingWorkIsCommitted)
     EXPECT_EQ(linhas(), "0");
     EXPECT_FALSE(database().inTransaction());
     EXPECT_EQ(korva::test::scalar(outra.get(), "SELECT count(*) FROM korva.teste_log"), "1");
+}
+
+TEST_F(LogTest, ARefusedCommitOfTheSessionsPendingWorkIsRaised)
+{
+    configura("0");
+    exec("CREATE TABLE IF NOT EXISTS korva.teste_log_unico (codigo integer "
+         "UNIQUE DEFERRABLE INITIALLY DEFERRED)");
+    exec("DELETE FROM korva.teste_log_unico");
+    exec("INSERT INTO korva.teste_log_unico VALUES (1)");
+    database().startTransaction();
+    database().execute("INSERT INTO korva.teste_log_unico VALUES (1)"); // fails at COMMIT
+    try {
+        GravaLogAuditoria("texto", "insert", "F_Teste");
+        FAIL() << "the refused commit should be raised";
+    } catch (const korva::DatabaseError &e) {
+        EXPECT_EQ(e.sqlState(), QStringLiteral("23505"));
+    }
+    EXPECT_FALSE(database().inTransaction());
+    EXPECT_EQ(linhas(), "0"); // the log row went with the refused transaction
+    EXPECT_EQ(korva::test::scalar(outra.get(), "SELECT count(*) FROM korva.teste_log_unico"),
+              "1");
+    exec("DROP TABLE korva.teste_log_unico");
 }

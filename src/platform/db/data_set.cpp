@@ -746,13 +746,19 @@ void DataSet::writePending(const std::vector<PendingChange> &changes)
     Database *db = connection();
     const bool inTransaction = db && db->inTransaction();
     size_t written = 0;
-    auto mark = [inTransaction](const PendingChange &change) {
-        if (change.row) {
-            change.row->applied = true;
-            change.row->appliedInTransaction = inTransaction;
-        } else {
-            change.deleted->applied = true;
-            change.deleted->appliedInTransaction = inTransaction;
+    // Inside a transaction a change is applied for good only when its transaction commits: it
+    // keeps the transaction's id, asked for once per apply, and settles when that ends.
+    auto markWritten = [&](size_t count) {
+        const quint64 xid = inTransaction && count > 0 ? db->currentTransactionId() : 0;
+        const quint64 epoch = db ? db->savepointEpoch() : 0;
+        for (size_t i = 0; i < count; ++i) {
+            Applied &mark = changes[i].row ? static_cast<Applied &>(*changes[i].row)
+                                           : static_cast<Applied &>(*changes[i].deleted);
+            mark.applied = true;
+            // Without an id the transaction has written nothing: nothing to undo or redo.
+            mark.appliedInTransaction = xid != 0;
+            mark.xid = xid;
+            mark.epoch = epoch;
         }
     };
     try {
@@ -778,16 +784,16 @@ void DataSet::writePending(const std::vector<PendingChange> &changes)
             ++written;
         }
     } catch (...) {
-        // Outside a transaction what was written is committed already: keep it marked so it is
-        // not written twice. Inside one, the caller rolls back and everything is still pending.
-        if (!inTransaction) {
-            for (size_t i = 0; i < written; ++i)
-                mark(changes[i]);
+        // What was written before the failure stays in the transaction (or is committed, outside
+        // one): marked, it is not written twice if the caller commits, and is written again if
+        // the caller rolls back.
+        try {
+            markWritten(written);
+        } catch (...) {
         }
         throw;
     }
-    for (const PendingChange &change : changes)
-        mark(change);
+    markWritten(changes.size());
 }
 
 void DataSet::writeChange(UpdateKind, const ValueLookup &)
@@ -798,12 +804,14 @@ void DataSet::writeChange(UpdateKind, const ValueLookup &)
 void DataSet::applyUpdates()
 {
     checkBrowseMode();
+    settleBeforeApply();
     writePending(pendingChanges());
 }
 
 void DataSet::commitUpdates()
 {
     checkBrowseMode();
+    settleBeforeApply();
     writePending(pendingChanges());
     for (Row &row : rows_) {
         if (row.status == UpdateStatus::Unmodified)
@@ -857,19 +865,64 @@ void DataSet::cancelUpdates()
     dataEvent(DataEvent::DataSetChanged);
 }
 
-void DataSet::transactionEnded(bool committed)
+template <typename F>
+void DataSet::forEachMark(F f)
 {
-    auto settle = [committed](bool &applied, bool &inTransaction) {
-        if (!inTransaction)
-            return;
-        inTransaction = false;
-        if (!committed)
-            applied = false; // rolled back: it has to be written again
-    };
     for (Row &row : rows_)
-        settle(row.applied, row.appliedInTransaction);
-    for (DeletedRow &gone : deleted_)
-        settle(gone.applied, gone.appliedInTransaction);
+        f(static_cast<Applied &>(row));
+    for (DeletedRow &gone : deleted_) {
+        f(static_cast<Applied &>(gone));
+        f(static_cast<Applied &>(gone.row));
+    }
+}
+
+bool DataSet::hasUnsettled() const
+{
+    bool found = false;
+    const_cast<DataSet *>(this)->forEachMark(
+        [&found](Applied &mark) { found = found || mark.appliedInTransaction; });
+    return found;
+}
+
+void DataSet::unsettledTransactions(std::vector<quint64> &xids) const
+{
+    const_cast<DataSet *>(this)->forEachMark([&xids](Applied &mark) {
+        if (mark.appliedInTransaction)
+            xids.push_back(mark.xid);
+    });
+}
+
+void DataSet::settle(const std::map<quint64, TransactionOutcome> &outcome)
+{
+    forEachMark([&outcome](Applied &mark) {
+        if (!mark.appliedInTransaction)
+            return;
+        const auto found = outcome.find(mark.xid);
+        if (found == outcome.end() || found->second == TransactionOutcome::InProgress)
+            return;
+        mark.appliedInTransaction = false;
+        if (found->second == TransactionOutcome::Aborted)
+            mark.applied = false; // rolled back: it has to be written again
+    });
+}
+
+void DataSet::savepointRolledBack(quint64 epoch)
+{
+    forEachMark([epoch](Applied &mark) {
+        if (mark.appliedInTransaction && mark.epoch >= epoch) {
+            mark.applied = false;
+            mark.appliedInTransaction = false;
+        }
+    });
+}
+
+void DataSet::settleBeforeApply()
+{
+    // The transaction of an earlier apply may have ended behind the layer's back (a routine or
+    // the host committed or rolled back): one question to the server settles it first.
+    Database *db = connection();
+    if (db && db->isConnected() && hasUnsettled())
+        db->settleTransactions();
 }
 
 // ---- data sources --------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,7 @@ namespace korva {
 
 class Database;
 class DataSource;
+enum class TransactionOutcome;
 class ResultHandle;
 
 // Rows and fields of a result, with the classic states (inactive, browse, edit, insert),
@@ -146,22 +148,26 @@ private:
     friend class Field;
     friend class DataSource;
 
-    struct Row {
+    // A change written inside a transaction stays unsettled until the server's outcome of that
+    // transaction (xid) is known; `epoch` tells which scope savepoints it came after.
+    struct Applied {
+        bool applied = false;
+        bool appliedInTransaction = false;
+        quint64 xid = 0;
+        quint64 epoch = 0;
+    };
+    struct Row : Applied {
         int resultRow = -1;
         quint32 id = 0;
         UpdateStatus status = UpdateStatus::Unmodified;
-        bool applied = false;
-        bool appliedInTransaction = false;
         quint64 seq = 0;
         std::unique_ptr<std::vector<QVariant>> values; // current, when not the base
         std::unique_ptr<std::vector<QVariant>> base;   // original, when not the result row
     };
-    struct DeletedRow {
+    struct DeletedRow : Applied {
         Row row;
         int index = 0;
         quint64 seq = 0;
-        bool applied = false;
-        bool appliedInTransaction = false;
     };
     struct JournalEntry {
         bool inserted; // else deleted
@@ -201,7 +207,14 @@ private:
     void resetRows();
     std::vector<PendingChange> pendingChanges();
     void writePending(const std::vector<PendingChange> &changes);
-    void transactionEnded(bool committed);
+    // Settling applied changes (called by the Database).
+    bool hasUnsettled() const;
+    void unsettledTransactions(std::vector<quint64> &xids) const;
+    void settle(const std::map<quint64, TransactionOutcome> &outcome);
+    void savepointRolledBack(quint64 epoch);
+    void settleBeforeApply();
+    template <typename F>
+    void forEachMark(F f);
     void addSource(DataSource *source);
     void removeSource(DataSource *source);
 

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 namespace korva {
 
@@ -55,23 +57,101 @@ bool typeUndecided(const QString &sqlState)
         || sqlState == QLatin1String("42883") || sqlState == QLatin1String("22P02");
 }
 
+// libpq's parameter arrays for one call.
+struct CallArrays {
+    std::vector<Oid> types;
+    std::vector<const char *> data;
+    std::vector<int> lengths;
+    std::vector<int> formats;
+
+    explicit CallArrays(const std::vector<convert::BindValue> &values)
+    {
+        for (const convert::BindValue &v : values) {
+            types.push_back(v.typeOid);
+            data.push_back(v.null ? nullptr : v.data.constData());
+            lengths.push_back(int(v.data.size()));
+            formats.push_back(v.binary ? 1 : 0);
+        }
+    }
+    int count() const { return int(types.size()); }
+};
+
 PGresult *execCall(PGconn *conn, const QByteArray &text,
                    const std::vector<convert::BindValue> &values)
 {
-    const int n = int(values.size());
-    std::vector<Oid> types(size_t(n), 0);
-    std::vector<const char *> data(size_t(n), nullptr);
-    std::vector<int> lengths(size_t(n), 0);
-    std::vector<int> formats(size_t(n), 0);
-    for (int i = 0; i < n; ++i) {
-        const convert::BindValue &v = values[size_t(i)];
-        types[size_t(i)] = v.typeOid;
-        data[size_t(i)] = v.null ? nullptr : v.data.constData();
-        lengths[size_t(i)] = int(v.data.size());
-        formats[size_t(i)] = v.binary ? 1 : 0;
+    const CallArrays a(values);
+    return PQexecParams(conn, text.constData(), a.count(), a.types.data(), a.data.data(),
+                        a.lengths.data(), a.formats.data(), 0);
+}
+
+// One command of a pipeline: a text and its parameters (none for the savepoint commands).
+struct PipelineCommand {
+    const char *text;
+    const std::vector<convert::BindValue> *values = nullptr;
+};
+
+// Sends the commands in one round trip and returns one result per command: the server skips
+// the commands after a failing one (PGRES_PIPELINE_ABORTED). A null result means the
+// connection failed before the command's answer came.
+std::vector<PGresult *> runPipeline(PGconn *conn, const std::vector<PipelineCommand> &commands)
+{
+    std::vector<PGresult *> results(commands.size(), nullptr);
+    if (!PQenterPipelineMode(conn))
+        return results;
+    bool sent = true;
+    for (const PipelineCommand &command : commands) {
+        static const std::vector<convert::BindValue> none;
+        const CallArrays a(command.values ? *command.values : none);
+        if (!PQsendQueryParams(conn, command.text, a.count(), a.types.data(), a.data.data(),
+                               a.lengths.data(), a.formats.data(), 0)) {
+            sent = false;
+            break;
+        }
     }
-    return PQexecParams(conn, text.constData(), n, types.data(), data.data(), lengths.data(),
-                        formats.data(), 0);
+    if (sent && !PQpipelineSync(conn))
+        sent = false;
+    // Each command's results end with a null; the sync point ends the pipeline.
+    size_t at = 0;
+    int nullsInARow = 0;
+    while (sent) {
+        PGresult *result = PQgetResult(conn);
+        if (!result) {
+            ++at;
+            if (++nullsInARow > 1 || PQstatus(conn) != CONNECTION_OK)
+                break;
+            continue;
+        }
+        nullsInARow = 0;
+        if (PQresultStatus(result) == PGRES_PIPELINE_SYNC) {
+            PQclear(result);
+            break;
+        }
+        if (at < results.size() && !results[at])
+            results[at] = result;
+        else
+            PQclear(result);
+    }
+    if (!PQexitPipelineMode(conn)) {
+        // Left with unread results after a connection failure: drop them.
+        while (PGresult *rest = PQgetResult(conn))
+            PQclear(rest);
+        PQexitPipelineMode(conn);
+    }
+    return results;
+}
+
+void clearAll(std::vector<PGresult *> &results)
+{
+    for (PGresult *&result : results) {
+        PQclear(result);
+        result = nullptr;
+    }
+}
+
+quint64 nextSerial()
+{
+    static quint64 serial = 0;
+    return ++serial;
 }
 
 } // namespace
@@ -81,7 +161,7 @@ qint64 ResultHandle::affectedRows() const
     return QByteArray(PQcmdTuples(result_)).toLongLong();
 }
 
-Database::Database(const QString &name) : name_(name)
+Database::Database(const QString &name) : name_(name), serial_(nextSerial())
 {
     registry().push_back(this);
 }
@@ -156,6 +236,7 @@ void Database::attach(PGconn *connection)
         return;
     conn_ = connection;
     owned_ = false;
+    thread_ = std::this_thread::get_id();
 }
 
 void Database::detach()
@@ -198,6 +279,7 @@ void Database::open()
     PQsetNoticeProcessor(conn, silentNotices, nullptr);
     conn_ = conn;
     owned_ = true;
+    thread_ = std::this_thread::get_id();
     if (afterConnect) {
         try {
             afterConnect(*this);
@@ -229,6 +311,7 @@ bool Database::inTransaction() const
 {
     if (!conn_)
         return false;
+    checkThread();
     const PGTransactionStatusType status = PQtransactionStatus(conn_);
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
 }
@@ -244,26 +327,46 @@ void Database::startTransaction()
 void Database::commit()
 {
     checkConnected();
-    if (!inTransaction())
+    if (!inTransaction()) {
+        // Ended behind the layer's back: what the server did decides what stays applied.
+        settleTransactions();
         return;
+    }
     if (PQtransactionStatus(conn_) == PQTRANS_INERROR) {
         // The server would turn the COMMIT into a rollback and report success.
-        runSimple("ROLLBACK");
-        notifyTransactionEnd(false);
+        try {
+            runSimple("ROLLBACK");
+        } catch (...) {
+        }
+        settleTransactions(false);
         throw DatabaseError(QStringLiteral("The transaction failed and was rolled back"),
                             QStringLiteral("25P02"));
     }
-    runSimple("COMMIT");
-    notifyTransactionEnd(true);
+    try {
+        runSimple("COMMIT");
+    } catch (...) {
+        // A refused COMMIT (deferred constraint, serialization failure, lost connection) has
+        // ended the transaction all the same: nothing of it was stored.
+        settleTransactions(false);
+        throw;
+    }
+    settleTransactions(true);
 }
 
 void Database::rollback()
 {
     checkConnected();
-    if (!inTransaction())
+    if (!inTransaction()) {
+        settleTransactions();
         return;
-    runSimple("ROLLBACK");
-    notifyTransactionEnd(false);
+    }
+    try {
+        runSimple("ROLLBACK");
+    } catch (...) {
+        settleTransactions(false);
+        throw;
+    }
+    settleTransactions(false);
 }
 
 qint64 Database::execute(const QString &sql)
@@ -276,42 +379,213 @@ qint64 Database::execute(const QString &sql)
 std::shared_ptr<ResultHandle> Database::run(const PreparedCall &call)
 {
     checkConnected();
-    const bool guarded = PQtransactionStatus(conn_) == PQTRANS_INTRANS;
-    if (guarded)
-        runSimple("SAVEPOINT korva_statement");
-    PGresult *result = execCall(conn_, call.text, call.values);
-    if (!succeeded(result) && !call.typed.empty()) {
-        const QString state = QString::fromUtf8(PQresultErrorField(result, PG_DIAG_SQLSTATE));
-        if (typeUndecided(state)) {
-            if (guarded)
-                runSimple("ROLLBACK TO SAVEPOINT korva_statement");
+    PGresult *result = nullptr;
+    if (PQtransactionStatus(conn_) != PQTRANS_INTRANS) {
+        // Outside a transaction each statement commits at once; no savepoint to guard it.
+        result = execCall(conn_, call.text, call.values);
+        if (!succeeded(result) && !call.typed.empty()
+            && typeUndecided(QString::fromUtf8(PQresultErrorField(result, PG_DIAG_SQLSTATE)))) {
             PGresult *retry = execCall(conn_, call.text, call.typed);
             if (succeeded(retry)) {
                 PQclear(result);
                 result = retry;
             } else {
-                // The first error tells what the statement did wrong.
-                PQclear(retry);
+                PQclear(retry); // the first error tells what the statement did wrong
             }
+        }
+    } else {
+        // SAVEPOINT, the statement and RELEASE travel in one round trip. When the statement
+        // fails the server skips the RELEASE; the savepoint then undoes the statement alone.
+        std::vector<PGresult *> step = runPipeline(
+            conn_, {{"SAVEPOINT korva_statement"}, {call.text.constData(), &call.values},
+                    {"RELEASE SAVEPOINT korva_statement"}});
+        if (!succeeded(step[0])) {
+            DatabaseError error = errorOf(step[0], conn_);
+            clearAll(step);
+            throw error;
+        }
+        result = std::exchange(step[1], nullptr);
+        bool released = succeeded(step[2]);
+        auto releaseError = [&] { return errorOf(step[2], conn_); };
+        std::optional<DatabaseError> unreleased;
+        if (!succeeded(result) && !call.typed.empty()
+            && typeUndecided(QString::fromUtf8(PQresultErrorField(result, PG_DIAG_SQLSTATE)))) {
+            clearAll(step);
+            step = runPipeline(conn_, {{"ROLLBACK TO SAVEPOINT korva_statement"},
+                                       {call.text.constData(), &call.typed},
+                                       {"RELEASE SAVEPOINT korva_statement"}});
+            if (succeeded(step[0]) && succeeded(step[1])) {
+                PQclear(result);
+                result = std::exchange(step[1], nullptr);
+                released = succeeded(step[2]);
+            }
+        }
+        if (succeeded(result) && !released)
+            unreleased = releaseError();
+        clearAll(step);
+        if (!succeeded(result)) {
+            // Back to before the statement, and the savepoint goes.
+            if (PQtransactionStatus(conn_) == PQTRANS_INERROR) {
+                PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT korva_statement; "
+                                      "RELEASE SAVEPOINT korva_statement"));
+            } else if (PQtransactionStatus(conn_) == PQTRANS_INTRANS && !released) {
+                PQclear(PQexec(conn_, "RELEASE SAVEPOINT korva_statement"));
+            }
+        } else if (!released && PQtransactionStatus(conn_) != PQTRANS_IDLE) {
+            // The statement worked but its savepoint could not be released (a statement that
+            // ended the transaction leaves nothing to release and is fine).
+            DatabaseError error = *unreleased;
+            PQclear(result);
+            if (PQtransactionStatus(conn_) == PQTRANS_INERROR)
+                PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT korva_statement; "
+                                      "RELEASE SAVEPOINT korva_statement"));
+            throw error;
         }
     }
     if (!succeeded(result)) {
         DatabaseError error = errorOf(result, conn_);
         PQclear(result);
-        if (guarded && PQtransactionStatus(conn_) == PQTRANS_INERROR)
-            runSimple("ROLLBACK TO SAVEPOINT korva_statement");
-        if (guarded && PQtransactionStatus(conn_) == PQTRANS_INTRANS)
-            runSimple("RELEASE SAVEPOINT korva_statement");
         throw error;
     }
     const char *style = PQparameterStatus(conn_, "DateStyle");
     const bool dayFirst = style && QByteArray(style).contains("DMY");
     const bool utf8 = qstrcmp(pg_encoding_to_char(PQclientEncoding(conn_)), "UTF8") == 0;
-    auto handle = std::make_shared<ResultHandle>(result, dayFirst, utf8);
-    // The statement itself may have ended the transaction (a routine that commits).
-    if (guarded && PQtransactionStatus(conn_) == PQTRANS_INTRANS)
-        runSimple("RELEASE SAVEPOINT korva_statement");
-    return handle;
+    return std::make_shared<ResultHandle>(result, dayFirst, utf8);
+}
+
+quint64 Database::currentTransactionId()
+{
+    checkConnected();
+    if (PQtransactionStatus(conn_) != PQTRANS_INTRANS)
+        return 0;
+    PGresult *result = PQexec(conn_, "SELECT pg_current_xact_id_if_assigned()");
+    quint64 xid = 0;
+    if (PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == 1
+        && !PQgetisnull(result, 0, 0))
+        xid = QByteArray(PQgetvalue(result, 0, 0)).toULongLong();
+    PQclear(result);
+    return xid;
+}
+
+void Database::settleTransactions(std::optional<bool> fallback)
+{
+    std::vector<quint64> xids;
+    for (DataSet *dataSet : dataSets_)
+        dataSet->unsettledTransactions(xids);
+    std::sort(xids.begin(), xids.end());
+    xids.erase(std::unique(xids.begin(), xids.end()), xids.end());
+    if (xids.empty())
+        return;
+    std::map<quint64, TransactionOutcome> outcome;
+    bool asked = false;
+    if (conn_ && PQstatus(conn_) == CONNECTION_OK
+        && PQtransactionStatus(conn_) != PQTRANS_INERROR) {
+        // One row, one column per transaction: 'committed', 'aborted' or 'in progress'.
+        QByteArray sql("SELECT ");
+        for (size_t i = 0; i < xids.size(); ++i)
+            sql += (i ? ", " : "") + QByteArray("pg_xact_status('")
+                + QByteArray::number(xids[i]) + "'::xid8)";
+        PGresult *result = PQexec(conn_, sql.constData());
+        if (PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == 1) {
+            asked = true;
+            for (size_t i = 0; i < xids.size(); ++i) {
+                const QByteArray status = PQgetvalue(result, 0, int(i));
+                // Too old to be known any more (null): long committed or aborted; taken as
+                // committed so nothing is written twice.
+                outcome[xids[i]] = status == "aborted" ? TransactionOutcome::Aborted
+                    : status == "in progress"          ? TransactionOutcome::InProgress
+                                                       : TransactionOutcome::Committed;
+            }
+        }
+        PQclear(result);
+    }
+    if (!asked) {
+        if (!fallback)
+            return;
+        for (quint64 xid : xids)
+            outcome[xid] = *fallback ? TransactionOutcome::Committed : TransactionOutcome::Aborted;
+    }
+    for (DataSet *dataSet : std::vector<DataSet *>(dataSets_))
+        dataSet->settle(outcome);
+}
+
+std::pair<QByteArray, quint64> Database::makeSavepoint()
+{
+    checkConnected();
+    // Unique across database objects: several may share the host's connection.
+    static quint64 savepoints = 0;
+    const QByteArray name = "korva_scope_" + QByteArray::number(++savepoints);
+    runSimple(("SAVEPOINT " + name).constData());
+    return {name, ++epoch_};
+}
+
+void Database::releaseSavepoint(const QByteArray &name)
+{
+    checkConnected();
+    runSimple(("RELEASE SAVEPOINT " + name).constData());
+}
+
+bool Database::rollbackToSavepoint(const QByteArray &name, quint64 epoch)
+{
+    checkConnected();
+    // A guard savepoint first: when `name` is gone (the transaction it belonged to ended behind
+    // the scope's back and another began), the failed ROLLBACK TO must not break the new one.
+    // A transaction already failed needs no guard (and takes none): the rollback repairs it.
+    const QByteArray undo = "ROLLBACK TO SAVEPOINT " + name + "; RELEASE SAVEPOINT " + name;
+    const bool failed = PQtransactionStatus(conn_) == PQTRANS_INERROR;
+    PGresult *result
+        = PQexec(conn_, (failed ? undo : "SAVEPOINT korva_guard; " + undo).constData());
+    const bool done = succeeded(result);
+    PQclear(result);
+    if (!done) {
+        if (!failed && PQtransactionStatus(conn_) == PQTRANS_INERROR)
+            PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT korva_guard; "
+                                  "RELEASE SAVEPOINT korva_guard"));
+        settleTransactions();
+        return false;
+    }
+    for (DataSet *dataSet : std::vector<DataSet *>(dataSets_))
+        dataSet->savepointRolledBack(epoch);
+    return true;
+}
+
+Database::OpenTransactions Database::openTransactions()
+{
+    OpenTransactions open;
+    for (Database *db : registry()) {
+        if (db->thread_ == std::this_thread::get_id() && db->inTransaction()) {
+            open.databases.emplace_back(db, db->serial_);
+            open.connections.push_back(db->conn_);
+        }
+    }
+    return open;
+}
+
+int Database::rollbackTransactionsOpenedSince(const OpenTransactions &before) noexcept
+{
+    int count = 0;
+    // Several objects may share one connection: the first rollback ends it for all.
+    for (Database *db : std::vector<Database *>(registry())) {
+        try {
+            if (db->thread_ != std::this_thread::get_id() || !db->inTransaction())
+                continue;
+            // An object attached during the handler to a connection whose transaction was
+            // open already leaves it to its owner too.
+            const bool wasOpen
+                = std::any_of(before.databases.begin(), before.databases.end(),
+                              [db](const auto &entry) {
+                                  return entry.first == db && entry.second == db->serial_;
+                              })
+                || std::find(before.connections.begin(), before.connections.end(), db->conn_)
+                    != before.connections.end();
+            if (wasOpen)
+                continue;
+            db->rollback();
+            ++count;
+        } catch (...) {
+        }
+    }
+    return count;
 }
 
 void Database::registerDataSet(DataSet *dataSet)
@@ -325,8 +599,17 @@ void Database::unregisterDataSet(DataSet *dataSet)
     dataSets_.erase(std::remove(dataSets_.begin(), dataSets_.end(), dataSet), dataSets_.end());
 }
 
+void Database::checkThread() const
+{
+    if (std::this_thread::get_id() != thread_)
+        throw DatabaseError(QStringLiteral("Database '%1' is used from a thread other than the one "
+                                           "that opened it; a connection serves one thread")
+                                .arg(name_));
+}
+
 void Database::checkConnected() const
 {
+    checkThread();
     if (!conn_)
         throw DatabaseError(QStringLiteral("Database '%1' is not connected").arg(name_));
     if (PQstatus(conn_) != CONNECTION_OK)
@@ -343,12 +626,6 @@ void Database::runSimple(const char *sql)
         throw error;
     }
     PQclear(result);
-}
-
-void Database::notifyTransactionEnd(bool committed)
-{
-    for (DataSet *dataSet : std::vector<DataSet *>(dataSets_))
-        dataSet->transactionEnded(committed);
 }
 
 } // namespace korva

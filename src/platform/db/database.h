@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <thread>
 #include <vector>
 
 typedef struct pg_conn PGconn;
@@ -13,13 +15,18 @@ namespace korva {
 
 class DataSet;
 class ResultHandle;
+class TransactionScope;
 struct PreparedCall;
+
+// What became of a server transaction that applied changes.
+enum class TransactionOutcome { Committed, Aborted, InProgress };
 
 // The module's connection to the suite's database. Either attached to a connection that
 // somebody else opened (the host's session: never closed here, no after-connect handler), or
 // connected on its own from its parameter list. Data sets and update objects reach the server
 // only through it; inside a transaction each statement runs under a savepoint, so a failing
-// statement undoes only itself and the transaction can go on.
+// statement undoes only itself and the transaction can go on. It is used only from the thread
+// that opened or attached it.
 class Database
 {
 public:
@@ -67,8 +74,22 @@ public:
     // Read from the connection each time: a server routine or the host may end a transaction.
     bool inTransaction() const;
     void startTransaction();
+    // A COMMIT the server refuses (a deferred constraint, a serialization failure, a lost
+    // connection) ends the transaction too: the data sets learn it, then the error propagates.
     void commit();
     void rollback();
+
+    // Every database object of the calling thread that is in a transaction now. The event loop's
+    // guard notes them before a handler runs and, when the handler fails, rolls back the
+    // transactions the handler opened (see rollbackTransactionsOpenedSince).
+    struct OpenTransactions {
+        std::vector<std::pair<Database *, quint64>> databases; // object and its serial
+        std::vector<PGconn *> connections;
+    };
+    static OpenTransactions openTransactions();
+    // Rolls back the transactions of this thread's database objects that were not open in
+    // `before`. Never throws; returns how many it rolled back.
+    static int rollbackTransactionsOpenedSince(const OpenTransactions &before) noexcept;
 
     // Runs one statement without parameters (a statement with parameters goes through a Query).
     // Returns the number of rows it touched.
@@ -77,19 +98,39 @@ public:
     // For the layer itself: runs a prepared call under the savepoint rule.
     std::shared_ptr<ResultHandle> run(const PreparedCall &call);
 
+    // For the layer itself: the server's id of the open transaction (0 when it has written
+    // nothing yet or none is open). One round trip.
+    quint64 currentTransactionId();
+    // For the layer itself: how many scope savepoints were made so far; a change applied now
+    // carries it, and rolling back to a savepoint made at epoch e undoes the changes >= e.
+    quint64 savepointEpoch() const { return epoch_; }
+    // Settles the data sets' applied changes by what the server did with their transactions.
+    // `fallback`: the outcome to assume when the server cannot be asked (a lost connection);
+    // without one, unsettled changes wait for the next try.
+    void settleTransactions(std::optional<bool> fallback = std::nullopt);
+
 private:
     friend class DataSet;
+    friend class TransactionScope;
     void registerDataSet(DataSet *dataSet);
     void unregisterDataSet(DataSet *dataSet);
+    void checkThread() const;
     void checkConnected() const;
     void runSimple(const char *sql);
-    void notifyTransactionEnd(bool committed);
+    // Scope savepoints: a unique name, and the epoch the savepoint starts.
+    std::pair<QByteArray, quint64> makeSavepoint();
+    void releaseSavepoint(const QByteArray &name);
+    // false when the savepoint is gone (the transaction ended behind the scope's back).
+    bool rollbackToSavepoint(const QByteArray &name, quint64 epoch);
 
     QString name_;
     QStringList params_;
     PGconn *conn_ = nullptr;
     bool owned_ = false;
     std::vector<DataSet *> dataSets_;
+    std::thread::id thread_ = std::this_thread::get_id();
+    quint64 serial_ = 0;
+    quint64 epoch_ = 0;
 };
 
 } // namespace korva

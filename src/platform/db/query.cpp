@@ -9,6 +9,8 @@
 #include "update_sql.h"
 #include "value_convert.h"
 
+#include <QCoreApplication>
+
 namespace korva {
 
 class Query::MasterLink : public DataSourceListener
@@ -163,7 +165,20 @@ void Query::writeChange(UpdateKind kind, const ValueLookup &valueOf)
             throw usageError(name(), QStringLiteral("Field '%1' not found").arg(paramName));
         return std::make_pair(value, type);
     });
-    requireDatabase().run(call);
+    const std::shared_ptr<ResultHandle> result = requireDatabase().run(call);
+    if (kind == UpdateKind::Insert)
+        return;
+    // A modify or delete that finds no row met a row another session changed or removed since
+    // it was read: the change stays pending and the user is told. Statements of other kinds (a
+    // routine that writes) report no count and are taken at their word.
+    const QByteArray command = PQcmdStatus(result->get());
+    const bool counted = command.startsWith("UPDATE ") || command.startsWith("DELETE ")
+        || command.startsWith("MERGE ");
+    if (counted && result->affectedRows() == 0)
+        throw DatabaseError(QCoreApplication::translate(
+                                "korva::Query",
+                                "O registro foi alterado ou excluído por outro usuário."),
+                            QStringLiteral("02000"));
 }
 
 void Query::databaseDestroyed(Database *database)

@@ -5,6 +5,8 @@
 #include "translation_dispatcher.h"
 #include "widget_dialogs.h"
 
+#include "platform/db/database.h"
+
 #include <QApplication>
 #include <QDebug>
 #include <QKeyEvent>
@@ -36,6 +38,7 @@ Application::Application(QObject *parent)
     liveInstance = this;
     dialogs_ = widgetDialogs_.get();
     translations_->addCatalog(QStringLiteral("korva_platform_ui"));
+    translations_->addCatalog(QStringLiteral("korva_platform_db"));
     if (qApp)
         qApp->installEventFilter(this);
 }
@@ -77,6 +80,22 @@ void Application::setDialogs(Dialogs *dialogs)
 Dialogs &dialogs()
 {
     return Application::current().dialogs();
+}
+
+struct Application::TransactionWatch::Open {
+    Database::OpenTransactions before;
+};
+
+Application::TransactionWatch::TransactionWatch()
+    : open_(std::make_unique<Open>(Open{Database::openTransactions()}))
+{
+}
+
+Application::TransactionWatch::~TransactionWatch() = default;
+
+void Application::TransactionWatch::rollBackOpened() const noexcept
+{
+    Database::rollbackTransactionsOpenedSince(open_->before);
 }
 
 void Application::dispatchException(QObject *sender, const std::exception &error)

@@ -74,6 +74,23 @@ protected:
 
 private:
     friend class Form;
+    // Notes the database transactions open before a handler runs; when the handler fails, the
+    // ones it opened are rolled back before its error is shown, so the session never waits in a
+    // failed transaction holding locks behind an error window. Older ones stay with their owner.
+    class TransactionWatch
+    {
+    public:
+        TransactionWatch();
+        ~TransactionWatch();
+        TransactionWatch(const TransactionWatch &) = delete;
+        TransactionWatch &operator=(const TransactionWatch &) = delete;
+        void rollBackOpened() const noexcept;
+
+    private:
+        struct Open;
+        std::unique_ptr<Open> open_;
+    };
+
     static void dispatchException(QObject *sender, const std::exception &error);
     void addForm(Form *form);
     void removeForm(Form *form);
@@ -95,13 +112,17 @@ private:
 template <typename Fn>
 bool Application::guard(QObject *sender, Fn &&fn)
 {
+    const TransactionWatch watch;
     try {
         std::forward<Fn>(fn)();
         return true;
     } catch (const SilentAbort &) {
+        watch.rollBackOpened();
     } catch (const std::exception &error) {
+        watch.rollBackOpened();
         dispatchException(sender, error);
     } catch (...) {
+        watch.rollBackOpened();
         dispatchException(sender, std::runtime_error("Erro desconhecido"));
     }
     return false;

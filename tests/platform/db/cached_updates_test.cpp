@@ -6,7 +6,11 @@
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 using korva::DatabaseError;
+using korva::test::TestDatabase;
 using korva::DataSetState;
 using korva::Query;
 using korva::UpdateSql;
@@ -272,6 +276,145 @@ TEST_F(CachedUpdatesTest, AQueryWithoutRowsServesAsAnInMemoryList)
     criterios.close();
     criterios.open(); // closing and opening again empties it
     EXPECT_TRUE(criterios.isEmpty());
+}
+
+TEST_F(CachedUpdatesTest, AModifyOrDeleteThatFindsNoRowIsRefusedAndStaysPending)
+{
+    // Another user deleted the row after it was read.
+    struct Case {
+        const char *name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"modify", [this] { setNome(QStringLiteral("UM")); }},
+        {"delete", [this] { q_->deleteRecord(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        q_->cancelUpdates();
+        q_->first();
+        c.change();
+        auto other = TestDatabase::instance().connect();
+        korva::test::exec(other.get(), "delete from dbtest.item where id = 1");
+        for (bool inTransaction : {false, true}) {
+            if (inTransaction)
+                db_->startTransaction();
+            try {
+                q_->applyUpdates();
+                FAIL() << "the apply should be refused";
+            } catch (const DatabaseError &e) {
+                EXPECT_EQ(e.message(),
+                          QStringLiteral("O registro foi alterado ou excluído por outro usuário."));
+            }
+            if (inTransaction)
+                db_->rollback();
+            EXPECT_TRUE(q_->updatesPending());
+        }
+        korva::test::exec(other.get(), "insert into dbtest.item (id, nome) values (1, 'um')");
+    }
+    // Written again once the row is back: the change was kept.
+    q_->applyUpdates();
+    EXPECT_EQ(items(), "2:dois 3:tres");
+}
+
+TEST_F(CachedUpdatesTest, TheRowChangedByAnotherUserMessageIsTranslated)
+{
+    setNome(QStringLiteral("UM"));
+    run("update dbtest.item set id = 10 where id = 1");
+    const std::pair<const char *, const char *> languages[] = {
+        {"es", "El registro fue modificado o eliminado por otro usuario."},
+        {"en", "The record was changed or deleted by another user."},
+    };
+    for (const auto &[code, text] : languages) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/korva_platform_db_%1.qm")
+                                        .arg(QLatin1String(code))));
+        QCoreApplication::installTranslator(&translator);
+        try {
+            q_->applyUpdates();
+            ADD_FAILURE() << "the apply should be refused";
+        } catch (const DatabaseError &e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(text));
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
+
+TEST_F(CachedUpdatesTest, ACommitTheServerRefusesLeavesTheRowToBeWrittenByTheNextSave)
+{
+    run("create table dbtest.codigo (id numeric(10) primary key, "
+        "codigo varchar(10) unique deferrable initially deferred)");
+    run("insert into dbtest.codigo values (1, 'A')");
+    UpdateSql upd;
+    upd.insertSql().setText(
+        QStringLiteral("insert into dbtest.codigo (id, codigo) values (:id, :codigo)"));
+    Query q(db_.get());
+    q.setCachedUpdates(true);
+    q.setUpdateObject(&upd);
+    q.sql().add(QStringLiteral("select id, codigo from dbtest.codigo order by id"));
+    q.open();
+    q.append();
+    q.fieldByName(QStringLiteral("id"))->setAsInteger(2);
+    q.fieldByName(QStringLiteral("codigo"))->setAsString(QStringLiteral("A"));
+    q.post();
+
+    // A save: the insert goes through, the deferred constraint fails the COMMIT.
+    db_->startTransaction();
+    q.applyUpdates();
+    try {
+        db_->commit();
+        FAIL() << "the commit should be refused";
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(e.sqlState(), QStringLiteral("23505"));
+    }
+    EXPECT_FALSE(db_->inTransaction()); // the caller has nothing to roll back
+
+    // The user corrects the value and saves again.
+    q.edit();
+    q.fieldByName(QStringLiteral("codigo"))->setAsString(QStringLiteral("B"));
+    q.post();
+    db_->startTransaction();
+    q.applyUpdates();
+    db_->commit();
+    q.commitUpdates();
+    auto other = TestDatabase::instance().connect();
+    EXPECT_EQ(korva::test::column(other.get(),
+                                  "select id || ':' || codigo from dbtest.codigo order by id"),
+              std::vector<std::string>({"1:A", "2:B"}));
+    run("drop table dbtest.codigo");
+}
+
+TEST_F(CachedUpdatesTest, ATransactionEndedOutsideTheLayerSettlesByWhatTheServerDid)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> end; // ends the transaction of the apply behind the layer's back
+    };
+    const Case cases[] = {
+        {"a statement commits", [this] { db_->execute(QStringLiteral("COMMIT")); }},
+        {"the host commits and begins anew", [this] { run("COMMIT"); run("BEGIN"); }},
+        {"the host rolls back", [this] { run("ROLLBACK"); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        run("update dbtest.item set nome = 'um' where id = 1");
+        run("truncate dbtest.journal");
+        q_->close();
+        q_->open();
+        setNome(QStringLiteral("UM"));
+        db_->startTransaction();
+        q_->applyUpdates();
+        c.end();
+        if (!db_->inTransaction())
+            db_->startTransaction();
+        db_->rollback(); // a later failure rolls back whatever transaction is open now
+        db_->startTransaction();
+        q_->applyUpdates(); // written again only if the server did not keep it
+        db_->commit();
+        q_->commitUpdates();
+        EXPECT_EQ(journal(), "UPDATE 1");
+        EXPECT_EQ(items(), "1:UM 2:dois 3:tres");
+    }
 }
 
 } // namespace

@@ -6,6 +6,11 @@
 
 #include <QCoreApplication>
 
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <thread>
+
 using korva::Database;
 using korva::DatabaseError;
 using korva::Query;
@@ -256,6 +261,70 @@ TEST_F(DbTest, AQueryOutlivingItsDatabaseFailsCleanly)
     q.close();
     EXPECT_EQ(q.database(), nullptr);
     EXPECT_THROW(q.open(), DatabaseError);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DbTest, ADatabaseRefusesUseFromAnotherThread)
+{
+    QString message;
+    std::thread worker([&] {
+        try {
+            db_->execute(QStringLiteral("insert into dbtest.item (id, nome) values (1, 'um')"));
+        } catch (const DatabaseError &e) {
+            message = e.message();
+        }
+    });
+    worker.join();
+    EXPECT_EQ(message.toStdString(), "Database 'Data_Base' is used from a thread other than the "
+                                     "one that opened it; a connection serves one thread");
+    EXPECT_EQ(items(), "");
+    db_->execute(QStringLiteral("insert into dbtest.item (id, nome) values (1, 'um')"));
+    EXPECT_EQ(items(), "1:um");
+}
+
+} // namespace
+
+namespace {
+
+// How many times the client waited for the server while `work` ran: each Sync of the extended
+// protocol and each simple Query message ends one round trip.
+int roundTrips(PGconn *conn, const std::function<void()> &work)
+{
+    FILE *trace = std::tmpfile();
+    PQtrace(conn, trace);
+    PQsetTraceFlags(conn, PQTRACE_SUPPRESS_TIMESTAMPS);
+    work();
+    PQuntrace(conn);
+    std::rewind(trace);
+    int trips = 0;
+    char line[4096];
+    while (std::fgets(line, sizeof line, trace)) {
+        const std::string text(line);
+        if (text.rfind("F\t", 0) == 0
+            && (text.find("\tSync") != std::string::npos
+                || text.find("\tQuery\t") != std::string::npos))
+            ++trips;
+    }
+    std::fclose(trace);
+    return trips;
+}
+
+TEST_F(DbTest, AStatementInsideATransactionCostsOneRoundTrip)
+{
+    const auto insert = [this](int id) {
+        db_->execute(QStringLiteral("insert into dbtest.item (id) values (%1)").arg(id));
+    };
+    EXPECT_EQ(roundTrips(pg(), [&] { insert(1); }), 1); // outside a transaction, no savepoint
+    db_->startTransaction();
+    EXPECT_EQ(roundTrips(pg(), [&] { insert(2); }), 1);
+    // A failure: one more to roll back to the statement's savepoint.
+    EXPECT_EQ(roundTrips(pg(), [&] { EXPECT_THROW(insert(2), DatabaseError); }), 2);
+    EXPECT_EQ(roundTrips(pg(), [&] { insert(3); }), 1);
+    db_->commit();
+    EXPECT_EQ(items(), "1:- 2:- 3:-");
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include "platform/ui/silent_abort.h"
 #include "platform/ui/wait_cursor.h"
 
+#include "platform/db/database.h"
+#include "support/test_database.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -182,4 +185,73 @@ TEST_F(UiTest, AnEditsClickIsAPressOfTheLeftButton)
     korva::events(&edit).onClick = nullptr;
     QTest::mouseClick(&edit, Qt::LeftButton); // typing and changes alone need no handler
     EXPECT_EQ(clicks, 4);
+}
+
+TEST_F(UiTest, AFailedHandlerRollsBackTheTransactionItOpenedBeforeTheErrorIsShown)
+{
+    auto conn = korva::test::TestDatabase::instance().connect();
+    korva::test::exec(conn.get(), "create table if not exists guard_item (id integer)");
+    korva::test::exec(conn.get(), "truncate guard_item");
+    korva::Database db(QStringLiteral("guarded"));
+    db.attach(conn.get());
+    auto stored = [&] {
+        auto other = korva::test::TestDatabase::instance().connect();
+        return korva::test::scalar(other.get(), "select count(*) from guard_item");
+    };
+    bool openWhenShown = true;
+    app->setExceptionHandler([&](QObject *, const std::exception &) {
+        openWhenShown = db.inTransaction();
+    });
+    const auto failingSave = [&] {
+        if (!db.inTransaction())
+            db.startTransaction();
+        db.execute(QStringLiteral("insert into guard_item values (1)"));
+        db.execute(QStringLiteral("select 1/0")); // the save fails
+    };
+
+    // The handler's own transaction: rolled back, the connection idle.
+    EXPECT_FALSE(korva::Application::guard(nullptr, failingSave));
+    EXPECT_FALSE(openWhenShown);
+    EXPECT_EQ(PQtransactionStatus(conn.get()), PQTRANS_IDLE);
+    EXPECT_EQ(stored(), "0");
+    // A silent abort too.
+    korva::Application::guard(nullptr, [&] {
+        db.startTransaction();
+        korva::abortSilently();
+    });
+    EXPECT_EQ(PQtransactionStatus(conn.get()), PQTRANS_IDLE);
+
+    // A transaction open before the handler ran belongs to its owner, also when the handler
+    // reaches it through a database object of its own.
+    db.startTransaction();
+    EXPECT_FALSE(korva::Application::guard(nullptr, failingSave));
+    EXPECT_TRUE(openWhenShown);
+    EXPECT_EQ(PQtransactionStatus(conn.get()), PQTRANS_INTRANS);
+    std::unique_ptr<korva::Database> own;
+    EXPECT_FALSE(korva::Application::guard(nullptr, [&] {
+        own = std::make_unique<korva::Database>(QStringLiteral("do manipulador"));
+        own->attach(conn.get());
+        throw std::runtime_error("falhou");
+    }));
+    EXPECT_EQ(PQtransactionStatus(conn.get()), PQTRANS_INTRANS);
+    own.reset();
+    db.commit();
+    EXPECT_EQ(stored(), "1");
+    korva::test::exec(conn.get(), "drop table guard_item");
+}
+
+TEST_F(UiTest, TheDataSetLayersMessagesFollowTheLanguage)
+{
+    const char *source = "O registro foi alterado ou excluído por outro usuário.";
+    const std::pair<int, const char *> languages[] = {
+        {korva::TranslationDispatcher::Spanish,
+         "El registro fue modificado o eliminado por otro usuario."},
+        {korva::TranslationDispatcher::English,
+         "The record was changed or deleted by another user."},
+        {korva::TranslationDispatcher::Portuguese, source},
+    };
+    for (const auto &[language, text] : languages) {
+        app->translations().setActiveLanguage(language);
+        EXPECT_EQ(QCoreApplication::translate("korva::Query", source), QString::fromUtf8(text));
+    }
 }

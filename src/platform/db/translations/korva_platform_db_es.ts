@@ -1,0 +1,12 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="pt_BR">
+<context>
+    <name>korva::Query</name>
+    <message>
+        <location filename="../query.cpp" line="179"/>
+        <source>O registro foi alterado ou excluído por outro usuário.</source>
+        <translation>El registro fue modificado o eliminado por otro usuario.</translation>
+    </message>
+</context>
+</TS>

@@ -49,20 +49,7 @@ TF_EntryGrid5::TF_EntryGrid5(QObject *owner) : korva::Form(owner)
     MainTable->afterPost = [this](korva::DataSet &ds) { MainTableAfterPost(ds); };
     MainTable->afterDelete = [this](korva::DataSet &ds) { MainTableAfterDelete(ds); };
 
-    // An in-memory list: its statement returns no row and its update statements are comments.
-    Q_Criterio_Filtro2->setName(QStringLiteral("Q_Criterio_Filtro2"));
-    Q_Criterio_Filtro2->setDatabaseName(QStringLiteral("Data_base"));
-    Q_Criterio_Filtro2->sql().setLines({QStringLiteral("select  rpad(' ',2) conector, "),
-                                        QStringLiteral("           rpad(' ',30) campo,"),
-                                        QStringLiteral("           rpad(' ',15) operador,"),
-                                        QStringLiteral("           rpad(' ',40) valor1,"),
-                                        QStringLiteral("           rpad(' ',40) valor2"),
-                                        QStringLiteral("where 1 = 0")});
-    Upd_Criterio->modifySql().setLines({QStringLiteral("/* inserido para permitir alterar */")});
-    Upd_Criterio->insertSql().setLines({QStringLiteral("/* inserido para permitir inserir */")});
-    Upd_Criterio->deleteSql().setLines({QStringLiteral("/* inserido para permitir excluir */")});
-    Q_Criterio_Filtro2->setUpdateObject(Upd_Criterio.get());
-    Q_Criterio_Filtro2->setCachedUpdates(true);
+    PreparaListaCriterios(*Q_Criterio_Filtro2, *Upd_Criterio, QStringLiteral("Q_Criterio_Filtro2"));
 }
 
 QString TF_EntryGrid5::IDS_0()

@@ -68,6 +68,24 @@ QString aspas(const QString &nome)
 
 } // namespace
 
+void PreparaListaCriterios(korva::Query &lista, korva::UpdateSql &atualizacao, const QString &nome)
+{
+    // An in-memory list: its statement returns no row and its update statements are comments.
+    lista.setName(nome);
+    lista.setDatabaseName(QStringLiteral("Data_base"));
+    lista.sql().setLines({QStringLiteral("select  rpad(' ',2) conector, "),
+                          QStringLiteral("           rpad(' ',30) campo,"),
+                          QStringLiteral("           rpad(' ',15) operador,"),
+                          QStringLiteral("           rpad(' ',40) valor1,"),
+                          QStringLiteral("           rpad(' ',40) valor2"),
+                          QStringLiteral("where 1 = 0")});
+    atualizacao.modifySql().setLines({QStringLiteral("/* inserido para permitir alterar */")});
+    atualizacao.insertSql().setLines({QStringLiteral("/* inserido para permitir inserir */")});
+    atualizacao.deleteSql().setLines({QStringLiteral("/* inserido para permitir excluir */")});
+    lista.setUpdateObject(&atualizacao);
+    lista.setCachedUpdates(true);
+}
+
 TF_FiltroGlobal2::TF_FiltroGlobal2(QObject *owner) : korva::Form(owner)
 {
     setupDesign(static_cast<Ui::TF_FiltroGlobal2 &>(*this));
@@ -75,19 +93,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QObject *owner) : korva::Form(owner)
                    | Qt::WindowCloseButtonHint);
     setPosition(Position::ScreenCenter);
 
-    Q_Criterio->setName(QStringLiteral("Q_Criterio"));
-    Q_Criterio->setDatabaseName(QStringLiteral("Data_base"));
-    Q_Criterio->sql().setLines({QStringLiteral("select  rpad(' ',2) conector, "),
-                                QStringLiteral("           rpad(' ',30) campo,"),
-                                QStringLiteral("           rpad(' ',15) operador,"),
-                                QStringLiteral("           rpad(' ',40) valor1,"),
-                                QStringLiteral("           rpad(' ',40) valor2"),
-                                QStringLiteral("where 1 = 0")});
-    Upd_Criterio->modifySql().setLines({QStringLiteral("/* inserido para permitir alterar */")});
-    Upd_Criterio->insertSql().setLines({QStringLiteral("/* inserido para permitir inserir */")});
-    Upd_Criterio->deleteSql().setLines({QStringLiteral("/* inserido para permitir excluir */")});
-    Q_Criterio->setUpdateObject(Upd_Criterio.get());
-    Q_Criterio->setCachedUpdates(true);
+    PreparaListaCriterios(*Q_Criterio, *Upd_Criterio, QStringLiteral("Q_Criterio"));
     // The design names no data-set events: this one stays here.
     Q_Criterio->afterInsert = [this](korva::DataSet &ds) { Q_CriterioAfterInsert(ds); };
     QryTeste->setName(QStringLiteral("QryTeste"));

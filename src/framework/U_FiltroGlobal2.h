@@ -19,6 +19,10 @@ namespace korva {
 class DataSet;
 } // namespace korva
 
+// Makes `lista` the in-memory criteria list that the dialog edits and the register keeps between
+// filters: no row read, comment-only update statements so posts and deletes stay in the cache.
+void PreparaListaCriterios(korva::Query &lista, korva::UpdateSql &atualizacao, const QString &nome);
+
 // The criteria filter of the register windows: one criterion per panel (a field of the
 // register's query, an operator, one or two values, the connector to the row above). On OK the
 // criteria are written after the statement's "/* Clausula WHERE */" marker, the statement's

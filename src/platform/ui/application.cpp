@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include <QLocale>
+
 #include "dialogs.h"
 #include "form.h"
 #include "translation_dispatcher.h"
@@ -36,6 +38,9 @@ Application::Application(QObject *parent)
     if (liveInstance)
         throw std::logic_error("korva::Application already exists");
     liveInstance = this;
+    // The data-set layer and Qt's own controls format numbers through the default locale: keep
+    // it on the module's separators (decimal comma, thousands point) whatever the workstation's.
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     dialogs_ = widgetDialogs_.get();
     translations_->addCatalog(QStringLiteral("korva_platform_ui"));
     translations_->addCatalog(QStringLiteral("korva_platform_db"));

@@ -57,6 +57,8 @@ TEST_F(DBGridTest, DesignedColumnsHaveTheirTitlesWidthsAlignmentAndVisibility)
               Qt::AlignRight);
     EXPECT_EQ(grid->cellText(0, 1), "Fazenda Boa Vista");
     EXPECT_EQ(grid->cellText(2, 1), "Estância Sul");
+    // Cells without a display format use the module's decimal comma, whatever the machine's.
+    EXPECT_EQ(grid->cellText(0, 2), "1234,5");
     EXPECT_EQ(grid->rowCount(), 3);
     EXPECT_EQ(grid->column(1).declaration(), "NOME;Nome;200;;");
 

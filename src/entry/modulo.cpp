@@ -3,6 +3,10 @@
 #include "U_OrdemCompra.h"
 
 #include "U_Erro.h"
+#include "U_PesquisaGlobal.h"
+#include "U_PesquisaGlobal2.h"
+#include "U_PesquisaGlobal5.h"
+#include "U_PesquisaGlobal5Report.h"
 
 #include "clock.h"
 #include "funcoes_globais.h"
@@ -50,13 +54,21 @@ void InicializaModulo()
         return;
     g_aplicacao = new korva::Application();
     try {
-        // The grid pack has no unit loader of its own to initialise here. The shared search
-        // windows join the start-up as they are built.
-        korva::createForm(F_Erro, static_cast<QObject *>(g_aplicacao));
+        // The grid pack has no unit loader of its own to initialise here.
+        QObject *dono = g_aplicacao;
+        korva::createForm(F_PesquisaGlobal, dono);
+        korva::createForm(F_PesquisaGlobal2, dono);
+        korva::createForm(F_PesquisaGlobal5, dono);
+        korva::createForm(F_PesquisaGlobal5Report, dono);
+        korva::createForm(F_Erro, dono);
         DataModule_Library = new TDataModule_Library(g_aplicacao);
     } catch (...) {
         delete g_aplicacao;
         g_aplicacao = nullptr;
+        F_PesquisaGlobal = nullptr;
+        F_PesquisaGlobal2 = nullptr;
+        F_PesquisaGlobal5 = nullptr;
+        F_PesquisaGlobal5Report = nullptr;
         F_Erro = nullptr;
         throw;
     }
@@ -75,6 +87,10 @@ void FinalizaModulo()
     }
     g_aplicacao = nullptr;
     F_OrdemCompra = nullptr;
+    F_PesquisaGlobal = nullptr;
+    F_PesquisaGlobal2 = nullptr;
+    F_PesquisaGlobal5 = nullptr;
+    F_PesquisaGlobal5Report = nullptr; // it lives until the unload, freed with the application
     F_Erro = nullptr;
     g_liberado = false;
 }
@@ -151,6 +167,15 @@ extern "C" void LibExit(void)
     g_liberado = true;
     // The exception handler refers to windows that go now.
     g_aplicacao->setExceptionHandler({});
+    const auto libera = [](auto *&form) {
+        if (auto *f = form) {
+            form = nullptr;
+            f->free();
+        }
+    };
+    libera(F_PesquisaGlobal);
+    libera(F_PesquisaGlobal2);
+    libera(F_PesquisaGlobal5);
     if (TF_Erro *erro = F_Erro) {
         F_Erro = nullptr;
         erro->free();

@@ -2,7 +2,12 @@
 // the session hand-over with language and ordering, attaching the host's connection, the
 // register's opening with the clock check, and the release.
 #include "modulo.h"
+#include "U_Erro.h"
 #include "U_OrdemCompra.h"
+#include "U_PesquisaGlobal.h"
+#include "U_PesquisaGlobal2.h"
+#include "U_PesquisaGlobal5.h"
+#include "U_PesquisaGlobal5Report.h"
 
 #include "clock.h"
 #include "U_Datamodule_Library.h"
@@ -67,6 +72,14 @@ TEST_F(Entry, StartUpCreatesTheDataModuleWithPortugueseAndTheShortDateFormat)
 {
     ASSERT_NE(DataModule_Library, nullptr);
     EXPECT_EQ(DataModule_Library->parent(), AplicacaoModulo());
+    // The shared search windows and the error window, owned by the application object.
+    const std::vector<korva::Form *> janelas{F_PesquisaGlobal, F_PesquisaGlobal2,
+                                             F_PesquisaGlobal5, F_PesquisaGlobal5Report, F_Erro};
+    for (korva::Form *janela : janelas) {
+        ASSERT_NE(janela, nullptr);
+        EXPECT_EQ(janela->owner(), AplicacaoModulo());
+        EXPECT_FALSE(janela->isVisible());
+    }
     EXPECT_FALSE(DataModule_Library->Database1->isConnected());
     EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->activeLanguage(), 1);
     EXPECT_EQ(AplicacaoModulo()->formatSettings().shortDateFormat, "dd/mm/yyyy");
@@ -308,8 +321,16 @@ TEST_F(Entry, LibExitReleasesTheDataModuleAndEndsTheModulesUse)
 {
     DBSync(nullptr, host_.get(), nullptr);
     AplicacaoModulo()->setExceptionHandler([](QObject *, const std::exception &) {});
+    QPointer<korva::Form> multipla = F_PesquisaGlobal5Report;
     LibExit();
     EXPECT_EQ(DataModule_Library, nullptr);
+    EXPECT_EQ(F_PesquisaGlobal, nullptr);
+    EXPECT_EQ(F_PesquisaGlobal2, nullptr);
+    EXPECT_EQ(F_PesquisaGlobal5, nullptr);
+    EXPECT_EQ(F_Erro, nullptr);
+    // The multi-select search stays until the module is unloaded.
+    EXPECT_FALSE(multipla.isNull());
+    EXPECT_EQ(F_PesquisaGlobal5Report, multipla.data());
     EXPECT_FALSE(AplicacaoModulo()->exceptionHandler());
     EXPECT_THROW(Ex_F_OrdemCompra(nullptr, 0), std::logic_error);
     EXPECT_THROW(DBSync(nullptr, host_.get(), nullptr), std::logic_error);

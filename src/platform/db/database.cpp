@@ -200,6 +200,13 @@ void Database::setParams(const QStringList &lines)
     params_ = lines;
 }
 
+void Database::removeParam(const QString &name)
+{
+    params_.removeIf([&](const QString &line) {
+        return paramName(line).compare(name.trimmed(), Qt::CaseInsensitive) == 0;
+    });
+}
+
 void Database::setParamsText(const QString &text)
 {
     static const QRegularExpression breaks(QStringLiteral("\r\n|\n|\r"));
@@ -266,15 +273,21 @@ void Database::open()
     add("password", password);
     static const QByteArray encoding("UTF8");
     static const QByteArray application("korva");
+    // A server that does not answer must not freeze the window that asked for the connection.
+    static const QByteArray timeout("10");
     add("client_encoding", encoding);
     add("fallback_application_name", application);
+    add("connect_timeout", timeout);
     keys.push_back(nullptr);
     values.push_back(nullptr);
     PGconn *conn = PQconnectdbParams(keys.data(), values.data(), 1);
     if (PQstatus(conn) != CONNECTION_OK) {
         const QString message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
         PQfinish(conn);
-        throw DatabaseError(message, QStringLiteral("08001"));
+        // libpq gives no SQLSTATE for a refused login: a server that answers a ping refused the
+        // credentials (28000); one that does not could not be reached (08001).
+        const bool answers = PQpingParams(keys.data(), values.data(), 1) == PQPING_OK;
+        throw DatabaseError(message, answers ? QStringLiteral("28000") : QStringLiteral("08001"));
     }
     PQsetNoticeProcessor(conn, silentNotices, nullptr);
     conn_ = conn;

@@ -45,6 +45,9 @@ public:
     // "NAME=value" lines in order, duplicates kept. Changing them requires no connection.
     const QStringList &params() const { return params_; }
     void setParams(const QStringList &lines);
+    // Drops every line of that name (any case), also while connected: a password need not stay
+    // once the connection is made.
+    void removeParam(const QString &name);
     // Lines separated by CR LF, LF or CR.
     void setParamsText(const QString &text);
     // Value of the first line whose name matches (any case); empty when none.
@@ -57,7 +60,8 @@ public:
     void detach();
     // Opens a connection of its own: "SERVER NAME" (a database name or a PostgreSQL connection
     // string), "USER NAME", "PASSWORD"; then runs the after-connect handler, whose failure
-    // closes the connection and fails the open.
+    // closes the connection and fails the open. A refused login raises SQLSTATE 28000, a server
+    // that cannot be reached (within 10 s) 08001.
     void open();
     // Closes every open data set, then ends a connection of its own or detaches a foreign one.
     void close();

@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
@@ -116,6 +117,22 @@ TEST_F(DbTest, FailingAfterConnectFailsTheConnect)
     EXPECT_FALSE(own.isConnected());
 }
 
+TEST_F(DbTest, ServerThatCannotBeReachedIsToldApartFromARefusedLogin)
+{
+    // A socket folder where nothing listens.
+    const QTemporaryDir vazio;
+    Database own;
+    own.setParams({QStringLiteral("SERVER NAME=host=") + vazio.path() + " dbname=x",
+                   QStringLiteral("USER NAME=ninguem"), QStringLiteral("PASSWORD=segredo")});
+    try {
+        own.open();
+        FAIL() << "open should fail";
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(e.sqlState(), QStringLiteral("08001"));
+        EXPECT_FALSE(e.message().contains(QStringLiteral("segredo")));
+    }
+}
+
 TEST_F(DbTest, ConnectFailureReportsTheServerMessageWithoutThePassword)
 {
     // Roles belong to the whole cluster, shared with other test programs and the demo: this test
@@ -131,7 +148,7 @@ TEST_F(DbTest, ConnectFailureReportsTheServerMessageWithoutThePassword)
         own.open();
         FAIL() << "open should fail";
     } catch (const DatabaseError &e) {
-        EXPECT_EQ(e.sqlState(), QStringLiteral("08001"));
+        EXPECT_EQ(e.sqlState(), QStringLiteral("28000")); // refused, not unreachable
         EXPECT_TRUE(e.message().contains(role)) << e.message().toStdString();
         EXPECT_FALSE(e.message().contains(QStringLiteral("errada")));
     }

@@ -1,5 +1,7 @@
 #include "report_engine.h"
 
+#include "data_set_walk.h"
+
 #include "platform/db/data_set.h"
 #include "platform/db/field.h"
 #include "platform/db/value_convert.h"
@@ -29,37 +31,6 @@ namespace {
 const QChar kPageCountMark(0x0001);
 
 QString g_printerOutputFile;
-
-// Walks a data set without telling its controls, and puts the row back afterwards.
-class PipelineWalk
-{
-public:
-    explicit PipelineWalk(DataSet *ds) : ds_(ds)
-    {
-        ds_->disableControls();
-        if (ds_->recNo() > 0) {
-            bookmark_ = ds_->bookmark();
-            hadRow_ = true;
-        }
-    }
-    ~PipelineWalk()
-    {
-        try {
-            if (hadRow_ && ds_->bookmarkValid(bookmark_))
-                ds_->gotoBookmark(bookmark_);
-        } catch (...) {
-            // The row may be gone; the data set stays where the walk left it.
-        }
-        ds_->enableControls();
-    }
-    PipelineWalk(const PipelineWalk &) = delete;
-    PipelineWalk &operator=(const PipelineWalk &) = delete;
-
-private:
-    DataSet *ds_;
-    Bookmark bookmark_;
-    bool hadRow_ = false;
-};
 
 QString fieldText(DataSet *ds, const QString &name, const QString &format)
 {
@@ -223,7 +194,7 @@ private:
 
         DataSet *ds = r.dataSet;
         if (hasRows(r)) {
-            PipelineWalk walk(ds);
+            DataSetWalk walk(*ds);
             std::vector<ReportBand *> headers, footers;
             for (const auto &b : r.bands()) {
                 if (b->kind == BandKind::GroupHeader)

@@ -98,10 +98,15 @@ void ReportViewer::setZoomPercentage(int percentage)
 void ReportViewer::applyZoom()
 {
     const QRectF page = item_->boundingRect();
-    scene_.setSceneRect(page.adjusted(-kDeadSpace, -kDeadSpace, kDeadSpace, kDeadSpace));
+    // The page sits inside the dead space, so the scroll range starts at 0 on the page's top.
+    item_->setPos(kDeadSpace, kDeadSpace);
+    scene_.setSceneRect(0, 0, page.width() + 2 * kDeadSpace, page.height() + 2 * kDeadSpace);
     const QSize area = maximumViewportSize();
     if (page.width() > 0 && zoomSetting_ != ZoomSetting::Percentage) {
-        const double byWidth = (area.width() - 2.0 * kDeadSpace) / page.width();
+        // Page width leaves room for the vertical scroll bar it brings.
+        const double byWidth =
+            (area.width() - verticalScrollBar()->sizeHint().width() - 2.0 * kDeadSpace)
+            / page.width();
         const double byHeight = (area.height() - 2.0 * kDeadSpace) / page.height();
         factor_ = zoomSetting_ == ZoomSetting::PageWidth ? byWidth : std::min(byWidth, byHeight);
         factor_ = std::max(factor_, 0.05);

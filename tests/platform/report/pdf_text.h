@@ -16,7 +16,8 @@ inline QString pdfText(const QString &path, int page = 0)
     p.start(QStringLiteral("pdftotext"), args);
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
+    // Ligatures the PDF fonts use ("ﬁ") read as their letters.
+    return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
 }
 
 // Pages of a PDF file as pdfinfo counts them (0 when it fails).

@@ -6,6 +6,7 @@
 
 #include "U_Listagem.h"
 #include "U_Listagem5.h"
+#include "C_RFaturamentoEntradaReciboRelatorio.h"
 
 #include "platform/ui/data/db_grid.h"
 #include "platform/ui/data/grid_view.h"
@@ -257,6 +258,28 @@ TEST_F(ListagemTest, AListingReadBackFromItsPdfFile)
     const QString ultima = pdfText(arquivo, layout.pageCount());
     EXPECT_TRUE(ultima.contains("Nome 120")) << ultima.toStdString();
     EXPECT_TRUE(ultima.contains("Listagem Cadastro de Teste")); // the title on every page
+}
+
+TEST_F(ListagemTest, TheReceiptPrintsItsTwoCopiesFromFieldsNamedLikeItsTexts)
+{
+    korva::Query &q = consulta({"select 'Frigorífico Modelo' as empresa, 'Matriz' as filial,",
+                                "       '1.234,50' as valor, '1.234,50' as valor2,",
+                                "       'João da Silva' as vendedor, 'João da Silva' as vendedor2"});
+    TCF_RFaturamentoEntradaReciboRelatorio recibo;
+    recibo.dataSet = &q;
+    recibo.QRLabelLocalData->caption = "Lins, 01 de dezembro de 2026";
+    const korva::ReportLayout layout = korva::ReportEngine::build(recibo);
+    ASSERT_EQ(layout.pageCount(), 1);
+    const QStringList textos = layout.texts(0);
+    for (const char *t : {"Recibo", "Valor Recebido", "1ª Via", "2ª Via", "Cópia", "Assinatura",
+                          "Lins, 01 de dezembro de 2026"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
+    EXPECT_EQ(textos.count("Recibo"), 2);
+    EXPECT_EQ(textos.count("1.234,50"), 2);
+    EXPECT_EQ(textos.count("João da Silva"), 2);
+    EXPECT_EQ(textos.count("Frigorífico Modelo"), 1); // the second copy reads "empresa2"
+    for (const korva::LayoutItem *i : layout.itemsOf(0, "QRLabelCopia"))
+        EXPECT_GT(i->rect.top(), layout.itemsOf(0, "QRLabelRecibo2")[0]->rect.top());
 }
 
 } // namespace

@@ -136,6 +136,28 @@ TEST_F(PreviewTest, ZoomListSettings)
     });
 }
 
+TEST_F(PreviewTest, MenuShortcutsMoveTheFocusAndEscCloses)
+{
+    auto r = relatorio();
+    script->expect("F_Preview", [&](korva::Form &f) {
+        auto &p = static_cast<TF_Preview &>(f);
+        QCoreApplication::processEvents();
+        p.setActiveControl(p.NumEdit1);
+        QTest::keyClick(p.NumEdit1, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(p.activeControl(), p.ZoomCombo);
+        QTest::keyClick(p.ZoomCombo, Qt::Key_G, Qt::ControlModifier);
+        EXPECT_EQ(p.activeControl(), p.NumEdit1);
+        QTest::keyClick(p.NumEdit1, Qt::Key_Escape);
+        EXPECT_FALSE(p.inModalShow() && p.modalResult() == korva::ModalResult::None);
+    });
+    korva::createForm(F_Preview, app.get());
+    F_Preview->Execute(*r);
+    EXPECT_FALSE(F_Preview->isVisible());
+    F_Preview->free();
+    F_Preview = nullptr;
+    EXPECT_EQ(script->pendingCount(), 0);
+}
+
 TEST_F(PreviewTest, PrintingAskedFromThePreview)
 {
     executa([this](TF_Preview &p) {

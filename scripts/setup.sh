@@ -15,6 +15,7 @@ PACKAGES=(
     libcurl4-openssl-dev nlohmann-json3-dev libxlsxwriter-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
     xvfb xauth fonts-dejavu-core
+    poppler-utils unzip
 )
 
 missing=()

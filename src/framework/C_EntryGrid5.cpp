@@ -1,5 +1,7 @@
 #include "C_EntryGrid5.h"
 
+#include "U_Listagem5.h"
+#include "U_Preview.h"
 #include "U_FiltroGlobal2.h"
 #include "base_design.h"
 #include "funcoes_globais.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/data/grid_view.h"
 #include "platform/ui/translation_dispatcher.h"
 
+#include <QScopeGuard>
 #include <stdexcept>
 
 namespace {
@@ -156,19 +159,25 @@ void TF_EntryGrid5::B_FiltroClick(QObject *)
 
 void TF_EntryGrid5::B_PrintClick(QObject *)
 {
-    Listagem listagem;
-    if (Grid)
-        listagem.grade = Grid;
-    else if (cxGridTV)
-        listagem.grade = cxGridTV;
-    else if (cxGridBandTV)
-        listagem.grade = cxGridBandTV;
-    else
+    if (!Grid && !cxGridTV && !cxGridBandTV)
         return;
-    listagem.titulo = IDS_0() + caption();
-    // The listing window with its preview is built from this.
-    if (onListagem)
-        onListagem(listagem);
+    // One listing per print, previewed and freed when the preview ends, also on error.
+    std::unique_ptr<TF_Listagem5> listagem(F_Listagem5 = new TF_Listagem5);
+    const auto limpa = qScopeGuard([] { F_Listagem5 = nullptr; });
+    if (Grid)
+        listagem->CriaRelatorio(Grid.data());
+    else if (cxGridTV)
+        listagem->CriaRelatorio(cxGridTV.data());
+    else
+        listagem->CriaRelatorio(cxGridBandTV.data());
+    listagem->QRLabel1->caption = IDS_0() + caption();
+    korva::createForm(F_Preview, &korva::Application::current());
+    const auto libera = qScopeGuard([] {
+        if (F_Preview)
+            F_Preview->free();
+        F_Preview = nullptr;
+    });
+    F_Preview->Execute(*listagem);
 }
 
 void TF_EntryGrid5::B_SairClick(QObject *)

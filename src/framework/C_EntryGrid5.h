@@ -68,16 +68,6 @@ public:
     // Empties the destination and appends a copy of every row of the source, field by position.
     static void CopiaCriterios(korva::Query &destino, korva::Query &origem);
 
-    // The listing about to be built: which grid, and its title. The listing window itself
-    // (built from these) joins with the print and preview windows.
-    struct Listagem
-    {
-        QWidget *grade = nullptr; // Grid, cxGridTV or cxGridBandTV
-        QString titulo;
-    };
-    // Runs for each listing B_PrintClick builds; empty until the listing window is there.
-    std::function<void(const Listagem &)> onListagem;
-
 protected slots:
     // Named in the design (C_EntryGrid5.ui).
     virtual void FormCreate(QObject *sender);

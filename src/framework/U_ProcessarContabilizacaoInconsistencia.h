@@ -10,11 +10,13 @@
 
 namespace korva {
 class Query;
+class Report;
+class ReportLabel;
 } // namespace korva
 
 // The inconsistencies of a failed accounting posting of the session, listed by the error
-// window. The printed report ("Relação Inconsistências Contabilização") is not available yet:
-// B_Imprime stays disabled until the print window arrives.
+// window, with their printed report "Relação Inconsistências Contabilização" (the whole error
+// description of each row).
 class TF_ProcessarContabilizacaoInconsistencia
     : public TF_Single_Form5,
       public Ui::TF_ProcessarContabilizacaoInconsistencia
@@ -29,10 +31,19 @@ public:
     std::unique_ptr<korva::DataSourceComponent> DS_Inconsistencia;
     QString sEmpresaContabil;
     QString sPeriodoContabil;
+    // The printed list over Q_Inconsistencia.
+    std::unique_ptr<korva::Report> Relatorio;
+    korva::ReportLabel *pplbEmpresa = nullptr;
+    korva::ReportLabel *pplbPeriodo = nullptr;
 
 protected:
     void FormCreate(QObject *sender) override;
     void FormShow(QObject *sender) override;
+
+    void RelatorioBeforePrint();
+
+private:
+    void criaRelatorio();
 
 protected slots:
     void B_ImprimeClick(QObject *sender);

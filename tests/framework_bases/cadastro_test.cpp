@@ -5,6 +5,8 @@
 #include "exemplos.h"
 
 #include "U_FiltroGlobal2.h"
+#include "U_Listagem5.h"
+#include "U_Preview.h"
 #include "log_auditoria.h"
 
 #include "platform/db/field.h"
@@ -525,8 +527,18 @@ TEST_F(CadastroTest, FailedReopenRestoresThePreviousStatement)
 
 TEST_F(CadastroTest, ListingTakesTheFirstGridAndTheTitleInTheUsersLanguage)
 {
-    QList<TF_EntryGrid5::Listagem> listagens;
-    w->onListagem = [&](const TF_EntryGrid5::Listagem &l) { listagens << l; };
+    // Each print previews a listing of the grid's data set, titled in the user's language.
+    QStringList titulos;
+    auto registra = [&](korva::Form &f) {
+        auto *listagem = dynamic_cast<TF_Listagem5 *>(static_cast<TF_Preview &>(f).report());
+        ASSERT_NE(listagem, nullptr);
+        EXPECT_EQ(listagem->dataSet, w->MainTable.get());
+        titulos << listagem->QRLabel1->caption;
+        f.close();
+    };
+    script->expect("F_Preview", registra);
+    script->expect("F_Preview", registra);
+    script->expect("F_Preview", registra);
     w->show();
     korva::userClick(w->B_Print);
     app->translations().setActiveLanguage(2);
@@ -534,16 +546,14 @@ TEST_F(CadastroTest, ListingTakesTheFirstGridAndTheTitleInTheUsersLanguage)
     app->translations().setActiveLanguage(3);
     korva::userClick(w->B_Print);
     app->translations().setActiveLanguage(1);
-    ASSERT_EQ(listagens.size(), 3);
-    EXPECT_EQ(listagens[0].grade, w->Grade);
-    EXPECT_EQ(listagens[0].titulo, "Listagem Cadastro de Teste");
-    EXPECT_EQ(listagens[1].titulo, "Listado Cadastro de Teste");
-    EXPECT_EQ(listagens[2].titulo, "Report Cadastro de Teste");
+    EXPECT_EQ(titulos, (QStringList{"Listagem Cadastro de Teste", "Listado Cadastro de Teste",
+                                    "Report Cadastro de Teste"}));
+    EXPECT_EQ(F_Preview, nullptr);
+    EXPECT_EQ(F_Listagem5, nullptr);
 
-    // With no grid set nothing happens.
+    // With no grid set nothing happens (no preview is expected).
     w->Grid = nullptr;
     korva::userClick(w->B_Print);
-    EXPECT_EQ(listagens.size(), 3);
 }
 
 TEST_F(CadastroTest, ToolBarAndMenuTextsFollowTheLanguage)

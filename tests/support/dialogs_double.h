@@ -45,6 +45,10 @@ public:
     QStringList shownTexts() const;
     int pendingCount() const { return int(expected_.size()); }
     int beepCount() const { return beeps_; }
+    // Files handed to the desktop to open, and whether the desktop manages to (it does unless
+    // told otherwise).
+    const QStringList &openedDocuments() const { return documents_; }
+    void setOpenDocumentResult(bool opens) { documentOpens_ = opens; }
     const QStringList &failures() const { return failures_; }
     // Reports every expected prompt that was never shown, and forgets them.
     void verify();
@@ -59,6 +63,11 @@ protected:
     bool showInput(InputRequest &request) override;
     std::optional<QString> showFile(const FileRequest &request) override;
     bool showPrinter(PrintRequest &request) override;
+    bool showDocument(const QString &path) override
+    {
+        documents_ << path;
+        return documentOpens_;
+    }
 
 private:
     struct Expected
@@ -86,6 +95,8 @@ private:
     QStringList failures_;
     QString clipboard_;
     int beeps_ = 0;
+    QStringList documents_;
+    bool documentOpens_ = true;
 };
 
 } // namespace korva

@@ -75,6 +75,8 @@ public:
     std::optional<QString> saveFile(FileRequest request);
     // Returns whether the user confirmed; request receives the chosen pages, copies, printer.
     bool printerDialog(PrintRequest &request);
+    // Opens a file with the program the desktop uses for its type; false when none started.
+    bool openDocument(const QString &path) { return showDocument(path); }
 
     virtual void setClipboardText(const QString &text) = 0;
     virtual QString clipboardText() const = 0;
@@ -89,6 +91,7 @@ protected:
     virtual bool showInput(InputRequest &request) = 0;
     virtual std::optional<QString> showFile(const FileRequest &request) = 0;
     virtual bool showPrinter(PrintRequest &request) = 0;
+    virtual bool showDocument(const QString &path) = 0;
 };
 
 } // namespace korva

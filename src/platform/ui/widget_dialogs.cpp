@@ -1,5 +1,8 @@
 #include "widget_dialogs.h"
 
+#include <QDesktopServices>
+#include <QUrl>
+
 #include "events.h"
 
 #include <QApplication>
@@ -119,6 +122,11 @@ QString WidgetDialogs::clipboardText() const
 void WidgetDialogs::beep()
 {
     QApplication::beep();
+}
+
+bool WidgetDialogs::showDocument(const QString &path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 } // namespace korva

@@ -17,6 +17,7 @@ protected:
     bool showInput(InputRequest &request) override;
     std::optional<QString> showFile(const FileRequest &request) override;
     bool showPrinter(PrintRequest &request) override;
+    bool showDocument(const QString &path) override;
 };
 
 } // namespace korva

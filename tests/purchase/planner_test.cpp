@@ -216,3 +216,22 @@ TEST_F(OrdemCompraTest, CardsCannotBeDraggedWithoutTheUpdateRight)
     EXPECT_EQ(w->MainTable->state(), korva::DataSetState::Browse);
     exec("DELETE FROM korva.direito_usuario WHERE usuario = upper(session_user)");
 }
+
+TEST_F(OrdemCompraTest, AnotherBaseDateMovesThePeriodOnLocaliza)
+{
+    ordem(1, 0, "PE");
+    ordem(2, 24, "FE");
+    TF_OrdemCompra *w = abre();
+    EXPECT_EQ(listadas(), QStringList({"1"}));
+    w->cxDatePeriodo->setDate(QDate::currentDate().addDays(10));
+    korva::click(w->B_Localiza);
+    EXPECT_EQ(listadas(), QStringList({"1", "2"}));
+    korva::DBPlanner *p = w->DBPlanner2;
+    EXPECT_EQ(p->periodStart(), QDate::currentDate().addDays(-4));
+    EXPECT_EQ(p->periodEnd(), QDate::currentDate().addDays(24));
+    EXPECT_EQ(p->firstVisibleColumn(), 14);
+    EXPECT_EQ(w->MesCalendario, QDate::currentDate().addDays(10).month());
+    EXPECT_EQ(w->AnoCalendario, QDate::currentDate().addDays(10).year());
+    ASSERT_EQ(p->items().size(), 2u);
+    EXPECT_EQ(p->items()[size_t(indiceCartao(p, 2))].day, p->dayOfColumn(28));
+}

@@ -165,7 +165,7 @@ QDate TF_OrdemCompra::DataBase() const
 void TF_OrdemCompra::FormCreate(QObject *sender)
 {
     TF_EntryGrid5::FormCreate(sender);
-    // The order search dialog joins here with its own work item.
+    // The order search dialog is created here once it exists.
 }
 
 void TF_OrdemCompra::FormDestroy(QObject *sender)
@@ -246,8 +246,8 @@ void TF_OrdemCompra::ReposicionarCalendario()
 
 void TF_OrdemCompra::B_NovoClick(QObject *)
 {
-    // New, change and delete go through the order detail window, which joins with its own
-    // work item; the planner is scrolled back to the base date after each of them.
+    // New, change and delete go through the order detail window, which does not exist yet; the
+    // planner is scrolled back to the base date after each of them.
     reposicionar_calendario = true;
 }
 
@@ -265,12 +265,12 @@ void TF_OrdemCompra::B_ExcluiClick(QObject *sender)
 
 void TF_OrdemCompra::B_PrintClick(QObject *)
 {
-    // The order form joins with the printing work item.
+    // Prints the order form once the print windows exist.
 }
 
 void TF_OrdemCompra::B_Pesquisa_PrincipalClick(QObject *)
 {
-    // The order search dialog joins with its own work item.
+    // Shows the order search dialog once it exists.
 }
 
 void TF_OrdemCompra::b_enviarClick(QObject *) {}
@@ -279,7 +279,7 @@ void TF_OrdemCompra::btnReprogramarClick(QObject *) {}
 
 void TF_OrdemCompra::btnFecharPrevisaoClick(QObject *) {}
 
-// The state changes run through the order workflow, which joins with its own work item.
+// The state changes run through the order workflow of the detail window, still to come.
 void TF_OrdemCompra::SpeedButton1Click(QObject *) {}
 
 void TF_OrdemCompra::SpeedButton2Click(QObject *) {}

@@ -109,7 +109,7 @@ TEST_F(OrdemCompraTest, StatementListsTheLineOrdersOfTwentyNineDaysWithTheirComp
     EXPECT_TRUE(campo(4, "NUMERO_DESCRICAO_OC").contains("<font color=\"yellow\">Não Solicitado</font>"));
     EXPECT_TRUE(campo(4, "NUMERO_DESCRICAO_OC").contains("Pec: Agropecuária Rio For</p>"));
 
-    // The issue date in words, with the month padded to nine characters.
+    // Today's date in words ("Emissão"), with the month padded to nine characters.
     const QStringList meses{"JANEIRO", "FEVEREIRO", "MARÇO", "ABRIL", "MAIO", "JUNHO", "JULHO",
                             "AGOSTO", "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"};
     const QDate d = QDate::currentDate();

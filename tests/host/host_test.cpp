@@ -384,12 +384,22 @@ TEST_F(HostRun, OpensTheBuiltModulesRegisterUntilItsUserClosesIt)
     HostOptions options = testOptions();
     options.modulePath = QStringLiteral(KORVA_MODULE);
     bool sawRegister = false;
-    QTimer::singleShot(50, [&sawRegister] {
-        if (QWidget *w = visibleWindowTitled(TituloRegistro)) {
-            sawRegister = true;
-            w->close();
+    // The register's show reads the database and lets pending events run meanwhile: it is
+    // looked for until it is up (or for at most ten seconds).
+    QTimer poll;
+    int tries = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget *w = visibleWindowTitled(TituloRegistro);
+        if (w || ++tries > 200) {
+            poll.stop();
+            sawRegister = w != nullptr;
+            for (QWidget *open : QApplication::topLevelWidgets()) {
+                if (open->isVisible())
+                    open->close();
+            }
         }
     });
+    poll.start(50);
     EXPECT_EQ(run(options), 0);
     EXPECT_TRUE(reports_.isEmpty()) << reports_.join('\n').toStdString();
     EXPECT_TRUE(sawRegister);
@@ -402,14 +412,9 @@ TEST_F(HostRun, OpensTheBuiltModulesRegisterUntilItsUserClosesIt)
     // The server's session runs in this machine's time zone, as the host's would.
     const QByteArray zone = QTimeZone::systemTimeZoneId();
     qputenv("PGTZ", zone);
-    QTimer::singleShot(50, [&sawRegister] {
-        sawRegister = visibleWindowTitled(TituloRegistro) != nullptr;
-        // Whatever is open goes, so a refusal box could never keep the test waiting.
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w->isVisible())
-                w->close();
-        }
-    });
+    // Whatever is open goes, so a refusal box could never keep the test waiting.
+    tries = 0;
+    poll.start(50);
     EXPECT_EQ(run(options), 0);
     qunsetenv("PGTZ");
     EXPECT_TRUE(reports_.isEmpty()) << reports_.join('\n').toStdString();

@@ -174,11 +174,19 @@ void Query::writeChange(UpdateKind kind, const ValueLookup &valueOf)
     const QByteArray command = PQcmdStatus(result->get());
     const bool counted = command.startsWith("UPDATE ") || command.startsWith("DELETE ")
         || command.startsWith("MERGE ");
-    if (counted && result->affectedRows() == 0)
-        throw DatabaseError(QCoreApplication::translate(
-                                "korva::Query",
-                                "O registro foi alterado ou excluído por outro usuário."),
+    if (!counted)
+        return;
+    const qint64 rows = result->affectedRows();
+    const bool exactlyOne = updateObject_->exactlyOneRow();
+    if (rows == 0 || (exactlyOne && rows != 1)) {
+        const QString &own = updateObject_->rowCountMessage();
+        throw DatabaseError(exactlyOne && !own.isEmpty()
+                                ? own
+                                : QCoreApplication::translate(
+                                      "korva::Query",
+                                      "O registro foi alterado ou excluído por outro usuário."),
                             QStringLiteral("02000"));
+    }
 }
 
 void Query::databaseDestroyed(Database *database)

@@ -317,6 +317,44 @@ TEST_F(CachedUpdatesTest, AModifyOrDeleteThatFindsNoRowIsRefusedAndStaysPending)
     EXPECT_EQ(items(), "2:dois 3:tres");
 }
 
+TEST_F(CachedUpdatesTest, AnUpdateObjectRequiringOneRowRaisesItsOwnMessageForAnyOtherCount)
+{
+    const QString own = QStringLiteral("Este item foi alterado por outro usuário.");
+    upd_.setExactlyOneRow(true, own);
+    struct Case {
+        const char *name;
+        const char *condition; // of the modify statement
+        const char *before;    // run by "another user" before the apply
+    };
+    const Case cases[] = {
+        {"no row", " where id = :\"OLD_Número Item\"", "delete from dbtest.item where id = 1"},
+        {"two rows", " where id <= :\"OLD_Número Item\" + 1", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        run("truncate dbtest.item");
+        run("insert into dbtest.item (id, nome) values (1, 'um'), (2, 'dois'), (3, 'tres')");
+        upd_.modifySql().setText(QStringLiteral("update dbtest.item set nome = :NOME")
+                                 + QString::fromUtf8(c.condition));
+        q_->cancelUpdates();
+        q_->close();
+        q_->open();
+        setNome(QStringLiteral("UM"));
+        if (*c.before)
+            run(c.before);
+        db_->startTransaction();
+        try {
+            q_->applyUpdates();
+            ADD_FAILURE() << "the apply should be refused";
+        } catch (const DatabaseError &e) {
+            EXPECT_EQ(e.message(), own);
+        }
+        db_->rollback();
+        EXPECT_TRUE(q_->updatesPending());
+        EXPECT_EQ(items().find("UM"), std::string::npos);
+    }
+}
+
 TEST_F(CachedUpdatesTest, TheRowChangedByAnotherUserMessageIsTranslated)
 {
     setNome(QStringLiteral("UM"));

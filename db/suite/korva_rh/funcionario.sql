@@ -1,0 +1,7 @@
+-- Employees; the buyers of cattle purchase orders among them.
+CREATE TABLE korva_rh.funcionario (
+    codigo_funcionario numeric NOT NULL PRIMARY KEY,
+    codigo_empresa     numeric(4) NOT NULL,
+    nome               varchar(100) NOT NULL,
+    ativo              numeric(1) NOT NULL DEFAULT 1
+);

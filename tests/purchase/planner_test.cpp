@@ -1,0 +1,237 @@
+// The register's planner: cards of 29 days at their positions, a double click on a card, and
+// a card dropped on another day (written at once, or refused and written not at all).
+#include "ordem_compra_fixture.h"
+
+#include "platform/db/query.h"
+#include "platform/ui/components.h"
+#include "platform/ui/control_events.h"
+
+#include <QMouseEvent>
+#include <QDir>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace {
+
+void mouse(QWidget *w, QEvent::Type type, const QPoint &p, Qt::MouseButtons buttons)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(p), QPointF(w->mapToGlobal(p)), button, buttons, {});
+    QCoreApplication::sendEvent(w, &event);
+}
+
+// Drags the card at `from` to the point `to` of the planner's viewport.
+void arrasta(korva::DBPlanner *planner, const QPoint &from, const QPoint &to)
+{
+    QWidget *v = planner->viewport();
+    mouse(v, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    mouse(v, QEvent::MouseMove, from + QPoint(0, 20), Qt::LeftButton);
+    mouse(v, QEvent::MouseMove, to, Qt::LeftButton);
+    mouse(v, QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+int indiceCartao(korva::DBPlanner *planner, int ordem)
+{
+    const auto &items = planner->items();
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i].key.toInt() == ordem)
+            return int(i);
+    }
+    return -1;
+}
+
+} // namespace
+
+TEST_F(OrdemCompraTest, PlannerShowsTwentyNineDaysWithEachCardAtItsDayAndPosition)
+{
+    ordem(1, -14, "RE");
+    ordem(2, 0, "PE");
+    ordem(3, 0, "FE");
+    ordem(4, 14, "CA");
+    TF_OrdemCompra *w = abre();
+    korva::DBPlanner *p = w->DBPlanner2;
+    EXPECT_EQ(p->dayCount(), 29);
+    EXPECT_EQ(p->periodStart(), QDate::currentDate().addDays(-14));
+    EXPECT_EQ(p->dayCaption(14), QDate::currentDate().toString("dd/MM/yyyy"));
+    EXPECT_EQ(p->firstVisibleColumn(), 14);
+    EXPECT_EQ(p->positions(), 100);
+    EXPECT_EQ(p->focusPolicy(), Qt::NoFocus) << "the keyboard is off";
+    EXPECT_EQ(p->hintPause(), 2500);
+
+    struct Caso
+    {
+        int ordem;
+        int coluna;
+        int posicao;
+        QColor fonte;
+    };
+    const Caso casos[] = {{1, 0, 0, QColor(0, 128, 0)},
+                          {2, 14, 0, QColor(0, 0, 0)},
+                          {3, 14, 1, QColor(255, 0, 0)},
+                          {4, 28, 0, QColor(255, 0, 255)}};
+    ASSERT_EQ(p->items().size(), 4u);
+    for (const Caso &c : casos) {
+        const int i = indiceCartao(p, c.ordem);
+        ASSERT_GE(i, 0) << c.ordem;
+        const korva::PlannerItem &item = p->items()[size_t(i)];
+        EXPECT_EQ(item.day, p->dayOfColumn(c.coluna)) << c.ordem;
+        EXPECT_EQ(item.position, c.posicao) << c.ordem;
+        EXPECT_EQ(item.fontColor, c.fonte) << c.ordem;
+        EXPECT_FALSE(item.readOnly) << "the user may change orders";
+        EXPECT_TRUE(p->cellRect(c.coluna, c.posicao).contains(p->itemRect(i))) << c.ordem;
+        EXPECT_TRUE(p->hintText(i).contains(QString("O.C: Nº %1").arg(c.ordem))) << c.ordem;
+    }
+    // A click on a card makes its order current.
+    const QPoint centro = p->itemRect(indiceCartao(p, 3)).center();
+    QTest::mouseClick(p->viewport(), Qt::LeftButton, {}, centro);
+    EXPECT_EQ(w->MainTable->fieldByName("Número Ordem Compra")->asInteger(), 3);
+    EXPECT_EQ(p->selectedItem(), indiceCartao(p, 3));
+    EXPECT_TRUE(w->SpeedButton4->isEnabled()) << "the buttons follow the clicked order";
+
+    // Saved as the user sees it, for a look at the cards.
+    w->grab().save(QDir::temp().filePath("korva_ordem_compra_planner.png"));
+}
+
+TEST_F(OrdemCompraTest, DoubleClickOnACardClicksAlteraOnlyWhenItIsEnabled)
+{
+    ordem(1, 0, "PE");
+    ordem(2, 1, "PE");
+    TF_OrdemCompra *w = abre();
+    int cliques = 0;
+    int ordemClicada = 0;
+    korva::events(w->B_Altera).onClick = [&](QObject *) {
+        ++cliques;
+        ordemClicada = int(w->MainTable->fieldByName("Número Ordem Compra")->asInteger());
+    };
+    korva::DBPlanner *p = w->DBPlanner2;
+    QTest::mouseDClick(p->viewport(), Qt::LeftButton, {}, p->itemRect(indiceCartao(p, 2)).center());
+    EXPECT_EQ(cliques, 1);
+    EXPECT_EQ(ordemClicada, 2);
+    korva::setEnabled(w->B_Altera, false);
+    QTest::mouseDClick(p->viewport(), Qt::LeftButton, {}, p->itemRect(indiceCartao(p, 1)).center());
+    EXPECT_EQ(cliques, 1);
+    // A double click beside the cards clicks nothing.
+    korva::setEnabled(w->B_Altera, true);
+    QTest::mouseDClick(p->viewport(), Qt::LeftButton, {}, p->cellRect(20, 5).center());
+    EXPECT_EQ(cliques, 1);
+}
+
+TEST_F(OrdemCompraTest, ACardDroppedOnAnotherDayWritesTheNewSlaughterDay)
+{
+    ordem(1, 0, "PE");
+    ordem(2, 2, "FE");
+    TF_OrdemCompra *w = abre();
+    korva::DBPlanner *p = w->DBPlanner2;
+    arrasta(p, p->itemRect(indiceCartao(p, 1)).center(), p->cellRect(16, 3).center());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(scalar("SELECT to_char(data_abate, 'YYYY-MM-DD') FROM korva_pec.ordem_compra_gado "
+                     "WHERE id_ordem_compra_gado = 1"),
+              QDate::currentDate().addDays(2).toString("yyyy-MM-dd").toStdString());
+    EXPECT_EQ(w->MainTable->state(), korva::DataSetState::Browse);
+    EXPECT_FALSE(w->MainTable->updatesPending());
+    EXPECT_FALSE(database().inTransaction());
+    // Both cards of that day stay visible: they share the cell.
+    const int movido = indiceCartao(p, 1);
+    const int outro = indiceCartao(p, 2);
+    EXPECT_EQ(p->items()[size_t(movido)].day, QDate::currentDate().addDays(2));
+    EXPECT_EQ(p->items()[size_t(movido)].position, p->items()[size_t(outro)].position);
+    EXPECT_FALSE(p->itemRect(movido).intersects(p->itemRect(outro)));
+    EXPECT_GT(p->itemRect(movido).width(), 20);
+}
+
+TEST_F(OrdemCompraTest, ADropARuleRefusesWritesNothingAndLeavesTheRowInEdit)
+{
+    ordem(1, 0, "PE");
+    TF_OrdemCompra *w = abre();
+    // A save rule that writes before it refuses: what it wrote goes with the refusal.
+    w->MainTable->beforePost = [](korva::DataSet &) {
+        korva::Query regra;
+        regra.setDatabaseName("Data_Base");
+        regra.sql().setLines({"INSERT INTO korva_pec.monitoramento_ordem_compra "
+                              "VALUES (99, 1, LOCALTIMESTAMP(0), 'Regra')"});
+        regra.execute();
+        throw std::runtime_error("Data de abate fora do período permitido!");
+    };
+    korva::DBPlanner *p = w->DBPlanner2;
+    arrasta(p, p->itemRect(indiceCartao(p, 1)).center(), p->cellRect(17, 0).center());
+    EXPECT_EQ(errors, QStringList({"Data de abate fora do período permitido!"}));
+    EXPECT_EQ(scalar("SELECT date_trunc('day', LOCALTIMESTAMP(0)) = data_abate FROM "
+                     "korva_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 1"),
+              "t");
+    EXPECT_EQ(scalar("SELECT count(*) FROM korva_pec.monitoramento_ordem_compra"), "0");
+    EXPECT_EQ(w->MainTable->state(), korva::DataSetState::Edit);
+    EXPECT_EQ(w->MainTable->fieldByName("Data Abate")->asDateTime().date(),
+              QDate::currentDate().addDays(3));
+    EXPECT_FALSE(database().inTransaction());
+}
+
+TEST_F(OrdemCompraTest, AStaleStateRaisesTheMessageAndOverwritesNothing)
+{
+    ordem(1, 0, "PE");
+    TF_OrdemCompra *w = abre();
+    exec("UPDATE korva_pec.ordem_compra_gado SET situacao = 'CA' WHERE id_ordem_compra_gado = 1");
+    korva::DBPlanner *p = w->DBPlanner2;
+    arrasta(p, p->itemRect(indiceCartao(p, 1)).center(), p->cellRect(15, 0).center());
+    EXPECT_EQ(errors, QStringList({TF_OrdemCompra::MensagemOrdemAlterada()}));
+    EXPECT_EQ(scalar("SELECT situacao || (date_trunc('day', LOCALTIMESTAMP(0)) = data_abate) "
+                     "FROM korva_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 1"),
+              "CAtrue");
+    EXPECT_TRUE(w->MainTable->updatesPending()) << "the change stays in the cache";
+    EXPECT_EQ(w->MainTable->state(), korva::DataSetState::Edit);
+    EXPECT_FALSE(database().inTransaction());
+}
+
+TEST_F(OrdemCompraTest, TheStateAPackageAlreadyWroteIsTheOneTheRowWrites)
+{
+    ordem(1, 0, "PE");
+    TF_OrdemCompra *w = abre();
+    // As after a package call: the server has the new state, the register's row follows.
+    exec("UPDATE korva_pec.ordem_compra_gado SET situacao = 'FE' WHERE id_ordem_compra_gado = 1");
+    korva::Query &t = *w->MainTable;
+    t.edit();
+    t.fieldByName("Situação")->setAsString("FE");
+    t.fieldByName("Observação")->setAsString("Fechada pelo pacote");
+    t.post();
+    EXPECT_NO_THROW(t.applyUpdates());
+    t.commitUpdates();
+    EXPECT_EQ(scalar("SELECT situacao || ' ' || observacao FROM korva_pec.ordem_compra_gado"),
+              "FE Fechada pelo pacote");
+}
+
+TEST_F(OrdemCompraTest, CardsCannotBeDraggedWithoutTheUpdateRight)
+{
+    exec("INSERT INTO korva.direito_usuario (usuario, no_insert, no_update, no_delete) "
+         "VALUES (upper(session_user), 0, 1, 0)");
+    ordem(1, 0, "PE");
+    TF_OrdemCompra *w = abre();
+    korva::DBPlanner *p = w->DBPlanner2;
+    ASSERT_EQ(p->items().size(), 1u);
+    EXPECT_TRUE(p->items()[0].readOnly);
+    arrasta(p, p->itemRect(0).center(), p->cellRect(16, 0).center());
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(scalar("SELECT date_trunc('day', LOCALTIMESTAMP(0)) = data_abate FROM "
+                     "korva_pec.ordem_compra_gado"),
+              "t");
+    EXPECT_EQ(w->MainTable->state(), korva::DataSetState::Browse);
+    exec("DELETE FROM korva.direito_usuario WHERE usuario = upper(session_user)");
+}
+
+TEST_F(OrdemCompraTest, AnotherBaseDateMovesThePeriodOnLocaliza)
+{
+    ordem(1, 0, "PE");
+    ordem(2, 24, "FE");
+    TF_OrdemCompra *w = abre();
+    EXPECT_EQ(listadas(), QStringList({"1"}));
+    w->cxDatePeriodo->setDate(QDate::currentDate().addDays(10));
+    korva::click(w->B_Localiza);
+    EXPECT_EQ(listadas(), QStringList({"1", "2"}));
+    korva::DBPlanner *p = w->DBPlanner2;
+    EXPECT_EQ(p->periodStart(), QDate::currentDate().addDays(-4));
+    EXPECT_EQ(p->periodEnd(), QDate::currentDate().addDays(24));
+    EXPECT_EQ(p->firstVisibleColumn(), 14);
+    EXPECT_EQ(w->MesCalendario, QDate::currentDate().addDays(10).month());
+    EXPECT_EQ(w->AnoCalendario, QDate::currentDate().addDays(10).year());
+    ASSERT_EQ(p->items().size(), 2u);
+    EXPECT_EQ(p->items()[size_t(indiceCartao(p, 2))].day, p->dayOfColumn(28));
+}

@@ -97,11 +97,11 @@ TEST_F(OrdemCompraTest, StatementListsTheLineOrdersOfTwentyNineDaysWithTheirComp
     for (const Caso &c : casos)
         EXPECT_EQ(campo(c.ordem, c.campo), c.valor) << "order " << c.ordem << ", " << c.campo;
 
-    // Money summed and rounded by the server, shown with its display format (the test
-    // application keeps the default separators).
-    EXPECT_EQ(exibido(1, "Valor Total"), "0.00");
-    EXPECT_EQ(exibido(2, "Valor Total"), "108,000.00");
-    EXPECT_EQ(exibido(4, "Valor Total"), "15,675.90"); // 3 × 17.35 × 301.17 = 15675.8985
+    // Money summed and rounded by the server, shown with its display format and the module's
+    // separators.
+    EXPECT_EQ(exibido(1, "Valor Total"), "0,00");
+    EXPECT_EQ(exibido(2, "Valor Total"), "108.000,00");
+    EXPECT_EQ(exibido(4, "Valor Total"), "15.675,90"); // 3 × 17.35 × 301.17 = 15675.8985
 
     // Banner colours and the futures paragraph of the others.
     EXPECT_TRUE(campo(3, "NUMERO_DESCRICAO_OC").contains("<font color=\"blue\">Em Análise</font>"));

@@ -156,7 +156,9 @@ void TF_EntryGrid2::filtra(bool oculto, const QString *condicao)
         ordem = dialogo->ordemCommaText();
         extra = dialogo->CONDICAO_EXTRA;
     }
-    if (comando.compare(anterior, Qt::CaseInsensitive) == 0)
+    // The kept text ends with the line break the statement's lines add: compared without it,
+    // the same filter twice does not reopen the register.
+    if (comando.trimmed().compare(anterior.trimmed(), Qt::CaseInsensitive) == 0)
         return;
 
     // What the register showed, to come back to when the new statement fails to open.

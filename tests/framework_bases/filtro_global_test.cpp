@@ -144,7 +144,7 @@ TEST_F(FiltroGlobalTest, AjustaOrdemDescPutsDescOutsideTheQuotes)
         EXPECT_EQ(TF_FiltroGlobal::AjustaOrdemDesc(entrada), saida) << entrada.toStdString();
 }
 
-TEST_F(FiltroGlobalTest, DISABLED_ButtonsBindTheirValuesAndRefuseBadInput)
+TEST_F(FiltroGlobalTest, ButtonsBindTheirValuesAndRefuseBadInput)
 {
     d->Filtro(tabela, true); // prepares the lists
     // Comparison: the value as typed, blanks included.
@@ -177,8 +177,10 @@ TEST_F(FiltroGlobalTest, DISABLED_ButtonsBindTheirValuesAndRefuseBadInput)
     dialogs->expectInput("Valor igual a", "x")
         .expectMessage(korva::MessageKind::Error, "Selecione um campo disponível!");
     korva::click(d->SpeedButton3);
+    // The pattern buttons raise their error to the error window.
     korva::userClick(d->SpeedButton7);
     EXPECT_EQ(errors.value(errors.size() - 1), "Nenhum campo foi selecionado !");
+    EXPECT_THROW(d->ExpressaoLike(1), std::exception);
     EXPECT_EQ(d->MemoWhere->toPlainText(), antes);
     dialogs->verify();
 
@@ -186,8 +188,14 @@ TEST_F(FiltroGlobalTest, DISABLED_ButtonsBindTheirValuesAndRefuseBadInput)
     d->MemoWhere->setPlainText(" \"nome\" = :FILTRO_2 OR \"valor\" >= :FILTRO_3");
     d->ParametersValues[2].Valor = "Bia";
     d->ParametersValues[2].Tipo = korva::DataType::String;
-    d->ParametersValues[3].Valor = "30";
-    const QString comando = okOculto();
+    d->ParametersValues[3].Valor = 30;
+    d->ParametersValues[3].Tipo = korva::DataType::Float;
+    // OK as the user presses it (Filtro would start over from the register's parameters).
+    korva::click(d->B_OK);
+    ASSERT_EQ(d->modalResult(), korva::ModalResult::Ok);
+    const QString comando = d->ResultCommand;
+    ASSERT_EQ(d->ParametersCount, 3); // MINIMO, FILTRO_2, FILTRO_3: FILTRO_1 is not used
+    EXPECT_EQ(d->ParametersValues[1].Nome, "FILTRO_2");
     tabela.sql().setText(comando);
     for (const TParametroFiltro &p : d->ParametersValues)
         tabela.paramByName(p.Nome).setValue(p.Valor);
@@ -195,37 +203,60 @@ TEST_F(FiltroGlobalTest, DISABLED_ButtonsBindTheirValuesAndRefuseBadInput)
     EXPECT_EQ(tabela.recordCount(), 2);
 }
 
-TEST_F(FiltroGlobalTest, DISABLED_TypedCriteriaCannotWriteEscapeOrKeepASetting)
+TEST_F(FiltroGlobalTest, TypedCriteriaCannotWriteEscapeOrKeepASetting)
 {
     exec("CALL pkg_korva.set_empresa(7)");
+    enum Resultado { Aceito, Recusado, FalhaAoAbrir };
     struct Caso
     {
         QString criterio;
-        QString motivo; // empty: accepted
+        Resultado resultado;
+        QString motivo; // part of the refusal's text
     } casos[] = {
-        {"id = nextval('korva.teste_filtro_seq')", "nextval"},
-        {"set_config('pkg_korva.empresa', '99', false) = '99'", ""},
-        {"id = 1; delete from korva.teste_filtro", "\";\""},
-        {"id = 1 -- ", "--"},
-        {"id = 1 /* x */", "/*"},
-        {"id = 1) union select 1,'x',1,null from korva.teste_filtro where (1=1", "Parêntese"},
-        {"(id = 1", "Parênteses"},
-        {"nome = ')' and nome <> ';--'", ""},
-        {"nome = E'\\' ) --'", ""},
-        {"nome = E'\\' ' ) --'", "Parêntese"},
-        {"nome = $$ ' $$ ) -- '", "Parêntese"},
-        {"id in (select id from korva.teste_filtro where nome like 'A%')", ""},
+        // The test's "1 = 0" keeps the condition from running; the read-only open refuses it.
+        {"id = nextval('korva.teste_filtro_seq')", FalhaAoAbrir, "read-only"},
+        {"set_config('pkg_korva.empresa', '99', false) = '99'", Aceito, ""},
+        {"id = 1; delete from korva.teste_filtro", Recusado, "\";\""},
+        {"id = 1 -- ", Recusado, "--"},
+        {"id = 1 /* x */", Recusado, "/*"},
+        {"id = 1) union select 1,'x',1,null from korva.teste_filtro where (1=1", Recusado,
+         "Parêntese"},
+        {"(id = 1", Recusado, "Parênteses"},
+        {"nome = ')' and nome <> ';--'", Aceito, ""},
+        {"nome = E'\\' ) --'", Aceito, ""},
+        {"nome = E'\\' ' ) --'", Recusado, "Parêntese"},
+        {"nome = $$ ' $$ ) -- '", Recusado, "Parêntese"},
+        {"id in (select id from korva.teste_filtro where nome like 'A%')", Aceito, ""},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.criterio.toStdString());
         dialogs->clear();
+        if (c.resultado == Recusado)
+            dialogs->expectMessageStartingWith(korva::MessageKind::Error, Prefixo);
         d->MemoWhere->setPlainText(c.criterio);
         const QString resultado = okOculto();
-        if (c.motivo.isEmpty()) {
-            EXPECT_TRUE(resultado.startsWith("SELECT * FROM")) << resultado.toStdString();
-        } else {
+        dialogs->verify();
+        if (c.resultado == Recusado) {
             EXPECT_TRUE(resultado.startsWith(Prefixo)) << resultado.toStdString();
             EXPECT_TRUE(resultado.contains(c.motivo)) << resultado.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(resultado.startsWith("SELECT * FROM")) << resultado.toStdString();
+        // Opened as the register opens a statement carrying a typed criterion.
+        korva::Query registro;
+        registro.setDatabaseName("Data_Base");
+        registro.setReadOnly(true);
+        registro.sql().setText(resultado);
+        registro.paramByName("MINIMO").setValue(1);
+        if (c.resultado == FalhaAoAbrir) {
+            try {
+                registro.open();
+                ADD_FAILURE() << "opened";
+            } catch (const std::exception &erro) {
+                EXPECT_TRUE(QString::fromUtf8(erro.what()).contains(c.motivo)) << erro.what();
+            }
+        } else {
+            EXPECT_NO_THROW(registro.open());
         }
     }
     EXPECT_EQ(scalar("SELECT current_setting('pkg_korva.empresa')"), "7");
@@ -233,9 +264,10 @@ TEST_F(FiltroGlobalTest, DISABLED_TypedCriteriaCannotWriteEscapeOrKeepASetting)
     EXPECT_EQ(scalar("SELECT count(*) FROM korva.teste_filtro"), "3");
 }
 
-TEST_F(FiltroGlobalTest, DISABLED_RefusedCriterionKeepsTheDialogOpen)
+TEST_F(FiltroGlobalTest, RefusedCriterionKeepsTheDialogOpen)
 {
     korva::test::ModalScript script;
+    dialogs->expectMessageStartingWith(korva::MessageKind::Error, Prefixo + "O crit");
     script.expect("F_FiltroGlobal", [&](korva::Form &) {
         d->MemoWhere->setPlainText("id = 1;");
         korva::userClick(d->B_OK);
@@ -303,7 +335,7 @@ TEST_F(EntryGrid2Test, TitleClicksToggleTheDirectionWithOneOrderByLine)
     EXPECT_EQ(w->ULTIMO_ORDER_BY_Filtro, "\"nome\"");
 }
 
-TEST_F(EntryGrid2Test, DISABLED_FilterAppliesOnceRestoresOnFailureAndStopsOnARefusedCriterion)
+TEST_F(EntryGrid2Test, FilterAppliesOnceRestoresOnFailureAndStopsOnARefusedCriterion)
 {
     w->mostra();
     int aberturas = 0;
@@ -318,6 +350,7 @@ TEST_F(EntryGrid2Test, DISABLED_FilterAppliesOnceRestoresOnFailureAndStopsOnARef
     // Refused by the test: nothing applied.
     const QString antes = w->Lista.sql().text();
     w->ULTIMO_CRITERIO_Filtro = "id = 1;";
+    dialogs->expectMessageStartingWith(korva::MessageKind::Error, Prefixo);
     EXPECT_THROW(w->AplicaFiltro("valor > 5"), korva::SilentAbort);
     EXPECT_EQ(w->Lista.sql().text(), antes);
     EXPECT_EQ(w->ULTIMA_CONDICAO_EXTRA, "valor > 15");

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int MaxSavedObjects = 512;
-
 // The framework's Spanish and English texts join the dispatcher with the first record window.
 void registraCatalogo()
 {
@@ -26,14 +24,6 @@ void registraCatalogo()
     const QString catalogo = QStringLiteral("korva_framework");
     if (!traducoes.catalogs().contains(catalogo))
         traducoes.addCatalog(catalogo);
-}
-
-korva::Database &bancoDe(korva::Query &query)
-{
-    korva::Database *banco = query.connection();
-    if (!banco)
-        throw std::runtime_error("The record window's query has no database");
-    return *banco;
 }
 
 bool emEdicao(const korva::Query *query)
@@ -172,58 +162,12 @@ void TF_DetailGrid5::leDireitos()
 
 void TF_DetailGrid5::restauraObjetos()
 {
-    for (int i = 0; i < SavedObjectsCount; ++i) {
-        const TSavedObject &salvo = SavedObjects[size_t(i)];
-        if (i == 0) {
-            onShow = salvo.OnShow;
-            continue;
-        }
-        QObject *objeto = salvo.SavedObject;
-        if (!objeto)
-            continue;
-        if (salvo.SavedClass == korva::ClassName::SpeedButton
-            || salvo.SavedClass == korva::ClassName::MenuItem)
-            korva::setEnabled(objeto, salvo.Enabled);
-        else if (salvo.SavedClass == korva::ClassName::DBGrid)
-            korva::setReadOnly(objeto, salvo.ReadOnly);
-    }
-    SavedObjectsCount = 0;
+    RestauraObjetosSalvos(*this, SavedObjects, SavedObjectsCount);
 }
 
 void TF_DetailGrid5::montaSomenteLeitura()
 {
-    if (!isVisible())
-        show();
-    // A second read-only view before a new row would save the locked states as the originals
-    // and leave the window locked for good: the earlier locks are undone first.
-    if (SavedObjectsCount > 0)
-        restauraObjetos();
-    SavedObjects[0] = TSavedObject();
-    SavedObjects[0].OnShow = onShow;
-    onShow = nullptr;
-    SavedObjectsCount = 1;
-    for (QObject *componente : components()) {
-        if (SavedObjectsCount > MaxSavedObjects)
-            break;
-        const QString classe = korva::componentClassName(componente);
-        const bool botao = classe == korva::ClassName::SpeedButton && componente != B_Sair;
-        const bool item = classe == korva::ClassName::MenuItem && componente != Sair1;
-        const bool grade = classe == korva::ClassName::DBGrid;
-        if (!botao && !item && !grade)
-            continue;
-        TSavedObject &salvo = SavedObjects[size_t(SavedObjectsCount)];
-        salvo = TSavedObject();
-        salvo.SavedObject = componente;
-        salvo.SavedClass = classe;
-        if (grade) {
-            salvo.ReadOnly = korva::isReadOnly(componente);
-            korva::setReadOnly(componente, true);
-        } else {
-            salvo.Enabled = korva::isEnabled(componente);
-            korva::setEnabled(componente, false);
-        }
-        ++SavedObjectsCount;
-    }
+    BloqueiaSomenteLeitura(*this, B_Sair, Sair1, SavedObjects, SavedObjectsCount);
     SaveObjectsNow = false;
 }
 
@@ -302,19 +246,11 @@ void TF_DetailGrid5::ExcluiRegistro(korva::Query &MTable, bool Pergunta, int Ret
         return;
     MainTable = &MTable;
     try {
-        // The scope undoes only this delete on a failure; on success the caller's open
-        // transaction is committed with it, as the system does.
-        korva::TransactionScope escopo(bancoDe(MTable));
-        MainTable->deleteRecord();
-        MainTable->applyUpdates();
-        if (OnCommit)
-            OnCommit(true);
-        escopo.commitTransaction();
+        ExcluiEmTransacao(MTable, OnCommit);
     } catch (...) {
         Cancela();
         throw;
     }
-    MainTable->commitUpdates();
 }
 
 // ---- methods --------------------------------------------------------------------------------
@@ -332,17 +268,11 @@ void TF_DetailGrid5::Altera()
 void TF_DetailGrid5::Grava()
 {
     try {
-        korva::TransactionScope escopo(bancoDe(*MainTable));
-        MainTable->post();
-        MainTable->applyUpdates();
-        if (OnCommit)
-            OnCommit(false);
-        escopo.commitTransaction();
+        GravaEmTransacao(*MainTable, OnCommit);
     } catch (...) {
         Altera(); // the row goes back into edit with the user's values
         throw;
     }
-    MainTable->commitUpdates();
 }
 
 void TF_DetailGrid5::Cancela()
@@ -352,31 +282,7 @@ void TF_DetailGrid5::Cancela()
 
 void TF_DetailGrid5::ExecutaOnExit()
 {
-    QPointer<QWidget> controle = activeControl();
-    const bool edicaoDados = EhEdicaoDados(controle);
-    korva::NotifyEvent saida;
-    if (edicaoDados) {
-        korva::ControlEvents &ev = korva::events(controle);
-        saida = ev.onExit;
-        ev.onExit = nullptr;
-    }
-    auto restaura = [&] {
-        if (!controle)
-            return;
-        if (edicaoDados)
-            korva::events(controle).onExit = saida;
-        if (korva::canFocus(controle))
-            setActiveControl(controle);
-    };
-    try {
-        setActiveControl(nullptr); // a data-aware edit writes its text into the field
-        if (saida && controle)
-            saida(controle);
-    } catch (...) {
-        restaura();
-        throw;
-    }
-    restaura();
+    ExecutaOnExitDe(*this);
 }
 
 void TF_DetailGrid5::CliqueTitulo(korva::Query &query, const QString &campo)

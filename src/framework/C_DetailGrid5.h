@@ -1,5 +1,7 @@
 #pragma once
 
+#include "janela_registro.h"
+
 #include "platform/ui/events.h"
 #include "platform/ui/form.h"
 
@@ -7,27 +9,12 @@
 
 #include <QPointer>
 
-#include <array>
 #include <functional>
 
 namespace korva {
 class DBGrid;
 class Query;
 } // namespace korva
-
-// What the read-only view took away from one component (entry 0: the window's show handler).
-struct TSavedObject
-{
-    QPointer<QObject> SavedObject;
-    QString SavedClass;
-    bool Enabled = false;
-    bool ReadOnly = false;
-    korva::NotifyEvent OnShow;
-    korva::NotifyEvent OnEnter;
-    korva::NotifyEvent OnExit;
-    korva::KeyEvent OnKeyDown;
-};
-using TSavedObjects = std::array<TSavedObject, 513>;
 
 // The base of the record windows: a modal window that edits one row of a query its caller owns
 // (cached updates and an update object) and saves it in a database transaction. The caller

@@ -24,6 +24,14 @@ ScriptedDialogs &ScriptedDialogs::expectMessage(MessageKind kind, const QString 
     return *this;
 }
 
+ScriptedDialogs &ScriptedDialogs::expectMessageStartingWith(MessageKind kind,
+                                                            const QString &prefix, int answer)
+{
+    expectMessage(kind, prefix, answer);
+    expected_.back().prefix = true;
+    return *this;
+}
+
 ScriptedDialogs &ScriptedDialogs::expectInput(const QString &prompt, std::optional<QString> answer)
 {
     Expected e;
@@ -119,7 +127,8 @@ bool ScriptedDialogs::take(PromptType type, const Shown &shown, const QString &t
     }
     const Expected &next = expected_.front();
     const bool textMatters = type == PromptType::Message || type == PromptType::Input;
-    if (next.type != type || (textMatters && next.text != text)
+    const bool textDiffers = next.prefix ? !text.startsWith(next.text) : next.text != text;
+    if (next.type != type || (textMatters && textDiffers)
         || (next.kind && *next.kind != shown.kind)) {
         fail(QStringLiteral("unexpected %1: [%2] \"%3\"; the next expected is a %4: \"%5\"")
                  .arg(describe(type), shown.caption, text, describe(next.type), next.text));

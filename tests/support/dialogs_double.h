@@ -36,6 +36,9 @@ public:
     // Expected prompts, in the order the test expects them.
     ScriptedDialogs &expectMessage(const QString &text, int answer = 1);
     ScriptedDialogs &expectMessage(MessageKind kind, const QString &text, int answer = 1);
+    // A message whose text starts with prefix (the rest carries the database's own text).
+    ScriptedDialogs &expectMessageStartingWith(MessageKind kind, const QString &prefix,
+                                               int answer = 1);
     ScriptedDialogs &expectInput(const QString &prompt, std::optional<QString> answer);
     ScriptedDialogs &expectOpenFile(std::optional<QString> answer);
     ScriptedDialogs &expectSaveFile(std::optional<QString> answer);
@@ -75,6 +78,7 @@ private:
         PromptType type = PromptType::Message;
         std::optional<MessageKind> kind;
         QString text;
+        bool prefix = false; // text is the start of the shown text
         int answer = 1;
         bool hasValue = false; // an answer given (not a cancel)
         QString value;

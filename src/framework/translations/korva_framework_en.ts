@@ -369,4 +369,27 @@
         <translation>Close the window</translation>
     </message>
 </context>
+<context>
+    <name>TF_DetailGrid2</name>
+    <message>
+        <location filename="../C_DetailGrid2.ui" line="115"/>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <location filename="../C_DetailGrid2.ui" line="125"/>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location filename="../C_DetailGrid2.ui" line="134"/>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Adds</translation>
+    </message>
+    <message>
+        <location filename="../C_DetailGrid2.ui" line="142"/>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+</context>
 </TS>

@@ -369,4 +369,27 @@
         <translation>Cierre la ventana</translation>
     </message>
 </context>
+<context>
+    <name>TF_DetailGrid2</name>
+    <message>
+        <location filename="../C_DetailGrid2.ui" line="115"/>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <location filename="../C_DetailGrid2.ui" line="125"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location filename="../C_DetailGrid2.ui" line="134"/>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Añade</translation>
+    </message>
+    <message>
+        <location filename="../C_DetailGrid2.ui" line="142"/>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+</context>
 </TS>

@@ -115,6 +115,7 @@ public:
 
 private:
     friend class DataSet;
+    friend class Query;
     friend class TransactionScope;
     void registerDataSet(DataSet *dataSet);
     void unregisterDataSet(DataSet *dataSet);

@@ -6,6 +6,7 @@
 #include "database_error.h"
 #include "field.h"
 #include "result_handle.h"
+#include "transaction_scope.h"
 #include "update_sql.h"
 #include "value_convert.h"
 
@@ -130,7 +131,25 @@ std::shared_ptr<ResultHandle> Query::openCursor()
 {
     if (statement_.isEmpty())
         throw usageError(name(), QStringLiteral("No SQL statement available"));
-    std::shared_ptr<ResultHandle> result = runStatement();
+    std::shared_ptr<ResultHandle> result;
+    if (readOnly_) {
+        // The rows stay in the result; what the statement did on the server is undone when
+        // the scope ends, and an open transaction of the caller goes on untouched.
+        Database &db = requireDatabase();
+        TransactionScope scope(db);
+        // At the scope's own level: a subtransaction's read-only mode ends with it, so these
+        // must not run under the per-statement savepoint.
+        db.checkThread();
+        db.runSimple("SET TRANSACTION READ ONLY");
+        if (readOnlyTimeoutMs_ > 0)
+            db.runSimple(QStringLiteral("SET LOCAL statement_timeout = %1")
+                             .arg(readOnlyTimeoutMs_)
+                             .toUtf8()
+                             .constData());
+        result = runStatement();
+    } else {
+        result = runStatement();
+    }
     if (PQresultStatus(result->get()) != PGRES_TUPLES_OK)
         throw usageError(name(), QStringLiteral("The statement returns no rows"));
     return result;

@@ -44,6 +44,17 @@ public:
     DataSource *masterSource() const { return masterSource_; }
     void setMasterSource(DataSource *source);
 
+    // Opening runs the statement read-only: inside a savepoint (a transaction when none is open)
+    // set READ ONLY and rolled back once the rows are read, so a statement carrying text a user
+    // typed cannot write, draw a sequence or keep a session setting it changed. A timeout > 0
+    // (milliseconds) bounds the statement with SET LOCAL statement_timeout.
+    bool readOnly() const { return readOnly_; }
+    void setReadOnly(bool readOnly, int timeoutMs = 0)
+    {
+        readOnly_ = readOnly;
+        readOnlyTimeoutMs_ = timeoutMs;
+    }
+
     // Runs the statement without opening; returns the number of rows it touched.
     qint64 execute();
     qint64 rowsAffected() const { return rowsAffected_; }
@@ -70,6 +81,8 @@ private:
     DataSource *masterSource_ = nullptr;
     std::unique_ptr<MasterLink> masterLink_;
     qint64 rowsAffected_ = -1;
+    bool readOnly_ = false;
+    int readOnlyTimeoutMs_ = 0;
 };
 
 } // namespace korva

@@ -197,3 +197,41 @@ TEST_F(TransactionScopeTest, ChangesAppliedInsideARolledBackSavepointAreWrittenA
 }
 
 } // namespace
+
+// A query opened read-only: whatever its statement would change is undone, with or without a
+// transaction of the caller, and the caller's transaction goes on.
+TEST_F(TransactionScopeTest, AReadOnlyQueryReadsButCannotWriteOrKeepASetting)
+{
+    run("CREATE SEQUENCE IF NOT EXISTS dbtest.seq_ro");
+    run("SELECT set_config('korva.teste_ro', 'antes', false)");
+    for (const bool comTransacao : {false, true}) {
+        SCOPED_TRACE(comTransacao ? "inside the caller's transaction" : "no transaction");
+        std::unique_ptr<TransactionScope> chamador;
+        if (comTransacao) {
+            chamador = std::make_unique<TransactionScope>(*db_);
+            insert(7, "do chamador");
+        }
+        Query q(db_.get());
+        q.setReadOnly(true, 30000);
+        q.sql().setLines({"select set_config('korva.teste_ro', 'depois', false) v,",
+                          " current_setting('transaction_read_only') ro,",
+                          " current_setting('statement_timeout') t"});
+        q.open();
+        EXPECT_EQ(q.fieldByName("v")->asString(), "depois");
+        EXPECT_EQ(q.fieldByName("ro")->asString(), "on");
+        EXPECT_EQ(q.fieldByName("t")->asString(), "30s");
+        EXPECT_EQ(scalar("SELECT current_setting('korva.teste_ro')"), "antes");
+        EXPECT_EQ(scalar("SELECT current_setting('transaction_read_only')"), "off");
+        q.close();
+
+        q.sql().setLines({"select nextval('dbtest.seq_ro')"});
+        EXPECT_THROW(q.open(), DatabaseError);
+        EXPECT_EQ(db_->inTransaction(), comTransacao);
+        if (chamador) {
+            insert(8, "segue");
+            chamador->commit();
+        }
+    }
+    EXPECT_EQ(items(), "7:do chamador 8:segue");
+    EXPECT_EQ(scalar("SELECT last_value || '/' || is_called FROM dbtest.seq_ro"), "1/false");
+}

@@ -197,28 +197,42 @@ ordered_json TConexao::RetornaHeadJson(const QString &ADocumento, const QString 
     return head;
 }
 
-bool TConexao::RecursoHabilitado(const QString &ANomeApi, const QString &ANomeRecurso)
-{
-    return RecursoIntegracaoHabilitado(ANomeApi, ANomeRecurso);
-}
+namespace {
 
-QString TConexao::RetornaNomeServico(const QString &ANomeApi, const QString &ANomeRecurso)
+// The configured resources of an API: its name contains the API name (strpos, so "_" and "%"
+// are characters), it has a URL, and the resource name matches in any case.
+std::unique_ptr<korva::Query> recursosConfigurados(const QString &ANomeApi,
+                                                   const QString &ANomeRecurso)
 {
-    korva::Query query;
-    query.setDatabaseName(QStringLiteral("Data_Base"));
-    query.sql().setText(QStringLiteral(
+    auto query = std::make_unique<korva::Query>();
+    query->setDatabaseName(QStringLiteral("Data_Base"));
+    query->sql().setText(QStringLiteral(
         "select ir.stored_procedure\n"
         "  from korva_mat.integracao_recurso ir\n"
         "  join korva_mat.integracao_api ia on ia.id_integracao_api = ir.id_integracao_api\n"
         " where upper(ir.nome_recurso) = upper(:nome_recurso)\n"
         "   and strpos(upper(ia.nome), upper(:nome_api)) > 0\n"
-        "   and ia.url is not null"));
-    query.paramByName(QStringLiteral("nome_recurso")).setAsString(ANomeRecurso);
-    query.paramByName(QStringLiteral("nome_api")).setAsString(ANomeApi);
-    query.open();
-    if (query.isEmpty())
+        "   and ia.url is not null\n"
+        " order by ir.id_integracao_recurso"));
+    query->paramByName(QStringLiteral("nome_recurso")).setAsString(ANomeRecurso);
+    query->paramByName(QStringLiteral("nome_api")).setAsString(ANomeApi);
+    query->open();
+    return query;
+}
+
+} // namespace
+
+bool TConexao::RecursoHabilitado(const QString &ANomeApi, const QString &ANomeRecurso)
+{
+    return !recursosConfigurados(ANomeApi, ANomeRecurso)->isEmpty();
+}
+
+QString TConexao::RetornaNomeServico(const QString &ANomeApi, const QString &ANomeRecurso)
+{
+    auto query = recursosConfigurados(ANomeApi, ANomeRecurso);
+    if (query->isEmpty())
         return ANomeRecurso;
-    return query.fieldByName(QStringLiteral("stored_procedure"))->asString();
+    return query->fieldByName(QStringLiteral("stored_procedure"))->asString();
 }
 
 QString TConexao::RetornaNomeRecurso(const QString &ANomeApi, const QString &AServico)

@@ -197,9 +197,10 @@ TEST_F(Webhook, RequestJsonEndsEveryReplyInItsOutcomeWithItsLogRows)
             EXPECT_EQ(rows[0].resolve, "0");
             EXPECT_EQ(rows[1].resolve, "1");
         }
-        if (c.raises && *c.raises == ForaDoPadrao)
+        if (c.raises && *c.raises == ForaDoPadrao) {
             EXPECT_EQ(rows[0].mensagem, c.body.empty() ? rows[0].jsonRetorno
                                                        : ForaDoPadrao.toStdString());
+        }
     }
 }
 
@@ -282,10 +283,11 @@ TEST_F(Webhook, FailuresWithoutAReplyAreLoggedAndRaisedWithoutThePassword)
         EXPECT_EQ(rows[0].jsonRetorno, erroJson(message.toStdString()));
         EXPECT_EQ(rows[0].resolve, "1");
         EXPECT_EQ(rows[0].jsonRetorno.find("S3nha"), std::string::npos);
-        if (std::string(c.name) == "refused")
+        if (std::string(c.name) == "refused") {
             EXPECT_EQ(scalar(conn_.get(), "SELECT ultima_mensagem FROM korva_mat."
                                           "integracao_recurso WHERE id_integracao_recurso = 7"),
                       "Não Houve Integração");
+        }
     }
 }
 
@@ -295,6 +297,10 @@ TEST_F(Webhook, WithoutAnExactEndpointRowNothingIsSentOrLogged)
     configura(partner_->url(), "XTolvaranWebhooksY", "api/ordem_compra");
     auto conn = conexao();
     EXPECT_TRUE(conn->RecursoHabilitado("TolvaranWebhooks", "OrdemCompraAnimais"));
+    EXPECT_TRUE(conn->RecursoHabilitado("tolvaranwebhooks", "ordemcompraanimais"));
+    // "_" is a character of the name, not a wildcard.
+    EXPECT_FALSE(conn->RecursoHabilitado("Tolvaran_ebhooks", "OrdemCompraAnimais"));
+    EXPECT_FALSE(conn->RecursoHabilitado("TolvaranWebhooks", "OrdemCompra"));
     EXPECT_EQ(conn->RetornaNomeServico("TolvaranWebhooks", "OrdemCompraAnimais"),
               "api/ordem_compra");
     int statusCode = 5;

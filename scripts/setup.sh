@@ -13,7 +13,7 @@ PACKAGES=(
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-serialport-dev libgl-dev
     libpq-dev postgresql-15
     libcurl4-openssl-dev nlohmann-json3-dev libxlsxwriter-dev
-    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
     xvfb xauth fonts-dejavu-core
     poppler-utils unzip
 )

@@ -169,3 +169,20 @@ INSERT INTO korva_pec.previsao_escala (id_linha_producao, data_abate, situacao, 
                                        data_fechamento)
 VALUES (1, date_trunc('day', LOCALTIMESTAMP(0)) - interval '2 days', 'F', 'COMPRADOR',
         date_trunc('day', LOCALTIMESTAMP(0)) - interval '3 days');
+
+-- Species, breeds and the payment terms of the orders: half paid at sight on the slaughter date,
+-- half thirty days later.
+INSERT INTO korva_pec.especie_gado (id_especie_gado, descricao, sexo, codigo_material_recebimento)
+VALUES (1, 'BOI GORDO', 'M', 5001), (2, 'NOVILHA', 'F', 5002)
+ON CONFLICT DO NOTHING;
+INSERT INTO korva_pec.raca (id_raca, descricao) VALUES (1, 'NELORE'), (2, 'ANGUS')
+ON CONFLICT DO NOTHING;
+INSERT INTO korva_pec.forma_pagamento_ordem_compra (id_forma_pagamen_ordem_compra,
+                                                    id_ordem_compra_gado, codigo_forma_pagamento,
+                                                    sequencial_especie_titulo, data, porcentagem,
+                                                    forma_pagamento)
+SELECT nextval('korva_pec.sq_forma_pagamento_compra'), c.id_ordem_compra_gado, t.codigo, 1,
+       c.data_abate + t.dias * interval '1 day', 50, t.tipo
+  FROM korva_pec.ordem_compra_gado c
+ CROSS JOIN (VALUES (1, 0, 'VI'), (2, 30, 'PR')) AS t(codigo, dias, tipo)
+ ORDER BY c.id_ordem_compra_gado, t.codigo;

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <memory>
+#include <stdexcept>
+
+namespace korva {
+
+// Why a request got no HTTP response. Callers decide by the kind, never by the message text.
+enum class HttpErrorKind {
+    Refused,        // nothing listens at the address
+    Timeout,        // the connect or the whole exchange took longer than allowed
+    Tls,            // handshake failed or the peer's certificate or name did not verify
+    NameResolution, // the host name does not resolve
+    Other,
+};
+
+// A request that ended without an HTTP response. The message never contains the password.
+class HttpError : public std::runtime_error
+{
+public:
+    HttpError(HttpErrorKind kind, const QString &message)
+        : std::runtime_error(message.toStdString()), kind_(kind), message_(message)
+    {}
+    HttpErrorKind kind() const { return kind_; }
+    const QString &message() const { return message_; }
+
+private:
+    HttpErrorKind kind_;
+    QString message_;
+};
+
+struct HttpResponse
+{
+    int status = 0;
+    QByteArray body;
+};
+
+// A synchronous HTTP(S) client. Any status is a response (the caller judges it); only a failure
+// to get one raises HttpError. Redirects are never followed; TLS always verifies the peer and
+// its host name; every request has a connect and a total time-out, so a dead partner cannot
+// hold the caller for ever. Cookies live as long as the client and are never shared.
+class HttpClient
+{
+public:
+    static constexpr int DefaultConnectTimeoutMs = 10'000;
+    static constexpr int DefaultTotalTimeoutMs = 30'000;
+
+    HttpClient();
+    ~HttpClient();
+    HttpClient(const HttpClient &) = delete;
+    HttpClient &operator=(const HttpClient &) = delete;
+
+    // Basic authentication, sent with the first request. The credentials go to libcurl, never
+    // into the address.
+    void setBasicAuth(const QString &user, const QString &password);
+    // Request headers, sent as given with every request.
+    void setHeaders(const QList<QPair<QByteArray, QByteArray>> &headers) { headers_ = headers; }
+    void setTimeouts(int connectMs, int totalMs);
+    // Extra certificate authorities (PEM file) trusted besides the system's; verification stays on.
+    void setCaFile(const QString &path) { caFile_ = path; }
+
+    HttpResponse get(const QString &url);
+    HttpResponse post(const QString &url, const QByteArray &body);
+    HttpResponse put(const QString &url, const QByteArray &body);
+    HttpResponse del(const QString &url, const QByteArray &body);
+    HttpResponse request(const QByteArray &method, const QString &url, const QByteArray &body);
+
+private:
+    void *curl_ = nullptr;
+    QString user_;
+    QString password_;
+    bool auth_ = false;
+    QList<QPair<QByteArray, QByteArray>> headers_;
+    int connectMs_ = DefaultConnectTimeoutMs;
+    int totalMs_ = DefaultTotalTimeoutMs;
+    QString caFile_;
+};
+
+} // namespace korva

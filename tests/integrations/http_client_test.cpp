@@ -1,0 +1,122 @@
+// The HTTP client against fakes on 127.0.0.1: methods, bodies, headers, Basic authentication,
+// cookies per client, no redirects, and the error kinds of failures.
+#include "fake_partner.h"
+
+#include "platform/net/http_client.h"
+
+#include <gtest/gtest.h>
+
+using korva::HttpClient;
+using korva::HttpError;
+using korva::HttpErrorKind;
+using korva::test::FakePartner;
+
+namespace {
+
+TEST(HttpClient, SendsEachMethodWithItsBodyAndHeaders)
+{
+    FakePartner partner;
+    partner.answer(201, "created");
+    HttpClient client;
+    client.setHeaders({{"Content-Type", "application/json"}, {"X-Teste", "1"}});
+    struct Case
+    {
+        QByteArray method;
+        QByteArray body;
+    };
+    const Case cases[] = {{"GET", ""}, {"POST", "{\"a\":1}"}, {"PUT", "{\"b\":2}"},
+                          {"DELETE", "{\"c\":3}"}};
+    for (const Case &c : cases) {
+        const korva::HttpResponse response =
+            client.request(c.method, QString::fromStdString(partner.url()) + "/x/y_z", c.body);
+        EXPECT_EQ(response.status, 201) << c.method.constData();
+        EXPECT_EQ(response.body, "created") << c.method.constData();
+    }
+    const auto requests = partner.requests();
+    ASSERT_EQ(requests.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(requests[i].method, cases[i].method.toStdString());
+        EXPECT_EQ(requests[i].path, "/x/y_z");
+        EXPECT_EQ(requests[i].body, cases[i].body.toStdString());
+        EXPECT_EQ(requests[i].header("X-Teste"), "1");
+        // Without credentials no Authorization header is sent.
+        EXPECT_EQ(requests[i].header("Authorization"), "");
+    }
+}
+
+TEST(HttpClient, SendsBasicCredentialsWithTheFirstRequestAndNeverInTheAddress)
+{
+    FakePartner partner;
+    HttpClient client;
+    client.setBasicAuth("usuario", "s3cr:et");
+    client.post(QString::fromStdString(partner.url()) + "/p", "x");
+    const auto requests = partner.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].header("Authorization"), "Basic dXN1YXJpbzpzM2NyOmV0");
+}
+
+TEST(HttpClient, AnyStatusIsAResponseAndRedirectsAreNotFollowed)
+{
+    FakePartner partner;
+    partner.answer(302, "moved");
+    HttpClient client;
+    const auto response = client.get(QString::fromStdString(partner.url()) + "/r");
+    EXPECT_EQ(response.status, 302);
+    EXPECT_EQ(partner.requests().size(), 1u);
+    partner.answer(500, "falha");
+    EXPECT_EQ(client.get(QString::fromStdString(partner.url()) + "/r").status, 500);
+}
+
+TEST(HttpClient, KeepsCookiesPerClient)
+{
+    httplib::Server server;
+    server.Get("/set", [](const httplib::Request &, httplib::Response &res) {
+        res.set_header("Set-Cookie", "sessao=abc; Path=/");
+        res.set_content("ok", "text/plain");
+    });
+    server.Get("/echo", [](const httplib::Request &req, httplib::Response &res) {
+        res.set_content(req.get_header_value("Cookie"), "text/plain");
+    });
+    FakePartner host(&server);
+    const QString base = QString::fromStdString(host.url());
+    HttpClient first;
+    first.get(base + "/set");
+    EXPECT_EQ(first.get(base + "/echo").body, "sessao=abc");
+    HttpClient second;
+    EXPECT_EQ(second.get(base + "/echo").body, "");
+}
+
+TEST(HttpClient, FailuresCarryTheirKindAndNeverThePassword)
+{
+    struct Case
+    {
+        const char *name;
+        QString url;
+        HttpErrorKind kind;
+    };
+    FakePartner slow;
+    slow.delay(std::chrono::milliseconds(1500));
+    FakePartner plain;
+    const Case cases[] = {
+        {"refused", QString("http://127.0.0.1:%1/x").arg(korva::test::closedPort()),
+         HttpErrorKind::Refused},
+        {"time-out", QString::fromStdString(slow.url()) + "/x", HttpErrorKind::Timeout},
+        // A TLS handshake answered in plain HTTP.
+        {"tls", QString("https://127.0.0.1:%1/x").arg(plain.port()), HttpErrorKind::Tls},
+    };
+    for (const Case &c : cases) {
+        HttpClient client;
+        client.setTimeouts(500, 400);
+        client.setBasicAuth("usuario", "SenhaSecreta");
+        try {
+            client.post(c.url, "{}");
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const HttpError &e) {
+            EXPECT_EQ(e.kind(), c.kind) << c.name << ": " << e.what();
+            EXPECT_FALSE(e.message().isEmpty()) << c.name;
+            EXPECT_FALSE(e.message().contains("SenhaSecreta")) << c.name;
+        }
+    }
+}
+
+} // namespace

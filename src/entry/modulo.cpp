@@ -13,6 +13,7 @@
 #include "U_Datamodule_Library.h"
 
 #include "platform/db/database.h"
+#include "soap/bindings.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/translation_dispatcher.h"
@@ -49,6 +50,9 @@ void InicializaModulo()
 {
     if (g_aplicacao || g_liberado)
         return;
+    // The SOAP bindings register while the module loads, before any window exists; they need
+    // no QApplication and are never unregistered.
+    korva::soap::bindings::registerAll();
     // Windows need the host's QApplication; without it the start-up waits for the first export.
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return;

@@ -1,0 +1,459 @@
+#include "platform/net/soap_codec.h"
+
+#include "platform/net/soap_namespaces.h"
+#include "platform/net/soap_registry.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <cmath>
+
+namespace korva::soap {
+
+namespace {
+
+QString u(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+const desc::Type &resolve(const desc::TypeRef &ref, const QString &where)
+{
+    const desc::Type *t = TypeRegistry::instance().find(ref);
+    if (!t)
+        throw SoapError(QStringLiteral("%1: type %2 is not registered").arg(where, u(ref.name)));
+    return *t;
+}
+
+bool nillable(const desc::TypeRef &type, unsigned char flags)
+{
+    using desc::Kind;
+    return (flags & desc::Nullable) || type.kind == Kind::String || type.kind == Kind::Contract
+           || type.kind == Kind::Array || type.kind == Kind::AnyType;
+}
+
+QString doubleText(double d)
+{
+    if (std::isnan(d))
+        return QStringLiteral("NaN");
+    if (std::isinf(d))
+        return d > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    return QString::number(d, 'g', QLocale::FloatingPointShortest);
+}
+
+class Writer
+{
+public:
+    explicit Writer(QByteArray *out) : w_(out) {}
+
+    QXmlStreamWriter w_;
+
+    // The content and attributes of an element already started.
+    void content(const desc::TypeRef &type, const Value &value, unsigned char flags,
+                 const QString &itemName, const QString &where)
+    {
+        using desc::Kind;
+        if (std::holds_alternative<std::monostate>(value)) {
+            if (!nillable(type, flags)) {
+                if (type.kind == Kind::Decimal || type.kind == Kind::DateTime)
+                    throw SoapError(QStringLiteral("%1: the %2 was never set")
+                                        .arg(where, u(type.name)));
+                throw SoapError(QStringLiteral("%1 is null and not nillable").arg(where));
+            }
+            w_.writeAttribute(QString::fromLatin1(ns::SchemaInstance), QStringLiteral("nil"),
+                              QStringLiteral("true"));
+            return;
+        }
+        if (!fits(type, value))
+            throw SoapError(QStringLiteral("%1: value of the wrong type").arg(where));
+        switch (type.kind) {
+        case Kind::String: w_.writeCharacters(std::get<QString>(value)); break;
+        case Kind::Int: w_.writeCharacters(QString::number(std::get<qint32>(value))); break;
+        case Kind::Long: w_.writeCharacters(QString::number(std::get<qint64>(value))); break;
+        case Kind::Boolean:
+            w_.writeCharacters(std::get<bool>(value) ? QStringLiteral("true") : QStringLiteral("false"));
+            break;
+        case Kind::Double: w_.writeCharacters(doubleText(std::get<double>(value))); break;
+        case Kind::Decimal: w_.writeCharacters(std::get<Decimal>(value).text); break;
+        case Kind::DateTime:
+            w_.writeCharacters(std::get<QDateTime>(value).toString(Qt::ISODateWithMs));
+            break;
+        case Kind::AnyType: {
+            const AnyValue &a = std::get<AnyValue>(value);
+            if (!a.type.isEmpty())
+                w_.writeAttribute(QString::fromLatin1(ns::SchemaInstance), QStringLiteral("type"),
+                                  QStringLiteral("xs:") + a.type);
+            w_.writeCharacters(a.text);
+            break;
+        }
+        case Kind::Stream:
+            w_.writeCharacters(QString::fromLatin1(std::get<Stream>(value).bytes.toBase64()));
+            break;
+        case Kind::Enum: {
+            const desc::Type &e = resolve(type, where);
+            const int i = std::get<EnumValue>(value).index;
+            if (i < 0 || i >= e.valueCount)
+                throw SoapError(QStringLiteral("%1: no value %2 in %3").arg(where).arg(i).arg(u(e.name)));
+            w_.writeCharacters(u(e.values[i]));
+            break;
+        }
+        case Kind::Contract: contract(*std::get<std::unique_ptr<Contract>>(value)); break;
+        case Kind::Array: {
+            const Array &a = *std::get<std::unique_ptr<Array>>(value);
+            const QString uri = ns::uri(a.type().ns);
+            const QString item = itemName.isEmpty() ? u(a.type().itemName) : itemName;
+            for (int i = 0; i < a.size(); ++i) {
+                w_.writeStartElement(uri, item);
+                content(a.type().item, a.at(i), 0, {}, where + QStringLiteral("[%1]").arg(i));
+                w_.writeEndElement();
+            }
+            break;
+        }
+        }
+    }
+
+    void contract(const Contract &c)
+    {
+        const desc::Type &t = c.type();
+        const QString uri = ns::uri(t.ns);
+        for (int i = 0; i < t.fieldCount; ++i) {
+            const desc::Field &f = t.fields[i];
+            const bool required = f.flags & desc::Required;
+            if (!required && !c.specified(i))
+                continue;
+            w_.writeStartElement(uri, u(f.name));
+            content(f.type, c.get(i), f.flags, u(f.itemName),
+                    u(t.name) + QLatin1Char('.') + u(f.name));
+            w_.writeEndElement();
+        }
+    }
+};
+
+// Compares ignoring the case of ASCII letters only.
+bool equalsAsciiCase(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        QChar x = a[i], y = b[i];
+        if (x == y)
+            continue;
+        if (x.unicode() < 128 && y.unicode() < 128
+            && QChar::toLower(x.unicode()) == QChar::toLower(y.unicode()))
+            continue;
+        return false;
+    }
+    return true;
+}
+
+class Reader
+{
+public:
+    Reader(const QByteArray &xml, const ReadLimits &limits) : r_(xml), limits_(limits) {}
+
+    [[noreturn]] void fail(const QString &message)
+    {
+        throw SoapError(QStringLiteral("line %1, column %2: %3")
+                            .arg(r_.lineNumber())
+                            .arg(r_.columnNumber())
+                            .arg(message));
+    }
+
+    // Next token, refusing DTDs and reporting malformed XML.
+    QXmlStreamReader::TokenType next()
+    {
+        const auto token = r_.readNext();
+        if (token == QXmlStreamReader::DTD)
+            fail(QStringLiteral("a reply with a DOCTYPE is refused"));
+        if (token == QXmlStreamReader::EntityReference)
+            fail(QStringLiteral("entity references are refused"));
+        if (r_.hasError())
+            fail(r_.errorString());
+        return token;
+    }
+
+    // Advances to the next child start element of the current element; false at its end.
+    bool nextChild()
+    {
+        for (;;) {
+            const auto t = next();
+            if (t == QXmlStreamReader::StartElement)
+                return true;
+            if (t == QXmlStreamReader::EndElement || t == QXmlStreamReader::EndDocument)
+                return false;
+        }
+    }
+
+    // Skips the current element whole, counting depth so that no nesting goes unbounded.
+    void skip(int depth)
+    {
+        int level = 1;
+        while (level > 0) {
+            const auto t = next();
+            if (t == QXmlStreamReader::StartElement) {
+                ++level;
+                if (depth + level > limits_.maxDepth)
+                    fail(QStringLiteral("the reply nests deeper than %1 elements").arg(limits_.maxDepth));
+            } else if (t == QXmlStreamReader::EndElement) {
+                --level;
+            } else if (t == QXmlStreamReader::EndDocument) {
+                fail(QStringLiteral("the reply ends inside an element"));
+            }
+        }
+    }
+
+    bool isNil()
+    {
+        const QStringView v = r_.attributes().value(QString::fromLatin1(ns::SchemaInstance),
+                                                     QStringLiteral("nil"));
+        return v == QLatin1String("true") || v == QLatin1String("1");
+    }
+
+    QString text()
+    {
+        QString out;
+        for (;;) {
+            const auto t = next();
+            if (t == QXmlStreamReader::Characters)
+                out += r_.text();
+            else if (t == QXmlStreamReader::EndElement)
+                return out;
+            else if (t == QXmlStreamReader::StartElement)
+                fail(QStringLiteral("element %1 where text was expected").arg(r_.name()));
+            else if (t == QXmlStreamReader::EndDocument)
+                fail(QStringLiteral("the reply ends inside an element"));
+        }
+    }
+
+    // Reads the current element (its start already read) as a value of the type.
+    Value value(const desc::TypeRef &type, int depth, const QString &where)
+    {
+        using desc::Kind;
+        if (depth > limits_.maxDepth)
+            fail(QStringLiteral("the reply nests deeper than %1 elements").arg(limits_.maxDepth));
+        if (isNil()) {
+            skip(depth);
+            return std::monostate{};
+        }
+        bool ok = true;
+        switch (type.kind) {
+        case Kind::String: return text();
+        case Kind::Int: {
+            const qint32 v = text().trimmed().toInt(&ok);
+            if (!ok)
+                fail(QStringLiteral("%1: not an int").arg(where));
+            return v;
+        }
+        case Kind::Long: {
+            const qint64 v = text().trimmed().toLongLong(&ok);
+            if (!ok)
+                fail(QStringLiteral("%1: not a long").arg(where));
+            return v;
+        }
+        case Kind::Boolean: {
+            const QString t = text().trimmed();
+            if (t == QLatin1String("true") || t == QLatin1String("1"))
+                return true;
+            if (t == QLatin1String("false") || t == QLatin1String("0"))
+                return false;
+            fail(QStringLiteral("%1: not a boolean").arg(where));
+        }
+        case Kind::Double: {
+            const QString t = text().trimmed();
+            if (t == QLatin1String("INF"))
+                return HUGE_VAL;
+            if (t == QLatin1String("-INF"))
+                return -HUGE_VAL;
+            if (t == QLatin1String("NaN"))
+                return std::nan("");
+            const double v = t.toDouble(&ok);
+            if (!ok)
+                fail(QStringLiteral("%1: not a double").arg(where));
+            return v;
+        }
+        case Kind::Decimal: {
+            const QString t = text().trimmed();
+            if (!Decimal::valid(t))
+                fail(QStringLiteral("%1: not a decimal").arg(where));
+            return Decimal{t};
+        }
+        case Kind::DateTime: {
+            const QDateTime d = QDateTime::fromString(text().trimmed(), Qt::ISODateWithMs);
+            if (!d.isValid())
+                fail(QStringLiteral("%1: not a dateTime").arg(where));
+            return d;
+        }
+        case Kind::AnyType: {
+            QString xsiType = r_.attributes()
+                                  .value(QString::fromLatin1(ns::SchemaInstance), QStringLiteral("type"))
+                                  .toString();
+            // Kept as the schema type's local name, as the writer writes it.
+            if (const int colon = xsiType.indexOf(QLatin1Char(':')); colon >= 0)
+                xsiType = xsiType.mid(colon + 1);
+            return AnyValue{xsiType, text()};
+        }
+        case Kind::Stream: {
+            const auto decoded = QByteArray::fromBase64Encoding(text().trimmed().toLatin1(),
+                                                                QByteArray::AbortOnBase64DecodingErrors);
+            if (!decoded)
+                fail(QStringLiteral("%1: not base64").arg(where));
+            return Stream{*decoded};
+        }
+        case Kind::Enum: {
+            const desc::Type &e = resolve(type, where);
+            const QString t = text().trimmed();
+            for (int i = 0; i < e.valueCount; ++i)
+                if (equalsAsciiCase(t, u(e.values[i])))
+                    return EnumValue{i};
+            fail(QStringLiteral("%1: enumeration %2 has no value '%3'").arg(where, u(e.name), t));
+        }
+        case Kind::Contract: return contract(resolve(type, where), depth);
+        case Kind::Array: {
+            const desc::Type &a = resolve(type, where);
+            auto array = std::make_unique<Array>(a);
+            const QString uri = ns::uri(a.ns);
+            while (nextChild()) {
+                if (r_.namespaceUri() != uri) {
+                    skip(depth + 1);
+                    continue;
+                }
+                array->append(value(a.item, depth + 1, where + QLatin1String("[]")));
+            }
+            return array;
+        }
+        }
+        fail(QStringLiteral("%1: unknown type").arg(where));
+    }
+
+    std::unique_ptr<Contract> contract(const desc::Type &t, int depth)
+    {
+        auto c = std::make_unique<Contract>(t);
+        const QString uri = ns::uri(t.ns);
+        while (nextChild()) {
+            const int i = r_.namespaceUri() == uri ? c->fieldIndex(r_.name().toString()) : -1;
+            if (i < 0) { // unknown elements are skipped
+                skip(depth + 1);
+                continue;
+            }
+            const desc::Field &f = t.fields[i];
+            c->set(i, value(f.type, depth + 1, u(t.name) + QLatin1Char('.') + u(f.name)));
+        }
+        return c;
+    }
+
+    Value response(const desc::Binding &binding, const desc::Operation &op)
+    {
+        const QString env = QString::fromLatin1(ns::Envelope);
+        const QString tns = ns::uri(binding.targetNamespace);
+        if (!nextChild() || r_.namespaceUri() != env || r_.name() != QLatin1String("Envelope"))
+            fail(QStringLiteral("the reply is no SOAP envelope"));
+        bool body = false;
+        while (nextChild()) {
+            if (r_.namespaceUri() == env && r_.name() == QLatin1String("Body")) {
+                body = true;
+                break;
+            }
+            skip(1);
+        }
+        if (!body)
+            fail(QStringLiteral("the reply has no SOAP body"));
+        if (!nextChild())
+            fail(QStringLiteral("the reply's body is empty"));
+        if (r_.namespaceUri() == env && r_.name() == QLatin1String("Fault"))
+            fault();
+        if (r_.name() != u(op.name) + QLatin1String("Response"))
+            fail(QStringLiteral("expected %1Response, found %2").arg(u(op.name), r_.name()));
+        Value result;
+        const QString resultName = u(op.name) + QLatin1String("Result");
+        while (nextChild()) {
+            if (r_.name() == resultName && r_.namespaceUri() == tns && *op.result.name)
+                result = value(op.result, 3, resultName);
+            else
+                skip(3);
+        }
+        // Read to the end, so that a malformed tail is an error and not half a success.
+        while (!r_.atEnd())
+            next();
+        return result;
+    }
+
+    [[noreturn]] void fault()
+    {
+        QString code, text;
+        while (nextChild()) {
+            if (r_.name() == QLatin1String("faultcode"))
+                code = this->text().trimmed();
+            else if (r_.name() == QLatin1String("faultstring"))
+                text = this->text().trimmed();
+            else
+                skip(3);
+        }
+        throw SoapFault(code, text);
+    }
+
+private:
+    QXmlStreamReader r_;
+    ReadLimits limits_;
+};
+
+} // namespace
+
+QByteArray writeRequest(const desc::Binding &binding, const desc::Operation &operation,
+                        const std::vector<Value> &params)
+{
+    if (int(params.size()) != operation.paramCount)
+        throw SoapError(QStringLiteral("%1 takes %2 parameters, not %3")
+                            .arg(u(operation.name))
+                            .arg(operation.paramCount)
+                            .arg(params.size()));
+    QByteArray out;
+    Writer wr(&out);
+    QXmlStreamWriter &w = wr.w_;
+    const QString env = QString::fromLatin1(ns::Envelope);
+    const QString tns = ns::uri(binding.targetNamespace);
+    w.writeStartDocument();
+    w.writeNamespace(env, QStringLiteral("s"));
+    w.writeNamespace(QString::fromLatin1(ns::SchemaInstance), QStringLiteral("i"));
+    w.writeNamespace(QString::fromLatin1(ns::Schema), QStringLiteral("xs"));
+    w.writeStartElement(env, QStringLiteral("Envelope"));
+    w.writeStartElement(env, QStringLiteral("Body"));
+    w.writeStartElement(tns, u(operation.name));
+    for (int i = 0; i < operation.paramCount; ++i) {
+        const desc::Param &p = operation.params[i];
+        w.writeStartElement(tns, u(p.name));
+        wr.content(p.type, params[i], p.flags, u(p.itemName),
+                   u(operation.name) + QLatin1Char('.') + u(p.name));
+        w.writeEndElement();
+    }
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndDocument();
+    return out;
+}
+
+Value readResponse(const desc::Binding &binding, const desc::Operation &operation,
+                   const QByteArray &reply, const ReadLimits &limits)
+{
+    if (reply.size() > limits.maxBytes)
+        throw SoapError(QStringLiteral("the reply has %1 bytes, more than the %2 allowed")
+                            .arg(reply.size())
+                            .arg(limits.maxBytes));
+    Reader reader(reply, limits);
+    return reader.response(binding, operation);
+}
+
+QByteArray maskSecrets(const QByteArray &message)
+{
+    static const QRegularExpression re(
+        QStringLiteral("(<([\\w.-]+:)?([\\w.-]*(?:senha|password|passwd|pwd)[\\w.-]*)(\\s[^>]*)?>)"
+                       "[^<]*(</\\2?\\3\\s*>)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString text = QString::fromUtf8(message);
+    text.replace(re, QStringLiteral("\\1***\\5"));
+    return text.toUtf8();
+}
+
+} // namespace korva::soap

@@ -43,6 +43,17 @@ QString doubleText(double d)
     return QString::number(d, 'g', QLocale::FloatingPointShortest);
 }
 
+// Where a value sits, for messages; the text is made only when one is needed.
+struct Where
+{
+    const char *owner;
+    const char *field;
+    QString text() const
+    {
+        return owner ? u(owner) + QLatin1Char('.') + u(field) : u(field);
+    }
+};
+
 class Writer
 {
 public:
@@ -52,22 +63,23 @@ public:
 
     // The content and attributes of an element already started.
     void content(const desc::TypeRef &type, const Value &value, unsigned char flags,
-                 const QString &itemName, const QString &where)
+                 const char *itemName, const Where &at)
     {
         using desc::Kind;
+        const auto where = [&at] { return at.text(); };
         if (std::holds_alternative<std::monostate>(value)) {
             if (!nillable(type, flags)) {
                 if (type.kind == Kind::Decimal || type.kind == Kind::DateTime)
                     throw SoapError(QStringLiteral("%1: the %2 was never set")
-                                        .arg(where, u(type.name)));
-                throw SoapError(QStringLiteral("%1 is null and not nillable").arg(where));
+                                        .arg(where(), u(type.name)));
+                throw SoapError(QStringLiteral("%1 is null and not nillable").arg(where()));
             }
             w_.writeAttribute(QString::fromLatin1(ns::SchemaInstance), QStringLiteral("nil"),
                               QStringLiteral("true"));
             return;
         }
         if (!fits(type, value))
-            throw SoapError(QStringLiteral("%1: value of the wrong type").arg(where));
+            throw SoapError(QStringLiteral("%1: value of the wrong type").arg(where()));
         switch (type.kind) {
         case Kind::String: w_.writeCharacters(std::get<QString>(value)); break;
         case Kind::Int: w_.writeCharacters(QString::number(std::get<qint32>(value))); break;
@@ -92,10 +104,10 @@ public:
             w_.writeCharacters(QString::fromLatin1(std::get<Stream>(value).bytes.toBase64()));
             break;
         case Kind::Enum: {
-            const desc::Type &e = resolve(type, where);
+            const desc::Type &e = resolve(type, where());
             const int i = std::get<EnumValue>(value).index;
             if (i < 0 || i >= e.valueCount)
-                throw SoapError(QStringLiteral("%1: no value %2 in %3").arg(where).arg(i).arg(u(e.name)));
+                throw SoapError(QStringLiteral("%1: no value %2 in %3").arg(where()).arg(i).arg(u(e.name)));
             w_.writeCharacters(u(e.values[i]));
             break;
         }
@@ -103,10 +115,10 @@ public:
         case Kind::Array: {
             const Array &a = *std::get<std::unique_ptr<Array>>(value);
             const QString uri = ns::uri(a.type().ns);
-            const QString item = itemName.isEmpty() ? u(a.type().itemName) : itemName;
+            const QString item = u(itemName && *itemName ? itemName : a.type().itemName);
             for (int i = 0; i < a.size(); ++i) {
                 w_.writeStartElement(uri, item);
-                content(a.type().item, a.at(i), 0, {}, where + QStringLiteral("[%1]").arg(i));
+                content(a.type().item, a.at(i), 0, nullptr, at);
                 w_.writeEndElement();
             }
             break;
@@ -124,8 +136,7 @@ public:
             if (!required && !c.specified(i))
                 continue;
             w_.writeStartElement(uri, u(f.name));
-            content(f.type, c.get(i), f.flags, u(f.itemName),
-                    u(t.name) + QLatin1Char('.') + u(f.name));
+            content(f.type, c.get(i), f.flags, f.itemName, Where{t.name, f.name});
             w_.writeEndElement();
         }
     }
@@ -228,11 +239,12 @@ public:
     }
 
     // Reads the current element (its start already read) as a value of the type.
-    Value value(const desc::TypeRef &type, int depth, const QString &where)
+    Value value(const desc::TypeRef &type, int depth, const Where &at)
     {
         using desc::Kind;
         if (depth > limits_.maxDepth)
             fail(QStringLiteral("the reply nests deeper than %1 elements").arg(limits_.maxDepth));
+        const auto where = [&at] { return at.text(); };
         if (isNil()) {
             skip(depth);
             return std::monostate{};
@@ -243,13 +255,13 @@ public:
         case Kind::Int: {
             const qint32 v = text().trimmed().toInt(&ok);
             if (!ok)
-                fail(QStringLiteral("%1: not an int").arg(where));
+                fail(QStringLiteral("%1: not an int").arg(where()));
             return v;
         }
         case Kind::Long: {
             const qint64 v = text().trimmed().toLongLong(&ok);
             if (!ok)
-                fail(QStringLiteral("%1: not a long").arg(where));
+                fail(QStringLiteral("%1: not a long").arg(where()));
             return v;
         }
         case Kind::Boolean: {
@@ -258,7 +270,7 @@ public:
                 return true;
             if (t == QLatin1String("false") || t == QLatin1String("0"))
                 return false;
-            fail(QStringLiteral("%1: not a boolean").arg(where));
+            fail(QStringLiteral("%1: not a boolean").arg(where()));
         }
         case Kind::Double: {
             const QString t = text().trimmed();
@@ -270,19 +282,19 @@ public:
                 return std::nan("");
             const double v = t.toDouble(&ok);
             if (!ok)
-                fail(QStringLiteral("%1: not a double").arg(where));
+                fail(QStringLiteral("%1: not a double").arg(where()));
             return v;
         }
         case Kind::Decimal: {
             const QString t = text().trimmed();
             if (!Decimal::valid(t))
-                fail(QStringLiteral("%1: not a decimal").arg(where));
+                fail(QStringLiteral("%1: not a decimal").arg(where()));
             return Decimal{t};
         }
         case Kind::DateTime: {
             const QDateTime d = QDateTime::fromString(text().trimmed(), Qt::ISODateWithMs);
             if (!d.isValid())
-                fail(QStringLiteral("%1: not a dateTime").arg(where));
+                fail(QStringLiteral("%1: not a dateTime").arg(where()));
             return d;
         }
         case Kind::AnyType: {
@@ -298,20 +310,20 @@ public:
             const auto decoded = QByteArray::fromBase64Encoding(text().trimmed().toLatin1(),
                                                                 QByteArray::AbortOnBase64DecodingErrors);
             if (!decoded)
-                fail(QStringLiteral("%1: not base64").arg(where));
+                fail(QStringLiteral("%1: not base64").arg(where()));
             return Stream{*decoded};
         }
         case Kind::Enum: {
-            const desc::Type &e = resolve(type, where);
+            const desc::Type &e = resolve(type, where());
             const QString t = text().trimmed();
             for (int i = 0; i < e.valueCount; ++i)
                 if (equalsAsciiCase(t, u(e.values[i])))
                     return EnumValue{i};
-            fail(QStringLiteral("%1: enumeration %2 has no value '%3'").arg(where, u(e.name), t));
+            fail(QStringLiteral("%1: enumeration %2 has no value '%3'").arg(where(), u(e.name), t));
         }
-        case Kind::Contract: return contract(resolve(type, where), depth);
+        case Kind::Contract: return contract(resolve(type, where()), depth);
         case Kind::Array: {
-            const desc::Type &a = resolve(type, where);
+            const desc::Type &a = resolve(type, where());
             auto array = std::make_unique<Array>(a);
             const QString uri = ns::uri(a.ns);
             while (nextChild()) {
@@ -319,26 +331,36 @@ public:
                     skip(depth + 1);
                     continue;
                 }
-                array->append(value(a.item, depth + 1, where + QLatin1String("[]")));
+                array->append(value(a.item, depth + 1, at));
             }
             return array;
         }
         }
-        fail(QStringLiteral("%1: unknown type").arg(where));
+        fail(QStringLiteral("%1: unknown type").arg(where()));
     }
 
     std::unique_ptr<Contract> contract(const desc::Type &t, int depth)
     {
         auto c = std::make_unique<Contract>(t);
         const QString uri = ns::uri(t.ns);
+        int next = 0; // fields usually come in wire order: try the one after the last first
         while (nextChild()) {
-            const int i = r_.namespaceUri() == uri ? c->fieldIndex(r_.name().toString()) : -1;
+            int i = -1;
+            if (r_.namespaceUri() == uri) {
+                const QStringView name = r_.name();
+                if (next < t.fieldCount && QAnyStringView::equal(name, QUtf8StringView(t.fields[next].name)))
+                    i = next;
+                for (int k = 0; i < 0 && k < t.fieldCount; ++k)
+                    if (QAnyStringView::equal(name, QUtf8StringView(t.fields[k].name)))
+                        i = k;
+            }
             if (i < 0) { // unknown elements are skipped
                 skip(depth + 1);
                 continue;
             }
+            next = i + 1;
             const desc::Field &f = t.fields[i];
-            c->set(i, value(f.type, depth + 1, u(t.name) + QLatin1Char('.') + u(f.name)));
+            c->set(i, value(f.type, depth + 1, Where{t.name, f.name}));
         }
         return c;
     }
@@ -369,7 +391,7 @@ public:
         const QString resultName = u(op.name) + QLatin1String("Result");
         while (nextChild()) {
             if (r_.name() == resultName && r_.namespaceUri() == tns && *op.result.name)
-                result = value(op.result, 3, resultName);
+                result = value(op.result, 3, Where{nullptr, op.name});
             else
                 skip(3);
         }
@@ -423,8 +445,7 @@ QByteArray writeRequest(const desc::Binding &binding, const desc::Operation &ope
     for (int i = 0; i < operation.paramCount; ++i) {
         const desc::Param &p = operation.params[i];
         w.writeStartElement(tns, u(p.name));
-        wr.content(p.type, params[i], p.flags, u(p.itemName),
-                   u(operation.name) + QLatin1Char('.') + u(p.name));
+        wr.content(p.type, params[i], p.flags, p.itemName, Where{operation.name, p.name});
         w.writeEndElement();
     }
     w.writeEndElement();

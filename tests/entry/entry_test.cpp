@@ -15,6 +15,7 @@
 
 #include "platform/db/database.h"
 #include "platform/db/database_error.h"
+#include "platform/net/soap_registry.h"
 #include "platform/ui/application.h"
 #include "support/modal_script.h"
 #include "support/dialogs_double.h"
@@ -83,10 +84,14 @@ TEST_F(Entry, StartUpCreatesTheDataModuleWithPortugueseAndTheShortDateFormat)
     EXPECT_FALSE(DataModule_Library->Database1->isConnected());
     EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->activeLanguage(), 1);
     EXPECT_EQ(AplicacaoModulo()->formatSettings().shortDateFormat, "dd/mm/yyyy");
+    // The SOAP bindings registered in the module's load order.
+    const QStringList ligacoes{"ICargas", "INFe", "ICTe", "IMDFe"};
+    EXPECT_EQ(korva::soap::InterfaceRegistry::instance().contracts(), ligacoes);
     // Running it again changes nothing.
     TDataModule_Library *first = DataModule_Library;
     InicializaModulo();
     EXPECT_EQ(DataModule_Library, first);
+    EXPECT_EQ(korva::soap::InterfaceRegistry::instance().contracts(), ligacoes);
 }
 
 TEST_F(Entry, SessionRowsBecomeTheParametersAndSetTheLanguage)

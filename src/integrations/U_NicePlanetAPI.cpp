@@ -871,6 +871,97 @@ TPecuarista tNicePlanetAPI::listarPecuarista(const QString &cpf,
     return pecuarista;
 }
 
+TPropriedade tNicePlanetAPI::listarPropriedade(const QString &car,
+                                               const QString &id_ordem_compra_gado,
+                                               const QString &tokenMonitoramento)
+{
+    TPropriedade propriedade;
+    QString token = tokenMonitoramento;
+    if (token.isEmpty()) {
+        const TAutenticacao aut = autenticacao(id_ordem_compra_gado, QStringLiteral("OC"));
+        if (aut.token.isEmpty()) {
+            propriedade.status = aut.smessage;
+            return propriedade;
+        }
+        token = aut.token;
+    }
+    const QString chave = QStringLiteral("OC ") + id_ordem_compra_gado;
+    const QString identificador = QStringLiteral("Ordem Compra Gado - ") + id_ordem_compra_gado;
+
+    BuscarRecurso(QStringLiteral("propriedade"));
+    ordered_json envio;
+    envio["car"] = utf8(car);
+    TResultado log;
+    log.jsonEnvio = qs(envio.dump());
+    QString retorno;
+    ExecutarRequisicao(FServicoHost, log.jsonEnvio, retorno, tMetodo::POST, token);
+    if (retorno.trimmed().compare(QLatin1String("FALSE"), Qt::CaseInsensitive) == 0) {
+        propriedade.jsonEnvio = log.jsonEnvio;
+        propriedade.jsonRetorno = retorno;
+        throw Falha(QStringLiteral("Propriedade não encontrada para o car ") + car
+                    + QStringLiteral("! Por forvor verifique"));
+    }
+    const ordered_json resposta = lista(retorno);
+    if (resposta.empty() || !resposta.front().is_object())
+        throw Falha(QStringLiteral("Retorno inesperado do serviço: a propriedade não foi "
+                                   "devolvida."));
+    propriedade.idPropriedade = texto(resposta.front(), "id");
+    propriedade.status = texto(resposta.front(), "status");
+    propriedade.jsonEnvio = log.jsonEnvio;
+    propriedade.jsonRetorno = retorno;
+    log.jsonRetorno = retorno;
+    log.situacaoIntegracao = Executada;
+    RegistrarLog(chave, identificador, log, FServicoIdRecurso);
+
+    // The CPF/CNPJ of the order's owner who owns this property and is a rancher.
+    korva::Query dono(FDataBase);
+    dono.sql().setText(QStringLiteral(
+        "select case when length(e.cpf_cnpj) > 14 then korva.formata_cnpj(e.cpf_cnpj)\n"
+        "            else korva.formata_cpf(e.cpf_cnpj) end as cpf_cnpj\n"
+        "  from korva_pec.ordem_compra_gado o\n"
+        "  join korva_ven.entidade e on e.id_entidade = o.id_entidade_proprietario\n"
+        "  join korva_pec.pecuarista p on p.id_entidade = e.id_entidade\n"
+        " where o.id_ordem_compra_gado = :id_ordem_compra_gado\n"
+        "   and exists (select 1 from korva_pec.propriedade_rural r\n"
+        "                where r.id_entidade_proprietario = e.id_entidade\n"
+        "                  and r.numero_car = :numero_car)\n"
+        " limit 1"));
+    bool numeroValido = false;
+    const double ordem = id_ordem_compra_gado.toDouble(&numeroValido);
+    QString cpf;
+    if (numeroValido) {
+        dono.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(ordem);
+        dono.paramByName(QStringLiteral("numero_car")).setAsString(car);
+        dono.open();
+        if (!dono.isEmpty())
+            cpf = dono.fieldByName(QStringLiteral("cpf_cnpj"))->asString();
+        dono.close();
+    }
+    propriedade.pecuarista = listarPecuarista(cpf, id_ordem_compra_gado);
+
+    if (propriedade.pecuarista.idPecuarista.isEmpty()) {
+        BuscarRecurso(QStringLiteral("vinculos"));
+        const QString caminho = QStringLiteral("/") + segmento(propriedade.idPropriedade);
+        FServicoHost += caminho;
+        QString vinculos;
+        ExecutarRequisicao(FServicoHost, {}, vinculos, tMetodo::GET, token);
+        TResultado passo;
+        passo.jsonEnvio = QStringLiteral("/") + propriedade.idPropriedade;
+        passo.jsonRetorno = vinculos;
+        passo.situacaoIntegracao = vinculos.isEmpty() ? FalhaNaExecucao : Executada;
+        if (!vinculos.isEmpty()) {
+            for (const ordered_json &v : lista(vinculos)) {
+                if (v.is_object() && texto(v, "propriedade") == propriedade.idPropriedade) {
+                    propriedade.pecuarista.idPecuarista = texto(v, "pecuarista");
+                    break;
+                }
+            }
+        }
+        RegistrarLog(chave, identificador, passo, FServicoIdRecurso);
+    }
+    return propriedade;
+}
+
 // ---- text functions
 
 int tNicePlanetAPI::PosicaoUltimaOcorrencia(const QString &texto, QChar caractere)

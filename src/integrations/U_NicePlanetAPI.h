@@ -135,6 +135,9 @@ public:
     TNFe alterarNFe(const QString &chave, const QString &jsonEnvio, QString &jsonRetorno);
 
     TPecuarista listarPecuarista(const QString &cpf, const QString &id_ordem_compra_gado);
+    // Raises when the service does not know the CAR number or answers in another shape.
+    TPropriedade listarPropriedade(const QString &car, const QString &id_ordem_compra_gado,
+                                   const QString &tokenMonitoramento);
 
     // Shorter time-outs, for tests.
     void setTimeouts(int connectMs, int totalMs);

@@ -108,7 +108,7 @@ protected:
              {"autenticacao", "solicitacao", "monitoramento", "pecuarista_novo",
               "pecuarista_editar", "propriedade_nova", "propriedade_editar", "vinculo_novo",
               "propriedade_files_novo", "propriedade_files_editar", "pecuarista_files_novo",
-              "gta_nova", "nfe_nova", "nfe_editar", "pecuarista"})
+              "gta_nova", "nfe_nova", "nfe_editar", "pecuarista", "propriedade", "vinculos"})
             exec(conn_.get(), "INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, "
                               "id_integracao_api, nome_recurso, stored_procedure) VALUES (" +
                                   std::to_string(id++) + ", 11, '" + recurso + "', '" + recurso +
@@ -759,6 +759,43 @@ TEST_F(NicePlanet, RancherLookup)
     }
     service_.answer("/pecuarista", "<html>");
     EXPECT_THROW(c->listarPecuarista("1", "701"), std::exception);
+}
+
+TEST_F(NicePlanet, PropertyLookup)
+{
+    exec(conn_.get(), "UPDATE korva_ven.entidade SET cpf_cnpj = '12345678901' "
+                      "WHERE id_entidade = 501");
+    service_.answer("/propriedade", R"([{"id":"P-5","status":"Ativa"}])");
+    service_.answer("/pecuarista", "FALSE");
+    service_.answer("/vinculos/P-5", R"([{"propriedade":"P-4","pecuarista":"X"},)"
+                                     R"({"propriedade":"P-5","pecuarista":"R-2"}])");
+    auto c = cliente();
+    TPropriedade p = c->listarPropriedade("MT-123", "701", "tok-dado");
+    EXPECT_EQ(p.idPropriedade, "P-5");
+    EXPECT_EQ(p.status, "Ativa");
+    EXPECT_EQ(p.pecuarista.idPecuarista, "R-2");
+    const auto requests = service_.requests();
+    ASSERT_GE(requests.size(), 4u);
+    EXPECT_EQ(requests[0].path, "/propriedade");
+    EXPECT_EQ(requests[0].body, R"({"car":"MT-123"})");
+    EXPECT_EQ(requests[0].header("X-Token"), "tok-dado");
+    // The rancher is looked up by the owner's formatted CPF.
+    EXPECT_EQ(requests[2].path, "/pecuarista");
+    EXPECT_EQ(requests[2].body, R"({"cpf":"123.456.789-01"})");
+    EXPECT_EQ(requests.back().path, "/vinculos/P-5");
+    EXPECT_EQ(requests.back().header("X-Token"), "tok-dado");
+    EXPECT_EQ(logRows().back().envio, "/P-5");
+
+    service_.answer("/propriedade", "false");
+    try {
+        c->listarPropriedade("MT-999", "701", "tok-dado");
+        FAIL() << "no error";
+    } catch (const std::exception &e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  "Propriedade não encontrada para o car MT-999! Por forvor verifique");
+    }
+    service_.answer("/propriedade", R"({"id":"P-5"})");
+    EXPECT_THROW(c->listarPropriedade("MT-123", "701", "tok-dado"), std::exception);
 }
 
 // ---- text helpers and the database functions

@@ -11,6 +11,7 @@
 #include "clock.h"
 #include "funcoes_globais.h"
 #include "U_Datamodule_Library.h"
+#include "UDeDadosParaJSON.h"
 
 #include "platform/db/database.h"
 #include "soap/bindings.h"
@@ -194,6 +195,8 @@ namespace {
 // Start-up when the host loads the library, release of what is left when it unloads it.
 __attribute__((constructor)) void carregaBiblioteca()
 {
+    MapeamentosRegistroBoleto();
+    MapeamentosIntegracaoRastreabilidade();
     try {
         InicializaModulo();
     } catch (...) {
@@ -204,6 +207,8 @@ __attribute__((constructor)) void carregaBiblioteca()
 __attribute__((destructor)) void descarregaBiblioteca()
 {
     FinalizaModulo();
+    LiberaMapeamentosRegistroBoleto();
+    LiberaMapeamentosIntegracaoRastreabilidade();
 }
 
 } // namespace

@@ -23,3 +23,12 @@ AS $$
     SELECT regexp_replace(lpad(regexp_replace(p_cnpj, '[^0-9]', '', 'g'), 14, '0'),
                           '^(\d{2})(\d{3})(\d{3})(\d{4})(\d{2})$', '\1.\2.\3/\4-\5')
 $$;
+
+-- A CPF of up to 11 digits as 999.999.999-99 (left-padded with zeros); anything that is not
+-- digits is dropped first. NULL stays NULL.
+CREATE FUNCTION korva.formata_cpf(p_cpf text) RETURNS text
+    LANGUAGE sql IMMUTABLE
+AS $$
+    SELECT regexp_replace(lpad(regexp_replace(p_cpf, '[^0-9]', '', 'g'), 11, '0'),
+                          '^(\d{3})(\d{3})(\d{3})(\d{2})$', '\1.\2.\3-\4')
+$$;

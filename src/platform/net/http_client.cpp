@@ -1,5 +1,9 @@
 #include "http_client.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+
 #include <curl/curl.h>
 
 #include <mutex>
@@ -102,6 +106,49 @@ HttpResponse HttpClient::del(const QString &url, const QByteArray &body)
 HttpResponse HttpClient::request(const QByteArray &method, const QString &url,
                                  const QByteArray &body)
 {
+    return perform(method, url, body, nullptr);
+}
+
+HttpResponse HttpClient::postMultipart(const QString &url,
+                                       const QList<QPair<QByteArray, QByteArray>> &fields,
+                                       const QList<HttpFilePart> &files)
+{
+    // libcurl copies each part's data; the form itself lives until the request has ended.
+    CURL *curl = static_cast<CURL *>(curl_);
+    curl_mime *mime = curl_mime_init(curl);
+    struct Free
+    {
+        curl_mime *m;
+        ~Free() { curl_mime_free(m); }
+    } guard{mime};
+    for (const auto &[name, value] : fields) {
+        curl_mimepart *part = curl_mime_addpart(mime);
+        curl_mime_name(part, name.constData());
+        curl_mime_data(part, value.constData(), size_t(value.size()));
+    }
+    static const QMimeDatabase mimeTypes;
+    for (const HttpFilePart &file : files) {
+        // Read now: a file that vanished must fail the upload, not leave the form without it.
+        QFile source(file.path);
+        if (!source.open(QIODevice::ReadOnly))
+            throw HttpError(HttpErrorKind::LocalFile,
+                            QStringLiteral("Arquivo não pode ser lido: %1").arg(file.path));
+        const QByteArray content = source.readAll();
+        const QByteArray type =
+            mimeTypes.mimeTypeForFile(file.path, QMimeDatabase::MatchExtension).name().toUtf8();
+        const QByteArray fileName = QFileInfo(file.path).fileName().toUtf8();
+        curl_mimepart *part = curl_mime_addpart(mime);
+        curl_mime_name(part, file.name.constData());
+        curl_mime_data(part, content.constData(), size_t(content.size()));
+        curl_mime_filename(part, fileName.constData());
+        curl_mime_type(part, type.constData());
+    }
+    return perform("POST", url, {}, mime);
+}
+
+HttpResponse HttpClient::perform(const QByteArray &method, const QString &url,
+                                 const QByteArray &body, void *mime)
+{
     CURL *curl = static_cast<CURL *>(curl_);
     // Options of the previous request (method, body) must not leak into this one; cookies stay.
     curl_easy_reset(curl);
@@ -136,7 +183,9 @@ HttpResponse HttpClient::request(const QByteArray &method, const QString &url,
         curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
     }
 
-    if (method == "GET") {
+    if (mime) {
+        curl_easy_setopt(curl, CURLOPT_MIMEPOST, static_cast<curl_mime *>(mime));
+    } else if (method == "GET") {
         curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
     } else {
         curl_easy_setopt(curl, CURLOPT_POST, 1L);
@@ -149,8 +198,12 @@ HttpResponse HttpClient::request(const QByteArray &method, const QString &url,
     curl_slist *list = nullptr;
     // No "Expect: 100-continue" round trip for larger bodies.
     list = curl_slist_append(list, "Expect:");
-    for (const auto &[name, value] : headers_)
+    for (const auto &[name, value] : headers_) {
+        // The form's own Content-Type carries the boundary; a second one would hide it.
+        if (mime && name.trimmed().compare("Content-Type", Qt::CaseInsensitive) == 0)
+            continue;
         list = curl_slist_append(list, (name + ": " + value).constData());
+    }
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, list);
 
     const CURLcode code = curl_easy_perform(curl);

@@ -16,6 +16,7 @@ enum class HttpErrorKind {
     Timeout,        // the connect or the whole exchange took longer than allowed
     Tls,            // handshake failed or the peer's certificate or name did not verify
     NameResolution, // the host name does not resolve
+    LocalFile,      // a file to upload could not be read; nothing was sent
     Other,
 };
 
@@ -32,6 +33,13 @@ public:
 private:
     HttpErrorKind kind_;
     QString message_;
+};
+
+// One file part of a multipart/form-data upload: the form name and the local file.
+struct HttpFilePart
+{
+    QByteArray name;
+    QString path;
 };
 
 struct HttpResponse
@@ -69,8 +77,18 @@ public:
     HttpResponse put(const QString &url, const QByteArray &body);
     HttpResponse del(const QString &url, const QByteArray &body);
     HttpResponse request(const QByteArray &method, const QString &url, const QByteArray &body);
+    // POSTs a multipart/form-data form: the text fields in the given order, then the files, each
+    // with the MIME type its extension gives. libcurl sets the one Content-Type with its
+    // boundary, so a Content-Type among the client's headers is not sent with the form. A file
+    // that cannot be read raises HttpError (LocalFile) naming it, before anything is sent.
+    HttpResponse postMultipart(const QString &url,
+                               const QList<QPair<QByteArray, QByteArray>> &fields,
+                               const QList<HttpFilePart> &files);
 
 private:
+    HttpResponse perform(const QByteArray &method, const QString &url, const QByteArray &body,
+                         void *mime);
+
     void *curl_ = nullptr;
     QString user_;
     QString password_;

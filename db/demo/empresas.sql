@@ -1,6 +1,6 @@
 -- Companies of the demo installation: two slaughterhouses of one group and the group's
 -- holding. The first one carries a logo (a small PNG).
-INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj,
+INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cgc,
                                inscricao_estadual, cidade, uf, logotipo)
 VALUES
     (1, 'Frigorífico Serra Azul Ltda', 'Serra Azul Carnes', '12.345.678/0001-90',

@@ -3,7 +3,7 @@ CREATE TABLE korva_fis.empresa (
     codigo_empresa numeric(4) NOT NULL PRIMARY KEY,
     razao_social   varchar(100) NOT NULL,
     nome_fantasia  varchar(60),
-    cnpj           varchar(18),
+    cgc            varchar(18),
     inscricao_estadual varchar(20),
     cidade         varchar(60),
     uf             varchar(2),

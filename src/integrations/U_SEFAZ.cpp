@@ -1,0 +1,372 @@
+#include "U_SEFAZ.h"
+
+#include "platform/db/database.h"
+#include "platform/db/field.h"
+#include "platform/db/param.h"
+#include "platform/db/query.h"
+#include "platform/net/http_client.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTextDocumentFragment>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+const QString InfCadInicio = QStringLiteral("<infCad>");
+const QString InfCadFim = QStringLiteral("</infCad>");
+
+// Values of the registry may carry HTML character references (&amp;, &#231;...).
+QString html(const QString &valor)
+{
+    return QTextDocumentFragment::fromHtml(valor).toPlainText();
+}
+
+QString digitos(const QString &texto)
+{
+    QString saida;
+    for (QChar c : texto)
+        if (c.isDigit())
+            saida += c;
+    return saida;
+}
+
+// 12345678 is shown as 12345-678.
+QString formataCep(QString cep)
+{
+    if (!cep.isEmpty())
+        cep.insert(5, QLatin1Char('-'));
+    return cep;
+}
+
+QString endereco(const QString &xml)
+{
+    QString e = html(TF_SEFAZ::GetValueTag(QStringLiteral("xLgr"), xml));
+    const QString cpl = html(TF_SEFAZ::GetValueTag(QStringLiteral("xCpl"), xml));
+    if (!cpl.isEmpty())
+        e += QStringLiteral(", ") + cpl;
+    return e;
+}
+
+// The first registration block of a reply, or the empty text.
+QString primeiroInfCad(const QString &xml)
+{
+    const int inicio = xml.indexOf(InfCadInicio);
+    if (inicio < 0)
+        return {};
+    const int fim = xml.indexOf(InfCadFim, inicio);
+    return fim < 0 ? xml.mid(inicio) : xml.mid(inicio, fim + InfCadFim.size() - inicio);
+}
+
+} // namespace
+
+TF_SEFAZ::TF_SEFAZ(korva::Database *dataBase, QWidget *parent)
+    : QDialog(parent), FDataBase(dataBase)
+{
+    setWindowTitle(QStringLiteral("Consulta Cadastro"));
+    auto *layout = new QVBoxLayout(this);
+    LTipoDocumento = new QLabel(this);
+    cmbUF = new QComboBox(this);
+    cmbUF->addItems(QStringLiteral("AC AL AM AP BA CE DF ES GO MA MG MS MT PA PB PE PI PR RJ RN "
+                                   "RO RR RS SC SE SP TO")
+                        .split(QLatin1Char(' ')));
+    LProgresso = new QLabel(
+        QStringLiteral("Selecione a UF do cadastro que deseja consultar e clique em "
+                       "\"Prosseguir\"."),
+        this);
+    LProgresso->setStyleSheet(QStringLiteral("color: blue"));
+    L_nome = new QLabel(this);
+    R_endereco1 = new QRadioButton(this);
+    R_endereco1->setChecked(true);
+    L_cep = new QLabel(this);
+    for (QWidget *w : {static_cast<QWidget *>(LTipoDocumento), static_cast<QWidget *>(cmbUF),
+                       static_cast<QWidget *>(LProgresso), static_cast<QWidget *>(L_nome),
+                       static_cast<QWidget *>(R_endereco1), static_cast<QWidget *>(L_cep)})
+        layout->addWidget(w);
+}
+
+TF_SEFAZ::~TF_SEFAZ() = default;
+
+QString TF_SEFAZ::NomeDocumento() const
+{
+    switch (_TipoDocumento) {
+    case TTipoDocumentoConsulta::tdCNPJ:
+        return QStringLiteral("CNPJ");
+    case TTipoDocumentoConsulta::tdIE:
+        return QStringLiteral("IE");
+    case TTipoDocumentoConsulta::tdCPF:
+        return QStringLiteral("CPF");
+    }
+    return {};
+}
+
+void TF_SEFAZ::Inicializa(double)
+{
+    XMLCadastro = TXMLCadastro{};
+    _Resultado = -1;
+}
+
+bool TF_SEFAZ::FindString(const QString &sSubString, const QString &sString)
+{
+    return sString.contains(sSubString, Qt::CaseSensitive);
+}
+
+QString TF_SEFAZ::GetValueTag(const QString &sTag, const QString &sXML)
+{
+    const QString abre = QLatin1Char('<') + sTag + QLatin1Char('>');
+    const int inicio = sXML.indexOf(abre);
+    const int fim = sXML.indexOf(QStringLiteral("</") + sTag + QLatin1Char('>'));
+    if (inicio < 0 || fim < 0)
+        return {};
+    const int de = inicio + abre.size();
+    return fim > de ? sXML.mid(de, fim - de) : QString();
+}
+
+void TF_SEFAZ::Progresso(const QString &texto)
+{
+    LProgresso->setText(texto);
+    QCoreApplication::processEvents();
+}
+
+QString TF_SEFAZ::CidadePorCodigo(const QString &cMun, const QString &UF)
+{
+    korva::Query q(FDataBase);
+    q.sql().setText(QStringLiteral("select nome from korva_fin.cidade\n"
+                                   " where codigo_ibge = cast(nullif(:cmun, '') as numeric)\n"
+                                   "   and uf = :uf"));
+    q.paramByName(QStringLiteral("cmun")).setAsString(digitos(cMun));
+    q.paramByName(QStringLiteral("uf")).setAsString(UF);
+    q.open();
+    return q.isEmpty() ? QString() : q.fieldByName(QStringLiteral("nome"))->asString();
+}
+
+QString TF_SEFAZ::CidadeDoBloco(const QString &bloco)
+{
+    QString cidade;
+    if (bloco.contains(QStringLiteral("<xMun>")))
+        cidade = html(GetValueTag(QStringLiteral("xMun"), bloco));
+    if ((cidade.isEmpty() || cidade == QStringLiteral("-"))
+        && bloco.contains(QStringLiteral("<cMun>")))
+        cidade = CidadePorCodigo(GetValueTag(QStringLiteral("cMun"), bloco),
+                                 GetValueTag(QStringLiteral("UF"), bloco));
+    return cidade;
+}
+
+void TF_SEFAZ::ConsultaCadastroEDoc(const QString &Documento, const QString &UF,
+                                    TXMLCadastro &Cadastro)
+{
+    // The session's company selects the row; its own CNPJ goes with every request.
+    korva::Query par(FDataBase);
+    par.sql().setText(QStringLiteral(
+        "select p.edoc_host, p.edoc_porta, p.edoc_grupo, p.edoc_usuario, p.edoc_senha, e.cgc\n"
+        "  from korva_nfe.parametros p\n"
+        "  join korva_fis.empresa e on e.codigo_empresa = p.codigo_empresa\n"
+        " where p.codigo_empresa = pkg_korva.get_empresa()"));
+    par.open();
+    if (par.isEmpty()) {
+        Cadastro.SituacaoCadastro.clear();
+        Cadastro.SituacaoRetorno.clear();
+        Cadastro.MotivoRetorno = QStringLiteral("Parametros NFE não configurado para a empresa");
+        return;
+    }
+    auto campo = [&par](const char *nome) {
+        return par.fieldByName(QString::fromLatin1(nome))->asString();
+    };
+    const QString host = campo("edoc_host").trimmed();
+    const QString grupo = campo("edoc_grupo");
+    const QString cgc = campo("cgc");
+    const QString base = (host.startsWith(QStringLiteral("http")) ? host
+                                                                   : QStringLiteral("http://") + host)
+                         + QLatin1Char(':') + campo("edoc_porta");
+
+    korva::Query cache(FDataBase);
+    cache.sql().setText(QStringLiteral(
+        "select xml from korva.cache_cadastro\n"
+        " where cnpj = :cnpj and uf = :uf and data >= LOCALTIMESTAMP - interval '1 day'\n"
+        " order by data desc limit 1"));
+    cache.paramByName(QStringLiteral("cnpj")).setAsString(Documento);
+    cache.paramByName(QStringLiteral("uf")).setAsString(UF);
+    cache.open();
+    QString emCache;
+    if (!cache.isEmpty()) {
+        emCache = cache.fieldByName(QStringLiteral("xml"))->asString();
+        if (!emCache.contains(QStringLiteral("<cStat>")))
+            emCache.clear();
+    }
+
+    try {
+        QString xml;
+        if (!emCache.isEmpty()) {
+            xml = emCache;
+        } else {
+            korva::HttpClient http;
+            http.setBasicAuth(campo("edoc_usuario"), campo("edoc_senha"));
+            http.setTimeouts(std::min(tempoLimiteMs_, 10'000), tempoLimiteMs_);
+            http.setHeaders({{"encode", "true"},
+                             {"cnpj", cgc.toUtf8()},
+                             {"grupo", grupo.toUtf8()},
+                             {"Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,"
+                                        "*/*;q=0.8"}});
+            auto valor = [](const QString &v) {
+                return QString::fromLatin1(QUrl::toPercentEncoding(v));
+            };
+            const korva::HttpResponse resposta = http.get(
+                base + QStringLiteral("/ManagerAPIWeb/nfe/conscad?grupo=") + valor(grupo)
+                + QStringLiteral("&cnpj=") + valor(cgc) + QStringLiteral("&CNPJConsCad=")
+                + valor(Documento) + QStringLiteral("&UF=") + valor(UF));
+            if (resposta.status >= 400)
+                throw std::runtime_error(
+                    QStringLiteral("HTTP/1.1 %1").arg(resposta.status).toStdString());
+            xml = QString::fromUtf8(resposta.body);
+            if (xml.size() <= 4000 && xml.contains(QStringLiteral("<cStat>"))) {
+                korva::Query grava(FDataBase);
+                grava.sql().setText(
+                    QStringLiteral("call korva.grava_cache_cadastro(:cnpj, :uf, :xml)"));
+                grava.paramByName(QStringLiteral("cnpj")).setAsString(Documento);
+                grava.paramByName(QStringLiteral("uf")).setAsString(UF);
+                grava.paramByName(QStringLiteral("xml")).setAsString(xml);
+                grava.execute();
+            }
+        }
+        Cadastro.XML = xml;
+
+        if (xml.contains(QStringLiteral("EXCEPTION"))
+            || xml.contains(QStringLiteral("EspdManNFeException"))) {
+            QString motivo = xml;
+            motivo.remove(QStringLiteral("EspdManNFeException"), Qt::CaseInsensitive);
+            motivo.remove(QStringLiteral("EXCEPTION"), Qt::CaseInsensitive);
+            motivo.remove(QLatin1Char('|'));
+            motivo.remove(QLatin1Char(';'));
+            Cadastro.SituacaoCadastro.clear();
+            Cadastro.SituacaoRetorno.clear();
+            Cadastro.MotivoRetorno = motivo;
+            return;
+        }
+
+        // The reply's own UF and CNPJ (in infCons) come before the registration: the fields of
+        // the registration are read from its block only.
+        const QString cad = primeiroInfCad(xml);
+        Cadastro.SituacaoCadastro = GetValueTag(QStringLiteral("cSit"), cad);
+        Cadastro.SituacaoRetorno = GetValueTag(QStringLiteral("cStat"), xml);
+        Cadastro.MotivoRetorno = GetValueTag(QStringLiteral("xMotivo"), xml);
+        Cadastro.Nome = html(GetValueTag(QStringLiteral("xNome"), cad));
+        Cadastro.Fantasia = html(GetValueTag(QStringLiteral("xFant"), cad));
+        Cadastro.CNPJ = GetValueTag(QStringLiteral("CNPJ"), cad);
+        Cadastro.IE = GetValueTag(QStringLiteral("IE"), cad);
+        Cadastro.Endereco = endereco(cad);
+        Cadastro.Numero = GetValueTag(QStringLiteral("nro"), cad);
+        Cadastro.Bairro = html(GetValueTag(QStringLiteral("xBairro"), cad));
+        Cadastro.UF = GetValueTag(QStringLiteral("UF"), cad);
+        Cadastro.Cidade = xml.contains(QStringLiteral("<xMun>")) || xml.contains(QStringLiteral("<cMun>"))
+                              ? CidadeDoBloco(cad)
+                              : QString();
+        Cadastro.CEP = digitos(GetValueTag(QStringLiteral("CEP"), cad));
+        Cadastro.RegimeApuracao = GetValueTag(QStringLiteral("xRegApur"), cad);
+        Cadastro.CNAE = GetValueTag(QStringLiteral("CNAE"), cad);
+    } catch (const korva::HttpError &e) {
+        Cadastro.SituacaoCadastro.clear();
+        Cadastro.SituacaoRetorno.clear();
+        Cadastro.MotivoRetorno = e.message();
+    } catch (const std::exception &e) {
+        Cadastro.SituacaoCadastro.clear();
+        Cadastro.SituacaoRetorno.clear();
+        Cadastro.MotivoRetorno = QString::fromUtf8(e.what());
+    }
+}
+
+void TF_SEFAZ::MostraEndereco()
+{
+    L_nome->setText(XMLCadastro.Nome);
+    R_endereco1->setText(XMLCadastro.Endereco + QLatin1Char(' ') + XMLCadastro.Numero
+                         + QLatin1Char(' ') + XMLCadastro.Bairro + QLatin1Char(' ')
+                         + XMLCadastro.Cidade + QLatin1Char('-') + XMLCadastro.UF);
+    L_cep->setText(XMLCadastro.CEP);
+}
+
+int TF_SEFAZ::ConsultaCNPJ(double CodigoEmpresa, const QString &CNPJ, const QString &UF)
+{
+    Progresso(QStringLiteral("Incializando variáveis de ambiente"));
+    Inicializa(CodigoEmpresa);
+    _TipoDocumento = TTipoDocumentoConsulta::tdCNPJ;
+    _Documento = CNPJ;
+    try {
+        Progresso(QStringLiteral("Manager eDoc Consultando Sefaz"));
+        TXMLCadastro cadastro;
+        ConsultaCadastroEDoc(_Documento, UF, cadastro);
+        XMLCadastro.XML = cadastro.XML;
+        XMLCadastro.SituacaoRetorno = cadastro.SituacaoRetorno;
+        XMLCadastro.MotivoRetorno = cadastro.MotivoRetorno;
+        Progresso(QStringLiteral("Analisando retorno"));
+        Progresso(QStringLiteral("Retorno: ") + XMLCadastro.SituacaoRetorno + QStringLiteral(" - ")
+                  + XMLCadastro.MotivoRetorno);
+        if (XMLCadastro.SituacaoRetorno == QStringLiteral("111")) {
+            const QString xml = XMLCadastro.XML, situacao = XMLCadastro.SituacaoRetorno,
+                          motivo = XMLCadastro.MotivoRetorno;
+            XMLCadastro = cadastro;
+            XMLCadastro.XML = xml;
+            XMLCadastro.SituacaoRetorno = situacao;
+            XMLCadastro.MotivoRetorno = motivo;
+            XMLCadastro.CEP = formataCep(XMLCadastro.CEP);
+            MostraEndereco();
+            return XMLCadastro.SituacaoCadastro == QStringLiteral("1") ? 0 : 1;
+        }
+        if (XMLCadastro.SituacaoRetorno == QStringLiteral("112"))
+            return PercorreCadastros(CNPJ);
+        return -1;
+    } catch (const std::exception &) {
+        XMLCadastro.SituacaoRetorno.clear();
+        Progresso(QStringLiteral("Conexão com eDoc falhou"));
+        return -1;
+    }
+}
+
+int TF_SEFAZ::PercorreCadastros(const QString &CNPJ)
+{
+    korva::Query cliente(FDataBase);
+    cliente.sql().setText(QStringLiteral(
+        "select korva.so_numero(inscricao_estadual) as ie from korva_fin.cliente\n"
+        " where korva.so_numero(cgc) = korva.so_numero(:cnpj) limit 1"));
+    cliente.paramByName(QStringLiteral("cnpj")).setAsString(CNPJ);
+    cliente.open();
+    const QString ieCliente =
+        cliente.isEmpty() ? QString() : cliente.fieldByName(QStringLiteral("ie"))->asString();
+
+    // A reply that holds no registration verifies nothing: the save must not go on.
+    int resultado = -1;
+    QString resto = XMLCadastro.XML;
+    while (!resto.isEmpty() && resto.contains(InfCadFim)) {
+        const int fim = resto.indexOf(InfCadFim) + InfCadFim.size();
+        const int inicio = resto.indexOf(InfCadInicio);
+        const QString bloco = inicio >= 0 && inicio < fim ? resto.mid(inicio, fim - inicio)
+                                                          : QString();
+        resto.remove(0, fim);
+        if (!bloco.contains(InfCadInicio))
+            continue;
+        XMLCadastro.SituacaoCadastro = GetValueTag(QStringLiteral("cSit"), bloco);
+        XMLCadastro.Nome = html(GetValueTag(QStringLiteral("xNome"), bloco));
+        XMLCadastro.Fantasia = html(GetValueTag(QStringLiteral("xFant"), bloco));
+        XMLCadastro.CNPJ = GetValueTag(QStringLiteral("CNPJ"), bloco);
+        XMLCadastro.IE = GetValueTag(QStringLiteral("IE"), bloco);
+        XMLCadastro.RegimeApuracao = GetValueTag(QStringLiteral("xRegApur"), bloco);
+        XMLCadastro.CNAE = GetValueTag(QStringLiteral("CNAE"), bloco);
+        XMLCadastro.UF = GetValueTag(QStringLiteral("UF"), bloco);
+        if (bloco.contains(QStringLiteral("<ender>"))) {
+            XMLCadastro.Endereco = endereco(bloco);
+            XMLCadastro.Numero = GetValueTag(QStringLiteral("nro"), bloco);
+            XMLCadastro.Bairro = html(GetValueTag(QStringLiteral("xBairro"), bloco));
+            XMLCadastro.Cidade = CidadeDoBloco(bloco);
+            XMLCadastro.CEP = formataCep(GetValueTag(QStringLiteral("CEP"), bloco));
+            MostraEndereco();
+        }
+        resultado = XMLCadastro.SituacaoCadastro == QStringLiteral("1") ? 0 : 1;
+        if (resultado == 0 || (!ieCliente.isEmpty() && XMLCadastro.IE == ieCliente))
+            break;
+    }
+    return resultado;
+}

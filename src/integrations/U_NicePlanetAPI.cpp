@@ -187,6 +187,19 @@ void mostrar(korva::MessageKind tipo, const QString &mensagem)
     korva::dialogs().message(tipo, mensagem, korva::MessageButtons::Ok);
 }
 
+// The offline lookups take the order and the property as text: both must be numbers.
+void bindChavesOffline(korva::Query &q, const QString &id_ordem_compra_gado,
+                       const QString &id_propriedade_rural)
+{
+    bool okOrdem = false, okPropriedade = false;
+    const double ordem = id_ordem_compra_gado.toDouble(&okOrdem);
+    const double propriedade = id_propriedade_rural.toDouble(&okPropriedade);
+    if (!okOrdem || !okPropriedade)
+        throw Falha(QStringLiteral("Ordem de compra ou propriedade rural inválida."));
+    q.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(ordem);
+    q.paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(propriedade);
+}
+
 } // namespace
 
 // ---- data module
@@ -426,11 +439,6 @@ TAutenticacao tNicePlanetAPI::autenticacao(const QString &chave, const QString &
 TPecuarista tNicePlanetAPI::listarPecuaristaOffline(const QString &id_ordem_compra_gado,
                                                     const QString &id_propriedade_rural)
 {
-    bool okOrdem = false, okPropriedade = false;
-    const double ordem = id_ordem_compra_gado.toDouble(&okOrdem);
-    const double propriedade = id_propriedade_rural.toDouble(&okPropriedade);
-    if (!okOrdem || !okPropriedade)
-        throw Falha(QStringLiteral("Ordem de compra ou propriedade rural inválida."));
     korva::Query q(FDataBase);
     q.sql().setText(QStringLiteral(
         "select id_integracao from (\n"
@@ -444,8 +452,7 @@ TPecuarista tNicePlanetAPI::listarPecuaristaOffline(const QString &id_ordem_comp
         "    join korva_pec.propriedade_rural r on r.id_entidade_proprietario = p.id_entidade\n"
         "   where r.id_propriedade_rural = :id_propriedade_rural and p.id_integracao is not null\n"
         ") t order by ordem limit 1"));
-    q.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(ordem);
-    q.paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(propriedade);
+    bindChavesOffline(q, id_ordem_compra_gado, id_propriedade_rural);
     q.open();
     TPecuarista pecuarista;
     if (q.isEmpty())
@@ -458,11 +465,6 @@ TPecuarista tNicePlanetAPI::listarPecuaristaOffline(const QString &id_ordem_comp
 TPropriedade tNicePlanetAPI::listarPropriedadeOffline(const QString &id_ordem_compra_gado,
                                                       const QString &id_propriedade_rural)
 {
-    bool okOrdem = false, okPropriedade = false;
-    const double ordem = id_ordem_compra_gado.toDouble(&okOrdem);
-    const double propriedade = id_propriedade_rural.toDouble(&okPropriedade);
-    if (!okOrdem || !okPropriedade)
-        throw Falha(QStringLiteral("Ordem de compra ou propriedade rural inválida."));
     korva::Query q(FDataBase);
     q.sql().setText(QStringLiteral(
         "select codigo_fazenda_integracao, id_integracao_vinculo from (\n"
@@ -477,8 +479,7 @@ TPropriedade tNicePlanetAPI::listarPropriedadeOffline(const QString &id_ordem_co
         "   where r.id_propriedade_rural = :id_propriedade_rural\n"
         "     and r.codigo_fazenda_integracao is not null\n"
         ") t order by ordem limit 1"));
-    q.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(ordem);
-    q.paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(propriedade);
+    bindChavesOffline(q, id_ordem_compra_gado, id_propriedade_rural);
     q.open();
     TPropriedade resultado;
     if (q.isEmpty()) {

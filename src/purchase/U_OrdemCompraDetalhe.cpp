@@ -440,16 +440,19 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
         const double idEntidade = Q_Entidade.isEmpty()
                                       ? 0
                                       : Q_Entidade.fieldByName(QStringLiteral("ID_ENTIDADE"))->asFloat();
+        // A row only shown (consult) keeps the name it was read with.
         if (entidadeTemTipo(idEntidade, "Proprietario")) {
-            oc.fieldByName(QStringLiteral("Pecuarista"))
-                ->setAsString(Q_Entidade.fieldByName(QStringLiteral("NOME"))->asString());
+            if (ordemEmEdicao())
+                oc.fieldByName(QStringLiteral("Pecuarista"))
+                    ->setAsString(Q_Entidade.fieldByName(QStringLiteral("NOME"))->asString());
         } else {
             korva::dialogs().message(korva::MessageKind::Information,
                                      tr("O Código selecionado não é um pecuarista válido! "),
                                      korva::MessageButtons::Ok);
             if (korva::canFocus(DBEdit2))
                 setActiveControl(DBEdit2);
-            oc.fieldByName(QStringLiteral("Pecuarista"))->clear();
+            if (ordemEmEdicao())
+                oc.fieldByName(QStringLiteral("Pecuarista"))->clear();
         }
         const QVariant destaca =
             BuscaValor(QStringLiteral("KORVA_PEC.PECUARISTA"), QStringLiteral("DESTACA_FUNRURAL"),

@@ -116,3 +116,110 @@ TEST_F(DetalheTest, StateButtonsFollowStateModificationRightsAndApprover)
         F_OrdemCompra = nullptr;
     }
 }
+
+// Which tabs and panels show, by the purchase parameters, the line, the configuration, the
+// user's employee row and the order's negotiation type.
+TEST_F(DetalheTest, TabsShowByTheParameters)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *parametrosCompra; // "column = value" pairs of the purchase parameters
+        const char *linha;            // utiliza_integ_api_tolvaran of the line
+        const char *configuracao;     // utiliza_ordem_recebimento
+        const char *lotes;            // the employee row's permissao_ordem_compra_gado; "none"
+        const char *pesoMorto;
+        // Shown: accounts, ICMS guides, discount table, live weight, live weight per lot,
+        // integration, receiving link, slaughter lots, lot-price live weight.
+        QString visiveis;
+    };
+    const QList<Caso> casos = {
+        {"all off", "controle_desconto = 0", "0", "0", "1", "1", "000000010"},
+        {"all on, live weight per order",
+         "conta_bancaria_favorecido = 1, informar_guia_recolhimento = 1, controle_desconto = 1, "
+         "visualiza_negociacao_peso_vivo = 1, negociacao_peso_vivo_lote = 0",
+         "1", "1", "1", "0", "111101111"},
+        {"live weight per lot", "visualiza_negociacao_peso_vivo = 1, negociacao_peso_vivo_lote = 1",
+         "0", "0", "1", "1", "000010010"},
+        {"per lot without live weight", "visualiza_negociacao_peso_vivo = 0, negociacao_peso_vivo_lote = 1",
+         "0", "0", "1", "1", "000000010"},
+        {"lots refused to the employee", "controle_desconto = 0", "0", "0", "0", "1", "000000000"},
+        {"no employee row keeps the lots", "controle_desconto = 0", "0", "0", "none", "1", "000000010"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec("TRUNCATE korva_pec.ordem_compra_gado CASCADE");
+        exec("UPDATE korva_pec.parametro_ordem_compra_gado SET conta_bancaria_favorecido = 0, "
+             "informar_guia_recolhimento = 0, controle_desconto = 0, "
+             "visualiza_negociacao_peso_vivo = 0, negociacao_peso_vivo_lote = 0");
+        exec(std::string("UPDATE korva_pec.parametro_ordem_compra_gado SET ") + c.parametrosCompra);
+        exec(std::string("UPDATE korva_pcp.linha_producao SET utiliza_integ_api_tolvaran = ") + c.linha);
+        exec(std::string("UPDATE korva.config_korva SET utiliza_ordem_recebimento = ") + c.configuracao);
+        if (std::string(c.lotes) == "none")
+            exec("UPDATE korva_rh.funcionario SET username = 'OUTRO' WHERE codigo_funcionario = 7");
+        else
+            exec(std::string("UPDATE korva_rh.funcionario SET username = upper(session_user), "
+                             "permissao_ordem_compra_gado = ") + c.lotes + " WHERE codigo_funcionario = 7");
+        ordem(1, 0, "PE", std::string("peso_morto = ") + c.pesoMorto);
+        altera(1, [&](TF_OrdemCompraDetalhe &w) {
+            QString visiveis;
+            const auto aba = [&](QTabWidget *abas, QWidget *pagina) {
+                visiveis += TF_OrdemCompraDetalhe::AbaVisivel(abas, pagina) ? '1' : '0';
+            };
+            aba(w.PageControl2, w.tabContaBancaria);
+            aba(w.PageControl2, w.TbS_GuiaRecolhimentoICMS);
+            aba(w.pageControlItens, w.tabTabelaDesconto);
+            aba(w.PageControl1, w.TabPesoVivo);
+            aba(w.PageControl1, w.TabPesoVivoLote);
+            aba(w.PageControl2, w.tabApiIntegracao);
+            visiveis += w.pnlOrdemRecebimento->isHidden() ? '0' : '1';
+            aba(w.PageControl2, w.TabSheet12);
+            aba(w.pcLotePreco, w.TabSheetPesoVivo);
+            EXPECT_EQ(visiveis, c.visiveis);
+            EXPECT_TRUE(w.Q_TabelaDesconto.isActive() == (visiveis.at(2) == '1'));
+        });
+        F_OrdemCompra->free();
+        F_OrdemCompra = nullptr;
+    }
+}
+
+// The lot-price switch of the session goes back to 0 however the window ends: a close whose
+// save fails, and a window freed without a close.
+TEST_F(DetalheTest, TheSessionStopsGeneratingLotPricesAlsoWhenTheCloseFails)
+{
+    ordem(1, 0, "PE");
+    TF_OrdemCompra *r = abre();
+    script->expect("F_OrdemCompraDetalhe", [&](korva::Form &f) {
+        auto &w = static_cast<TF_OrdemCompraDetalhe &>(f);
+        EXPECT_EQ(gerarRegistros(), "1");
+        w.MainTable->fieldByName("Observação")->setAsString("Embarque pela manhã");
+        // Another session removed the order: the save of the close fails.
+        exec("DELETE FROM korva_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 1");
+        dialogs->expectMessage(MessageKind::Confirmation, TF_DetailGrid5::IDS_1(), ModalResult::Yes);
+        korva::userClick(w.B_Sair);
+    });
+    script->expect("F_OrdemCompraDetalhe", [&](korva::Form &f) {
+        auto &w = static_cast<TF_OrdemCompraDetalhe &>(f);
+        EXPECT_EQ(errors.size(), 1) << "the failed save is shown";
+        EXPECT_EQ(gerarRegistros(), "0");
+        EXPECT_EQ(w.MainTable->fieldByName("Observação")->asString(), "Embarque pela manhã");
+        w.MainTable->cancel();
+        w.MainTable->cancelUpdates();
+        korva::userClick(w.B_Sair);
+    });
+    korva::userClick(r->B_Altera);
+    EXPECT_EQ(gerarRegistros(), "0");
+}
+
+TEST_F(DetalheTest, AWindowFreedWithoutItsCloseStopsTheLotPriceGeneration)
+{
+    ordem(1, 0, "PE");
+    abre();
+    TF_OrdemCompraDetalhe *w = nullptr;
+    korva::createForm(w, static_cast<QObject *>(app.get()));
+    w->MainTable = F_OrdemCompra->MainTable.get();
+    w->FormShow(w);
+    EXPECT_EQ(gerarRegistros(), "1");
+    w->free(); // the module unloading with the window open
+    EXPECT_EQ(gerarRegistros(), "0");
+}

@@ -161,7 +161,9 @@ double TF_OrdemCompraDetalhe::numeroOrdem() const
 
 double TF_OrdemCompraDetalhe::empresaOrdem() const
 {
-    return ordem().fieldByName(QStringLiteral("Empresa"))->asFloat();
+    // A new row belongs to the company of the register's line until its save fills it in.
+    const korva::Field *empresa = ordem().fieldByName(QStringLiteral("Empresa"));
+    return empresa->isNull() ? F_OrdemCompra->EmpresaLinha() : empresa->asFloat();
 }
 
 QString TF_OrdemCompraDetalhe::situacaoOrdem() const

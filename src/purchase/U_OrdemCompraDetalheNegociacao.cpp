@@ -355,7 +355,9 @@ void TF_OrdemCompraDetalhe::HabilitaNegociacaoMercadoFuturo(bool habilita)
     } else {
         korva::setVisible(lblSituacaoMercadoFuturo, false);
         korva::setVisible(mmJustificaRecusa, false);
-        if (ordemEmEdicao()) {
+        // An order that never was a futures negotiation has nothing to clear: its description
+        // is the register's text for no state, and clearing it would mark the row changed.
+        if (ordemEmEdicao() && !situacao->isNull()) {
             for (const char *c : {"SITUACAO_NEGOCIACAO_M_FUTURO", "RESPOSTA_NEGOCIACAO_M_FUTURO",
                                   "DESCR_SIT_NEGOCIACAO_M_FUTURO", "JUSTIFICA_RECUSA_NEGOCIACAO"})
                 oc.fieldByName(QString::fromLatin1(c))->clear();

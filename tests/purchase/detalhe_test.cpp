@@ -223,3 +223,102 @@ TEST_F(DetalheTest, AWindowFreedWithoutItsCloseStopsTheLotPriceGeneration)
     w->free(); // the module unloading with the window open
     EXPECT_EQ(gerarRegistros(), "0");
 }
+
+// A modification opened while the window is open is sent for approval once, when the window
+// closes; closing again with the same modification sends nothing.
+TEST_F(DetalheTest, ClosingSendsAChangedModificationForApprovalOnce)
+{
+    ordem(1, 0, "FE");
+    const auto aprovadas = [&] {
+        return scalar("SELECT count(*) FROM korva_pec.modifica_oc WHERE data_aprovacao IS NOT NULL");
+    };
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        EXPECT_TRUE(w.v_id_modifica_oc.isNull());
+        // "&Modificar" opens a modification: the package writes its key, the row takes it.
+        exec("CALL pkg_ordem_compra_gado.gera_log_modificao_oc(1)");
+        const std::string chave = scalar("SELECT id_modifica_oc FROM korva_pec.ordem_compra_gado");
+        w.MainTable->fieldByName("ID_MODIFICA_OC")->setAsString(QString::fromStdString(chave));
+        dialogs->expectMessage(MessageKind::Confirmation, TF_DetailGrid5::IDS_1(), ModalResult::Yes);
+        korva::userClick(w.B_Sair);
+    });
+    EXPECT_EQ(aprovadas(), "1");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+
+    // Reopened with the same modification: nothing is sent again.
+    exec("UPDATE korva_pec.modifica_oc SET data_aprovacao = NULL, usuario_aprovacao = NULL");
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        EXPECT_FALSE(w.v_id_modifica_oc.isNull());
+        dialogs->expectMessage(MessageKind::Confirmation, TF_DetailGrid5::IDS_1(), ModalResult::No);
+        korva::userClick(w.B_Sair);
+    });
+    EXPECT_EQ(aprovadas(), "0");
+}
+
+// Price lines whose net weight differs from the weighing: one question; Yes recomputes the
+// first lot with the very expression the check compares (yield included), so the question
+// does not come back for it; No changes nothing.
+TEST_F(DetalheTest, DivergentWeightsAreAskedOnceAndYesRecomputesOnlyTheFirstLot)
+{
+    ordem(1, 0, "PE");
+    exec("INSERT INTO korva_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, numero_lote, sequencia) "
+         "VALUES (1, 1, 1, 1), (2, 1, 2, 2);"
+         "INSERT INTO korva_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, tipo_peso, "
+         "id_especie_gado, quantidade, quantidade_acerto, peso, desconto, desconto_peso, "
+         "percentual_aproveitamento, peso_liquido) VALUES "
+         "(1, 1, 'V', 1, 10, 9, 4500.0, 2.5, 30.0, 52.5, 4500.0), "
+         "(2, 1, 'V', 2, 5, 5, 2000.0, NULL, 0, 50, 1000.0), "
+         "(3, 2, 'V', 1, 8, 7, 3600.0, 0, 0, 50, 3600.0)");
+    const auto liquidos = [&] {
+        return scalar("SELECT string_agg(round(peso_liquido, 4) || '/' || quantidade_acerto, ' ' "
+                      "ORDER BY id_lote_abate_preco) FROM korva_pec.lote_abate_preco");
+    };
+    const QString pergunta =
+        "Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal de Entrada. Deseja Atualizar?";
+
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        dialogs->expectMessage(MessageKind::Confirmation, pergunta, ModalResult::No);
+        korva::userClick(w.B_Sair);
+    });
+    EXPECT_EQ(liquidos(), "4500.0000/9 1000.0000/5 3600.0000/7");
+
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        dialogs->expectMessage(MessageKind::Confirmation, pergunta, ModalResult::Yes);
+        korva::userClick(w.B_Sair);
+    });
+    // (4500 − 30 − 4500 × 2.5 / 100) × 52.5 / 100 = 2287.6875; the second line has no discount.
+    EXPECT_EQ(liquidos(), "2287.6875/10 1000.0000/5 3600.0000/7");
+
+    // Only the second lot is left: asked again, and Yes clears it.
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        dialogs->expectMessage(MessageKind::Confirmation, pergunta, ModalResult::Yes);
+        korva::userClick(w.B_Sair);
+    });
+    EXPECT_EQ(scalar("SELECT count(*) FROM korva_pec.lote_abate_preco "
+                     "WHERE (peso - desconto_peso - peso * coalesce(desconto, 0) / 100) "
+                     "* (percentual_aproveitamento / 100) <> peso_liquido"), "0");
+    altera(1, [&](TF_OrdemCompraDetalhe &w) { korva::userClick(w.B_Sair); });
+}
+
+// A new order from the register: the window opens on the inserted row with the session
+// user's employee as the buyer, and the header's defaults.
+TEST_F(DetalheTest, NewOrderTakesTheBuyerFromTheUsersEmployeeRow)
+{
+    exec("UPDATE korva_pec.parametro_ordem_compra_gado SET informar_comprador_oc = 1");
+    TF_OrdemCompra *r = abre();
+    bool aberta = false;
+    script->expect("F_OrdemCompraDetalhe", [&](korva::Form &f) {
+        auto &w = static_cast<TF_OrdemCompraDetalhe &>(f);
+        aberta = true;
+        EXPECT_EQ(w.MainTable->state(), korva::DataSetState::Insert);
+        EXPECT_EQ(campo(w, "Código Funcionário"), "7");
+        EXPECT_EQ(campo(w, "Comprador Ordem Compra"), "Paulo Henrique Comprador");
+        EXPECT_FALSE(w.Panel5->isHidden());
+        EXPECT_EQ(w.activeControl(), w.DBEdit7);
+        EXPECT_TRUE(w.SpeedButton25->isEnabled() == false);
+        dialogs->expectMessage(MessageKind::Confirmation, TF_DetailGrid5::IDS_1(), ModalResult::No);
+        korva::userClick(w.B_Sair);
+    });
+    korva::userClick(r->B_Novo);
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(scalar("SELECT count(*) FROM korva_pec.ordem_compra_gado"), "0");
+}

@@ -3,7 +3,8 @@
 -- receipt and producer invoice, a settled order whose lots are released for invoicing, a blocked
 -- property, and third-party stock warehouses.
 
-UPDATE korva_pec.parametros SET dias_limite_abate = CASE codigo_empresa WHEN 1 THEN 30 ELSE 15 END;
+-- Araguaína accepts slaughter days ten days around today: a card dragged further is refused.
+UPDATE korva_pec.parametros SET dias_limite_abate = CASE codigo_empresa WHEN 1 THEN 10 ELSE 15 END;
 
 INSERT INTO korva_ven.tipo_entidade (id_tipo_entidade, codigo_tipo_entidade, descricao) VALUES
     (1, 5, 'Pecuarista'),

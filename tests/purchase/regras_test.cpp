@@ -7,6 +7,7 @@
 #include "funcoes_globais.h"
 
 #include "platform/db/transaction_scope.h"
+#include "platform/ui/control_events.h"
 #include "platform/silent_abort.h"
 
 #include <httplib.h>
@@ -343,18 +344,20 @@ TEST_F(RegrasOrdemTest, EachRuleRefusesItsCaseWithItsMessageAndLeavesTheRowInEdi
          "Atenção! A Propriedade Rural do Recebimento não pode ser igual a da Negociação. Por "
          "favor verifique!"},
     };
+    ordem(1, 0, "PE");
+    abre();
+    korva::Query &t = *F_OrdemCompra->MainTable;
     for (const CasoRegra &c : casos) {
         SCOPED_TRACE(c.nome);
-        TearDown();
-        SetUp();
-        ordem(1, 0, "PE");
+        // Each case's data lives in a transaction of its own, rolled back after it.
+        database().startTransaction();
         if (*c.preparo)
             exec(c.preparo);
-        abre();
-        korva::Query &t = *F_OrdemCompra->MainTable;
-        ASSERT_TRUE(t.locate("Número Ordem Compra", 1));
+        F_OrdemCompra->DetalheAberto = {};
         if (c.janela)
             c.janela(*this);
+        korva::click(F_OrdemCompra->B_Localiza);
+        ASSERT_TRUE(t.locate("Número Ordem Compra", 1));
         t.edit();
         c.alteracao(t);
         const QString observacaoDigitada = t.fieldByName("Observação")->asString();
@@ -368,8 +371,11 @@ TEST_F(RegrasOrdemTest, EachRuleRefusesItsCaseWithItsMessageAndLeavesTheRowInEdi
             if (!c.titulo.isEmpty() && !dialogs->shown().isEmpty()) {
                 EXPECT_EQ(dialogs->shown().last().caption, c.titulo);
             }
+            t.cancel();
         }
+        t.cancelUpdates();
         dialogs->verify();
+        database().rollback();
     }
 }
 

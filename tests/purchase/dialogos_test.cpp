@@ -5,6 +5,7 @@
 #include "U_OrdemCompraFecharPrevisaoEscala.h"
 #include "U_OrdemCompraPesquisa.h"
 #include "U_OrdemCompraReprogramar.h"
+#include "U_PesquisaGlobal5.h"
 #include "clock.h"
 
 #include "platform/ui/components.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/popup_menu.h"
 
 #include <QRadioButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -535,4 +537,44 @@ TEST_F(PesquisaOrdemTest, EscClosesTheDialogAndF9Searches)
     EXPECT_EQ(param("SITUACAO4"), "AC");
     pesquisa->Sair1->trigger();
     EXPECT_FALSE(pesquisa->isVisible());
+}
+
+TEST_F(PesquisaOrdemTest, LookupButtonsOfferOnlyEntitiesOfTheirTypeAndRunTheFieldsExit)
+{
+    korva::createForm(F_PesquisaGlobal5, static_cast<QObject *>(app.get()));
+    const auto libera = qScopeGuard([] {
+        F_PesquisaGlobal5->free();
+        F_PesquisaGlobal5 = nullptr;
+    });
+    {
+        korva::test::ModalScript modais;
+        modais.expect("F_PesquisaGlobal5", [](korva::Form &f) {
+            korva::Query &q = static_cast<TF_PesquisaBase &>(f).Query;
+            QStringList codigos;
+            for (int linha = 1; linha <= q.recordCount(); ++linha) {
+                q.setRecNo(linha);
+                codigos << q.fieldByName("Entidade")->asString();
+            }
+            codigos.sort();
+            EXPECT_EQ(codigos, QStringList({"1001", "1002"}));
+            ASSERT_TRUE(q.locate("Entidade", 1002));
+            korva::userClick(f.findComponent("B_OK"));
+        });
+        korva::click(pesquisa->SpeedButton4);
+    }
+    EXPECT_EQ(pesquisa->NumEdit1->value(), 1002);
+    EXPECT_EQ(pesquisa->LabelPecuaristaNota->text(), "Agropecuária Rio Formoso Ltda");
+    EXPECT_FALSE(pesquisa->NumEdit5->isEnabled());
+    {
+        // Cancelling leaves the assessor field as it was.
+        korva::test::ModalScript modais;
+        modais.expect("F_PesquisaGlobal5", [](korva::Form &f) {
+            korva::Query &q = static_cast<TF_PesquisaBase &>(f).Query;
+            ASSERT_EQ(q.recordCount(), 1);
+            EXPECT_EQ(q.fieldByName("Entidade")->asString(), "2001");
+            korva::userClick(f.findComponent("B_Cancela"));
+        });
+        korva::click(pesquisa->SpeedButton2);
+    }
+    EXPECT_EQ(pesquisa->NumEdit4->value(), 0);
 }

@@ -1,7 +1,6 @@
 #include "U_OrdemCompraDetalhe.h"
 
 #include "U_OrdemCompra.h"
-#include "U_OrdemCompraDetalheRegras.h"
 #include "funcoes_controles.h"
 #include "funcoes_globais.h"
 
@@ -51,8 +50,25 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QObject *owner) : TF_DetailGrid5(ow
     MoveBotoesBarra(Panel_BotoesExtras, ToolBar1);
     resize(1100, 760);
     onDestroy = [this](QObject *sender) { FormDestroy(sender); };
-    if (F_OrdemCompra)
+    if (F_OrdemCompra) {
         DS_MainTable.setDataSet(F_OrdemCompra->MainTable.get());
+        // The register's save rules focus this window's fields while it is open.
+        F_OrdemCompra->DetalheAberto = [this] { return isVisible(); };
+        F_OrdemCompra->ControleDetalhe = [this](TF_OrdemCompra::ControleRegra c) -> QWidget * {
+            switch (c) {
+            case TF_OrdemCompra::ControleRegra::Pecuarista:
+                return DBEdit2;
+            case TF_OrdemCompra::ControleRegra::Propriedade:
+                return DBEdit3;
+            case TF_OrdemCompra::ControleRegra::DataAbate:
+                return DBDateAbate;
+            case TF_OrdemCompra::ControleRegra::Procedencia:
+                return DBEdt_Procedencia;
+            }
+            return nullptr;
+        };
+        F_OrdemCompra->DetalheNovaOrdem = [this] { v_id_modifica_oc = 0; };
+    }
     defineDados();
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
         korva::Application::guard(PageControl1, [&] { PageControl1Change(i); });
@@ -131,6 +147,11 @@ TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe()
     }
     if (F_OrdemCompraDetalhe == this)
         F_OrdemCompraDetalhe = nullptr;
+    if (F_OrdemCompra) {
+        F_OrdemCompra->DetalheAberto = nullptr;
+        F_OrdemCompra->ControleDetalhe = nullptr;
+        F_OrdemCompra->DetalheNovaOrdem = nullptr;
+    }
 }
 
 // ---- small helpers ------------------------------------------------------------------------------
@@ -391,7 +412,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
     if (gera_faturamento_ordem_compra != 0) {
         AtivaBotoes(oc);
     } else if (oc.state() == korva::DataSetState::Edit) {
-        if (RegraRegistro::VerificaExisteEscalaAbate(*F_OrdemCompra)) {
+        if (F_OrdemCompra->VerificaExisteEscalaAbate()) {
             for (QWidget *c : {static_cast<QWidget *>(DBEdit2), static_cast<QWidget *>(SpeedButton9),
                                static_cast<QWidget *>(DBEdit3), static_cast<QWidget *>(SpeedButton10),
                                static_cast<QWidget *>(DBEDT_ResponsavelAbate),

@@ -4,7 +4,6 @@
 #include "U_OrdemCompraDetalhe.h"
 
 #include "U_OrdemCompra.h"
-#include "U_OrdemCompraDetalheRegras.h"
 #include "U_PesquisaGlobal.h"
 #include "U_PesquisaGlobal5.h"
 #include "funcoes_globais.h"
@@ -341,7 +340,7 @@ void TF_OrdemCompraDetalhe::DBEdit2Exit(QObject *)
                 }
             }
         }
-        if (!RegraRegistro::validarOCTerceiro(*F_OrdemCompra)) {
+        if (!F_OrdemCompra->validarOCTerceiro()) {
             korva::dialogs().message(
                 korva::MessageKind::Warning,
                 tr("É Necessário Cadastrar um Almoxarifado do tipo \"Estoque de Terceiro\" para o "
@@ -396,8 +395,8 @@ void TF_OrdemCompraDetalhe::DBEdit3Exit(QObject *)
                               "Distância Terra", "Distância Total"})
             oc.fieldByName(QString::fromUtf8(c))->clear();
     } else {
-        if (!RegraRegistro::ValidaPropriedade(
-                *F_OrdemCompra, oc.fieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO"))->asFloat(),
+        if (!F_OrdemCompra->ValidaPropriedade(
+                oc.fieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO"))->asFloat(),
                 propriedade->asFloat())) {
             abortaEm(DBEdit3);
         }

@@ -3,7 +3,6 @@
 #include "U_OrdemCompraDetalhe.h"
 
 #include "U_OrdemCompra.h"
-#include "U_OrdemCompraDetalheRegras.h"
 #include "U_PesquisaGlobal5.h"
 #include "funcoes_globais.h"
 #include "user_error.h"
@@ -81,7 +80,7 @@ void TF_OrdemCompraDetalhe::cxDBRadioGroup1Click(QObject *)
     if (oc.state() == korva::DataSetState::Insert)
         AtualizaResponsavelAbate(tipo);
     korva::setVisible(pnlResponsavelAbate, tipo == QLatin1String("T"));
-    if (!RegraRegistro::validarOCTerceiro(*F_OrdemCompra)) {
+    if (!F_OrdemCompra->validarOCTerceiro()) {
         korva::dialogs().message(
             korva::MessageKind::Warning,
             tr("É Necessário Cadastrar um Almoxarifado do Tipo \"Estoque de Terceiro\" para o "

@@ -314,7 +314,8 @@ TEST_F(DetalheTest, NewOrderTakesTheBuyerFromTheUsersEmployeeRow)
         EXPECT_EQ(campo(w, "Comprador Ordem Compra"), "Paulo Henrique Comprador");
         EXPECT_FALSE(w.Panel5->isHidden());
         EXPECT_EQ(w.activeControl(), w.DBEdit7);
-        EXPECT_TRUE(w.SpeedButton25->isEnabled() == false);
+        EXPECT_EQ(campo(w, "Situação"), "PE");
+        EXPECT_TRUE(w.SpeedButton25->isEnabled());
         dialogs->expectMessage(MessageKind::Confirmation, TF_DetailGrid5::IDS_1(), ModalResult::No);
         korva::userClick(w.B_Sair);
     });

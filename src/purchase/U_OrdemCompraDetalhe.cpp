@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPointer>
 #include <QTabWidget>
 
 TF_OrdemCompraDetalhe *F_OrdemCompraDetalhe = nullptr;
@@ -243,10 +244,22 @@ bool TF_OrdemCompraDetalhe::AbaVisivel(QTabWidget *abas, QWidget *pagina)
     return indice >= 0 && abas->isTabVisible(indice);
 }
 
+void TF_OrdemCompraDetalhe::focaCampo(QWidget *campo)
+{
+    // Queued: the exit that asks for it is still part of the focus move it reverts.
+    QPointer<QWidget> alvo(campo);
+    QMetaObject::invokeMethod(
+        this,
+        [this, alvo] {
+            if (alvo && korva::canFocus(alvo))
+                setActiveControl(alvo);
+        },
+        Qt::QueuedConnection);
+}
+
 [[noreturn]] void TF_OrdemCompraDetalhe::abortaEm(QWidget *campo)
 {
-    if (campo && korva::canFocus(campo))
-        setActiveControl(campo);
+    focaCampo(campo);
     korva::abortSilently();
 }
 
@@ -472,8 +485,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
             korva::dialogs().message(korva::MessageKind::Information,
                                      tr("O Código selecionado não é um pecuarista válido! "),
                                      korva::MessageButtons::Ok);
-            if (korva::canFocus(DBEdit2))
-                setActiveControl(DBEdit2);
+            focaCampo(DBEdit2);
             if (ordemEmEdicao())
                 oc.fieldByName(QStringLiteral("Pecuarista"))->clear();
         }

@@ -224,6 +224,8 @@ public slots:
 protected:
     // Moves the focus back to a field whose exit refused its value and ends the handler.
     [[noreturn]] void abortaEm(QWidget *campo);
+    // Gives a field the focus back once the focus move under way has ended.
+    void focaCampo(QWidget *campo);
     korva::Query &ordem() const;
     bool ordemEmEdicao() const;
     void editaOrdem();

@@ -235,8 +235,7 @@ void TF_OrdemCompraDetalhe::DBEdit1Exit(QObject *)
         codigo->clear();
         oc.fieldByName(QStringLiteral("ID_ENTIDADE_ACESSOR"))->clear();
         oc.fieldByName(QStringLiteral("Assessor Pecuário"))->clear();
-        if (korva::canFocus(DBEdit1))
-            setActiveControl(DBEdit1);
+        focaCampo(DBEdit1);
         return;
     }
     korva::Query tipo;
@@ -307,8 +306,7 @@ void TF_OrdemCompraDetalhe::DBEdit2Exit(QObject *)
             oc.fieldByName(QStringLiteral("Pecuarista"))->setAsString(nome);
         } else {
             informa(tr("O Código selecionado não é um pecuarista válido! "));
-            if (korva::canFocus(DBEdit2))
-                setActiveControl(DBEdit2);
+            focaCampo(DBEdit2);
             oc.fieldByName(QStringLiteral("Pecuarista"))->clear();
         }
         korva::Query pecuarista;
@@ -539,8 +537,7 @@ void TF_OrdemCompraDetalhe::DBEdit7Exit(QObject *)
         informa(tr("O Código selecionado não é um Funcionário Comprador válido! "));
         codigo->clear();
         oc.fieldByName(QStringLiteral("Comprador Ordem Compra"))->clear();
-        if (korva::canFocus(DBEdit7))
-            setActiveControl(DBEdit7);
+        focaCampo(DBEdit7);
         return;
     }
     oc.fieldByName(QStringLiteral("Comprador Ordem Compra"))

@@ -323,3 +323,155 @@ TEST_F(DetalheTest, NewOrderTakesTheBuyerFromTheUsersEmployeeRow)
     EXPECT_TRUE(aberta);
     EXPECT_EQ(scalar("SELECT count(*) FROM korva_pec.ordem_compra_gado"), "0");
 }
+
+// A new order typed in the window and saved through the register's save rules; a refused rule
+// keeps the window open with the typed values; "&Exclui" deletes the order.
+TEST_F(DetalheTest, NewOrderIsSavedThroughTheSaveRulesAndDeletedFromTheRegister)
+{
+    TF_OrdemCompra *r = abre();
+    script->expect("F_OrdemCompraDetalhe", [&](korva::Form &f) {
+        auto &w = static_cast<TF_OrdemCompraDetalhe &>(f);
+        digita(w, w.DBEdit1, "2001");
+        EXPECT_EQ(campo(w, "Assessor Pecuário"), "Renata Albuquerque Pires");
+        // Without an owner the rule refuses: the window stays open with what was typed.
+        dialogs->expectMessage(MessageKind::Warning, "ATENÇÃO! É necessário informar o Pecuarista!");
+        korva::userClick(w.B_Grava);
+    });
+    script->expect("F_OrdemCompraDetalhe", [&](korva::Form &f) {
+        auto &w = static_cast<TF_OrdemCompraDetalhe &>(f);
+        EXPECT_EQ(w.MainTable->state(), korva::DataSetState::Insert);
+        EXPECT_EQ(campo(w, "Código Assessor"), "2001");
+        EXPECT_EQ(w.activeControl(), w.DBEdit2) << "the rule focuses the owner";
+        digita(w, w.DBEdit2, "1001");
+        digita(w, w.DBEdit3, "1");
+        digita(w, w.DBEdt_Procedencia, "FRI");
+        digita(w, w.DBEdit4, "1");
+        digita(w, w.DBEdit6, "1");
+        EXPECT_EQ(campo(w, "Pecuarista"), "Joaquim Ferreira Bastos");
+        EXPECT_EQ(campo(w, "Propriedade Rural"), "Fazenda Boa Esperança");
+        EXPECT_EQ(campo(w, "Cidade"), "Campo Grande");
+        EXPECT_EQ(campo(w, "UF"), "MS");
+        EXPECT_EQ(campo(w, "Distância Total"), "92");
+        EXPECT_EQ(campo(w, "DESCRICAO_DESTINO_ABATE"), "Frigorífico");
+        EXPECT_EQ(campo(w, "RASTREADO"), "1");
+        EXPECT_EQ(campo(w, "Descrição Moeda"), "Real");
+        EXPECT_EQ(campo(w, "Razão Social Transportadora"), "Transportes Boiadeiro Ltda");
+        korva::userClick(w.B_Grava);
+    });
+    korva::userClick(r->B_Novo);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(scalar("SELECT id_entidade_acessor || ' ' || id_entidade_proprietario || ' ' || "
+                     "id_propriedade_rural || ' ' || id_destino_abate || ' ' || codigo_indice || ' ' "
+                     "|| sequencial_transportadora || ' ' || codigo_funcionario || ' ' || situacao "
+                     "FROM korva_pec.ordem_compra_gado"),
+              "2 1 1 1 1 1 7 PE");
+
+    // Delete: the register's row goes through the detail window's delete question.
+    ASSERT_EQ(r->MainTable->recordCount(), 1);
+    dialogs->expectMessage(MessageKind::Confirmation, TF_DetailGrid5::IDS_0(), ModalResult::Yes);
+    korva::userClick(r->B_Exclui);
+    EXPECT_EQ(scalar("SELECT count(*) FROM korva_pec.ordem_compra_gado"), "0");
+    EXPECT_EQ(F_OrdemCompraDetalhe, nullptr);
+}
+
+// The header's code fields as a table: each typed code, the message it gives, and what the
+// order row holds afterwards (and whether the focus stayed in the field).
+TEST_F(DetalheTest, HeaderCodeFieldsValidateTheirCodes)
+{
+    exec("INSERT INTO korva_pec.historico_bloqueio_propriedade (id_historico_bloqueio, "
+         "id_propriedade_rural, data, situacao, motivo, situacao_aprovacao) VALUES "
+         "(1, 3, LOCALTIMESTAMP(0) - interval '2 days', 'L', NULL, NULL), "
+         "(2, 3, LOCALTIMESTAMP(0), 'B', 'Embargo ambiental', NULL)");
+    struct Caso
+    {
+        const char *nome;
+        const char *campoTela; // DBEdit1 assessor, DBEdit2 owner, DBEdit3 property, DBEdit7 buyer
+        const char *texto;
+        MessageKind tipo;
+        const char *mensagem; // empty: no message
+        const char *coluna;
+        const char *valor; // the column afterwards
+        bool focoFica;
+    };
+    const QList<Caso> casos = {
+        {"active assessor", "DBEdit1", "2001", MessageKind::Information, "", "Assessor Pecuário",
+         "Renata Albuquerque Pires", false},
+        {"inactive assessor", "DBEdit1", "2002", MessageKind::Error,
+         "Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro "
+         "de Entidades! ", "Código Assessor", "2002", true},
+        {"assessor of another type", "DBEdit1", "1001", MessageKind::Information,
+         "O Código selecionado não é um assessor valido! ", "Código Assessor", "", true},
+        {"assessor 0", "DBEdit1", "0", MessageKind::Information, "", "ID_ENTIDADE_ACESSOR", "", false},
+        {"owner not a rancher", "DBEdit2", "2001", MessageKind::Information,
+         "O Código selecionado não é um pecuarista válido! ", "Pecuarista", "", true},
+        {"blocked property", "DBEdit3", "3", MessageKind::Warning,
+         "Atenção! Propriedade Rural Bloqueada!\rMotivo: Embargo ambiental", "Propriedade Rural",
+         "Fazenda Boa Esperança", true},
+        {"unknown buyer", "DBEdit7", "999", MessageKind::Information,
+         "O Código selecionado não é um Funcionário Comprador válido! ", "Código Funcionário", "",
+         true},
+        {"inactive buyer", "DBEdit7", "8", MessageKind::Error,
+         "Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar o Cadastro de "
+         "Entidades! ", "Comprador Ordem Compra", "Comprador Inativo", true},
+    };
+    exec("UPDATE korva_pec.parametro_ordem_compra_gado SET informar_comprador_oc = 1");
+    ordem(1, 0, "PE");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        altera(1, [&](TF_OrdemCompraDetalhe &w) {
+            auto *edit = w.findChild<QLineEdit *>(c.campoTela);
+            ASSERT_NE(edit, nullptr);
+            if (*c.mensagem)
+                dialogs->expectMessage(c.tipo, c.mensagem);
+            digita(w, edit, c.texto);
+            EXPECT_EQ(campo(w, c.coluna), c.valor);
+            EXPECT_EQ(w.activeControl() == edit, c.focoFica)
+                << (w.activeControl() ? w.activeControl()->objectName().toStdString() : "none");
+            EXPECT_EQ(dialogs->pendingCount(), 0);
+            digita(w, edit, ""); // the user empties the field to leave it
+        });
+    }
+}
+
+// Owner and property rules that change other columns.
+TEST_F(DetalheTest, OwnerFunruralApprovedBlockAndTaxTableOfANewProperty)
+{
+    // A legal-person owner whose rancher row highlights Funrural: 1 on a new order.
+    TF_OrdemCompra *r = abre();
+    script->expect("F_OrdemCompraDetalhe", [&](korva::Form &f) {
+        auto &w = static_cast<TF_OrdemCompraDetalhe &>(f);
+        EXPECT_EQ(campo(w, "Funrural"), "0");
+        digita(w, w.DBEdit2, "1002");
+        EXPECT_EQ(campo(w, "Funrural"), "1");
+        EXPECT_EQ(campo(w, "PREVIDENCIA"), "Segurado Especial");
+        EXPECT_FALSE(w.DBCheckBox4->isHidden());
+        digita(w, w.DBEdit2, "1001"); // a natural person without the highlight
+        EXPECT_EQ(campo(w, "Funrural"), "0");
+        EXPECT_TRUE(w.DBCheckBox4->isHidden());
+        w.MainTable->cancel();
+        korva::userClick(w.B_Sair);
+    });
+    korva::userClick(r->B_Novo);
+
+    // A block approved anyway lets the property through; the new state's tax values go to the
+    // items, copied by the server.
+    exec("INSERT INTO korva_pec.historico_bloqueio_propriedade (id_historico_bloqueio, "
+         "id_propriedade_rural, data, situacao, motivo, situacao_aprovacao) VALUES "
+         "(1, 3, LOCALTIMESTAMP(0), 'B', 'Embargo', 'A')");
+    ordem(1, 0, "PE");
+    exec("INSERT INTO korva_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, "
+         "id_ordem_compra_gado, id_especie_gado, quantidade, peso_medio, valor_arroba, valor_pauta) "
+         "VALUES (1, 1, 1, 10, 18, 300.00, 2150.00), (2, 1, 2, 5, 14, 280.00, 1800.00)");
+    korva::click(r->B_Localiza);
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        w.setActiveControl(w.DBEdit3); // entering keeps the property as it was
+        digita(w, w.DBEdit3, "3");
+        EXPECT_EQ(campo(w, "Propriedade Rural"), "Fazenda Santa Luzia");
+        EXPECT_EQ(campo(w, "UF"), "GO");
+        EXPECT_EQ(campo(w, "Distância Total"), "230");
+        EXPECT_EQ(w.Q_Item_Ordem_Compra_Gado.fieldByName("VALOR_PAUTA")->displayText(), "2.380,50");
+    });
+    EXPECT_EQ(scalar("SELECT string_agg(valor_pauta::text, ' ' ORDER BY id_item_ordem_compra_gado) "
+                     "FROM korva_pec.item_ordem_compra_gado"),
+              "2380.50 1999.99");
+}

@@ -335,6 +335,8 @@ void TF_OrdemCompraDetalhe::visibilidadeAbasPesoVivo()
 
 void TF_OrdemCompraDetalhe::habilitaTipoAbate()
 {
+    if (somenteLeitura_)
+        return;
     HabilitaControles(pnlTipoAbate, true);
     HabilitaControles(pnlTipoAbate, !F_OrdemCompra->VerificaExisteAbate());
 }
@@ -352,6 +354,7 @@ void TF_OrdemCompraDetalhe::reabreDetalhes()
 void TF_OrdemCompraDetalhe::FormShow(QObject *)
 {
     korva::Query &oc = ordem();
+    somenteLeitura_ = false;
     // 1. Window state; the freight rule.
     quantidade_inicial = 0;
     vLiberandoFaturamento = false;
@@ -437,6 +440,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
                    Q_LoteAbate.fieldByName(QStringLiteral("id_lote_abate"))->value());
             if (!Q_Consulta_Acerto.isEmpty()) {
                 somenteLeitura();
+                somenteLeitura_ = true;
                 DBGrid14->setReadOnly(true);
             }
         }
@@ -548,7 +552,9 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
     korva::setEnabled(DBGridLotes, true);
     korva::setEnabled(DBGridLotePreco, true);
     DBCheckBoxRastreado->setReadOnly(true);
-    HabilitaControles(pnlTipoAbate, !F_OrdemCompra->VerificaExisteAbate());
+    // A settled order stays read-only here too.
+    if (!somenteLeitura_)
+        HabilitaControles(pnlTipoAbate, !F_OrdemCompra->VerificaExisteAbate());
 
     // 29-30. Pages; live-weight lot prices; per-lot negotiation; ICMS guides.
     PageControl2->setCurrentWidget(TabSheet2);
@@ -785,8 +791,10 @@ void TF_OrdemCompraDetalhe::somenteLeitura()
 {
     HabilitaControles(this, false);
     korva::setEnabled(B_Sair, true);
+    // The data-aware radio groups are not among the kinds the control utility switches.
     for (QWidget *c : {static_cast<QWidget *>(DBCheckBox2), static_cast<QWidget *>(rgPesoMorto),
-                       static_cast<QWidget *>(DBCheckBox4)})
+                       static_cast<QWidget *>(DBCheckBox4), static_cast<QWidget *>(cxDBRadioGroup1),
+                       static_cast<QWidget *>(FretePagador)})
         korva::setEnabled(c, false);
 }
 

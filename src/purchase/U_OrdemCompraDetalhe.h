@@ -254,6 +254,7 @@ private:
     void defineGlifo(QAbstractButton *botao, const char *imagem);
     bool entidadeTemTipo(double idEntidade, const char *tipo);
     bool gerarRegistrosLigado_ = false;
+    bool somenteLeitura_ = false; // the order opened read-only (a closed settlement)
 };
 
 extern TF_OrdemCompraDetalhe *F_OrdemCompraDetalhe;

@@ -769,3 +769,64 @@ TEST_F(DetalheTest, AssessorCommissionTypeRatesTheItems)
                             "as Espécies informadas nos itens no Tipo de Comissão [1]");
     EXPECT_EQ(itens(), "0.50 1.25 0.50") << "the item before the missing rate took its rate";
 }
+
+// Entering "Lotes Abate" saves an order that has no settlement yet and goes on editing it; an
+// order with one is not saved there.
+TEST_F(DetalheTest, EnteringTheLotsTabSavesAnOrderWithoutSettlement)
+{
+    ordem(1, 0, "PE");
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        w.MainTable->fieldByName("Observação")->setAsString("Pesar no balanção da fazenda");
+        w.PageControl2->setCurrentWidget(w.TabSheet12);
+        EXPECT_EQ(w.MainTable->state(), korva::DataSetState::Edit);
+        EXPECT_EQ(scalar("SELECT observacao FROM korva_pec.ordem_compra_gado"),
+                  "Pesar no balanção da fazenda");
+    });
+    exec("INSERT INTO korva_pec.acerto (id_acerto, id_ordem_compra_gado, codigo_empresa) VALUES (1, 1, 1)");
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        w.MainTable->fieldByName("Observação")->setAsString("Outra observação");
+        w.PageControl2->setCurrentWidget(w.TabSheet12);
+        EXPECT_EQ(scalar("SELECT observacao FROM korva_pec.ordem_compra_gado"),
+                  "Pesar no balanção da fazenda");
+    });
+}
+
+// With billing from the order, the settlement button of a calculated order follows its priced
+// lots and its settlements' invoices.
+TEST_F(DetalheTest, SettlementButtonFollowsPricedLotsAndInvoices)
+{
+    exec("UPDATE korva.config_korva SET gera_faturamento_ordem_compra = 1");
+    ordem(1, 0, "AC");
+    exec("INSERT INTO korva_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, numero_lote, sequencia) "
+         "VALUES (1, 1, 1, 1);"
+         "INSERT INTO korva_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, tipo_peso, "
+         "valor_unitario, id_especie_gado_nota, especie_pauta, desconto, peso_liquido, peso, "
+         "desconto_peso, percentual_aproveitamento) VALUES (1, 1, 'M', 310.00, 1, 1, 0, 500, 500, 0, 100)");
+    struct Caso
+    {
+        const char *nome;
+        const char *sql;
+        bool habilitado;
+    };
+    const QList<Caso> casos = {
+        {"no settlement with invoices", "", false},
+        {"closed settlement with an invoice",
+         "INSERT INTO korva_mat.nota_entrada (id_nota_entrada, codigo_empresa, numero_nota, "
+         "id_entidade_fornecedor) VALUES (1, 1, 9, 1);"
+         "INSERT INTO korva_pec.acerto (id_acerto, id_ordem_compra_gado, codigo_empresa, encerrado) "
+         "VALUES (1, 1, 1, 1);"
+         "INSERT INTO korva_pec.acerto_nota_fiscal (id_acerto_nota_fiscal, id_acerto, id_nota_entrada) "
+         "VALUES (1, 1, 1)",
+         true},
+        {"price lines without the invoice species",
+         "UPDATE korva_pec.lote_abate_preco SET id_especie_gado_nota = NULL", false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (*c.sql)
+            exec(c.sql);
+        altera(1, [&](TF_OrdemCompraDetalhe &w) { EXPECT_EQ(w.btnAcerto->isEnabled(), c.habilitado); });
+        F_OrdemCompra->free();
+        F_OrdemCompra = nullptr;
+    }
+}

@@ -70,6 +70,13 @@ TF_SEFAZ::FabricaConsultaCep &fabricaConsultaCep()
     return fabrica;
 }
 
+// The lookup a window uses unless another was given. The postal-code window is not part of the
+// module yet: without a lookup the CEP check reports the postal service as failed.
+std::unique_ptr<ConsultaCepPostal> consultaCepPadrao()
+{
+    return nullptr;
+}
+
 } // namespace
 
 TF_SEFAZ *F_SEFAZ = nullptr;
@@ -395,8 +402,8 @@ int TF_SEFAZ::ConsultaNovoCNPJ(double CodigoEmpresa, const QString &CNPJ)
 void TF_SEFAZ::FormCreate(QObject *)
 {
     v_Height = height();
-    if (const FabricaConsultaCep &fabrica = fabricaConsultaCep())
-        _F_CEP = fabrica();
+    const FabricaConsultaCep &fabrica = fabricaConsultaCep();
+    _F_CEP = fabrica ? fabrica() : consultaCepPadrao();
 }
 
 void TF_SEFAZ::FormDestroy(QObject *)

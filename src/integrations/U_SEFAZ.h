@@ -89,8 +89,8 @@ public:
     // The read time-out of the request (12 s); tests shorten it.
     void setTempoLimite(int ms) { tempoLimiteMs_ = ms; }
 
-    // Makes the postal-code lookup a window creates for its CEP check (the postal-code window
-    // registers it). Without one the check reports the postal service as failed (9).
+    // Makes the postal-code lookup each window creates for its CEP check in place of the
+    // module's own (tests give a fake); an empty one puts the module's own back.
     using FabricaConsultaCep = std::function<std::unique_ptr<ConsultaCepPostal>()>;
     static void setFabricaConsultaCep(FabricaConsultaCep fabrica);
 

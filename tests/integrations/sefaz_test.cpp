@@ -566,7 +566,8 @@ TEST_F(SefazJanela, NewConsultationAfterAFailure)
     EXPECT_EQ(F_SEFAZ->XMLCadastro.Numero, QStringLiteral("10"));
 }
 
-TEST_F(SefazJanela, WithoutThePostalLookupTheCepCheckFails)
+// The module's own postal lookup, which has no service configured here.
+TEST_F(SefazJanela, WithoutThePostalServiceTheCepCheckFails)
 {
     F_SEFAZ->free();
     TF_SEFAZ::setFabricaConsultaCep({});

@@ -16,7 +16,8 @@ struct ReadLimits
     qint64 maxBytes = 32 * 1024 * 1024;
 };
 
-// The SOAP 1.1 document/literal request of one operation, in UTF-8. Parameters in declaration
+// The SOAP 1.1 request of one operation, in UTF-8: document/literal, or RPC/encoded for a
+// binding declared with style=rpc (see soap_rpc.h). Parameters in declaration
 // order; types are found in the type registry. A value that cannot be written raises SoapError
 // naming Type.Field (or the parameter).
 QByteArray writeRequest(const desc::Binding &binding, const desc::Operation &operation,

@@ -474,7 +474,7 @@ Value readResponse(const desc::Binding &binding, const desc::Operation &operatio
 QByteArray maskSecrets(const QByteArray &message)
 {
     static const QRegularExpression re(
-        QStringLiteral("(<([\\w.-]+:)?([\\w.-]*(?:senha|password|passwd|pwd)[\\w.-]*)(\\s[^>]*)?>)"
+        QStringLiteral("(<([\\w.-]+:)?([\\w.-]*(?:senha|password|passwd|pwd|hashaut|token)[\\w.-]*)(\\s[^>]*)?>)"
                        "[^<]*(</\\2?\\3\\s*>)"),
         QRegularExpression::CaseInsensitiveOption);
     QString text = QString::fromUtf8(message);

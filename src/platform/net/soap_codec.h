@@ -29,8 +29,8 @@ QByteArray writeRequest(const desc::Binding &binding, const desc::Operation &ope
 Value readResponse(const desc::Binding &binding, const desc::Operation &operation,
                    const QByteArray &reply, const ReadLimits &limits = {});
 
-// A message as it may be traced: the text of every element whose name speaks of a password is
-// replaced by "***".
+// A message as it may be traced: the text of every element whose name speaks of a password,
+// an authentication hash or a token is replaced by "***".
 QByteArray maskSecrets(const QByteArray &message);
 
 } // namespace korva::soap

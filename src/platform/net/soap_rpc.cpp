@@ -78,7 +78,8 @@ public:
     // Every namespace a value's xsi:type or arrayType will name, declared once on the envelope.
     void collect(const desc::TypeRef &type, const Value &value)
     {
-        if (isNamed(type.kind) && *type.name)
+        // Arrays travel as SOAP-ENC:Array: only their items' types are named.
+        if ((type.kind == desc::Kind::Contract || type.kind == desc::Kind::Enum) && *type.name)
             prefix(u(type.ns));
         if (const auto *c = std::get_if<std::unique_ptr<Contract>>(&value); c && *c) {
             const desc::Type &t = (*c)->type();

@@ -4,6 +4,8 @@
 #include "user_error.h"
 
 #include "banking/text_alignment.h"
+#include "platform/db/database.h"
+#include "platform/db/transaction_scope.h"
 #include "platform/net/soap_value.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/popup_menu.h"
@@ -194,6 +196,13 @@ void TF_CEP::SincronizaTabelas()
     if (digitos.size() != 8)
         throw korva::UserError(tr("CEP inválido: %1").arg(Dados.CEP));
 
+    korva::Database *base = korva::Database::find(QStringLiteral("Data_Base"));
+    if (!base)
+        throw korva::UserError(tr("Banco de dados Data_Base não encontrado."));
+    // The city and the code go in together or not at all: inside the caller's transaction this
+    // is a savepoint released at the end, so nothing is committed here.
+    korva::TransactionScope escopo(*base);
+
     Q_Cidade.close();
     Q_Cidade.sql().setLines({QStringLiteral("select codigo_cidade from korva_fin.cidade"),
                              QStringLiteral(" where uf = :uf and nome = :nome"),
@@ -223,8 +232,10 @@ void TF_CEP::SincronizaTabelas()
     Q_CEP.open();
     const bool existe = !Q_CEP.isEmpty();
     Q_CEP.close();
-    if (existe)
+    if (existe) {
+        escopo.commit();
         return;
+    }
     Q_CEP.sql().setLines(
         {QStringLiteral("insert into korva_fin.cep (cep, logradouro, codigo_cidade, bairro)"),
          QStringLiteral(" values (:cep, left(:logradouro, 100), cast(:cidade as numeric),"),
@@ -234,6 +245,7 @@ void TF_CEP::SincronizaTabelas()
     Q_CEP.paramByName(QStringLiteral("cidade")).setAsString(QString::number(qlonglong(Dados.IDCidade)));
     Q_CEP.paramByName(QStringLiteral("bairro")).setAsString(Dados.Bairro);
     Q_CEP.execute();
+    escopo.commit();
 }
 
 int TF_CEP::Pesquisa()

@@ -48,7 +48,8 @@ public:
     int Pesquisa();
     void Inicializa();
     // Adds the city and the postal code of Dados when missing, on the shared connection,
-    // inside whatever transaction it has; commits nothing.
+    // inside whatever transaction it has (the two together or neither); commits nothing of
+    // the caller's.
     void SincronizaTabelas();
     // "SR:<server> CL:<client> DB:<database> U:<workstation user> UC:<session user>".
     QString InformacaoSessao();

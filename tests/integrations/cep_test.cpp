@@ -203,6 +203,21 @@ TEST_F(Cep, WritesJoinTheCallersTransaction)
     EXPECT_EQ(ceps(), "");
 }
 
+TEST_F(Cep, ACodeThatCannotBeStoredTakesItsNewCityAlong)
+{
+    exec(conn_.get(), "CREATE FUNCTION pg_temp.recusa_cep() RETURNS trigger LANGUAGE plpgsql AS "
+                      "$$BEGIN RAISE EXCEPTION 'cep recusado'; END$$;"
+                      "CREATE TRIGGER recusa_cep BEFORE INSERT ON korva_fin.cep "
+                      "FOR EACH ROW EXECUTE FUNCTION pg_temp.recusa_cep()");
+    fake_.answer(200, cep::resposta({kNovo}), "text/xml");
+    const int resultado = F_CEP->Consulta("12345-678");
+    exec(conn_.get(), "DROP TRIGGER recusa_cep ON korva_fin.cep");
+    EXPECT_EQ(resultado, 9);
+    EXPECT_EQ(cidades(), ""); // not left behind without its code
+    EXPECT_EQ(ceps(), "");
+    EXPECT_FALSE(DataModule_Library->Database1->inTransaction());
+}
+
 struct Falha
 {
     const char *titulo;

@@ -190,7 +190,8 @@ void TF_CEP::SincronizaTabelas()
     bool ok = false;
     const qlonglong ibge = Dados.CodigoMunicipio.trimmed().toLongLong(&ok);
     if (!ok)
-        throw korva::UserError(tr("Código IBGE do município inválido: %1").arg(Dados.CodigoMunicipio));
+        throw korva::UserError(
+            tr("Código IBGE do município inválido: %1").arg(Dados.CodigoMunicipio));
     // korva_fin.cep keeps the eight digits without the dash.
     const QString digitos = korva::SomenteNumeros(Dados.CEP);
     if (digitos.size() != 8)
@@ -218,7 +219,8 @@ void TF_CEP::SincronizaTabelas()
         Q_Cidade.sql().setLines(
             {QStringLiteral("insert into korva_fin.cidade (codigo_cidade, nome, uf, codigo_ibge)"),
              QStringLiteral(" values (cast(:id as numeric), :nome, :uf, cast(:ibge as numeric))")});
-        Q_Cidade.paramByName(QStringLiteral("id")).setAsString(QString::number(qlonglong(Dados.IDCidade)));
+        Q_Cidade.paramByName(QStringLiteral("id"))
+            .setAsString(QString::number(qlonglong(Dados.IDCidade)));
         Q_Cidade.paramByName(QStringLiteral("nome")).setAsString(Dados.Municipio);
         Q_Cidade.paramByName(QStringLiteral("uf")).setAsString(Dados.UF);
         Q_Cidade.paramByName(QStringLiteral("ibge")).setAsString(QString::number(ibge));
@@ -242,7 +244,8 @@ void TF_CEP::SincronizaTabelas()
          QStringLiteral("         left(:bairro, 60))")});
     Q_CEP.paramByName(QStringLiteral("cep")).setAsString(digitos);
     Q_CEP.paramByName(QStringLiteral("logradouro")).setAsString(Dados.Endereco);
-    Q_CEP.paramByName(QStringLiteral("cidade")).setAsString(QString::number(qlonglong(Dados.IDCidade)));
+    Q_CEP.paramByName(QStringLiteral("cidade"))
+        .setAsString(QString::number(qlonglong(Dados.IDCidade)));
     Q_CEP.paramByName(QStringLiteral("bairro")).setAsString(Dados.Bairro);
     Q_CEP.execute();
     escopo.commit();
@@ -267,9 +270,9 @@ void TF_CEP::B_LocalizaClick(QObject *)
 {
     QString hashAut;
     const auto servico = Servico(hashAut);
-    const auto lista = servico->ConsultaEndereco(hashAut, edtEnd->text(), edtBairro->text(),
-                                                 edtMunic->text(), edtUf->text(),
-                                                 spnLimite->value(), InformacaoSessao());
+    const auto lista =
+        servico->ConsultaEndereco(hashAut, edtEnd->text(), edtBairro->text(), edtMunic->text(),
+                                  edtUf->text(), spnLimite->value(), InformacaoSessao());
     RecriaCDS();
     CDS.disableControls();
     try {

@@ -53,7 +53,8 @@ std::unique_ptr<IPXTCep> GetIPXTCep(bool UseWSDL, const QString &Addr, const QSt
         while (host.endsWith(QLatin1Char('/')))
             host.chop(1);
         if (host.isEmpty())
-            throw SoapError(QStringLiteral("GetIPXTCep: no host of the postal-code service is set"));
+            throw SoapError(
+                QStringLiteral("GetIPXTCep: no host of the postal-code service is set"));
         endereco = host + QLatin1String(IPXTCepSoapPath);
     }
     return std::make_unique<IPXTCep>(endereco);

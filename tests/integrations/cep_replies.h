@@ -37,9 +37,11 @@ inline std::string envelope(const std::string &body)
 inline std::string resposta(const std::vector<Item> &itens,
                             const std::string &operacao = "ConsultaCep")
 {
-    std::string s = "<NS1:" + operacao + "Response xmlns:NS1=\"urn:U_PXT-IPXTCep\" "
-                    "xmlns:NS2=\"urn:ActionWebService\"><return xsi:type=\"SOAP-ENC:Array\" "
-                    "SOAP-ENC:arrayType=\"NS2:CepStruct[" + std::to_string(itens.size()) + "]\">";
+    std::string s = "<NS1:" + operacao
+                    + "Response xmlns:NS1=\"urn:U_PXT-IPXTCep\" "
+                      "xmlns:NS2=\"urn:ActionWebService\"><return xsi:type=\"SOAP-ENC:Array\" "
+                      "SOAP-ENC:arrayType=\"NS2:CepStruct["
+                    + std::to_string(itens.size()) + "]\">";
     for (const Item &i : itens)
         s += "<item xsi:type=\"NS2:CepStruct\">" + campos(i) + "</item>";
     return envelope(s + "</return></NS1:" + operacao + "Response>");
@@ -50,18 +52,22 @@ inline std::string resposta(const std::vector<Item> &itens,
 inline std::string respostaMultiRef(const std::vector<Item> &itens,
                                     const std::string &operacao = "ConsultaCep")
 {
-    std::string s = "<ns1:" + operacao + "Response xmlns:ns1=\"urn:U_PXT-IPXTCep\">"
-                    "<return href=\"#id0\"/></ns1:" + operacao + "Response>"
-                    "<multiRef id=\"id0\" SOAP-ENC:root=\"0\" xsi:type=\"SOAP-ENC:Array\" "
-                    "xmlns:ns2=\"urn:ActionWebService\" SOAP-ENC:arrayType=\"ns2:CepStruct["
+    std::string s = "<ns1:" + operacao
+                    + "Response xmlns:ns1=\"urn:U_PXT-IPXTCep\">"
+                      "<return href=\"#id0\"/></ns1:"
+                    + operacao
+                    + "Response>"
+                      "<multiRef id=\"id0\" SOAP-ENC:root=\"0\" xsi:type=\"SOAP-ENC:Array\" "
+                      "xmlns:ns2=\"urn:ActionWebService\" SOAP-ENC:arrayType=\"ns2:CepStruct["
                     + std::to_string(itens.size()) + "]\">";
     for (size_t k = 0; k < itens.size(); ++k)
         s += "<item href=\"#id" + std::to_string(k + 1) + "\"/>";
     s += "</multiRef>";
     for (size_t k = itens.size(); k > 0; --k)
-        s += "<multiRef id=\"id" + std::to_string(k) + "\" SOAP-ENC:root=\"0\" "
-             "xmlns:ns3=\"urn:ActionWebService\" xsi:type=\"ns3:CepStruct\">" + campos(itens[k - 1])
-             + "</multiRef>";
+        s += "<multiRef id=\"id" + std::to_string(k)
+             + "\" SOAP-ENC:root=\"0\" "
+               "xmlns:ns3=\"urn:ActionWebService\" xsi:type=\"ns3:CepStruct\">"
+             + campos(itens[k - 1]) + "</multiRef>";
     return envelope(s);
 }
 

@@ -48,7 +48,9 @@ std::map<std::string, std::string> parametros(const std::string &body)
             ++depth;
             if (depth == 4) { // Envelope / Body / operation / parameter
                 nome = r.name().toString();
-                tipo = r.attributes().value("http://www.w3.org/2001/XMLSchema-instance", "type").toString();
+                tipo = r.attributes()
+                           .value("http://www.w3.org/2001/XMLSchema-instance", "type")
+                           .toString();
                 out[nome.toStdString()] = "";
                 out[nome.toStdString() + ":type"] = tipo.toStdString();
             }
@@ -89,11 +91,15 @@ protected:
         DataModule_Library->Database1->attach(conn_.get());
         exec(conn_.get(),
              "DELETE FROM korva_mat.integracao_api WHERE upper(nome) = 'CONSULTACEP';"
-             "DELETE FROM korva_fin.cep WHERE cep IN ('12345678', '23456789', '34567890');"
-             "DELETE FROM korva_fin.cidade WHERE codigo_cidade >= 9000 OR nome IN ('Cuiabá', 'Cuiaba');"
+             "DELETE FROM korva_fin.cep WHERE codigo_cidade >= 9000"
+             " OR cep IN ('12345678', '23456789', '34567890', '78005100');"
+             "DELETE FROM korva_fin.cidade WHERE codigo_cidade >= 9000 OR nome IN ('Cuiabá', "
+             "'Cuiaba');"
              "SELECT setval('korva_fin.sq_cidade', 9000);"
              "INSERT INTO korva_mat.integracao_api (id_integracao_api, nome, url, senha) VALUES "
-             "(nextval('korva_mat.sq_integracao_api'), 'ConsultaCEP', '" + fake_.url() + "/', 'h@sh')");
+             "((SELECT coalesce(max(id_integracao_api), 0) + 1 FROM korva_mat.integracao_api), "
+             "'ConsultaCEP', '"
+                 + fake_.url() + "/', 'h@sh')");
         korva::createForm(F_CEP, app_.get());
         F_CEP->setTempos(2000, 5000);
     }
@@ -108,12 +114,15 @@ protected:
     std::string q(const std::string &sql) { return scalar(conn_.get(), sql); }
     std::string cidades(const char *nome = "Cuiabá")
     {
-        return q(std::string("SELECT string_agg(codigo_cidade || ':' || uf || ':' || coalesce(codigo_ibge::text, ''), ',' "
-                             "ORDER BY codigo_cidade) FROM korva_fin.cidade WHERE nome = '") + nome + "'");
+        return q(std::string("SELECT string_agg(codigo_cidade || ':' || uf || ':' || "
+                             "coalesce(codigo_ibge::text, ''), ',' "
+                             "ORDER BY codigo_cidade) FROM korva_fin.cidade WHERE nome = '")
+                 + nome + "'");
     }
     std::string ceps()
     {
-        return q("SELECT string_agg(cep || ':' || coalesce(logradouro, '') || ':' || codigo_cidade || ':' "
+        return q("SELECT string_agg(cep || ':' || coalesce(logradouro, '') || ':' || codigo_cidade "
+                 "|| ':' "
                  "|| coalesce(bairro, ''), ',' ORDER BY cep) FROM korva_fin.cep "
                  "WHERE cep IN ('12345678', '23456789', '34567890')");
     }
@@ -147,7 +156,8 @@ TEST_F(Cep, FoundCodeFillsDadosAddsItsCityAndCodeOnceAndSendsTheRequest)
     EXPECT_EQ(p["cep:type"], "xsd:string");
     EXPECT_EQ(p["pHashAut"], "h@sh");
     const QString info = QString::fromStdString(p["pInfo"]);
-    const QRegularExpression forma(QStringLiteral("^SR:\\S+ CL:\\S+ DB:(\\S+) U:(\\S+) UC:(\\S+)$"));
+    const QRegularExpression forma(
+        QStringLiteral("^SR:\\S+ CL:\\S+ DB:(\\S+) U:(\\S+) UC:(\\S+)$"));
     const auto m = forma.match(info);
     ASSERT_TRUE(m.hasMatch()) << p["pInfo"];
     EXPECT_EQ(m.captured(1).toStdString(), q("SELECT current_database()"));
@@ -164,8 +174,9 @@ TEST_F(Cep, FoundCodeFillsDadosAddsItsCityAndCodeOnceAndSendsTheRequest)
 
 TEST_F(Cep, CityByExactNameAndState)
 {
-    exec(conn_.get(), "INSERT INTO korva_fin.cidade (codigo_cidade, nome, uf, codigo_ibge) VALUES "
-                      "(9500, 'Cuiabá', 'MT', 5103403), (9501, 'Cuiabá', 'GO', 1), (9502, 'Cuiaba', 'MT', 2)");
+    exec(conn_.get(),
+         "INSERT INTO korva_fin.cidade (codigo_cidade, nome, uf, codigo_ibge) VALUES "
+         "(9500, 'Cuiabá', 'MT', 5103403), (9501, 'Cuiabá', 'GO', 1), (9502, 'Cuiaba', 'MT', 2)");
     fake_.answer(200, cep::respostaMultiRef({kNovo}), "text/xml");
     ASSERT_EQ(F_CEP->Consulta("12345-678"), 0);
     EXPECT_EQ(F_CEP->Dados.IDCidade, 9500);
@@ -232,8 +243,10 @@ TEST_F(Cep, NotFoundAndFailuresBecomeResults)
     ibgeRuim.cod_munic = "51A";
     const Falha casos[] = {
         {"empty array", 200, cep::resposta({}), -1},
-        {"nil result", 200, cep::envelope("<n:ConsultaCepResponse xmlns:n=\"urn:U_PXT-IPXTCep\">"
-                                          "<return xsi:nil=\"true\"/></n:ConsultaCepResponse>"), -1},
+        {"nil result", 200,
+         cep::envelope("<n:ConsultaCepResponse xmlns:n=\"urn:U_PXT-IPXTCep\">"
+                       "<return xsi:nil=\"true\"/></n:ConsultaCepResponse>"),
+         -1},
         {"fault", 500, cep::falha("SOAP-ENV:Server", "Hash inválido"), 9},
         {"refused by the server", 404, "<html>não</html>", 9},
         {"not a SOAP reply", 200, "<html/>", 9},
@@ -269,7 +282,8 @@ TEST_F(Cep, NotFoundAndFailuresBecomeResults)
 
     // A port where nothing listens.
     exec(conn_.get(), "INSERT INTO korva_mat.integracao_api (id_integracao_api, nome, url, senha) "
-                      "VALUES (nextval('korva_mat.sq_integracao_api'), 'ConsultaCEP', "
+                      "VALUES ((SELECT coalesce(max(id_integracao_api), 0) + 1 FROM "
+                      "korva_mat.integracao_api), 'ConsultaCEP', "
                       "'http://127.0.0.1:1', 'x')");
     EXPECT_EQ(F_CEP->Consulta("12345-678"), 9);
 }
@@ -281,11 +295,11 @@ std::string linhas(korva::Query &cds)
         return "<closed>";
     cds.first();
     while (!cds.eof()) {
-        out += cds.fieldByName("Cep")->asString().toStdString() + "|" +
-               cds.fieldByName("Endereco")->asString().toStdString() + "|" +
-               cds.fieldByName("Bairro")->asString().toStdString() + "|" +
-               cds.fieldByName("Municipio")->asString().toStdString() + "|" +
-               cds.fieldByName("Uf")->asString().toStdString() + ";";
+        out += cds.fieldByName("Cep")->asString().toStdString() + "|"
+               + cds.fieldByName("Endereco")->asString().toStdString() + "|"
+               + cds.fieldByName("Bairro")->asString().toStdString() + "|"
+               + cds.fieldByName("Municipio")->asString().toStdString() + "|"
+               + cds.fieldByName("Uf")->asString().toStdString() + ";";
         cds.next();
     }
     return out;
@@ -312,13 +326,15 @@ TEST_F(Cep, AddressSearchFillsTheGridInOrder)
         w.show();
         w.grab().save(qEnvironmentVariable("KORVA_TEST_PNG"));
     }
-    EXPECT_EQ(linhas(w.CDS), "78005-200|RUA AB|BOA ESPERANÇA|CUIABÁ|MT;78005-000|RUA A|CENTRO|CUIABÁ|MT;"
-                             "78005-100|RUA A|PORTO|CUIABÁ|MT;");
+    EXPECT_EQ(linhas(w.CDS),
+              "78005-200|RUA AB|BOA ESPERANÇA|CUIABÁ|MT;78005-000|RUA A|CENTRO|CUIABÁ|MT;"
+              "78005-100|RUA A|PORTO|CUIABÁ|MT;");
     const QStringList titulos{"CEP", "Endereco", "Bairro", "Municipio", "UF"};
     for (int i = 0; i < titulos.size(); ++i)
         EXPECT_EQ(w.cxGrid1->model()->headerData(i, Qt::Horizontal).toString(), titulos[i]);
     auto p = parametros(fake_.requests().at(0).body);
-    EXPECT_EQ(fake_.requests().at(0).header("SOAPAction"), "\"urn:U_PXT-IPXTCep#ConsultaEndereco\"");
+    EXPECT_EQ(fake_.requests().at(0).header("SOAPAction"),
+              "\"urn:U_PXT-IPXTCep#ConsultaEndereco\"");
     EXPECT_EQ(p["uf"], "MT");
     EXPECT_EQ(p["nome_munic"], "CUIABÁ");
     EXPECT_EQ(p["endereco"], "RUA A");
@@ -367,9 +383,8 @@ TEST_F(Cep, PesquisaReturnsTheChosenAddressConfirmedByCode)
 TEST_F(Cep, CancellingPesquisaAsksNothing)
 {
     korva::ModalScript script;
-    script.expect("F_CEP", [](korva::Form &f) {
-        korva::userClick(static_cast<TF_CEP &>(f).B_Cancela);
-    });
+    script.expect("F_CEP",
+                  [](korva::Form &f) { korva::userClick(static_cast<TF_CEP &>(f).B_Cancela); });
     EXPECT_EQ(F_CEP->Pesquisa(), -2);
     script.expect("F_CEP", [](korva::Form &f) {
         auto &w = static_cast<TF_CEP &>(f);
@@ -378,9 +393,7 @@ TEST_F(Cep, CancellingPesquisaAsksNothing)
     });
     EXPECT_EQ(F_CEP->Pesquisa(), -2);
     // OK with no row chosen: nothing to look up.
-    script.expect("F_CEP", [](korva::Form &f) {
-        korva::userClick(static_cast<TF_CEP &>(f).B_OK);
-    });
+    script.expect("F_CEP", [](korva::Form &f) { korva::userClick(static_cast<TF_CEP &>(f).B_OK); });
     EXPECT_EQ(F_CEP->Pesquisa(), -1);
     script.verify();
     EXPECT_TRUE(fake_.requests().empty());
@@ -390,7 +403,8 @@ TEST_F(Cep, SearchFailuresReachTheErrorHandler)
 {
     fake_.answer(500, cep::falha("SOAP-ENV:Server", "Serviço fora do ar"), "text/xml");
     QStringList erros;
-    app_->setExceptionHandler([&erros](QObject *, const std::exception &e) { erros << QString::fromUtf8(e.what()); });
+    app_->setExceptionHandler(
+        [&erros](QObject *, const std::exception &e) { erros << QString::fromUtf8(e.what()); });
     korva::userClick(F_CEP->B_Localiza);
     ASSERT_EQ(erros.size(), 1);
     EXPECT_TRUE(erros[0].contains("Serviço fora do ar")) << erros[0].toStdString();

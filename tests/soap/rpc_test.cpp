@@ -15,7 +15,8 @@ namespace cep = korva::test::cep;
 
 namespace {
 
-class SoapRpc : public ::testing::Test {
+class SoapRpc : public ::testing::Test
+{
 protected:
     static void SetUpTestSuite()
     {
@@ -65,10 +66,10 @@ TEST_F(SoapRpc, PostalCodeRequestTypesEveryParameter)
     const QByteArray xml = writeRequest(b, operation("IPXTCep", "ConsultaEndereco"), p);
     EXPECT_EQ(canonical(xml),
               env + "Envelope(" + env + "Body({urn:U_PXT-IPXTCep}ConsultaEndereco[" + env
-                  + "encodingStyle=http://schemas.xmlsoap.org/soap/encoding/](" + str("pHashAut", "hash")
-                  + str("endereco", "RUA A") + str("bairro", "CENTRO") + str("nome_munic", "CUIABÁ")
-                  + str("uf", "MT") + "{}limit[" + xsi + "type=xsd:int](\"30\")" + str("pInfo", "SR:x")
-                  + ")))");
+                  + "encodingStyle=http://schemas.xmlsoap.org/soap/encoding/]("
+                  + str("pHashAut", "hash") + str("endereco", "RUA A") + str("bairro", "CENTRO")
+                  + str("nome_munic", "CUIABÁ") + str("uf", "MT") + "{}limit[" + xsi
+                  + "type=xsd:int](\"30\")" + str("pInfo", "SR:x") + ")))");
     // The prefixes named inside attribute values are declared.
     EXPECT_TRUE(xml.contains("xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"")) << xml.constData();
 }
@@ -83,7 +84,8 @@ TEST_F(SoapRpc, ContractsArraysAnyTypeAndNil)
     std::vector<Value> p;
     p.emplace_back(std::move(lugar));
     p.emplace_back(itensRpc({}));
-    auto codigos = std::make_unique<Array>(*findDeclared(soap_test_catalogue(), desc::ArraysNs, "ArrayOfint"));
+    auto codigos =
+        std::make_unique<Array>(*findDeclared(soap_test_catalogue(), desc::ArraysNs, "ArrayOfint"));
     codigos->append(qint32(3));
     codigos->append(qint32(4));
     p.emplace_back(std::move(codigos));
@@ -111,19 +113,21 @@ TEST_F(SoapRpc, ContractsArraysAnyTypeAndNil)
     const auto m = decl.match(texto);
     ASSERT_TRUE(m.hasMatch()) << xml.constData();
     const QString ns = m.captured(1);
-    EXPECT_EQ(tipos.join(" | ").replace(ns + ":", "T:"),
-              "Envelope= | Body= | Gravar= | lugar=T:Lugar | rua=xsd:string | numero=xsd:int | "
-              "itens=SOAP-ENC:Array T:ItemRpc[2] | item=T:ItemRpc | codigo=xsd:int | nome=xsd:string | "
-              "item=T:ItemRpc | codigo=xsd:int | nome=xsd:string | "
-              "itens=SOAP-ENC:Array T:ItemRpc[0] | codigos=SOAP-ENC:Array xsd:int[2] | item=xsd:int | "
-              "item=xsd:int | extra=xsd:int | quando=");
+    EXPECT_EQ(
+        tipos.join(" | ").replace(ns + ":", "T:"),
+        "Envelope= | Body= | Gravar= | lugar=T:Lugar | rua=xsd:string | numero=xsd:int | "
+        "itens=SOAP-ENC:Array T:ItemRpc[2] | item=T:ItemRpc | codigo=xsd:int | nome=xsd:string | "
+        "item=T:ItemRpc | codigo=xsd:int | nome=xsd:string | "
+        "itens=SOAP-ENC:Array T:ItemRpc[0] | codigos=SOAP-ENC:Array xsd:int[2] | item=xsd:int | "
+        "item=xsd:int | extra=xsd:int | quando=");
     EXPECT_TRUE(texto.contains(QStringLiteral("<quando xsi:nil=\"true\""))) << xml.constData();
     EXPECT_TRUE(texto.contains(QStringLiteral("<numero xsi:type=\"xsd:int\">0</numero>")));
 
     // A value that is not nillable and not set is an error naming it.
     std::vector<Value> q;
     q.emplace_back(std::monostate{});
-    EXPECT_THROW(writeRequest(binding("IRpcTeste"), operation("IRpcTeste", "Apagar"), q), SoapError);
+    EXPECT_THROW(writeRequest(binding("IRpcTeste"), operation("IRpcTeste", "Apagar"), q),
+                 SoapError);
 }
 
 // A reply summed up: the items' cep and city in order, "null", or what was raised.
@@ -169,7 +173,8 @@ TEST_F(SoapRpc, PostalCodeRepliesOfEveryForm)
 {
     const std::string hrefLoop = cep::envelope(
         "<ns1:ConsultaCepResponse xmlns:ns1=\"urn:U_PXT-IPXTCep\"><return href=\"#a\"/>"
-        "</ns1:ConsultaCepResponse><multiRef id=\"a\" href=\"#b\"/><multiRef id=\"b\" href=\"#a\"/>");
+        "</ns1:ConsultaCepResponse><multiRef id=\"a\" href=\"#b\"/><multiRef id=\"b\" "
+        "href=\"#a\"/>");
     const ReplyCase cases[] = {
         {"one item", cep::resposta({kCuiaba}), "[1] 78005000/CUIABÁ/5103403"},
         {"several items in order", cep::resposta({kPalmas, kCuiaba, kVarzea}),
@@ -178,11 +183,12 @@ TEST_F(SoapRpc, PostalCodeRepliesOfEveryForm)
         {"multiRef references", cep::respostaMultiRef({kPalmas, kCuiaba}),
          "[2] 77001002/PALMAS/1721000 78005000/CUIABÁ/5103403"},
         {"empty multiRef array", cep::respostaMultiRef({}), "[0]"},
-        {"nil result", cep::envelope("<n:ConsultaCepResponse xmlns:n=\"urn:U_PXT-IPXTCep\">"
-                                     "<return xsi:nil=\"true\"/></n:ConsultaCepResponse>"),
+        {"nil result",
+         cep::envelope("<n:ConsultaCepResponse xmlns:n=\"urn:U_PXT-IPXTCep\">"
+                       "<return xsi:nil=\"true\"/></n:ConsultaCepResponse>"),
          "null"},
-        {"no result element", cep::envelope("<n:ConsultaCepResponse xmlns:n=\"urn:U_PXT-IPXTCep\"/>"),
-         "null"},
+        {"no result element",
+         cep::envelope("<n:ConsultaCepResponse xmlns:n=\"urn:U_PXT-IPXTCep\"/>"), "null"},
         {"fault", cep::falha("SOAP-ENV:Server", "Hash de autenticação inválido"),
          "fault SOAP-ENV:Server: Hash de autenticação inválido"},
         {"a reference to nothing",
@@ -192,7 +198,8 @@ TEST_F(SoapRpc, PostalCodeRepliesOfEveryForm)
         {"a reference loop", hrefLoop, "error the reply nests deeper than 64 elements"},
         {"another operation's response", cep::resposta({kCuiaba}, "ConsultaEndereco"),
          "error expected ConsultaCepResponse, found ConsultaEnderecoResponse"},
-        {"a DOCTYPE", "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY e \"y\">]>" + cep::resposta({}).substr(38),
+        {"a DOCTYPE",
+         "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY e \"y\">]>" + cep::resposta({}).substr(38),
          "error a reply with a DOCTYPE is refused"},
         {"not XML", "<SOAP-ENV:Envelope", "error"},
     };
@@ -209,11 +216,13 @@ TEST_F(SoapRpc, PostalCodeRepliesOfEveryForm)
 TEST_F(SoapRpc, ContractAnyTypeEnumAndPlainResults)
 {
     const std::string lugar = cep::envelope(
-        "<t:LerResponse xmlns:t=\"urn:Teste-Rpc\" xmlns:tt=\"urn:Teste-Tipos\"><r xsi:type=\"tt:Lugar\">"
+        "<t:LerResponse xmlns:t=\"urn:Teste-Rpc\" xmlns:tt=\"urn:Teste-Tipos\"><r "
+        "xsi:type=\"tt:Lugar\">"
         "<desconhecido>x</desconhecido><extra xsi:type=\"xsd:dateTime\">2026-12-17T10:00:00</extra>"
         "<cor xsi:type=\"tt:Cor\">verde</cor><rua xsi:type=\"xsd:string\"> Rua  A </rua>"
         "<itens xsi:type=\"SOAP-ENC:Array\"><i href=\"#1\"/></itens></r></t:LerResponse>"
-        "<tt:ItemRpc id=\"1\" xmlns:tt=\"urn:Teste-Tipos\"><codigo>5</codigo><nome>cinco</nome></tt:ItemRpc>");
+        "<tt:ItemRpc id=\"1\" "
+        "xmlns:tt=\"urn:Teste-Tipos\"><codigo>5</codigo><nome>cinco</nome></tt:ItemRpc>");
     const Value v = readResponse(binding("IRpcTeste"), operation("IRpcTeste", "Ler"),
                                  QByteArray::fromStdString(lugar));
     const Contract &c = *std::get<std::unique_ptr<Contract>>(v);
@@ -226,10 +235,11 @@ TEST_F(SoapRpc, ContractAnyTypeEnumAndPlainResults)
     ASSERT_EQ(itens.size(), 1);
     EXPECT_EQ(std::get<qint32>(std::get<std::unique_ptr<Contract>>(itens.at(0))->get("codigo")), 5);
 
-    const Value n = readResponse(
-        binding("IRpcTeste"), operation("IRpcTeste", "Contar"),
-        QByteArray::fromStdString(cep::envelope("<t:ContarResponse xmlns:t=\"urn:Teste-Rpc\">"
-                                                "<return xsi:type=\"xsd:int\">42</return></t:ContarResponse>")));
+    const Value n =
+        readResponse(binding("IRpcTeste"), operation("IRpcTeste", "Contar"),
+                     QByteArray::fromStdString(cep::envelope(
+                         "<t:ContarResponse xmlns:t=\"urn:Teste-Rpc\">"
+                         "<return xsi:type=\"xsd:int\">42</return></t:ContarResponse>")));
     EXPECT_EQ(std::get<qint32>(n), 42);
     const Value nada = readResponse(
         binding("IRpcTeste"), operation("IRpcTeste", "Apagar"),
@@ -242,7 +252,8 @@ TEST_F(SoapRpc, PostalCodeCallOverHttp)
     korva::test::FakePartner fake;
     fake.answer(200, cep::resposta({kCuiaba}), "text/xml; charset=utf-8");
     const auto servico = GetIPXTCep(false, QString(), QString::fromStdString(fake.url()) + "/");
-    EXPECT_EQ(servico->endpoint(), QString::fromStdString(fake.url()) + "/WS/ConsultaCepWS.dll/soap/IPXTCep");
+    EXPECT_EQ(servico->endpoint(),
+              QString::fromStdString(fake.url()) + "/WS/ConsultaCepWS.dll/soap/IPXTCep");
     const auto lista = servico->ConsultaCep("hash", "78005000", "SR:x");
     ASSERT_TRUE(lista);
     EXPECT_EQ(lista->size(), 1);
@@ -251,7 +262,8 @@ TEST_F(SoapRpc, PostalCodeCallOverHttp)
     EXPECT_EQ(requests[0].path, "/WS/ConsultaCepWS.dll/soap/IPXTCep");
     EXPECT_EQ(requests[0].header("SOAPAction"), "\"urn:U_PXT-IPXTCep#ConsultaCep\"");
     EXPECT_EQ(requests[0].header("Content-Type"), "text/xml; charset=utf-8");
-    EXPECT_NE(requests[0].body.find("<cep xsi:type=\"xsd:string\">78005000</cep>"), std::string::npos)
+    EXPECT_NE(requests[0].body.find("<cep xsi:type=\"xsd:string\">78005000</cep>"),
+              std::string::npos)
         << requests[0].body;
 
     fake.answer(500, cep::falha("SOAP-ENV:Server", "Falhou"), "text/xml");

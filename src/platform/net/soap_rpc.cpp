@@ -121,7 +121,8 @@ public:
         if (std::holds_alternative<std::monostate>(value)) {
             if (!nillable(type, flags)) {
                 if (type.kind == Kind::Decimal || type.kind == Kind::DateTime)
-                    throw SoapError(QStringLiteral("%1: the %2 was never set").arg(where, u(type.name)));
+                    throw SoapError(
+                        QStringLiteral("%1: the %2 was never set").arg(where, u(type.name)));
                 throw SoapError(QStringLiteral("%1 is null and not nillable").arg(where));
             }
             w_.writeAttribute(QString::fromLatin1(ns::SchemaInstance), QStringLiteral("nil"),
@@ -145,7 +146,8 @@ public:
             break;
         case Kind::Boolean:
             typeAttribute(qualified(type));
-            w_.writeCharacters(std::get<bool>(value) ? QStringLiteral("true") : QStringLiteral("false"));
+            w_.writeCharacters(std::get<bool>(value) ? QStringLiteral("true")
+                                                     : QStringLiteral("false"));
             break;
         case Kind::Double:
             typeAttribute(qualified(type));
@@ -175,7 +177,8 @@ public:
             const desc::Type &e = resolve(type, where);
             const int i = std::get<EnumValue>(value).index;
             if (i < 0 || i >= e.valueCount)
-                throw SoapError(QStringLiteral("%1: no value %2 in %3").arg(where).arg(i).arg(u(e.name)));
+                throw SoapError(
+                    QStringLiteral("%1: no value %2 in %3").arg(where).arg(i).arg(u(e.name)));
             typeAttribute(qualified(type));
             w_.writeCharacters(u(e.values[i]));
             break;
@@ -286,7 +289,8 @@ public:
                 fail(r_.errorString());
             if (token == QXmlStreamReader::StartElement) {
                 if (int(open.size()) >= limits_.maxDepth)
-                    fail(QStringLiteral("the reply nests deeper than %1 elements").arg(limits_.maxDepth));
+                    fail(QStringLiteral("the reply nests deeper than %1 elements")
+                             .arg(limits_.maxDepth));
                 auto node = std::make_unique<Node>();
                 node->ns = r_.namespaceUri().toString();
                 node->name = r_.name().toString();
@@ -334,8 +338,11 @@ public:
             if (href.isEmpty())
                 return *at;
             if (++depth > limits_.maxDepth)
-                fail(QStringLiteral("the reply nests deeper than %1 elements").arg(limits_.maxDepth), at);
-            const Node *next = href.startsWith(QLatin1Char('#')) ? ids_.value(href.mid(1)) : nullptr;
+                fail(
+                    QStringLiteral("the reply nests deeper than %1 elements").arg(limits_.maxDepth),
+                    at);
+            const Node *next =
+                href.startsWith(QLatin1Char('#')) ? ids_.value(href.mid(1)) : nullptr;
             if (!next)
                 fail(QStringLiteral("unresolved reference %1").arg(href), at);
             at = next;
@@ -347,7 +354,8 @@ public:
         using desc::Kind;
         const Node &n = target(element, depth);
         if (depth > limits_.maxDepth)
-            fail(QStringLiteral("the reply nests deeper than %1 elements").arg(limits_.maxDepth), &n);
+            fail(QStringLiteral("the reply nests deeper than %1 elements").arg(limits_.maxDepth),
+                 &n);
         const QString nil = schemaInstanceAttribute(n, QLatin1String("nil"));
         if (nil == QLatin1String("true") || nil == QLatin1String("1")
             || schemaInstanceAttribute(n, QLatin1String("null")) == QLatin1String("1"))
@@ -403,8 +411,8 @@ public:
             return AnyValue{xsiType, n.text};
         }
         case Kind::Stream: {
-            const auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(),
-                                                                QByteArray::AbortOnBase64DecodingErrors);
+            const auto decoded = QByteArray::fromBase64Encoding(
+                text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
             if (!decoded)
                 fail(QStringLiteral("%1: not base64").arg(where), &n);
             return Stream{*decoded};
@@ -414,7 +422,8 @@ public:
             for (int i = 0; i < e.valueCount; ++i)
                 if (text.compare(u(e.values[i]), Qt::CaseInsensitive) == 0)
                     return EnumValue{i};
-            fail(QStringLiteral("%1: enumeration %2 has no value '%3'").arg(where, u(e.name), text), &n);
+            fail(QStringLiteral("%1: enumeration %2 has no value '%3'").arg(where, u(e.name), text),
+                 &n);
         }
         case Kind::Contract: {
             const desc::Type &t = resolve(type, where);
@@ -474,7 +483,8 @@ public:
         if (wrapper.ns == env && wrapper.name == QLatin1String("Fault"))
             fault(wrapper);
         if (wrapper.name != u(op.name) + QLatin1String("Response"))
-            fail(QStringLiteral("expected %1Response, found %2").arg(u(op.name), wrapper.name), &wrapper);
+            fail(QStringLiteral("expected %1Response, found %2").arg(u(op.name), wrapper.name),
+                 &wrapper);
         if (!*op.result.name || wrapper.children.empty())
             return std::monostate{};
         index(*body);
@@ -523,8 +533,8 @@ QByteArray writeRequest(const desc::Binding &binding, const desc::Operation &ope
     return out;
 }
 
-Value readResponse(const desc::Binding &, const desc::Operation &operation,
-                   const QByteArray &reply, const ReadLimits &limits)
+Value readResponse(const desc::Binding &, const desc::Operation &operation, const QByteArray &reply,
+                   const ReadLimits &limits)
 {
     Reader reader(reply, limits);
     return reader.response(operation);

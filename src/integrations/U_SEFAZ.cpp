@@ -1,5 +1,7 @@
 #include "U_SEFAZ.h"
 
+#include "U_CEP.h"
+
 #include "platform/db/database.h"
 #include "platform/db/field.h"
 #include "platform/db/param.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/silent_abort.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTextDocumentFragment>
 #include <QUrl>
 
@@ -70,11 +73,36 @@ TF_SEFAZ::FabricaConsultaCep &fabricaConsultaCep()
     return fabrica;
 }
 
-// The lookup a window uses unless another was given. The postal-code window is not part of the
-// module yet: without a lookup the CEP check reports the postal service as failed.
+// The postal-code window, made with the consultation window and freed with it.
+class ConsultaCepJanela : public ConsultaCepPostal
+{
+public:
+    ConsultaCepJanela()
+    {
+        TF_CEP *janela = nullptr;
+        cep_ = korva::createForm(janela, korva::Application::instance());
+    }
+    ~ConsultaCepJanela() override
+    {
+        if (cep_)
+            cep_->free();
+    }
+    int Consulta(const QString &pCEP) override { return cep_ ? cep_->Consulta(pCEP) : 9; }
+    EnderecoPostal Endereco() const override
+    {
+        if (!cep_)
+            return {};
+        return {cep_->Dados.Endereco, cep_->Dados.Bairro, cep_->Dados.Municipio, cep_->Dados.UF};
+    }
+
+private:
+    QPointer<TF_CEP> cep_;
+};
+
+// The lookup a window uses unless another was given.
 std::unique_ptr<ConsultaCepPostal> consultaCepPadrao()
 {
-    return nullptr;
+    return std::make_unique<ConsultaCepJanela>();
 }
 
 } // namespace

@@ -4,6 +4,7 @@ add_library(korva_platform_soap STATIC
     soap_value.cpp soap_value.h
     soap_registry.cpp soap_registry.h
     soap_codec.cpp soap_codec.h
+    soap_rpc.cpp soap_rpc.h
     soap_client.cpp soap_client.h
 )
 target_include_directories(korva_platform_soap PUBLIC ${PROJECT_SOURCE_DIR}/src)

@@ -2,6 +2,7 @@
 
 #include "platform/net/soap_namespaces.h"
 #include "platform/net/soap_registry.h"
+#include "platform/net/soap_rpc.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -430,6 +431,8 @@ QByteArray writeRequest(const desc::Binding &binding, const desc::Operation &ope
                             .arg(u(operation.name))
                             .arg(operation.paramCount)
                             .arg(params.size()));
+    if (binding.style == desc::Style::Rpc)
+        return rpc::writeRequest(binding, operation, params);
     QByteArray out;
     Writer wr(&out);
     QXmlStreamWriter &w = wr.w_;
@@ -462,6 +465,8 @@ Value readResponse(const desc::Binding &binding, const desc::Operation &operatio
         throw SoapError(QStringLiteral("the reply has %1 bytes, more than the %2 allowed")
                             .arg(reply.size())
                             .arg(limits.maxBytes));
+    if (binding.style == desc::Style::Rpc)
+        return rpc::readResponse(binding, operation, reply, limits);
     Reader reader(reply, limits);
     return reader.response(binding, operation);
 }
@@ -469,7 +474,7 @@ Value readResponse(const desc::Binding &binding, const desc::Operation &operatio
 QByteArray maskSecrets(const QByteArray &message)
 {
     static const QRegularExpression re(
-        QStringLiteral("(<([\\w.-]+:)?([\\w.-]*(?:senha|password|passwd|pwd)[\\w.-]*)(\\s[^>]*)?>)"
+        QStringLiteral("(<([\\w.-]+:)?([\\w.-]*(?:senha|password|passwd|pwd|hashaut|token)[\\w.-]*)(\\s[^>]*)?>)"
                        "[^<]*(</\\2?\\3\\s*>)"),
         QRegularExpression::CaseInsensitiveOption);
     QString text = QString::fromUtf8(message);

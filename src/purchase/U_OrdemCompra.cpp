@@ -263,17 +263,10 @@ void TF_OrdemCompra::B_ExcluiClick(QObject *sender)
     B_NovoClick(sender);
 }
 
-void TF_OrdemCompra::B_PrintClick(QObject *)
-{
-    // Prints the order form once the print windows exist.
-}
-
 void TF_OrdemCompra::B_Pesquisa_PrincipalClick(QObject *)
 {
     // Shows the order search dialog once it exists.
 }
-
-void TF_OrdemCompra::b_enviarClick(QObject *) {}
 
 void TF_OrdemCompra::btnReprogramarClick(QObject *) {}
 

@@ -151,39 +151,39 @@ TR_OrdemCompra::TR_OrdemCompra(Modelo modelo, korva::DataSet *relatorio,
         addBand(korva::BandKind::GroupHeader, px(10), QStringLiteral("ppGroupHeaderBand1"));
     ppGroupHeaderBand1->groupField = QStringLiteral("id_ordem_compra_gado");
     auto &cab = *ppGroupHeaderBand1;
-    campo(cab, QStringLiteral("Emissão:"), 0, 4, 90, QStringLiteral("data_emissao"), 120,
+    campo(cab, QStringLiteral("Emissão:"), 0, 4, 100, QStringLiteral("data_emissao"), 120,
           relatorio, FormatoData);
-    campo(cab, QStringLiteral("Assessor:"), 0, 20, 90,
+    campo(cab, QStringLiteral("Assessor:"), 0, 20, 100,
           QStringLiteral("id_entidade_acessor"), 70, relatorio);
-    campo(cab, {}, 160, 20, 0, QStringLiteral("Nome_Assessor"), 400, relatorio);
-    campo(cab, QStringLiteral("Pecuarista:"), 0, 36, 90,
+    campo(cab, {}, 170, 20, 0, QStringLiteral("Nome_Assessor"), 400, relatorio);
+    campo(cab, QStringLiteral("Pecuarista:"), 0, 36, 100,
           QStringLiteral("id_entidade_proprietario"), 70, relatorio);
-    campo(cab, {}, 160, 36, 0, QStringLiteral("Nome_pecuarista"), 400, relatorio);
-    campo(cab, QStringLiteral("Propriedade:"), 0, 52, 90,
+    campo(cab, {}, 170, 36, 0, QStringLiteral("Nome_pecuarista"), 400, relatorio);
+    campo(cab, QStringLiteral("Propriedade:"), 0, 52, 100,
           QStringLiteral("Id_Propriedade_Rural"), 70, relatorio);
-    campo(cab, {}, 160, 52, 0, QStringLiteral("descricao_propriedade_rural"), 400,
+    campo(cab, {}, 170, 52, 0, QStringLiteral("descricao_propriedade_rural"), 400,
           relatorio);
-    campo(cab, QStringLiteral("Endereço:"), 0, 68, 90, QStringLiteral("endereco"), 330,
+    campo(cab, QStringLiteral("Endereço:"), 0, 68, 100, QStringLiteral("endereco"), 330,
           relatorio);
     campo(cab, QStringLiteral("CNPJ:"), 440, 68, 50, QStringLiteral("CPF_CNPJ"), 220,
           relatorio);
-    campo(cab, QStringLiteral("Cidade:"), 0, 84, 90, QStringLiteral("descricao_cidade"),
-          290, relatorio);
+    campo(cab, QStringLiteral("Cidade:"), 0, 84, 100, QStringLiteral("descricao_cidade"),
+          280, relatorio);
     campo(cab, {}, 385, 84, 0, QStringLiteral("uf"), 40, relatorio);
     campo(cab, QStringLiteral("I.E.:"), 440, 84, 50,
           QStringLiteral("inscricao_produtor"), 220, relatorio);
-    campo(cab, QStringLiteral("Cep:"), 0, 100, 90, QStringLiteral("cep"), 120,
+    campo(cab, QStringLiteral("Cep:"), 0, 100, 100, QStringLiteral("cep"), 120,
           relatorio);
     campo(cab, QStringLiteral("Fone:"), 220, 100, 45, QStringLiteral("fone"), 170,
           relatorio);
     campo(cab, QStringLiteral("Fax:"), 440, 100, 50, QStringLiteral("fax"), 220,
           relatorio);
-    campo(cab, QStringLiteral("Transportadora:"), 0, 116, 90,
+    campo(cab, QStringLiteral("Transportadora:"), 0, 116, 100,
           QStringLiteral("sequencial_transportadora"), 70, relatorio);
-    campo(cab, {}, 160, 116, 0, QStringLiteral("razao_transportadora"), 400, relatorio);
-    campo(cab, QStringLiteral("Qtde. Veículos:"), 0, 132, 90,
+    campo(cab, {}, 170, 116, 0, QStringLiteral("razao_transportadora"), 400, relatorio);
+    campo(cab, QStringLiteral("Qtde. Veículos:"), 0, 132, 100,
           QStringLiteral("quantidade_caminhao"), 60, relatorio, FormatoQuantidade);
-    campo(cab, QStringLiteral("Frete:"), 160, 132, 45, QStringLiteral("TipoFrete"), 170,
+    campo(cab, QStringLiteral("Frete:"), 190, 132, 45, QStringLiteral("TipoFrete"), 170,
           relatorio);
     campo(cab, QStringLiteral("KM Total:"), 440, 132, 60, QStringLiteral("km_frete"), 120,
           relatorio, FormatoQuantidade);
@@ -246,17 +246,19 @@ TR_OrdemCompra::TR_OrdemCompra(Modelo modelo, korva::DataSet *relatorio,
                             {"Valor Pauta", "valor_pauta", 405, 95, FormatoValor},
                             {"Valor Arroba", "valor_arroba", 505, 95, FormatoValor},
                             {"Valor Item", "ValorItem", 605, largura - 605, FormatoValor}}
-            : QList<Coluna>{{"Espécie do Gado", "descricao_especie", 0, 160, {}},
-                            {"Quantidade", "quantidade", 165, 65, FormatoQuantidade},
-                            {"Média de Peso", "peso_medio", 235, 80, FormatoValor},
-                            {"Valor Unitário", "valor_arroba", 320, 85, FormatoValor},
-                            {"Valor Item", "ValorItem", 410, 100, FormatoValor},
-                            {"Valor Tabela", "valor_tabela_preco", 515, 95, FormatoValor},
-                            {"Tolerância", "valor_tabela_tolerancia", 615, largura - 615,
+            : QList<Coluna>{{"Espécie do Gado", "descricao_especie", 0, 125, {}},
+                            {"Quantidade", "quantidade", 130, 75, FormatoQuantidade},
+                            {"Média de Peso", "peso_medio", 210, 90, FormatoValor},
+                            {"Valor Unitário", "valor_arroba", 305, 90, FormatoValor},
+                            {"Valor Item", "ValorItem", 400, 100, FormatoValor},
+                            {"Valor Tabela", "valor_tabela_preco", 505, 100, FormatoValor},
+                            {"Tolerância", "valor_tabela_tolerancia", 610, largura - 610,
                              FormatoValor}};
     ppGroupHeaderBand2 =
         addBand(korva::BandKind::GroupHeader, px(22), QStringLiteral("ppGroupHeaderBand2"));
-    ppGroupHeaderBand2->groupField = QStringLiteral("id_ordem_compra_gado");
+    // A second level inside the order (its company, one per order): the column titles print
+    // after the header's memos have grown it, and the order's footer still prints once.
+    ppGroupHeaderBand2->groupField = QStringLiteral("codigo_empresa");
     ppDetailBand1 = addBand(korva::BandKind::Detail, px(17), QStringLiteral("ppDetailBand1"));
     for (const Coluna &c : colunas) {
         const Qt::Alignment alinhamento = c.formato.isEmpty() ? Qt::AlignLeft : Qt::AlignRight;

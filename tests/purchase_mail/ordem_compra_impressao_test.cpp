@@ -213,8 +213,9 @@ TEST_F(OrdemCompraImpressao, OrderFormShowsAdvancesOnlyWhenTheOrderHasThem)
 
     adiantamentos();
     const QStringList com = textos(layout(false));
-    EXPECT_TRUE(com.contains("Adiantamentos")) << com.join('|').toStdString();
-    EXPECT_TRUE(com.contains("Total Adiantamento"));
+    EXPECT_EQ(com.count("Adiantamentos"), 1) << com.join('|').toStdString();
+    EXPECT_EQ(com.count("Total Adiantamento"), 1);
+    EXPECT_EQ(com.count("Totais"), 1);
     EXPECT_TRUE(com.contains("3.500,35")) << com.join('|').toStdString();
     // Ordered by payment date.
     EXPECT_LT(com.indexOf("2.000,25"), com.indexOf("1.500,10"));
@@ -237,7 +238,8 @@ TEST_F(OrdemCompraImpressao, ApprovalLayoutShowsTheJustificationBoxOnlyWhenGiven
     exec("UPDATE korva_pec.ordem_compra_gado SET justificativa_acima_tabela = "
          "'Lote de qualidade superior' WHERE id_ordem_compra_gado = 7");
     const QStringList com = textos(layout(true));
-    EXPECT_TRUE(com.contains(titulo)) << com.join('|').toStdString();
+    EXPECT_EQ(com.count(titulo), 1) << com.join('|').toStdString();
+    EXPECT_EQ(com.count("Totais"), 1);
     EXPECT_TRUE(com.contains("Lote de qualidade superior"));
 }
 
@@ -435,6 +437,49 @@ TEST_F(OrdemCompraImpressao, MissingAddressesAndACancelledDialogStopTheSend)
     EXPECT_TRUE(servidor.sessions().isEmpty());
     EXPECT_EQ(empresaCorreio(), "0|<null>");
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OrdemCompraImpressao, AStoredPasswordThatDoesNotDecryptIsAskedFor)
+{
+    FakeSmtpServer servidor(FakeSmtpServer::Mode::Accept, cert, key);
+    servidorNaPorta(servidor.port());
+    // Encrypted under another installation's key: the dialog offers nothing, remember stays on.
+    exec("UPDATE korva_fis.empresa SET gravar_senha_autenticacao = 1, senha_autenticacao = "
+         "'q83kR0n5w1mYc2l0Zm9yZWlnbi1pbnN0YWxsYXRpb24tdGV4dA==' WHERE codigo_empresa = 1");
+    dialogs->expectMessage(korva::MessageKind::Warning, Confirma, korva::ModalResult::Yes);
+    korva::test::ModalScript script;
+    script.expect("F_AutenticaSenha", [](korva::Form &f) {
+        auto &d = static_cast<TF_AutenticaSenha &>(f);
+        EXPECT_TRUE(d.cbGravaSenha->isChecked());
+        EXPECT_EQ(d.edtSenha->text(), "");
+        d.edtSenha->setText("nova-senha");
+        korva::userClick(d.B_Confirma);
+    });
+    envia();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    ASSERT_EQ(servidor.sessions().size(), 1);
+    EXPECT_EQ(servidor.sessions()[0].authPassword, "nova-senha");
+    const std::string gravado = empresaCorreio();
+    ASSERT_EQ(gravado.substr(0, 2), "1|");
+    EXPECT_EQ(decifra(gravado.substr(2)), "nova-senha");
+}
+
+TEST_F(OrdemCompraImpressao, WithoutAnInstallationKeyTheRememberChoiceIsStoredAsOff)
+{
+    FakeSmtpServer servidor(FakeSmtpServer::Mode::Accept, cert, key);
+    servidorNaPorta(servidor.port());
+    qunsetenv("KORVA_MAIL_KEY_FILE");
+    dialogs->expectMessage(korva::MessageKind::Warning, Confirma, korva::ModalResult::Yes);
+    korva::test::ModalScript script;
+    respondeSenha(script, "segredo", true);
+    envia();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(servidor.sessions().size(), 1);
+    EXPECT_EQ(empresaCorreio(), "0|<null>");
 }
 
 } // namespace

@@ -175,6 +175,7 @@ TEST_F(OrdemCompraImpressao, ReportQueryReadsTheOrderItemsCompanyAndParties)
 {
     exec("INSERT INTO korva_pec.pecuarista (id_entidade, possui_cnpj, cnpj) VALUES (1, 1, "
          "'11.222.333/0001-81')");
+    exec("INSERT INTO korva_pec.propriedade_rural_distancia VALUES (1, 1, 35, 107.5)");
     F_OrdemCompra->AbreRelatorio(7);
     korva::DataSet &r = F_OrdemCompra->Q_Relatorio;
     ASSERT_EQ(r.recordCount(), 2);
@@ -190,6 +191,7 @@ TEST_F(OrdemCompraImpressao, ReportQueryReadsTheOrderItemsCompanyAndParties)
     EXPECT_EQ(v("CPF_CNPJ"), "11.222.333/0001-81"); // a natural person with a CNPJ
     EXPECT_EQ(v("TipoFrete"), "A Cargo do Produtor");
     EXPECT_EQ(v("TipoPeso"), "Vivo");
+    EXPECT_EQ(v("km_frete"), "142.5");
     EXPECT_EQ(v("descricao_especie"), "Boi Gordo");
     EXPECT_EQ(v("ValorItem"), "69952.2");  // 18.5 × 315.10 × 12
     EXPECT_EQ(v("valor_total"), "102656.2"); // + 14 × 292 × 8

@@ -112,7 +112,7 @@ private:
     bool LogotipoCarregado = false;
     void ppReportBeforePrint();
     void ppGroupFooterBand1BeforePrint(TR_OrdemCompra &relatorio);
-    void ppGroupHeaderBand1BeforePrint(TR_OrdemCompra &relatorio);
+    void ppGroupHeaderBand3BeforePrint(TR_OrdemCompra &relatorio);
 };
 
 // The register opened last (a modal one only while it is open).

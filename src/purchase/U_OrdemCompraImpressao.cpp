@@ -187,37 +187,7 @@ TR_OrdemCompra::TR_OrdemCompra(Modelo modelo, korva::DataSet *relatorio,
           relatorio);
     campo(cab, QStringLiteral("KM Total:"), 440, 132, 60, QStringLiteral("km_frete"), 120,
           relatorio, FormatoQuantidade);
-    double y = 152;
-    if (!formulario) {
-        // The buyer's justification of a price above the table's margin, only when given.
-        alturaJustificativa = 62;
-        ppRegionJustificativa = cab.add<korva::ReportRegion>(QStringLiteral("ppRegion1"));
-        ppRegionJustificativa->top = px(y);
-        ppRegionJustificativa->width = px(largura);
-        ppRegionJustificativa->height = px(alturaJustificativa - 4);
-        auto *caixa = ppRegionJustificativa->add<korva::ReportShape>(
-            QStringLiteral("ppShapeJustificativa"), korva::ReportShape::Shape::Rectangle);
-        caixa->width = px(largura);
-        caixa->height = px(alturaJustificativa - 4);
-        auto *titulo = ppRegionJustificativa->add<korva::ReportLabel>(
-            QStringLiteral("ppLabelJustificativa"),
-            QStringLiteral("Justificativa Negociação Acima da Tolerância da Tabela de Preços"));
-        titulo->left = px(4);
-        titulo->top = px(2);
-        titulo->width = px(largura - 8);
-        titulo->height = px(15);
-        titulo->font.bold = true;
-        titulo->font.pixelSize = 11;
-        auto *texto = ppRegionJustificativa->add<korva::ReportDBText>(
-            QStringLiteral("ppDBMemoJustificativa"), QStringLiteral("justificativa_acima_tabela"));
-        texto->dataSet = relatorio;
-        texto->left = px(4);
-        texto->top = px(19);
-        texto->width = px(largura - 8);
-        texto->height = px(alturaJustificativa - 26);
-        texto->font.pixelSize = 11;
-        y += alturaJustificativa;
-    }
+    const double y = 152;
     rotulo(cab, QStringLiteral("ppLabelObservacoes"), QStringLiteral("Observações Gerais"), 0, y,
            350);
     rotulo(cab, QStringLiteral("ppLabelObservacoesRecebimento"),
@@ -234,8 +204,44 @@ TR_OrdemCompra::TR_OrdemCompra(Modelo modelo, korva::DataSet *relatorio,
     };
     memo("ppDBMemoObservacao", "observacao", 0);
     memo("ppDBMemoObservacaoRecebimento", "observacao_recebimento", 368);
-    alturaCabecalho = y + 36;
-    cab.height = px(alturaCabecalho);
+    cab.height = px(y + 36);
+
+    if (!formulario) {
+        // The buyer's justification of a price above the table's margin, only when given: a
+        // band of its own under the order's header, so a long text grows it line by line.
+        ppGroupHeaderBand3 =
+            addBand(korva::BandKind::GroupHeader, px(44), QStringLiteral("ppGroupHeaderBand3"));
+        ppGroupHeaderBand3->groupField = QStringLiteral("codigo_empresa");
+        ppRegionJustificativa =
+            ppGroupHeaderBand3->add<korva::ReportRegion>(QStringLiteral("ppRegion1"));
+        ppRegionJustificativa->top = px(4);
+        ppRegionJustificativa->width = px(largura);
+        ppRegionJustificativa->height = px(20);
+        auto *caixa = ppRegionJustificativa->add<korva::ReportShape>(
+            QStringLiteral("ppShapeJustificativa"), korva::ReportShape::Shape::Rectangle);
+        caixa->width = px(largura);
+        caixa->height = px(20);
+        caixa->transparent = false;
+        caixa->background = QColor(235, 235, 235);
+        auto *titulo = ppRegionJustificativa->add<korva::ReportLabel>(
+            QStringLiteral("ppLabelJustificativa"),
+            QStringLiteral("Justificativa Negociação Acima da Tolerância da Tabela de Preços"));
+        titulo->left = px(4);
+        titulo->top = px(3);
+        titulo->width = px(largura - 8);
+        titulo->height = px(15);
+        titulo->font.bold = true;
+        titulo->font.pixelSize = 11;
+        ppDBMemoJustificativa =
+            ppGroupHeaderBand3->add<korva::ReportMemo>(QStringLiteral("ppDBMemoJustificativa"));
+        ppDBMemoJustificativa->dataSet = relatorio;
+        ppDBMemoJustificativa->dataField = QStringLiteral("justificativa_acima_tabela");
+        ppDBMemoJustificativa->left = px(4);
+        ppDBMemoJustificativa->top = px(26);
+        ppDBMemoJustificativa->width = px(largura - 8);
+        ppDBMemoJustificativa->height = px(16);
+        ppDBMemoJustificativa->font.pixelSize = 11;
+    }
 
     // Item columns.
     const QList<Coluna> colunas =
@@ -255,7 +261,7 @@ TR_OrdemCompra::TR_OrdemCompra(Modelo modelo, korva::DataSet *relatorio,
                             {"Tolerância", "valor_tabela_tolerancia", 610, largura - 610,
                              FormatoValor}};
     ppGroupHeaderBand2 =
-        addBand(korva::BandKind::GroupHeader, px(22), QStringLiteral("ppGroupHeaderBand2"));
+        addBand(korva::BandKind::GroupHeader, px(26), QStringLiteral("ppGroupHeaderBand2"));
     // A second level inside the order (its company, one per order): the column titles print
     // after the header's memos have grown it, and the order's footer still prints once.
     ppGroupHeaderBand2->groupField = QStringLiteral("codigo_empresa");
@@ -263,12 +269,12 @@ TR_OrdemCompra::TR_OrdemCompra(Modelo modelo, korva::DataSet *relatorio,
     for (const Coluna &c : colunas) {
         const Qt::Alignment alinhamento = c.formato.isEmpty() ? Qt::AlignLeft : Qt::AlignRight;
         rotulo(*ppGroupHeaderBand2, QStringLiteral("ppLabel_") + QString::fromLatin1(c.campo),
-               QString::fromUtf8(c.titulo), c.esquerda, 3, c.largura, true, alinhamento);
+               QString::fromUtf8(c.titulo), c.esquerda, 7, c.largura, true, alinhamento);
         auto *t = campo(*ppDetailBand1, {}, c.esquerda, 1, 0,
                         QString::fromLatin1(c.campo), c.largura, relatorio, c.formato);
         t->alignment = alinhamento;
     }
-    linha(*ppGroupHeaderBand2, QStringLiteral("ppLineColunas"), 20, largura);
+    linha(*ppGroupHeaderBand2, QStringLiteral("ppLineColunas"), 24, largura);
 
     // Totals, then the order's advances.
     ppGroupFooterBand1 =
@@ -513,8 +519,8 @@ void TF_OrdemCompra::PreparaImpressao()
         ppReport1->ppLabelTitulo->caption =
             QStringLiteral("Ordem de Compra ") + texto(Q_Relatorio, "ID_ORDEM_COMPRA_GADO");
     };
-    ppReportAnexo->ppGroupHeaderBand1->beforePrint = [this](korva::ReportBand &) {
-        ppGroupHeaderBand1BeforePrint(*ppReportAnexo);
+    ppReportAnexo->ppGroupHeaderBand3->beforePrint = [this](korva::ReportBand &) {
+        ppGroupHeaderBand3BeforePrint(*ppReportAnexo);
     };
 }
 
@@ -538,26 +544,13 @@ void TF_OrdemCompra::ppGroupFooterBand1BeforePrint(TR_OrdemCompra &relatorio)
     relatorio.ppSubReportAdiantamentos->visible = !Q_RelatorioAdiantamento.isEmpty();
 }
 
-void TF_OrdemCompra::ppGroupHeaderBand1BeforePrint(TR_OrdemCompra &relatorio)
+void TF_OrdemCompra::ppGroupHeaderBand3BeforePrint(TR_OrdemCompra &relatorio)
 {
     const bool justificada =
         !Q_Relatorio.fieldByName(QStringLiteral("JUSTIFICATIVA_ACIMA_TABELA"))->isNull();
     relatorio.ppRegionJustificativa->visible = justificada;
-    // Without the box the observations move up into its place.
-    const double semCaixa = relatorio.alturaCabecalho - relatorio.alturaJustificativa;
-    const double deslocamento = px(justificada ? 0 : -relatorio.alturaJustificativa);
-    korva::ReportBand &band = *relatorio.ppGroupHeaderBand1;
-    band.height = px(justificada ? relatorio.alturaCabecalho : semCaixa);
-    const double topoObservacoes =
-        relatorio.ppRegionJustificativa->top + px(relatorio.alturaJustificativa);
-    for (const auto &c : band.components) {
-        if (c.get() == relatorio.ppRegionJustificativa)
-            continue;
-        if (c->name.startsWith(QLatin1String("ppLabelObservacoes"))
-            || c->name.startsWith(QLatin1String("ppDBMemoObservacao")))
-            c->top = topoObservacoes + deslocamento
-                     + (c->kind() == korva::ReportComponent::Kind::Memo ? px(16) : 0);
-    }
+    relatorio.ppDBMemoJustificativa->visible = justificada;
+    relatorio.ppGroupHeaderBand3->visible = justificada;
 }
 
 void TF_OrdemCompra::AbreRelatorio(double idOrdem)

@@ -20,6 +20,7 @@ public:
     const Modelo modelo;
     korva::ReportBand *ppHeaderBand1 = nullptr;       // company and title
     korva::ReportBand *ppGroupHeaderBand1 = nullptr;  // the order's header
+    korva::ReportBand *ppGroupHeaderBand3 = nullptr;  // the justification (approval layout)
     korva::ReportBand *ppGroupHeaderBand2 = nullptr;  // the item column titles
     korva::ReportBand *ppDetailBand1 = nullptr;       // one item
     korva::ReportBand *ppGroupFooterBand1 = nullptr;  // totals and advances
@@ -29,7 +30,5 @@ public:
     korva::ReportLabel *ppLabelTitulo = nullptr;
     korva::ReportSubReport *ppSubReportAdiantamentos = nullptr;
     korva::ReportRegion *ppRegionJustificativa = nullptr; // approval layout only
-    // Height of the order's header with the justification box shown.
-    double alturaCabecalho = 0;
-    double alturaJustificativa = 0;
+    korva::ReportMemo *ppDBMemoJustificativa = nullptr;   // approval layout only
 };

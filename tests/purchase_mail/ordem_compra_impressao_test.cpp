@@ -243,6 +243,14 @@ TEST_F(OrdemCompraImpressao, ApprovalLayoutShowsTheJustificationBoxOnlyWhenGiven
     EXPECT_EQ(com.count(titulo), 1) << com.join('|').toStdString();
     EXPECT_EQ(com.count("Totais"), 1);
     EXPECT_TRUE(com.contains("Lote de qualidade superior"));
+
+    // A long justification is printed whole, over several lines.
+    exec("UPDATE korva_pec.ordem_compra_gado SET justificativa_acima_tabela = "
+         "repeat('Lote rastreado de qualidade superior. ', 12) || 'Fim da justificativa.' "
+         "WHERE id_ordem_compra_gado = 7");
+    const QStringList longa = textos(layout(true));
+    EXPECT_TRUE(longa.join(' ').contains("Fim da justificativa.")) << longa.join('|').toStdString();
+    EXPECT_EQ(longa.join(' ').count("Lote rastreado"), 12);
 }
 
 TEST_F(OrdemCompraImpressao, PdfOfEitherLayoutIsWrittenWithoutADialog)

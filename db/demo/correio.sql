@@ -38,21 +38,32 @@ UPDATE korva_pec.parametro_ordem_compra_gado
 INSERT INTO korva_fin.banco (codigo_banco, descricao) VALUES
     (1, 'Banco do Brasil S.A.'), (104, 'Caixa Econômica Federal'), (237, 'Banco Bradesco S.A.');
 
--- The price table in force for the first company: base value and negotiation margin per species.
+-- The first company's price table in force (made here when the demo has none): base value and
+-- negotiation margin per species, which the approval layout prints.
 INSERT INTO korva_pec.preco_originacao (id_preco_originacao, codigo_empresa, descricao, situacao,
                                         encerrada, vigencia_inicial, vigencia_final)
-VALUES (nextval('korva_pec.sq_preco_originacao'), 1, 'Tabela de Originação do Mês', 'A', 0,
-        date_trunc('month', LOCALTIMESTAMP(0)) - interval '1 month',
-        date_trunc('month', LOCALTIMESTAMP(0)) + interval '2 months');
+SELECT nextval('korva_pec.sq_preco_originacao'), 1, 'Tabela de Originação do Mês', 'A', 0,
+       date_trunc('month', LOCALTIMESTAMP(0)) - interval '1 month',
+       date_trunc('month', LOCALTIMESTAMP(0)) + interval '2 months'
+ WHERE NOT EXISTS (SELECT 1 FROM korva_pec.preco_originacao WHERE codigo_empresa = 1);
 INSERT INTO korva_pec.preco_originacao_item (id_preco_originacao_item, id_preco_originacao,
-                                             id_especie_gado, valor_base, valor_margem_negociacao)
-SELECT nextval('korva_pec.sq_preco_originacao_item'), p.id_preco_originacao, e.especie, e.base,
-       e.margem
+                                             id_especie_gado, valor_arroba)
+SELECT nextval('korva_pec.sq_preco_originacao_item'), p.id_preco_originacao, e.especie, e.base
   FROM korva_pec.preco_originacao p
- CROSS JOIN (VALUES (1, 300.00, 4.50), (2, 285.00, 3.00)) AS e(especie, base, margem);
+ CROSS JOIN (VALUES (1, 300.00), (2, 285.00)) AS e(especie, base)
+ WHERE p.codigo_empresa = 1
+   AND NOT EXISTS (SELECT 1 FROM korva_pec.preco_originacao_item i
+                    WHERE i.id_preco_originacao = p.id_preco_originacao
+                      AND i.id_especie_gado = e.especie);
+UPDATE korva_pec.preco_originacao_item i
+   SET valor_base = coalesce(i.valor_base, i.valor_arroba),
+       valor_margem_negociacao = coalesce(i.valor_margem_negociacao, 4.50)
+  FROM korva_pec.preco_originacao p
+ WHERE p.id_preco_originacao = i.id_preco_originacao AND p.codigo_empresa = 1;
 UPDATE korva_pec.ordem_compra_gado
-   SET id_preco_originacao = (SELECT min(id_preco_originacao) FROM korva_pec.preco_originacao)
- WHERE codigo_empresa = 1;
+   SET id_preco_originacao = (SELECT min(id_preco_originacao) FROM korva_pec.preco_originacao
+                               WHERE codigo_empresa = 1)
+ WHERE codigo_empresa = 1 AND id_preco_originacao IS NULL;
 
 -- The first pending order of the first line from today on: two advances (one deducted at
 -- settlement, one not). The next one: bought above the table, with the buyer's justification.

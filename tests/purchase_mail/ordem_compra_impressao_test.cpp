@@ -65,11 +65,13 @@ protected:
             INSERT INTO korva_pec.especie_gado (id_especie_gado, descricao) VALUES
                 (1, 'Boi Gordo'), (2, 'Vaca Gorda');
             INSERT INTO korva_fin.banco VALUES (1, 'Banco do Brasil'), (237, 'Bradesco');
-            INSERT INTO korva_pec.preco_originacao (id_preco_originacao, codigo_empresa, descricao)
-                VALUES (1, 1, 'Tabela de dezembro');
+            INSERT INTO korva_pec.preco_originacao (id_preco_originacao, codigo_empresa, descricao,
+                vigencia_inicial, vigencia_final)
+                VALUES (1, 1, 'Tabela de dezembro', '2026-12-01', '2026-12-31');
             INSERT INTO korva_pec.preco_originacao_item (id_preco_originacao_item,
-                id_preco_originacao, id_especie_gado, valor_base, valor_margem_negociacao)
-                VALUES (1, 1, 1, 310.50, 4.25), (2, 1, 2, 290, 3);
+                id_preco_originacao, id_especie_gado, valor_arroba, valor_base,
+                valor_margem_negociacao)
+                VALUES (1, 1, 1, 310.50, 310.50, 4.25), (2, 1, 2, 290, 290, 3);
         )");
         ordem(7, 0, "PE", "id_preco_originacao = 1, data_emissao = '2026-12-01', quantidade_caminhao = 2");
         exec(R"(

@@ -1,4 +1,4 @@
--- Advances paid to the cattle owner (or a payee the owner names) before an order is settled.
+-- Advances paid to the cattle owner of an order before the settlement.
 CREATE SEQUENCE korva_pec.sq_adiantamento_compra_gado;
 CREATE TABLE korva_pec.adiantamento_compra_gado (
     id_adiantamento_compra_gado numeric NOT NULL PRIMARY KEY,

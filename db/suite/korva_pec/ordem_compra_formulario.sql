@@ -12,3 +12,9 @@ ALTER TABLE korva_pec.propriedade_rural
 
 ALTER TABLE korva_pec.parametro_ordem_compra_gado
     ADD COLUMN IF NOT EXISTS termo_de_aceite varchar(4000);
+
+-- The approval layout prints the base price and negotiation margin of each species in the
+-- order's origination table.
+ALTER TABLE korva_pec.preco_originacao_item ADD COLUMN IF NOT EXISTS valor_base numeric;
+ALTER TABLE korva_pec.preco_originacao_item
+    ADD COLUMN IF NOT EXISTS valor_margem_negociacao numeric;

@@ -1,5 +1,5 @@
--- Origination price tables of a company: per species a base price and the margin a buyer may
--- negotiate above it, in force between two dates.
+-- Purchase price tables of a company (situacao A active), valid from vigencia_inicial to
+-- vigencia_final, with one price per species; a closed table (encerrada 1) no longer applies.
 CREATE SEQUENCE korva_pec.sq_preco_originacao;
 CREATE TABLE korva_pec.preco_originacao (
     id_preco_originacao numeric NOT NULL PRIMARY KEY,
@@ -7,16 +7,16 @@ CREATE TABLE korva_pec.preco_originacao (
     descricao           varchar(100),
     situacao            varchar(1) NOT NULL DEFAULT 'A',
     encerrada           numeric(1) DEFAULT 0,
-    vigencia_inicial    timestamp(0) without time zone,
-    vigencia_final      timestamp(0) without time zone
+    vigencia_inicial    timestamp(0) without time zone NOT NULL,
+    vigencia_final      timestamp(0) without time zone NOT NULL
 );
+CREATE INDEX preco_originacao_empresa ON korva_pec.preco_originacao (codigo_empresa, vigencia_inicial);
 
 CREATE SEQUENCE korva_pec.sq_preco_originacao_item;
 CREATE TABLE korva_pec.preco_originacao_item (
     id_preco_originacao_item numeric NOT NULL PRIMARY KEY,
     id_preco_originacao      numeric NOT NULL REFERENCES korva_pec.preco_originacao,
-    id_especie_gado          numeric NOT NULL,
-    valor_base               numeric,
-    valor_margem_negociacao  numeric,
-    UNIQUE (id_preco_originacao, id_especie_gado)
+    id_especie_gado          numeric NOT NULL REFERENCES korva_pec.especie_gado,
+    valor_arroba             numeric NOT NULL
 );
+CREATE INDEX preco_originacao_item_tabela ON korva_pec.preco_originacao_item (id_preco_originacao);

@@ -11,7 +11,9 @@
 #include "platform/ui/control_events.h"
 #include "support/fake_smtp.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -492,6 +494,42 @@ TEST_F(OrdemCompraImpressao, WithoutAnInstallationKeyTheRememberChoiceIsStoredAs
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_EQ(servidor.sessions().size(), 1);
     EXPECT_EQ(empresaCorreio(), "0|<null>");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OrdemCompraImpressao, TheLogoIsReadOnceAndShownOnBothLayouts)
+{
+    QImage logotipo(40, 20, QImage::Format_RGB32);
+    logotipo.fill(Qt::darkGreen);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    logotipo.save(&buffer, "PNG");
+    exec("UPDATE korva_fis.empresa SET logotipo = decode('" + png.toHex().toStdString()
+         + "', 'hex') WHERE codigo_empresa = 1");
+    auto imagem = [](const korva::ReportLayout &l) {
+        const auto itens = l.itemsOf(0, "ppImage1");
+        return itens.empty() ? QImage() : itens[0]->image;
+    };
+    const QImage primeira = imagem(layout(false));
+    ASSERT_FALSE(primeira.isNull());
+    EXPECT_EQ(primeira.size(), QSize(40, 20));
+    // Later prints of the window keep the logo read first, whatever the table holds now.
+    exec("UPDATE korva_fis.empresa SET logotipo = NULL WHERE codigo_empresa = 1");
+    EXPECT_FALSE(imagem(layout(true)).isNull());
+    EXPECT_FALSE(imagem(layout(false)).isNull());
+}
+
+TEST_F(OrdemCompraImpressao, ALogoThatCannotBeReadLeavesTheFormWithoutOne)
+{
+    exec("UPDATE korva_fis.empresa SET logotipo = decode('00ff00ff', 'hex') WHERE codigo_empresa = 1");
+    const korva::ReportLayout l = layout(false);
+    EXPECT_TRUE(l.itemsOf(0, "ppImage1").empty());
+    EXPECT_TRUE(textos(l).contains("Ordem de Compra 7"));
+    EXPECT_TRUE(errors.isEmpty());
 }
 
 } // namespace

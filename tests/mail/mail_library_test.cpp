@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <string>
 
 namespace {
@@ -70,8 +72,9 @@ TEST(MailPassword, RoundTripsWithinTheShortTextLimit)
         EXPECT_LE(stored.size(), 255u);
         // A password of any length is never readable in what is stored (a single letter may
         // turn up in base64 by chance).
-        if (plain.size() > 4)
+        if (plain.size() > 4) {
             EXPECT_EQ(stored.find(plain), std::string::npos);
+        }
         EXPECT_EQ(decrypt(stored, &r), plain);
         EXPECT_EQ(r, 1);
     }

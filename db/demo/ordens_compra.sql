@@ -11,6 +11,7 @@ INSERT INTO korva_fin.cidade (codigo_cidade, nome, uf, codigo_ibge) VALUES
     (2, 'Colinas do Tocantins', 'TO', 1705508),
     (3, 'Rondonópolis', 'MT', 5107602),
     (4, 'Pedra Preta', 'MT', 5106372);
+SELECT setval('korva_fin.sq_cidade', 4);
 INSERT INTO korva_fin.cep (cep, logradouro, bairro, codigo_cidade) VALUES
     ('77800000', NULL, NULL, 1),
     ('77760000', NULL, NULL, 2),

@@ -1,18 +1,21 @@
 #include "U_SEFAZ.h"
 
+#include "U_CEP.h"
+
 #include "platform/db/database.h"
 #include "platform/db/field.h"
 #include "platform/db/param.h"
 #include "platform/db/query.h"
 #include "platform/net/http_client.h"
 
-#include <QComboBox>
+#include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/silent_abort.h"
+
 #include <QCoreApplication>
-#include <QLabel>
-#include <QRadioButton>
+#include <QPointer>
 #include <QTextDocumentFragment>
 #include <QUrl>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <exception>
@@ -64,34 +67,71 @@ QString primeiroInfCad(const QString &xml)
     return fim < 0 ? xml.mid(inicio) : xml.mid(inicio, fim + InfCadFim.size() - inicio);
 }
 
+TF_SEFAZ::FabricaConsultaCep &fabricaConsultaCep()
+{
+    static TF_SEFAZ::FabricaConsultaCep fabrica;
+    return fabrica;
+}
+
+// The postal-code window, made with the consultation window and freed with it.
+class ConsultaCepJanela : public ConsultaCepPostal
+{
+public:
+    ConsultaCepJanela()
+    {
+        TF_CEP *janela = nullptr;
+        cep_ = korva::createForm(janela, korva::Application::instance());
+    }
+    ~ConsultaCepJanela() override
+    {
+        if (cep_)
+            cep_->free();
+    }
+    int Consulta(const QString &pCEP) override { return cep_ ? cep_->Consulta(pCEP) : 9; }
+    EnderecoPostal Endereco() const override
+    {
+        if (!cep_)
+            return {};
+        return {cep_->Dados.Endereco, cep_->Dados.Bairro, cep_->Dados.Municipio, cep_->Dados.UF};
+    }
+
+private:
+    QPointer<TF_CEP> cep_;
+};
+
+// The lookup a window uses unless another was given.
+std::unique_ptr<ConsultaCepPostal> consultaCepPadrao()
+{
+    return std::make_unique<ConsultaCepJanela>();
+}
+
 } // namespace
 
-TF_SEFAZ::TF_SEFAZ(korva::Database *dataBase, QWidget *parent)
-    : QDialog(parent), FDataBase(dataBase)
+TF_SEFAZ *F_SEFAZ = nullptr;
+
+void TF_SEFAZ::setFabricaConsultaCep(FabricaConsultaCep fabrica)
 {
-    setWindowTitle(QStringLiteral("Consulta Cadastro"));
-    auto *layout = new QVBoxLayout(this);
-    LTipoDocumento = new QLabel(this);
-    cmbUF = new QComboBox(this);
-    cmbUF->addItems(QStringLiteral("AC AL AM AP BA CE DF ES GO MA MG MS MT PA PB PE PI PR RJ RN "
-                                   "RO RR RS SC SE SP TO")
-                        .split(QLatin1Char(' ')));
-    LProgresso = new QLabel(
-        QStringLiteral("Selecione a UF do cadastro que deseja consultar e clique em "
-                       "\"Prosseguir\"."),
-        this);
-    LProgresso->setStyleSheet(QStringLiteral("color: blue"));
-    L_nome = new QLabel(this);
-    R_endereco1 = new QRadioButton(this);
-    R_endereco1->setChecked(true);
-    L_cep = new QLabel(this);
-    for (QWidget *w : {static_cast<QWidget *>(LTipoDocumento), static_cast<QWidget *>(cmbUF),
-                       static_cast<QWidget *>(LProgresso), static_cast<QWidget *>(L_nome),
-                       static_cast<QWidget *>(R_endereco1), static_cast<QWidget *>(L_cep)})
-        layout->addWidget(w);
+    fabricaConsultaCep() = std::move(fabrica);
+}
+
+TF_SEFAZ::TF_SEFAZ(QObject *owner, korva::Database *dataBase)
+    : korva::Form(owner), FDataBase(dataBase)
+{
+    setupDesign(static_cast<Ui::TF_SEFAZ &>(*this));
+    setPosition(Position::ScreenCenter);
+}
+
+TF_SEFAZ::TF_SEFAZ(korva::Database *dataBase, QWidget *parent)
+    : TF_SEFAZ(static_cast<QObject *>(parent), dataBase)
+{
 }
 
 TF_SEFAZ::~TF_SEFAZ() = default;
+
+korva::Database *TF_SEFAZ::banco() const
+{
+    return FDataBase ? FDataBase : korva::Database::find(QStringLiteral("Data_Base"));
+}
 
 QString TF_SEFAZ::NomeDocumento() const
 {
@@ -136,7 +176,7 @@ void TF_SEFAZ::Progresso(const QString &texto)
 
 QString TF_SEFAZ::CidadePorCodigo(const QString &cMun, const QString &UF)
 {
-    korva::Query q(FDataBase);
+    korva::Query q(banco());
     q.sql().setText(QStringLiteral("select nome from korva_fin.cidade\n"
                                    " where codigo_ibge = cast(nullif(:cmun, '') as numeric)\n"
                                    "   and uf = :uf"));
@@ -162,7 +202,7 @@ void TF_SEFAZ::ConsultaCadastroEDoc(const QString &Documento, const QString &UF,
                                     TXMLCadastro &Cadastro)
 {
     // The session's company selects the row; its own CNPJ goes with every request.
-    korva::Query par(FDataBase);
+    korva::Query par(banco());
     par.sql().setText(QStringLiteral(
         "select p.edoc_host, p.edoc_porta, p.edoc_grupo, p.edoc_usuario, p.edoc_senha, e.cgc\n"
         "  from korva_nfe.parametros p\n"
@@ -185,7 +225,7 @@ void TF_SEFAZ::ConsultaCadastroEDoc(const QString &Documento, const QString &UF,
                                                                    : QStringLiteral("http://") + host)
                          + QLatin1Char(':') + campo("edoc_porta");
 
-    korva::Query cache(FDataBase);
+    korva::Query cache(banco());
     cache.sql().setText(QStringLiteral(
         "select xml from korva.cache_cadastro\n"
         " where cnpj = :cnpj and uf = :uf and data >= LOCALTIMESTAMP - interval '1 day'\n"
@@ -225,7 +265,7 @@ void TF_SEFAZ::ConsultaCadastroEDoc(const QString &Documento, const QString &UF,
                     QStringLiteral("HTTP/1.1 %1").arg(resposta.status).toStdString());
             xml = QString::fromUtf8(resposta.body);
             if (xml.size() <= 4000 && xml.contains(QStringLiteral("<cStat>"))) {
-                korva::Query grava(FDataBase);
+                korva::Query grava(banco());
                 grava.sql().setText(
                     QStringLiteral("call korva.grava_cache_cadastro(:cnpj, :uf, :xml)"));
                 grava.paramByName(QStringLiteral("cnpj")).setAsString(Documento);
@@ -286,6 +326,7 @@ void TF_SEFAZ::MostraEndereco()
     R_endereco1->setText(XMLCadastro.Endereco + QLatin1Char(' ') + XMLCadastro.Numero
                          + QLatin1Char(' ') + XMLCadastro.Bairro + QLatin1Char(' ')
                          + XMLCadastro.Cidade + QLatin1Char('-') + XMLCadastro.UF);
+    R_endereco1->setToolTip(R_endereco1->text()); // a long address is cut at the window's edge
     L_cep->setText(XMLCadastro.CEP);
 }
 
@@ -319,7 +360,7 @@ int TF_SEFAZ::ConsultaCNPJ(double CodigoEmpresa, const QString &CNPJ, const QStr
         if (XMLCadastro.SituacaoRetorno == QStringLiteral("112"))
             return PercorreCadastros(CNPJ);
         return -1;
-    } catch (const std::exception &) {
+    } catch (...) {
         XMLCadastro.SituacaoRetorno.clear();
         Progresso(QStringLiteral("Conexão com eDoc falhou"));
         return -1;
@@ -328,7 +369,7 @@ int TF_SEFAZ::ConsultaCNPJ(double CodigoEmpresa, const QString &CNPJ, const QStr
 
 int TF_SEFAZ::PercorreCadastros(const QString &CNPJ)
 {
-    korva::Query cliente(FDataBase);
+    korva::Query cliente(banco());
     cliente.sql().setText(QStringLiteral(
         "select korva.so_numero(inscricao_estadual) as ie from korva_fin.cliente\n"
         " where korva.so_numero(cgc) = korva.so_numero(:cnpj) limit 1"));
@@ -369,4 +410,140 @@ int TF_SEFAZ::PercorreCadastros(const QString &CNPJ)
             break;
     }
     return resultado;
+}
+
+// --- the interactive consultation ------------------------------------------------------------
+
+int TF_SEFAZ::ConsultaNovoCNPJ(double CodigoEmpresa, const QString &CNPJ)
+{
+    if (!isCreated())
+        finishCreation();
+    _CodigoEmpresa = CodigoEmpresa;
+    _TipoDocumento = TTipoDocumentoConsulta::tdCNPJ;
+    _Documento = CNPJ;
+    // A window closed before any check answers "no answer", never a result of an earlier show.
+    _Resultado = -1;
+    showModal();
+    return _Resultado;
+}
+
+void TF_SEFAZ::FormCreate(QObject *)
+{
+    v_Height = height();
+    const FabricaConsultaCep &fabrica = fabricaConsultaCep();
+    _F_CEP = fabrica ? fabrica() : consultaCepPadrao();
+}
+
+void TF_SEFAZ::FormDestroy(QObject *)
+{
+    _F_CEP.reset();
+}
+
+void TF_SEFAZ::FormShow(QObject *)
+{
+    LTipoDocumento->setText(NomeDocumento());
+    edDocumento->setText(_Documento);
+    LProgresso->setText(tr("Selecione a UF do cadastro que deseja consultar e clique em "
+                           "\"Prosseguir\"."));
+    MostraPainel(false);
+}
+
+// The result panel shows the answer below the progress text; hidden, the window is that much
+// shorter.
+void TF_SEFAZ::MostraPainel(bool mostra)
+{
+    const int altura = mostra ? v_Height : v_Height - Panel1->height();
+    Panel1->setVisible(mostra);
+    b_confirmar->setEnabled(mostra);
+    setFixedSize(width(), altura);
+}
+
+void TF_SEFAZ::cxButton1Click(QObject *)
+{
+    // What is shown belongs to this consultation only: nothing of an earlier answer stays, and
+    // until the service finds the CEP there is no postal address to choose.
+    L_nome->clear();
+    R_endereco1->setText(QString());
+    R_endereco1->setToolTip(QString());
+    L_cep->clear();
+    R_endereco1->setChecked(true);
+    R_endereco2->setText(QString());
+    R_endereco2->setToolTip(QString());
+    R_endereco2->setEnabled(false);
+    R_endereco2->show();
+
+    _Resultado = ConsultaCNPJ(_CodigoEmpresa, _Documento, cmbUF->currentText());
+    if (_Resultado == 0 || _Resultado == 1) {
+        Progresso(tr("Validando CEP..."));
+        if (XMLCadastro.CEP.isEmpty()) {
+            // Nothing to validate: only the registry's address can be chosen.
+            LProgresso->setText(tr("Escolha o endereço e clique em \"Confirmar\"."));
+            R_endereco2->hide();
+        } else {
+            const int cep = _F_CEP ? _F_CEP->Consulta(XMLCadastro.CEP) : 9;
+            if (cep == -1) {
+                LProgresso->setText(tr("CEP não encontrado!"));
+                R_endereco2->setText(tr("CEP não encontrado!"));
+                // An inactive registration stays inactive whatever the postal service says.
+                if (_Resultado != 1)
+                    _Resultado = 3;
+            } else if (cep == 0) {
+                LProgresso->setText(tr("Escolha o endereço e clique em \"Confirmar\"."));
+                const EnderecoPostal e = _F_CEP->Endereco();
+                R_endereco2->setText(e.Endereco + QLatin1Char(' ') + e.Bairro + QLatin1Char(' ')
+                                     + e.Municipio + QLatin1Char('-') + e.UF);
+                R_endereco2->setToolTip(R_endereco2->text());
+                R_endereco2->setEnabled(true);
+                if (_Resultado != 1)
+                    _Resultado = 0;
+            } else if (cep == 9) {
+                LProgresso->setText(
+                    tr("Problema de comunicação com WebService CEP. Verifique sua conexão com a "
+                       "Internet e tente consultar novamente."));
+                _Resultado = 9;
+            }
+        }
+    }
+
+    if (_Resultado == 0 || _Resultado == 1 || _Resultado == 3) {
+        MostraPainel(true);
+        return;
+    }
+    // No answer to show: what an earlier consultation showed must not be confirmed now.
+    MostraPainel(false);
+    if (korva::dialogs().message(korva::MessageKind::Confirmation,
+                                 tr("Deseja efetuar nova consulta?"),
+                                 korva::MessageButtons::YesNo)
+        == korva::ModalResult::Yes) {
+        setActiveControl(cmbUF);
+        throw korva::SilentAbort();
+    }
+    if (inModalShow())
+        setModalResult(korva::ModalResult::Cancel);
+    else
+        close();
+}
+
+void TF_SEFAZ::b_confirmarClick(QObject *)
+{
+    if (R_endereco2->isChecked() && R_endereco2->isEnabled() && _F_CEP) {
+        const EnderecoPostal e = _F_CEP->Endereco();
+        XMLCadastro.Endereco = e.Endereco;
+        XMLCadastro.Numero.clear();
+        XMLCadastro.Bairro = e.Bairro;
+        XMLCadastro.Cidade = e.Municipio;
+        XMLCadastro.UF = e.UF;
+    }
+    if (inModalShow())
+        setModalResult(korva::ModalResult::Ok);
+    else
+        hide();
+}
+
+void TF_SEFAZ::cmbUFKeyPress(QObject *, QChar &key)
+{
+    // The UF is picked from the list only: typed letters would jump to another UF unnoticed.
+    // Tab, Enter and Esc keep their work.
+    if (key.isPrint())
+        key = QChar();
 }

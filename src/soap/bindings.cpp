@@ -18,6 +18,7 @@ void registerOne(const char *unit, const char *contract)
 }
 } // namespace
 
+void WS_CEP() { registerOne("WS_CEP", "IPXTCep"); }
 void WSCargas() { registerOne("WSCargas", "ICargas"); }
 void WSNFe() { registerOne("WSNFe", "INFe"); }
 void WSCTe() { registerOne("WSCTe", "ICTe"); }
@@ -27,8 +28,9 @@ void registerAll()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        // The transport-management bindings in their load order; the postal-code, tracking,
+        // The postal-code binding first, then the transport-management bindings; the tracking,
         // traceability and partner bindings join this list, in their places, as they arrive.
+        WS_CEP();
         WSCargas();
         WSNFe();
         WSCTe();

@@ -8,6 +8,7 @@ const korva::soap::desc::Catalogue &korva_soap_catalogue();
 namespace korva::soap::bindings {
 
 // One registration routine per binding, as each binding's unit initialises it.
+void WS_CEP();
 void WSCargas();
 void WSNFe();
 void WSCTe();

@@ -1,17 +1,20 @@
 // The taxpayer-registry check against a fake document manager on 127.0.0.1: replies of each kind,
-// the request it receives, the day-long reply cache and the walk over several registrations.
+// the request it receives, the day-long reply cache, the walk over several registrations, and the
+// interactive window with its CEP check.
 #include "U_Datamodule_Library.h"
 #include "U_SEFAZ.h"
+#include "support/scripted_dialogs.h"
 #include "support/test_database.h"
 
 #include "platform/db/database.h"
 #include "platform/ui/application.h"
+#include "platform/ui/control_events.h"
 
 #include <gtest/gtest.h>
 
 #include <httplib.h>
 
-#include <QLabel>
+#include <QTest>
 
 #include <chrono>
 #include <mutex>
@@ -330,6 +333,254 @@ TEST(SefazTexto, GetValueTagAndFindString)
     EXPECT_EQ(TF_SEFAZ::GetValueTag("a", "<a x=\"1\">1</a>"), QString());
     EXPECT_TRUE(TF_SEFAZ::FindString("cStat", "<cStat>"));
     EXPECT_FALSE(TF_SEFAZ::FindString("cstat", "<cStat>"));
+}
+
+// The postal-code lookup as the window sees it: a canned result and address, and the CEPs asked.
+struct CepFalso
+{
+    int resultado = 0;
+    EnderecoPostal endereco{QStringLiteral("RUA DAS FLORES"), QStringLiteral("JARDIM"),
+                            QStringLiteral("VÁRZEA GRANDE"), QStringLiteral("MT")};
+    QStringList pedidos;
+};
+
+class ConsultaCepFalsa : public ConsultaCepPostal
+{
+public:
+    explicit ConsultaCepFalsa(std::shared_ptr<CepFalso> cep) : cep_(std::move(cep)) {}
+    int Consulta(const QString &pCEP) override
+    {
+        cep_->pedidos << pCEP;
+        return cep_->resultado;
+    }
+    EnderecoPostal Endereco() const override
+    {
+        return cep_->resultado == 0 ? cep_->endereco : EnderecoPostal{};
+    }
+
+private:
+    std::shared_ptr<CepFalso> cep_;
+};
+
+const QString NovaConsulta = QStringLiteral("Deseja efetuar nova consulta?");
+const QString Escolha = QStringLiteral("Escolha o endereço e clique em \"Confirmar\".");
+const QString CepNaoEncontrado = QStringLiteral("CEP não encontrado!");
+const QString FalhaCep = QStringLiteral("Problema de comunicação com WebService CEP. Verifique sua "
+                                        "conexão com a Internet e tente consultar novamente.");
+
+class SefazJanela : public Sefaz
+{
+protected:
+    void SetUp() override
+    {
+        Sefaz::SetUp();
+        TF_SEFAZ::setFabricaConsultaCep(
+            [cep = cep_] { return std::make_unique<ConsultaCepFalsa>(cep); });
+        dialogs_ = std::make_unique<korva::test::ScriptedDialogs>();
+        korva::createForm(F_SEFAZ, app_.get());
+    }
+    void TearDown() override
+    {
+        if (F_SEFAZ)
+            F_SEFAZ->free();
+        F_SEFAZ = nullptr;
+        TF_SEFAZ::setFabricaConsultaCep({});
+        dialogs_.reset();
+        Sefaz::TearDown();
+    }
+
+    bool painelVisivel() const { return !F_SEFAZ->Panel1->isHidden(); }
+    int alturaCheia() const { return 250; } // the design's height
+
+    std::shared_ptr<CepFalso> cep_ = std::make_shared<CepFalso>();
+    std::unique_ptr<korva::test::ScriptedDialogs> dialogs_;
+};
+
+TEST_F(SefazJanela, OpensWithTheDocumentAndWithoutTheResultPanel)
+{
+    korva::test::ModalScript script;
+    script.expect("F_SEFAZ", [this](korva::Form &) {
+        TF_SEFAZ &j = *F_SEFAZ;
+        EXPECT_EQ(j.caption(), QStringLiteral("Consulta Cadastro"));
+        EXPECT_EQ(j.LTipoDocumento->text(), QStringLiteral("CNPJ"));
+        EXPECT_EQ(j.edDocumento->text(), QStringLiteral("11.222.333/0001-81"));
+        EXPECT_TRUE(j.edDocumento->isReadOnly());
+        EXPECT_EQ(j.LProgresso->text(), QStringLiteral("Selecione a UF do cadastro que deseja "
+                                                       "consultar e clique em \"Prosseguir\"."));
+        EXPECT_FALSE(painelVisivel());
+        EXPECT_EQ(j.height(), alturaCheia() - j.Panel1->height());
+        EXPECT_EQ(j.cmbUF->count(), 27);
+        EXPECT_EQ(j.cxButton1->text(), QStringLiteral("&Prosseguir"));
+        EXPECT_EQ(j.b_confirmar->text(), QStringLiteral("C&onfirmar"));
+
+        // The UF is picked from the list; typed letters are dropped.
+        j.cmbUF->setCurrentText(QStringLiteral("GO"));
+        j.setActiveControl(j.cmbUF);
+        QTest::keyClicks(j.cmbUF, "sp");
+        EXPECT_EQ(j.cmbUF->currentText(), QStringLiteral("GO"));
+        QTest::keyClick(j.cmbUF, Qt::Key_Tab); // but the focus still moves on
+        EXPECT_EQ(j.activeControl(), j.cxButton1);
+        j.close();
+    });
+    EXPECT_EQ(F_SEFAZ->ConsultaNovoCNPJ(1, QStringLiteral("11.222.333/0001-81")), -1);
+    EXPECT_TRUE(manager_.pedidos().empty());
+}
+
+struct CasoJanela
+{
+    const char *nome;
+    std::string resposta;
+    int resultadoCep;
+    int resultado;        // what ConsultaNovoCNPJ returns
+    bool painel;          // the answer is shown and can be confirmed
+    QString progresso;    // the progress text after "&Prosseguir"
+    QString endereco2;    // the postal-address choice
+    bool endereco2Ativo;
+    QStringList cepsPedidos;
+};
+
+TEST_F(SefazJanela, ProsseguirForEachAnswer)
+{
+    const QString registro = QStringLiteral("Rua Açude, Sala 2 10 Centro Cuiabá-MT");
+    const QString postal = QStringLiteral("RUA DAS FLORES JARDIM VÁRZEA GRANDE-MT");
+    const QStringList cep{QStringLiteral("12345-678")};
+    std::string semCep = infCad("131", "1", "Sem CEP", "");
+    const CasoJanela casos[] = {
+        {"ativo, CEP encontrado", retConsCad("111", "Uma", infCad("131", "1", "Faz")), 0, 0, true,
+         Escolha, postal, true, cep},
+        {"inativo, CEP encontrado", retConsCad("111", "Uma", infCad("131", "0", "Faz")), 0, 1,
+         true, Escolha, postal, true, cep},
+        {"ativo, CEP desconhecido", retConsCad("111", "Uma", infCad("131", "1", "Faz")), -1, 3,
+         true, CepNaoEncontrado, CepNaoEncontrado, false, cep},
+        {"inativo, CEP desconhecido", retConsCad("111", "Uma", infCad("131", "0", "Faz")), -1, 1,
+         true, CepNaoEncontrado, CepNaoEncontrado, false, cep},
+        {"ativo sem CEP", retConsCad("111", "Uma", semCep), 0, 0, true, Escolha, QString(), false,
+         {}},
+        {"serviço de CEP falhou", retConsCad("111", "Uma", infCad("131", "1", "Faz")), 9, 9,
+         false, FalhaCep, QString(), false, cep},
+        {"sem resposta do registro", retConsCad("259", "CNPJ da consulta não cadastrado", ""), 0,
+         -1, false, QStringLiteral("Retorno: 259 - CNPJ da consulta não cadastrado"), QString(),
+         false, {}},
+        {"gerenciador fora do ar", "", 0, -1, false, QStringLiteral("Retorno:  - HTTP/1.1 503"),
+         QString(), false, {}},
+    };
+    for (const CasoJanela &c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(conn_.get(), "DELETE FROM korva.cache_cadastro");
+        manager_.answer(c.resposta.empty() ? 503 : 200, c.resposta);
+        cep_->resultado = c.resultadoCep;
+        cep_->pedidos.clear();
+
+        korva::test::ModalScript script;
+        script.expect("F_SEFAZ", [&](korva::Form &) {
+            TF_SEFAZ &j = *F_SEFAZ;
+            j.cmbUF->setCurrentText(QStringLiteral("MT"));
+            if (!c.painel)
+                dialogs_->expectMessage(korva::MessageKind::Confirmation, NovaConsulta,
+                                        korva::ModalResult::No);
+            korva::userClick(j.cxButton1);
+            EXPECT_EQ(j.LProgresso->text(), c.progresso);
+            EXPECT_EQ(painelVisivel(), c.painel);
+            EXPECT_EQ(j.b_confirmar->isEnabled(), c.painel);
+            EXPECT_EQ(j.height(), c.painel ? alturaCheia() : alturaCheia() - j.Panel1->height());
+            EXPECT_EQ(j.R_endereco2->text(), c.endereco2);
+            EXPECT_EQ(j.R_endereco2->isEnabled(), c.endereco2Ativo);
+            // Without a CEP to validate there is no postal choice at all.
+            EXPECT_EQ(j.R_endereco2->isHidden(), c.painel && c.cepsPedidos.isEmpty());
+            EXPECT_EQ(cep_->pedidos, c.cepsPedidos);
+            if (c.painel) {
+                EXPECT_EQ(j.L_nome->text(), j.XMLCadastro.Nome);
+                EXPECT_TRUE(j.R_endereco1->isChecked());
+                EXPECT_EQ(j.R_endereco1->text(), registro);
+                korva::userClick(j.b_confirmar);
+                EXPECT_EQ(j.modalResult(), korva::ModalResult::Ok);
+            } else {
+                EXPECT_EQ(j.modalResult(), korva::ModalResult::Cancel);
+            }
+        });
+        EXPECT_EQ(F_SEFAZ->ConsultaNovoCNPJ(1, QStringLiteral("11222333000181")), c.resultado);
+        EXPECT_EQ(dialogs_->pendingCount(), 0);
+        EXPECT_EQ(manager_.pedidos().back().query.find("UF")->second, "MT");
+    }
+}
+
+TEST_F(SefazJanela, ConfirmingThePostalAddressKeepsIt)
+{
+    manager_.answer(200, retConsCad("111", "Uma", infCad("131", "1", "Faz")));
+    korva::test::ModalScript script;
+    script.expect("F_SEFAZ", [this](korva::Form &) {
+        TF_SEFAZ &j = *F_SEFAZ;
+        j.cmbUF->setCurrentText(QStringLiteral("SP"));
+        korva::userClick(j.cxButton1);
+        j.R_endereco2->setChecked(true);
+        korva::userClick(j.b_confirmar);
+    });
+    EXPECT_EQ(F_SEFAZ->ConsultaNovoCNPJ(1, QStringLiteral("11222333000181")), 0);
+    EXPECT_EQ(manager_.pedidos().back().query.find("UF")->second, "SP");
+    const TXMLCadastro &x = F_SEFAZ->XMLCadastro;
+    EXPECT_EQ(x.Endereco, QStringLiteral("RUA DAS FLORES"));
+    EXPECT_EQ(x.Numero, QString());
+    EXPECT_EQ(x.Bairro, QStringLiteral("JARDIM"));
+    EXPECT_EQ(x.Cidade, QStringLiteral("VÁRZEA GRANDE"));
+    EXPECT_EQ(x.UF, QStringLiteral("MT"));
+    // The registry's own fields stay.
+    EXPECT_EQ(x.Nome, QStringLiteral("Faz"));
+    EXPECT_EQ(x.CEP, QStringLiteral("12345-678"));
+}
+
+// A new consultation after a failed one: the window stays open on the UF, and nothing of the
+// earlier answer can be confirmed once a later one fails.
+TEST_F(SefazJanela, NewConsultationAfterAFailure)
+{
+    const std::string ativo = retConsCad("111", "Uma", infCad("131", "1", "Faz"));
+    korva::test::ModalScript script;
+    script.expect("F_SEFAZ", [&](korva::Form &) {
+        TF_SEFAZ &j = *F_SEFAZ;
+        manager_.answer(200, ativo);
+        korva::userClick(j.cxButton1);
+        ASSERT_TRUE(painelVisivel());
+        j.R_endereco2->setChecked(true);
+
+        exec(conn_.get(), "DELETE FROM korva.cache_cadastro");
+        manager_.answer(200, retConsCad("259", "Não cadastrado", ""));
+        dialogs_->expectMessage(korva::MessageKind::Confirmation, NovaConsulta,
+                                korva::ModalResult::Yes);
+        korva::userClick(j.cxButton1);
+        EXPECT_EQ(j.modalResult(), korva::ModalResult::None);
+        EXPECT_EQ(j.activeControl(), j.cmbUF);
+        EXPECT_FALSE(painelVisivel());
+        EXPECT_FALSE(j.b_confirmar->isEnabled());
+
+        // The CEP is unknown this time: the postal choice made before goes back to the
+        // registry's address.
+        exec(conn_.get(), "DELETE FROM korva.cache_cadastro");
+        manager_.answer(200, ativo);
+        cep_->resultado = -1;
+        korva::userClick(j.cxButton1);
+        EXPECT_TRUE(painelVisivel());
+        EXPECT_TRUE(j.R_endereco1->isChecked());
+        korva::userClick(j.b_confirmar);
+    });
+    EXPECT_EQ(F_SEFAZ->ConsultaNovoCNPJ(1, QStringLiteral("11222333000181")), 3);
+    EXPECT_EQ(F_SEFAZ->XMLCadastro.Endereco, QStringLiteral("Rua Açude, Sala 2"));
+    EXPECT_EQ(F_SEFAZ->XMLCadastro.Numero, QStringLiteral("10"));
+}
+
+// The module's own postal lookup, which has no service configured here.
+TEST_F(SefazJanela, WithoutThePostalServiceTheCepCheckFails)
+{
+    F_SEFAZ->free();
+    TF_SEFAZ::setFabricaConsultaCep({});
+    korva::createForm(F_SEFAZ, app_.get());
+    manager_.answer(200, retConsCad("111", "Uma", infCad("131", "1", "Faz")));
+    korva::test::ModalScript script;
+    script.expect("F_SEFAZ", [this](korva::Form &) {
+        dialogs_->expectMessage(korva::MessageKind::Confirmation, NovaConsulta,
+                                korva::ModalResult::No);
+        korva::userClick(F_SEFAZ->cxButton1);
+        EXPECT_EQ(F_SEFAZ->LProgresso->text(), FalhaCep);
+    });
+    EXPECT_EQ(F_SEFAZ->ConsultaNovoCNPJ(1, QStringLiteral("11222333000181")), 9);
 }
 
 } // namespace

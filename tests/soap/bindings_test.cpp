@@ -21,7 +21,7 @@ TEST(SoapBindings, RegisterInLoadOrderOnce)
     bindings::registerAll();
     bindings::registerAll();
     const QStringList contracts = InterfaceRegistry::instance().contracts();
-    const QStringList ours{"ICargas", "INFe", "ICTe", "IMDFe"};
+    const QStringList ours{"IPXTCep", "ICargas", "INFe", "ICTe", "IMDFe"};
     QStringList seen;
     for (const QString &c : contracts)
         if (ours.contains(c))

@@ -412,6 +412,9 @@ TEST_F(Soap, TracesHidePasswords)
                            "<h:Nome>Ana</h:Nome><SenhaCertificado>x</SenhaCertificado></t:x>";
     EXPECT_EQ(maskSecrets(xml), "<t:x><h:Senha>***</h:Senha><Password a=\"1\">***</Password>"
                                 "<h:Nome>Ana</h:Nome><SenhaCertificado>***</SenhaCertificado></t:x>");
+    // The authentication value of an RPC call, written with its type.
+    EXPECT_EQ(maskSecrets("<pHashAut xsi:type=\"xsd:string\">h@sh</pHashAut><cep>1</cep>"),
+              "<pHashAut xsi:type=\"xsd:string\">***</pHashAut><cep>1</cep>");
 }
 
 } // namespace

@@ -62,6 +62,13 @@ const GenCase kCases[] = {
      "a.soap:1: the 'namespace' and 'order' lines come first"},
     {"operation outside a binding", "namespace A\norder declared\nop Faz\n", nullptr, nullptr,
      "a.soap:3: 'op' outside a binding"},
+    {"a '#' inside a word is text, one after a blank starts a comment",
+     "namespace urn:A\norder declared\nbinding I tns=urn:A action=urn:A#%operationName% "
+     "style=rpc   # RPC/encoded\nop Faz p:string\n",
+     nullptr, nullptr, ""},
+    {"the text after a SOAPAction's '#' is still read",
+     "namespace urn:A\norder declared\nbinding I action=urn:A#%operationName% stile=rpc\n",
+     nullptr, nullptr, "a.soap:3: unknown binding setting 'stile=rpc'"},
     {"same namespace in two files", "namespace A\norder declared\n",
      "namespace A\norder declared\n", nullptr,
      "b.soap:1: namespace 'A' is declared by another file too"},

@@ -19,3 +19,7 @@ CREATE TABLE korva_fin.cep (
     bairro        varchar(60),
     codigo_cidade numeric NOT NULL REFERENCES korva_fin.cidade
 );
+
+-- Keys of cities the postal-code lookup adds (the suite's other city keys come from the same
+-- sequence, so the two never collide).
+CREATE SEQUENCE korva_fin.sq_cidade;

@@ -16,8 +16,6 @@ Client::Client(const QString &contract, const QString &endpoint)
 {
     if (!binding_)
         throw SoapError(QStringLiteral("the binding %1 is not registered").arg(contract));
-    if (binding_->style != desc::Style::Document)
-        throw SoapError(QStringLiteral("%1: only document/literal calls are supported").arg(contract));
 }
 
 void Client::setTimeouts(int connectMs, int totalMs)

@@ -1,7 +1,9 @@
 #include "platform/net/soap_codec.h"
 
+#include "platform/net/soap_codec_detail.h"
 #include "platform/net/soap_namespaces.h"
 #include "platform/net/soap_registry.h"
+#include "platform/net/soap_rpc.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -14,34 +16,8 @@ namespace korva::soap {
 
 namespace {
 
-QString u(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using namespace detail;
 
-const desc::Type &resolve(const desc::TypeRef &ref, const QString &where)
-{
-    const desc::Type *t = TypeRegistry::instance().find(ref);
-    if (!t)
-        throw SoapError(QStringLiteral("%1: type %2 is not registered").arg(where, u(ref.name)));
-    return *t;
-}
-
-bool nillable(const desc::TypeRef &type, unsigned char flags)
-{
-    using desc::Kind;
-    return (flags & desc::Nullable) || type.kind == Kind::String || type.kind == Kind::Contract
-           || type.kind == Kind::Array || type.kind == Kind::AnyType;
-}
-
-QString doubleText(double d)
-{
-    if (std::isnan(d))
-        return QStringLiteral("NaN");
-    if (std::isinf(d))
-        return d > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    return QString::number(d, 'g', QLocale::FloatingPointShortest);
-}
 
 // Where a value sits, for messages; the text is made only when one is needed.
 struct Where
@@ -430,6 +406,8 @@ QByteArray writeRequest(const desc::Binding &binding, const desc::Operation &ope
                             .arg(u(operation.name))
                             .arg(operation.paramCount)
                             .arg(params.size()));
+    if (binding.style == desc::Style::Rpc)
+        return rpc::writeRequest(binding, operation, params);
     QByteArray out;
     Writer wr(&out);
     QXmlStreamWriter &w = wr.w_;
@@ -462,6 +440,8 @@ Value readResponse(const desc::Binding &binding, const desc::Operation &operatio
         throw SoapError(QStringLiteral("the reply has %1 bytes, more than the %2 allowed")
                             .arg(reply.size())
                             .arg(limits.maxBytes));
+    if (binding.style == desc::Style::Rpc)
+        return rpc::readResponse(binding, operation, reply, limits);
     Reader reader(reply, limits);
     return reader.response(binding, operation);
 }
@@ -469,7 +449,7 @@ Value readResponse(const desc::Binding &binding, const desc::Operation &operatio
 QByteArray maskSecrets(const QByteArray &message)
 {
     static const QRegularExpression re(
-        QStringLiteral("(<([\\w.-]+:)?([\\w.-]*(?:senha|password|passwd|pwd)[\\w.-]*)(\\s[^>]*)?>)"
+        QStringLiteral("(<([\\w.-]+:)?([\\w.-]*(?:senha|password|passwd|pwd|hashaut|token)[\\w.-]*)(\\s[^>]*)?>)"
                        "[^<]*(</\\2?\\3\\s*>)"),
         QRegularExpression::CaseInsensitiveOption);
     QString text = QString::fromUtf8(message);

@@ -16,7 +16,8 @@ struct ReadLimits
     qint64 maxBytes = 32 * 1024 * 1024;
 };
 
-// The SOAP 1.1 document/literal request of one operation, in UTF-8. Parameters in declaration
+// The SOAP 1.1 request of one operation, in UTF-8: document/literal, or RPC/encoded for a
+// binding declared with style=rpc (see soap_rpc.h). Parameters in declaration
 // order; types are found in the type registry. A value that cannot be written raises SoapError
 // naming Type.Field (or the parameter).
 QByteArray writeRequest(const desc::Binding &binding, const desc::Operation &operation,
@@ -28,8 +29,8 @@ QByteArray writeRequest(const desc::Binding &binding, const desc::Operation &ope
 Value readResponse(const desc::Binding &binding, const desc::Operation &operation,
                    const QByteArray &reply, const ReadLimits &limits = {});
 
-// A message as it may be traced: the text of every element whose name speaks of a password is
-// replaced by "***".
+// A message as it may be traced: the text of every element whose name speaks of a password,
+// an authentication hash or a token is replaced by "***".
 QByteArray maskSecrets(const QByteArray &message);
 
 } // namespace korva::soap

@@ -14,6 +14,8 @@ inline constexpr const char *Message = "http://schemas.microsoft.com/Message";
 inline constexpr const char *Envelope = "http://schemas.xmlsoap.org/soap/envelope/";
 inline constexpr const char *Schema = "http://www.w3.org/2001/XMLSchema";
 inline constexpr const char *SchemaInstance = "http://www.w3.org/2001/XMLSchema-instance";
+// SOAP 1.1 section 5 encoding: the encodingStyle of RPC/encoded calls and its Array type.
+inline constexpr const char *Encoding = "http://schemas.xmlsoap.org/soap/encoding/";
 
 // The URI of a namespace as the descriptor tables name it (CLR part or a reserved name).
 QString uri(const char *declared);

@@ -112,9 +112,15 @@ FileDecl parse(const QString &path)
     for (int i = 0; i < lines.size(); ++i) {
         const int no = i + 1;
         QString raw = lines[i];
-        const int hash = raw.indexOf(QLatin1Char('#'));
-        if (hash >= 0 && (hash == 0 || raw[hash - 1].isSpace()))
-            raw.truncate(hash);
+        // A comment starts at a '#' at the line's start or after a blank; one inside a word
+        // (a SOAPAction such as "urn:X#%operationName%") is text.
+        for (int hash = raw.indexOf(QLatin1Char('#')); hash >= 0;
+             hash = raw.indexOf(QLatin1Char('#'), hash + 1)) {
+            if (hash == 0 || raw[hash - 1].isSpace()) {
+                raw.truncate(hash);
+                break;
+            }
+        }
         if (raw.trimmed().isEmpty())
             continue;
         const bool indented = raw[0].isSpace();

@@ -66,7 +66,8 @@ void TF_OrdemCompraItens::aplicaJustificativa()
     const bool mostra = ItensOrdemCompra::habilitaBotaoInclui(ordem) && (preenchida || inserindo);
     mmJustificativa->setVisible(mostra);
     Label7->setVisible(mostra);
-    resize(width(), mostra ? 344 : 256);
+    // The window's two heights, with and without the memo.
+    setFixedHeight(mostra ? 344 : 256);
 }
 
 void TF_OrdemCompraItens::B_NovoClick(QObject *sender)

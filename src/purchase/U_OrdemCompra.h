@@ -88,6 +88,18 @@ private:
     void selecionaLinha(int indice);
     void defineGlifo(QAbstractButton *botao, QLabel *imagem);
     bool temPermissaoAprovacao();
+
+    // ---- Opening the order detail window for New, Alter and Delete, and the register service
+    // it asks (U_OrdemCompraAbreDetalhe.cpp) ----
+public:
+    // Some carcass of the current order is released for entry.
+    bool VerificaExisteAbate();
+
+private:
+    enum class AcaoDetalhe { Novo, Altera, Exclui };
+    // Creates a detail window for the action on the current order and releases it afterwards,
+    // also after an error.
+    void AbreDetalhe(AcaoDetalhe acao);
 };
 
 // The register opened last (a modal one only while it is open).

@@ -36,10 +36,10 @@ protected:
             INSERT INTO korva_pec.classificacao_pesagem (id_classificacao_pesagem, descricao,
                 id_especie_gado, codigo_empresa) VALUES
                 (1, 'Boi até 16@', 1, 1), (2, 'Vaca', 2, 1), (3, 'Novilha', 3, 1), (4, 'Bezerro', 4, 2);
-            INSERT INTO korva_fin.cidade (codigo_cidade, nome, uf) VALUES (1, 'Cáceres', 'MT')
-                ON CONFLICT DO NOTHING;
-            INSERT INTO korva_fin.cep (cep, codigo_cidade) VALUES ('78200000', 1)
-                ON CONFLICT DO NOTHING;
+            INSERT INTO korva_fin.cidade (codigo_cidade, nome, uf) VALUES (9001, 'Cáceres', 'MT')
+                ON CONFLICT (codigo_cidade) DO UPDATE SET uf = 'MT';
+            INSERT INTO korva_fin.cep (cep, codigo_cidade) VALUES ('78200000', 9001)
+                ON CONFLICT (cep) DO UPDATE SET codigo_cidade = 9001;
             INSERT INTO korva_mat.estado (uf, nome, aliquota_icms_gado) VALUES ('MT', 'Mato Grosso', 12);
             UPDATE korva_pec.propriedade_rural SET cep = '78200000' WHERE id_propriedade_rural = 1;
             INSERT INTO korva_pec.preco_originacao (id_preco_originacao, codigo_empresa, descricao,

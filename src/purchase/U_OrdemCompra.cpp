@@ -112,7 +112,8 @@ TF_OrdemCompra::TF_OrdemCompra(QObject *owner) : TF_EntryGrid5(owner)
     Q_VerificaSituacao.setName(QStringLiteral("Q_VerificaSituacao"));
     Q_VerificaSituacao.setDatabaseName(QStringLiteral("Data_Base"));
     Q_VerificaSituacao.sql().setLines({
-        QStringLiteral("select id_historico_bloqueio, id_propriedade_rural, data, situacao, motivo, usuario"),
+        QStringLiteral("select id_historico_bloqueio, id_propriedade_rural, data, situacao, motivo, usuario,"),
+        QStringLiteral("       situacao tipo, situacao_aprovacao"),
         QStringLiteral("  from korva_pec.historico_bloqueio_propriedade"),
         QStringLiteral(" where id_propriedade_rural = :id_propriedade_rural"),
         QStringLiteral(" order by data desc"),
@@ -123,6 +124,7 @@ TF_OrdemCompra::TF_OrdemCompra(QObject *owner) : TF_EntryGrid5(owner)
     connect(DBLookupComboBox1, &QComboBox::currentIndexChanged, this,
             [this](int indice) { selecionaLinha(indice); });
     DBLookupComboBox1->onCloseUp = [this] { korva::click(B_Localiza); };
+    instalaRegras();
 }
 
 QString TF_OrdemCompra::MensagemOrdemAlterada()
@@ -165,11 +167,12 @@ QDate TF_OrdemCompra::DataBase() const
 void TF_OrdemCompra::FormCreate(QObject *sender)
 {
     TF_EntryGrid5::FormCreate(sender);
-    // The order search dialog is created here once it exists.
+    criaPesquisa();
 }
 
 void TF_OrdemCompra::FormDestroy(QObject *sender)
 {
+    liberaPesquisa();
     TF_EntryGrid5::FormDestroy(sender);
 }
 
@@ -266,16 +269,7 @@ void TF_OrdemCompra::B_PrintClick(QObject *)
     // Prints the order form once the print windows exist.
 }
 
-void TF_OrdemCompra::B_Pesquisa_PrincipalClick(QObject *)
-{
-    // Shows the order search dialog once it exists.
-}
-
 void TF_OrdemCompra::b_enviarClick(QObject *) {}
-
-void TF_OrdemCompra::btnReprogramarClick(QObject *) {}
-
-void TF_OrdemCompra::btnFecharPrevisaoClick(QObject *) {}
 
 // The state changes run through the order workflow of the detail window, still to come.
 void TF_OrdemCompra::SpeedButton1Click(QObject *) {}

@@ -3,6 +3,7 @@
 #include "C_EntryGrid5.h"
 
 #include "platform/db/query.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/data/data_source_component.h"
 #include "platform/ui/data/db_planner.h"
 
@@ -11,6 +12,11 @@
 #include <QColor>
 #include <QDate>
 #include <QString>
+
+#include <functional>
+#include <optional>
+
+class TF_OrdemCompraPesquisa;
 
 // The cattle purchase-order register ("Ordens de Compra de Matéria Prima"): the orders of one
 // production line as cards in a planner of 29 days around a base date, coloured by state. It
@@ -88,6 +94,57 @@ private:
     void selecionaLinha(int indice);
     void defineGlifo(QAbstractButton *botao, QLabel *imagem);
     bool temPermissaoAprovacao();
+
+    // ---- Order defaults and save rules, the order search dialog, the slaughter forecast and
+    // the reschedule dialogs (U_OrdemCompraRegras.cpp) ----
+public:
+    // Price tables of the company valid on :data_filtro, one row per species item.
+    korva::Query QPrecoOriginacao;
+    // The order search dialog, created with the register and released with it.
+    TF_OrdemCompraPesquisa *F_OrdemCompraPesquisa = nullptr;
+
+    // The detail window's controls the save rules focus.
+    enum class ControleRegra { Pecuarista, Propriedade, DataAbate, Procedencia };
+    // Hooks the order detail window sets while it exists; empty, the rules focus nothing and
+    // the validity-date rule sees no detail window. DetalheAberto: the window is showing;
+    // ControleDetalhe: its control for that role (nullptr when none); DetalheNovaOrdem: a new
+    // order row was inserted (the window's pending change-request key goes back to 0).
+    std::function<bool()> DetalheAberto;
+    std::function<QWidget *(ControleRegra controle)> ControleDetalhe;
+    std::function<void()> DetalheNovaOrdem;
+
+    // A slaughter lot of the current order is closed in the slaughter schedule.
+    bool VerificaExisteEscalaAbate();
+    // The property belongs to the owner; otherwise tells the user and returns false.
+    bool ValidaPropriedade(double id_proprietario, double id_propriedade);
+    // A third-party slaughter has a third-party stock warehouse of the owner.
+    bool validarOCTerceiro();
+    // No settlement of the order yet (false on any error).
+    bool ValidaSeExistenciaAcerto();
+    // A receipt of the order carries the owner and property as read (false on any error).
+    bool ValidaNecessidadeAtualizaRecebimento();
+    // An entry invoice of the order exists (false on any error).
+    bool ValidaNecessidadeAtualizaNotaFiscal();
+    // The signature check of the receipts allows the slaughter origin of the row.
+    bool ValidaProcedenciaAssinatura(korva::DataSet &ordem);
+
+protected:
+    void MainTableAfterInsert(korva::DataSet &dataSet);
+    void MainTableBeforePost(korva::DataSet &dataSet);
+    void MainTableBeforeDelete(korva::DataSet &dataSet);
+
+private:
+    void instalaRegras();
+    void criaPesquisa();
+    void liberaPesquisa();
+    // Shows the refusal, focuses the detail window's control (when named, open and able to
+    // take it) and cancels the post silently.
+    [[noreturn]] void recusa(korva::MessageKind tipo, const QString &mensagem,
+                             std::optional<ControleRegra> controle = {},
+                             const QString &titulo = {});
+    void focaDetalhe(ControleRegra controle);
+    void verificaBloqueio(double idPropriedade);
+    void propagaRecebimentosENotas(korva::DataSet &ordem);
 
     // ---- Opening the order detail window for New, Alter and Delete, and the register service
     // it asks (U_OrdemCompraAbreDetalhe.cpp) ----

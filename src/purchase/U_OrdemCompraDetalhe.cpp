@@ -1,7 +1,6 @@
 #include "U_OrdemCompraDetalhe.h"
 
 #include "U_OrdemCompra.h"
-#include "U_OrdemCompraDetalheRegras.h"
 #include "funcoes_controles.h"
 #include "funcoes_globais.h"
 
@@ -18,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPointer>
 #include <QTabWidget>
 
 TF_OrdemCompraDetalhe *F_OrdemCompraDetalhe = nullptr;
@@ -51,8 +51,25 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QObject *owner) : TF_DetailGrid5(ow
     MoveBotoesBarra(Panel_BotoesExtras, ToolBar1);
     resize(1100, 760);
     onDestroy = [this](QObject *sender) { FormDestroy(sender); };
-    if (F_OrdemCompra)
+    if (F_OrdemCompra) {
         DS_MainTable.setDataSet(F_OrdemCompra->MainTable.get());
+        // The register's save rules focus this window's fields while it is open.
+        F_OrdemCompra->DetalheAberto = [this] { return isVisible(); };
+        F_OrdemCompra->ControleDetalhe = [this](TF_OrdemCompra::ControleRegra c) -> QWidget * {
+            switch (c) {
+            case TF_OrdemCompra::ControleRegra::Pecuarista:
+                return DBEdit2;
+            case TF_OrdemCompra::ControleRegra::Propriedade:
+                return DBEdit3;
+            case TF_OrdemCompra::ControleRegra::DataAbate:
+                return DBDateAbate;
+            case TF_OrdemCompra::ControleRegra::Procedencia:
+                return DBEdt_Procedencia;
+            }
+            return nullptr;
+        };
+        F_OrdemCompra->DetalheNovaOrdem = [this] { v_id_modifica_oc = 0; };
+    }
     defineDados();
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
         korva::Application::guard(PageControl1, [&] { PageControl1Change(i); });
@@ -125,6 +142,11 @@ TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe()
     }
     if (F_OrdemCompraDetalhe == this)
         F_OrdemCompraDetalhe = nullptr;
+    if (F_OrdemCompra) {
+        F_OrdemCompra->DetalheAberto = nullptr;
+        F_OrdemCompra->ControleDetalhe = nullptr;
+        F_OrdemCompra->DetalheNovaOrdem = nullptr;
+    }
 }
 
 // ---- small helpers ------------------------------------------------------------------------------
@@ -155,7 +177,9 @@ double TF_OrdemCompraDetalhe::numeroOrdem() const
 
 double TF_OrdemCompraDetalhe::empresaOrdem() const
 {
-    return ordem().fieldByName(QStringLiteral("Empresa"))->asFloat();
+    // A new row belongs to the company of the register's line until its save fills it in.
+    const korva::Field *empresa = ordem().fieldByName(QStringLiteral("Empresa"));
+    return empresa->isNull() ? F_OrdemCompra->EmpresaLinha() : empresa->asFloat();
 }
 
 QString TF_OrdemCompraDetalhe::situacaoOrdem() const
@@ -214,10 +238,22 @@ bool TF_OrdemCompraDetalhe::AbaVisivel(QTabWidget *abas, QWidget *pagina)
     return indice >= 0 && abas->isTabVisible(indice);
 }
 
+void TF_OrdemCompraDetalhe::focaCampo(QWidget *campo)
+{
+    // Queued: the exit that asks for it is still part of the focus move it reverts.
+    QPointer<QWidget> alvo(campo);
+    QMetaObject::invokeMethod(
+        this,
+        [this, alvo] {
+            if (alvo && korva::canFocus(alvo))
+                setActiveControl(alvo);
+        },
+        Qt::QueuedConnection);
+}
+
 [[noreturn]] void TF_OrdemCompraDetalhe::abortaEm(QWidget *campo)
 {
-    if (campo && korva::canFocus(campo))
-        setActiveControl(campo);
+    focaCampo(campo);
     korva::abortSilently();
 }
 
@@ -293,6 +329,8 @@ void TF_OrdemCompraDetalhe::visibilidadeAbasPesoVivo()
 
 void TF_OrdemCompraDetalhe::habilitaTipoAbate()
 {
+    if (somenteLeitura_)
+        return;
     HabilitaControles(pnlTipoAbate, true);
     HabilitaControles(pnlTipoAbate, !F_OrdemCompra->VerificaExisteAbate());
 }
@@ -310,6 +348,7 @@ void TF_OrdemCompraDetalhe::reabreDetalhes()
 void TF_OrdemCompraDetalhe::FormShow(QObject *)
 {
     korva::Query &oc = ordem();
+    somenteLeitura_ = false;
     // 1. Window state; the freight rule.
     quantidade_inicial = 0;
     vLiberandoFaturamento = false;
@@ -383,7 +422,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
     if (gera_faturamento_ordem_compra != 0) {
         AtivaBotoes(oc);
     } else if (oc.state() == korva::DataSetState::Edit) {
-        if (RegraRegistro::VerificaExisteEscalaAbate(*F_OrdemCompra)) {
+        if (F_OrdemCompra->VerificaExisteEscalaAbate()) {
             for (QWidget *c : {static_cast<QWidget *>(DBEdit2), static_cast<QWidget *>(SpeedButton9),
                                static_cast<QWidget *>(DBEdit3), static_cast<QWidget *>(SpeedButton10),
                                static_cast<QWidget *>(DBEDT_ResponsavelAbate),
@@ -395,6 +434,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
                    Q_LoteAbate.fieldByName(QStringLiteral("id_lote_abate"))->value());
             if (!Q_Consulta_Acerto.isEmpty()) {
                 somenteLeitura();
+                somenteLeitura_ = true;
                 DBGrid14->setReadOnly(true);
             }
         }
@@ -446,8 +486,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
             korva::dialogs().message(korva::MessageKind::Information,
                                      tr("O Código selecionado não é um pecuarista válido! "),
                                      korva::MessageButtons::Ok);
-            if (korva::canFocus(DBEdit2))
-                setActiveControl(DBEdit2);
+            focaCampo(DBEdit2);
             if (ordemEmEdicao())
                 oc.fieldByName(QStringLiteral("Pecuarista"))->clear();
         }
@@ -502,7 +541,9 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
     korva::setEnabled(DBGridLotes, true);
     korva::setEnabled(DBGridLotePreco, true);
     DBCheckBoxRastreado->setReadOnly(true);
-    HabilitaControles(pnlTipoAbate, !F_OrdemCompra->VerificaExisteAbate());
+    // A settled order stays read-only here too.
+    if (!somenteLeitura_)
+        HabilitaControles(pnlTipoAbate, !F_OrdemCompra->VerificaExisteAbate());
 
     // 29-30. Pages; live-weight lot prices; per-lot negotiation; ICMS guides.
     PageControl2->setCurrentWidget(TabSheet2);
@@ -739,8 +780,10 @@ void TF_OrdemCompraDetalhe::somenteLeitura()
 {
     HabilitaControles(this, false);
     korva::setEnabled(B_Sair, true);
+    // The data-aware radio groups are not among the kinds the control utility switches.
     for (QWidget *c : {static_cast<QWidget *>(DBCheckBox2), static_cast<QWidget *>(rgPesoMorto),
-                       static_cast<QWidget *>(DBCheckBox4)})
+                       static_cast<QWidget *>(DBCheckBox4), static_cast<QWidget *>(cxDBRadioGroup1),
+                       static_cast<QWidget *>(FretePagador)})
         korva::setEnabled(c, false);
 }
 

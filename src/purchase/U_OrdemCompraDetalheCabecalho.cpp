@@ -4,7 +4,6 @@
 #include "U_OrdemCompraDetalhe.h"
 
 #include "U_OrdemCompra.h"
-#include "U_OrdemCompraDetalheRegras.h"
 #include "U_PesquisaGlobal.h"
 #include "U_PesquisaGlobal5.h"
 #include "funcoes_globais.h"
@@ -236,8 +235,7 @@ void TF_OrdemCompraDetalhe::DBEdit1Exit(QObject *)
         codigo->clear();
         oc.fieldByName(QStringLiteral("ID_ENTIDADE_ACESSOR"))->clear();
         oc.fieldByName(QStringLiteral("Assessor Pecuário"))->clear();
-        if (korva::canFocus(DBEdit1))
-            setActiveControl(DBEdit1);
+        focaCampo(DBEdit1);
         return;
     }
     korva::Query tipo;
@@ -308,8 +306,7 @@ void TF_OrdemCompraDetalhe::DBEdit2Exit(QObject *)
             oc.fieldByName(QStringLiteral("Pecuarista"))->setAsString(nome);
         } else {
             informa(tr("O Código selecionado não é um pecuarista válido! "));
-            if (korva::canFocus(DBEdit2))
-                setActiveControl(DBEdit2);
+            focaCampo(DBEdit2);
             oc.fieldByName(QStringLiteral("Pecuarista"))->clear();
         }
         korva::Query pecuarista;
@@ -341,7 +338,7 @@ void TF_OrdemCompraDetalhe::DBEdit2Exit(QObject *)
                 }
             }
         }
-        if (!RegraRegistro::validarOCTerceiro(*F_OrdemCompra)) {
+        if (!F_OrdemCompra->validarOCTerceiro()) {
             korva::dialogs().message(
                 korva::MessageKind::Warning,
                 tr("É Necessário Cadastrar um Almoxarifado do tipo \"Estoque de Terceiro\" para o "
@@ -396,8 +393,8 @@ void TF_OrdemCompraDetalhe::DBEdit3Exit(QObject *)
                               "Distância Terra", "Distância Total"})
             oc.fieldByName(QString::fromUtf8(c))->clear();
     } else {
-        if (!RegraRegistro::ValidaPropriedade(
-                *F_OrdemCompra, oc.fieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO"))->asFloat(),
+        if (!F_OrdemCompra->ValidaPropriedade(
+                oc.fieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO"))->asFloat(),
                 propriedade->asFloat())) {
             abortaEm(DBEdit3);
         }
@@ -540,8 +537,7 @@ void TF_OrdemCompraDetalhe::DBEdit7Exit(QObject *)
         informa(tr("O Código selecionado não é um Funcionário Comprador válido! "));
         codigo->clear();
         oc.fieldByName(QStringLiteral("Comprador Ordem Compra"))->clear();
-        if (korva::canFocus(DBEdit7))
-            setActiveControl(DBEdit7);
+        focaCampo(DBEdit7);
         return;
     }
     oc.fieldByName(QStringLiteral("Comprador Ordem Compra"))

@@ -3,7 +3,6 @@
 #include "U_OrdemCompraDetalhe.h"
 
 #include "U_OrdemCompra.h"
-#include "U_OrdemCompraDetalheRegras.h"
 #include "U_PesquisaGlobal5.h"
 #include "funcoes_globais.h"
 #include "user_error.h"
@@ -81,7 +80,7 @@ void TF_OrdemCompraDetalhe::cxDBRadioGroup1Click(QObject *)
     if (oc.state() == korva::DataSetState::Insert)
         AtualizaResponsavelAbate(tipo);
     korva::setVisible(pnlResponsavelAbate, tipo == QLatin1String("T"));
-    if (!RegraRegistro::validarOCTerceiro(*F_OrdemCompra)) {
+    if (!F_OrdemCompra->validarOCTerceiro()) {
         korva::dialogs().message(
             korva::MessageKind::Warning,
             tr("É Necessário Cadastrar um Almoxarifado do Tipo \"Estoque de Terceiro\" para o "
@@ -355,7 +354,9 @@ void TF_OrdemCompraDetalhe::HabilitaNegociacaoMercadoFuturo(bool habilita)
     } else {
         korva::setVisible(lblSituacaoMercadoFuturo, false);
         korva::setVisible(mmJustificaRecusa, false);
-        if (ordemEmEdicao()) {
+        // An order that never was a futures negotiation has nothing to clear: its description
+        // is the register's text for no state, and clearing it would mark the row changed.
+        if (ordemEmEdicao() && !situacao->isNull()) {
             for (const char *c : {"SITUACAO_NEGOCIACAO_M_FUTURO", "RESPOSTA_NEGOCIACAO_M_FUTURO",
                                   "DESCR_SIT_NEGOCIACAO_M_FUTURO", "JUSTIFICA_RECUSA_NEGOCIACAO"})
                 oc.fieldByName(QString::fromLatin1(c))->clear();

@@ -82,7 +82,7 @@ protected:
 
     // Opens the register and runs the detail window of the order through "&Altera"; the action
     // runs while the window is shown; the window is then left without saving unless the
-    // action closed it itself.
+    // action closed it itself (the close runs once the action returns).
     void altera(int id, const Acao &acao)
     {
         TF_OrdemCompra *r = F_OrdemCompra ? F_OrdemCompra : abre();
@@ -90,7 +90,7 @@ protected:
         script->expect("F_OrdemCompraDetalhe", [acao](korva::Form &f) {
             auto &w = static_cast<TF_OrdemCompraDetalhe &>(f);
             acao(w);
-            if (w.isVisible()) {
+            if (w.modalResult() == korva::ModalResult::None) {
                 w.MainTable->cancel();
                 korva::userClick(w.B_Sair);
             }
@@ -108,6 +108,7 @@ protected:
         else
             QTest::keyClicks(edit, texto);
         w.setActiveControl(nullptr);
+        QCoreApplication::processEvents(); // a refused code takes the focus back
     }
 
     static QString campo(TF_OrdemCompraDetalhe &w, const char *nome)

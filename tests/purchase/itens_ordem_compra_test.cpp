@@ -474,7 +474,7 @@ TEST_F(TermosTest, ASettledLotRefusesAndCancelsTheRowsChanges)
     exec("INSERT INTO korva_pec.lote_abate (id_lote_abate, id_ordem_compra_gado) VALUES (5, 1)");
     exec("INSERT INTO korva_pec.acerto (id_acerto, id_ordem_compra_gado, codigo_empresa, encerrado, "
          "cancelado) VALUES (1, 1, 1, 1, 0)");
-    exec("INSERT INTO korva_pec.acerto_lote VALUES (1, 5)");
+    exec("INSERT INTO korva_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) VALUES (1, 1, 5)");
     lote = 5;
     auto q = termos();
     termo(*q, 1, "100");

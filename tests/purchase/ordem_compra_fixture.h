@@ -18,7 +18,8 @@
 #include <string>
 
 // The register over a session of the test database: two companies with one slaughter line each
-// (the second company without purchase parameters; the first is the session's), one currency, an owner, an assessor, and
+// (the second company without purchase parameters; the first is the session's, with a slaughter
+// window of 30 days around today), one currency, an owner, an assessor, and
 // the session user allowed to see both companies and to approve orders of the first. Orders
 // are added by each test, dated from the server's today.
 class OrdemCompraTest : public ::testing::Test
@@ -29,7 +30,7 @@ protected:
         app = std::make_unique<korva::Application>();
         DataModule_Library = new TDataModule_Library(app.get());
         conn = korva::test::TestDatabase::instance().connect();
-        korva::test::exec(conn.get(), "CALL korva.set_nls_parameters()");
+        korva::test::exec(conn.get(), "CALL korva.set_nls_parameters(); SET client_min_messages = warning");
         // The first company is the session's: its line comes first in the line list.
         korva::test::exec(conn.get(), "CALL pkg_korva.set_empresa(1)");
         DataModule_Library->Database1->attach(conn.get());
@@ -51,7 +52,8 @@ protected:
                 VALUES (10, 1, 'Abate Um'), (20, 2, 'Abate Dois');
             INSERT INTO korva.usuario_empresa VALUES (upper(session_user), 1), (upper(session_user), 2);
             INSERT INTO korva_fin.indice (codigo_indice, descricao) VALUES (1, 'Real');
-            INSERT INTO korva_pec.parametros (codigo_empresa, aprovacao_ordem_compra) VALUES (1, 1);
+            INSERT INTO korva_pec.parametros (codigo_empresa, aprovacao_ordem_compra,
+                dias_limite_abate) VALUES (1, 1, 30);
             INSERT INTO korva_pec.parametro_ordem_compra_gado (codigo_empresa,
                 utiliza_fechamento_previsao) VALUES (1, 1);
             INSERT INTO korva_pec.permissao_aprovacao VALUES (1, upper(session_user));

@@ -131,11 +131,13 @@ TEST_F(OrdemCompraTest, ACardDroppedOnAnotherDayWritesTheNewSlaughterDay)
     EXPECT_EQ(w->MainTable->state(), korva::DataSetState::Browse);
     EXPECT_FALSE(w->MainTable->updatesPending());
     EXPECT_FALSE(database().inTransaction());
-    // Both cards of that day stay visible: they share the cell.
+    // Both cards of that day stay visible: the moved one takes the place after the day's
+    // other order.
     const int movido = indiceCartao(p, 1);
     const int outro = indiceCartao(p, 2);
     EXPECT_EQ(p->items()[size_t(movido)].day, QDate::currentDate().addDays(2));
-    EXPECT_EQ(p->items()[size_t(movido)].position, p->items()[size_t(outro)].position);
+    EXPECT_EQ(p->items()[size_t(outro)].position, 0);
+    EXPECT_EQ(p->items()[size_t(movido)].position, 1);
     EXPECT_FALSE(p->itemRect(movido).intersects(p->itemRect(outro)));
     EXPECT_GT(p->itemRect(movido).width(), 20);
 }
@@ -234,4 +236,23 @@ TEST_F(OrdemCompraTest, AnotherBaseDateMovesThePeriodOnLocaliza)
     EXPECT_EQ(w->AnoCalendario, QDate::currentDate().addDays(10).year());
     ASSERT_EQ(p->items().size(), 2u);
     EXPECT_EQ(p->items()[size_t(indiceCartao(p, 2))].day, p->dayOfColumn(28));
+}
+
+TEST_F(OrdemCompraTest, ACardDroppedOutsideTheSlaughterWindowIsRefusedAndKeepsItsStoredDay)
+{
+    exec("UPDATE korva_pec.parametros SET dias_limite_abate = 1");
+    ordem(1, 0, "PE");
+    TF_OrdemCompra *w = abre();
+    korva::DBPlanner *p = w->DBPlanner2;
+    dialogs->expectMessage(korva::MessageKind::Warning,
+                           "A Data do Abate deve estar entre: "
+                               + QDate::currentDate().addDays(-1).toString("dd/MM/yyyy") + " A "
+                               + QDate::currentDate().addDays(1).toString("dd/MM/yyyy"));
+    arrasta(p, p->itemRect(indiceCartao(p, 1)).center(), p->cellRect(17, 0).center());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(scalar("SELECT date_trunc('day', LOCALTIMESTAMP(0)) = data_abate FROM "
+                     "korva_pec.ordem_compra_gado"),
+              "t");
+    EXPECT_EQ(w->MainTable->state(), korva::DataSetState::Edit);
+    EXPECT_FALSE(database().inTransaction());
 }

@@ -24,9 +24,7 @@ ALTER TABLE korva_pec.destino_abate
 
 ALTER TABLE korva_pec.propriedade_rural ADD COLUMN IF NOT EXISTS roteiro varchar(4000);
 
-ALTER TABLE korva_pec.acerto
-    ADD COLUMN IF NOT EXISTS encerrado numeric(1) DEFAULT 0,
-    ADD COLUMN IF NOT EXISTS cancelado numeric(1) DEFAULT 0;
+ALTER TABLE korva_pec.acerto ADD COLUMN IF NOT EXISTS encerrado numeric(1) DEFAULT 0;
 
 ALTER TABLE korva_pec.carcaca_pesagem ADD COLUMN IF NOT EXISTS liberado_entrada numeric(1) DEFAULT 0;
 
@@ -56,7 +54,3 @@ ALTER TABLE korva.config_korva
     ADD COLUMN IF NOT EXISTS moeda_nacional numeric,
     ADD COLUMN IF NOT EXISTS moeda_estrangeira1 numeric,
     ADD COLUMN IF NOT EXISTS moeda_estrangeira2 numeric;
-
--- A block can be approved anyway (A): the property may then be used.
-ALTER TABLE korva_pec.historico_bloqueio_propriedade
-    ADD COLUMN IF NOT EXISTS situacao_aprovacao varchar(1);

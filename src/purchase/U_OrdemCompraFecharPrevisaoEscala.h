@@ -1,0 +1,37 @@
+#pragma once
+
+#include "C_Form5.h"
+
+#include "ui_U_OrdemCompraFecharPrevisaoEscala.h"
+
+#include <QDate>
+
+// Closes or reopens the slaughter forecast of one production line and one slaughter day. The
+// register sets the day and the line, and gives the button its own caption: "&Fechar Previsão
+// Abate" closes, any other caption reopens.
+class TF_OrdemCompraFecharPrevisaoEscala : public TF_Single_Form5,
+                                           public Ui::TF_OrdemCompraFecharPrevisaoEscala
+{
+    Q_OBJECT
+
+public:
+    explicit TF_OrdemCompraFecharPrevisaoEscala(QObject *owner);
+
+    QDate vDataAbate;
+    double vIdLinhaProducao = 0;
+
+protected slots:
+    void FormShow(QObject *sender) override;
+    void B_SairClick(QObject *sender) override;
+    void btnFecharClick(QObject *sender);
+
+private:
+    void fechar(const QDate &data);
+    void reabrir(const QDate &data);
+    // Runs the forecast routine and commits the session, as the routine's own block did.
+    // True when it ran; an error is shown and leaves the dialog open.
+    bool executa(const QString &rotina, const QDate &data);
+    int contaOrdens(const QDate &data, bool soPendentes);
+};
+
+extern TF_OrdemCompraFecharPrevisaoEscala *F_OrdemCompraFecharPrevisaoEscala;

@@ -471,7 +471,7 @@ TEST_F(DetalheTest, OwnerFunruralApprovedBlockAndTaxTableOfANewProperty)
         EXPECT_EQ(campo(w, "Propriedade Rural"), "Fazenda Santa Luzia");
         EXPECT_EQ(campo(w, "UF"), "GO");
         EXPECT_EQ(campo(w, "Distância Total"), "230");
-        EXPECT_EQ(w.Q_Item_Ordem_Compra_Gado.fieldByName("VALOR_PAUTA")->displayText(), "2.380,50");
+        EXPECT_EQ(w.Q_Item_Ordem_Compra_Gado.fieldByName("Valor Pauta")->displayText(), "2.380,50");
     });
     EXPECT_EQ(scalar("SELECT string_agg(valor_pauta::text, ' ' ORDER BY id_item_ordem_compra_gado) "
                      "FROM korva_pec.item_ordem_compra_gado"),

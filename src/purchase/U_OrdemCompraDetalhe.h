@@ -222,6 +222,8 @@ public slots:
 protected:
     // Moves the focus back to a field whose exit refused its value and ends the handler.
     [[noreturn]] void abortaEm(QWidget *campo);
+    // Gives a field the focus back once the focus move under way has ended.
+    void focaCampo(QWidget *campo);
     korva::Query &ordem() const;
     bool ordemEmEdicao() const;
     void editaOrdem();
@@ -250,6 +252,7 @@ private:
     void defineGlifo(QAbstractButton *botao, const char *imagem);
     bool entidadeTemTipo(double idEntidade, const char *tipo);
     bool gerarRegistrosLigado_ = false;
+    bool somenteLeitura_ = false; // the order opened read-only (a closed settlement)
 
     // ---- receiving-order link, receiving property and property monitoring
     //      (U_OrdemCompraDetalheRecebimento.cpp)

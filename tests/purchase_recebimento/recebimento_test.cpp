@@ -3,7 +3,7 @@
 // properties against a fake monitoring service on 127.0.0.1.
 #include "detalhe_fixture.h"
 
-#include "../integrations/fake_monitoring.h"
+#include "fake_monitoring.h"
 
 #include "U_OrdemCompraDetalhePrioridadeMonitoramento.h"
 #include "U_PesquisaGlobal5.h"

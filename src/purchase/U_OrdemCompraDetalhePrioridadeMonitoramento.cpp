@@ -6,6 +6,8 @@
 #include "platform/db/field.h"
 #include "platform/ui/components.h"
 
+#include <QBoxLayout>
+
 TF_OrdemCompraDetalhePrioridadeMonitoramento *F_OrdemCompraDetalhePrioridadeMonitoramento = nullptr;
 
 TF_OrdemCompraDetalhePrioridadeMonitoramento::TF_OrdemCompraDetalhePrioridadeMonitoramento(
@@ -18,6 +20,11 @@ TF_OrdemCompraDetalhePrioridadeMonitoramento::TF_OrdemCompraDetalhePrioridadeMon
     B_Sair->setText(tr("&Cancelar"));
     korva::setTag(btnSolicitar, 1);
     korva::setTag(B_Sair, 2);
+    // The bar's layout keeps the order the tags give, so a later layout pass agrees with it.
+    if (auto *barra = qobject_cast<QBoxLayout *>(ToolBar1->layout())) {
+        barra->removeWidget(btnSolicitar);
+        barra->insertWidget(0, btnSolicitar);
+    }
     resize(460, 300);
 
     Q_Propriedade.setName(QStringLiteral("Q_Propriedade"));
@@ -65,6 +72,8 @@ void TF_OrdemCompraDetalhePrioridadeMonitoramento::FormShow(QObject *sender)
     TF_Single_Form5::FormShow(sender);
     vConfirmaSolicitacao = 0;
     edtObservacao->clear();
+    if (ToolBar1->layout())
+        ToolBar1->layout()->activate();
     OrdenaBotoesBarra(ToolBar1);
     Q_Propriedade.close();
     Q_Propriedade.open();

@@ -200,6 +200,7 @@ TEST_F(RecebimentoTest, LinkAndUnlinkCarryTheReceivingDataAndSwitchTheCaption)
         EXPECT_EQ(w.txtOrdemRecebimento->text(), "Fazenda Água Limpa");
 
         korva::userClick(w.b_vincularOrdemRecebimento);
+       
         EXPECT_EQ(w.b_vincularOrdemRecebimento->text(), Desfazer);
         EXPECT_EQ(scalar("SELECT id_ordem_recebimento || ' ' || id_propriedade_rural_receb || ' ' "
                          "|| numero_monit_tac_receb FROM korva_pec.ordem_compra_gado WHERE "
@@ -519,6 +520,32 @@ TEST_F(RecebimentoTest, ACancelledDialogSendsNothingAndKeepsThePriority)
     });
     EXPECT_TRUE(servico.requests().empty());
     EXPECT_EQ(monitoramentos("id_solicitacao"), "");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// "Inserir Solicitação" offers both properties; the button beside each TAC number only its own,
+// with the dialog's property list hidden.
+TEST_F(RecebimentoTest, TheRequestDialogOffersThePropertiesOfTheButton)
+{
+    integracao(servico.url() + "/");
+    ordem(1, 0, "PE", "id_propriedade_rural_receb = 3, id_entidade_proprietario_receb = 1");
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        QStringList todas, principal, recebimento;
+        w.PageControl2->setCurrentWidget(w.tabMonitoramento);
+        dialogo(0, "", false, &todas);
+        korva::userClick(w.bNovaSolicitacao);
+        w.PageControl2->setCurrentWidget(w.TabSheet2);
+        dialogo(0, "", false, &principal);
+        korva::userClick(w.btnIntegracaoNicePlanet);
+        abaPropriedadeRecebimento(w);
+        dialogo(0, "", false, &recebimento);
+        korva::userClick(w.btnSolicitacaoReceb);
+        EXPECT_EQ(todas, QStringList({"1", "3", "shown"}));
+        EXPECT_EQ(principal, QStringList({"1", "hidden"}));
+        EXPECT_EQ(recebimento, QStringList({"3", "hidden"}));
+        naoGrava();
+    });
+    EXPECT_TRUE(servico.requests().empty());
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 

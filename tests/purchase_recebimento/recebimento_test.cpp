@@ -22,16 +22,14 @@ namespace {
 
 const QString Vincular = QStringLiteral("Vincular Recebimento");
 const QString Desfazer = QStringLiteral("Desfazer Vínculo");
-const QString SemCar =
-    QStringLiteral("É Necessário informar o número do car, verifique o cadastro da propriedade rural!");
+const QString SemCar = QStringLiteral(
+    "É Necessário informar o número do car, verifique o cadastro da propriedade rural!");
 
 } // namespace
 
-class RecebimentoTest : public DetalheTest
-{
+class RecebimentoTest : public DetalheTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DetalheTest::SetUp();
         exec(R"(
             UPDATE korva.config_korva SET utiliza_ordem_recebimento = 1;
@@ -45,26 +43,25 @@ protected:
 
     // A receiving order (an order row of type R) with its origin.
     void recebimento(int id, const std::string &tipoProcedencia, const std::string &procedencia,
-                     const std::string &extra = {})
-    {
-        ordem(id, 0, "PE", "tipo_registro = 'R', tipo_procedencia = '" + tipoProcedencia
-                               + "', procedencia = '" + procedencia + "'"
-                               + (extra.empty() ? "" : ", " + extra));
+                     const std::string &extra = {}) {
+        ordem(id, 0, "PE",
+              "tipo_registro = 'R', tipo_procedencia = '" + tipoProcedencia + "', procedencia = '"
+                  + procedencia + "'" + (extra.empty() ? "" : ", " + extra));
     }
 
     // The monitoring service: the company's switch and unit, the API rows and the resources
     // the requests and consults use, the rancher and property keys at the service.
-    void integracao(const std::string &url)
-    {
+    void integracao(const std::string &url) {
         exec("DELETE FROM korva_mat.integracao_log; DELETE FROM korva_mat.integracao_recurso; "
              "DELETE FROM korva_mat.integracao_api");
         exec("INSERT INTO korva_mat.integracao_api (id_integracao_api, nome, url, usuario, senha, "
-             "dominio) VALUES (10, 'SMGEO', '" + url + "', 'ana@frigo', 'segredo', 'frigo')");
+             "dominio) VALUES (10, 'SMGEO', '"
+             + url + "', 'ana@frigo', 'segredo', 'frigo')");
         int id = 100;
         for (const char *recurso : {"autenticacao", "solicitacao", "monitoramento"})
             exec("INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, "
-                 "id_integracao_api, nome_recurso, stored_procedure) VALUES (" + std::to_string(id++)
-                 + ", 10, '" + recurso + "', '" + recurso + "')");
+                 "id_integracao_api, nome_recurso, stored_procedure) VALUES ("
+                 + std::to_string(id++) + ", 10, '" + recurso + "', '" + recurso + "')");
         exec("INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, "
              "nome_recurso, stored_procedure) VALUES (90, 10, 'solicitacao_consulta', "
              "'solicitacao/consulta')");
@@ -79,19 +76,17 @@ protected:
     // A stored request of a property.
     void solicitacao(int id, const std::string &ordemId, int propriedade,
                      const std::string &idSolicitacao, const std::string &situacao,
-                     const std::string &monitoramento = "NULL")
-    {
+                     const std::string &monitoramento = "NULL") {
         exec("INSERT INTO korva_pec.ordem_compra_monitoramento (id_ordem_compra_monitoramento, "
              "id_ordem_compra_gado, id_propriedade_rural, id_solicitacao, situacao_solicitacao, "
-             "id_monitoramento) VALUES (" + std::to_string(id) + ", " + ordemId + ", "
-             + std::to_string(propriedade) + ", '" + idSolicitacao + "', '" + situacao + "', "
-             + monitoramento + ")");
+             "id_monitoramento) VALUES ("
+             + std::to_string(id) + ", " + ordemId + ", " + std::to_string(propriedade) + ", '"
+             + idSolicitacao + "', '" + situacao + "', " + monitoramento + ")");
     }
 
     // The request dialog as the user answers it; nullptr cancels.
     void dialogo(int prioridade, const QString &observacao, bool solicita = true,
-                 QStringList *oferecidas = nullptr)
-    {
+                 QStringList *oferecidas = nullptr) {
         script->expect("F_OrdemCompraDetalhePrioridadeMonitoramento", [=](korva::Form &f) {
             auto &d = static_cast<TF_OrdemCompraDetalhePrioridadeMonitoramento &>(f);
             if (oferecidas) {
@@ -107,20 +102,20 @@ protected:
         });
     }
 
-    std::string monitoramentos(const std::string &colunas, const std::string &where = "true")
-    {
-        return scalar("SELECT coalesce(string_agg(" + colunas + ", ' | ' ORDER BY "
-                      "id_ordem_compra_monitoramento), '') FROM korva_pec.ordem_compra_monitoramento "
-                      "WHERE " + where);
+    std::string monitoramentos(const std::string &colunas, const std::string &where = "true") {
+        return scalar(
+            "SELECT coalesce(string_agg(" + colunas
+            + ", ' | ' ORDER BY "
+              "id_ordem_compra_monitoramento), '') FROM korva_pec.ordem_compra_monitoramento "
+              "WHERE "
+            + where);
     }
 
-    static void abaRecebimento(TF_OrdemCompraDetalhe &w)
-    {
+    static void abaRecebimento(TF_OrdemCompraDetalhe &w) {
         w.PageControl2->setCurrentWidget(w.TabSheet9);
     }
     // The receiving owner and property page shows only with the monitoring integration on.
-    static void abaPropriedadeRecebimento(TF_OrdemCompraDetalhe &w)
-    {
+    static void abaPropriedadeRecebimento(TF_OrdemCompraDetalhe &w) {
         w.PageControl2->setCurrentWidget(w.TabSheet2);
         w.PageControl1->setCurrentWidget(w.tbPropriedadeRecebimento);
     }
@@ -128,8 +123,7 @@ protected:
     // The field takes the value and its exit handler runs, as when the user leaves it; a
     // refusal ends the handler silently, as the form's handler guard would.
     static void sai(TF_OrdemCompraDetalhe &w, const char *coluna, const QString &valor,
-                    void (TF_OrdemCompraDetalhe::*saida)(QObject *))
-    {
+                    void (TF_OrdemCompraDetalhe::*saida)(QObject *)) {
         if (w.MainTable->state() == korva::DataSetState::Browse)
             w.MainTable->edit();
         w.MainTable->fieldByName(QString::fromUtf8(coluna))->setAsString(valor);
@@ -140,8 +134,7 @@ protected:
     }
 
     // A request posts the order row to the window's cache first: leaving asks about it.
-    void naoGrava()
-    {
+    void naoGrava() {
         dialogs->expectMessage(MessageKind::Confirmation, TF_DetailGrid5::IDS_1(),
                                korva::ModalResult::No);
     }
@@ -149,10 +142,10 @@ protected:
     korva::test::FakeMonitoring servico;
 };
 
-// ---- receiving-order link -------------------------------------------------------------------------
+// ---- receiving-order link
+// -------------------------------------------------------------------------
 
-TEST_F(RecebimentoTest, LinkPanelFollowsTheSwitch)
-{
+TEST_F(RecebimentoTest, LinkPanelFollowsTheSwitch) {
     for (const char *valor : {"NULL", "0", "1"}) {
         SCOPED_TRACE(valor);
         exec(std::string("UPDATE korva.config_korva SET utiliza_ordem_recebimento = ") + valor);
@@ -172,8 +165,7 @@ TEST_F(RecebimentoTest, LinkPanelFollowsTheSwitch)
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
-TEST_F(RecebimentoTest, LinkWithoutKeyWarnsAndCallsNothing)
-{
+TEST_F(RecebimentoTest, LinkWithoutKeyWarnsAndCallsNothing) {
     ordem(1, 0, "PE");
     recebimento(50, "T", "Fazenda Água Limpa");
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
@@ -184,12 +176,12 @@ TEST_F(RecebimentoTest, LinkWithoutKeyWarnsAndCallsNothing)
         EXPECT_EQ(w.b_vincularOrdemRecebimento->text(), Vincular);
     });
     EXPECT_EQ(scalar("SELECT count(*) FROM korva_pec.ordem_compra_gado WHERE id_ordem_recebimento "
-                     "IS NOT NULL"), "0");
+                     "IS NOT NULL"),
+              "0");
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
-TEST_F(RecebimentoTest, LinkAndUnlinkCarryTheReceivingDataAndSwitchTheCaption)
-{
+TEST_F(RecebimentoTest, LinkAndUnlinkCarryTheReceivingDataAndSwitchTheCaption) {
     ordem(1, 0, "PE");
     recebimento(50, "T", "Fazenda Água Limpa",
                 "id_propriedade_rural = 3, numero_monitoramento_tac = 'TAC-50'");
@@ -200,7 +192,7 @@ TEST_F(RecebimentoTest, LinkAndUnlinkCarryTheReceivingDataAndSwitchTheCaption)
         EXPECT_EQ(w.txtOrdemRecebimento->text(), "Fazenda Água Limpa");
 
         korva::userClick(w.b_vincularOrdemRecebimento);
-       
+
         EXPECT_EQ(w.b_vincularOrdemRecebimento->text(), Desfazer);
         EXPECT_EQ(scalar("SELECT id_ordem_recebimento || ' ' || id_propriedade_rural_receb || ' ' "
                          "|| numero_monit_tac_receb FROM korva_pec.ordem_compra_gado WHERE "
@@ -225,8 +217,7 @@ TEST_F(RecebimentoTest, LinkAndUnlinkCarryTheReceivingDataAndSwitchTheCaption)
 }
 
 // What a click does follows the window's state, not the text a translation put on the button.
-TEST_F(RecebimentoTest, TheToggleWorksWhateverItsCaptionSays)
-{
+TEST_F(RecebimentoTest, TheToggleWorksWhateverItsCaptionSays) {
     ordem(1, 0, "PE");
     recebimento(50, "T", "Fazenda Água Limpa");
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
@@ -235,17 +226,19 @@ TEST_F(RecebimentoTest, TheToggleWorksWhateverItsCaptionSays)
         w.b_vincularOrdemRecebimento->setText("Vincular Recepción");
         korva::userClick(w.b_vincularOrdemRecebimento);
         EXPECT_EQ(scalar("SELECT id_ordem_recebimento FROM korva_pec.ordem_compra_gado WHERE "
-                         "id_ordem_compra_gado = 1"), "50");
+                         "id_ordem_compra_gado = 1"),
+                  "50");
         w.b_vincularOrdemRecebimento->setText("Undo link");
         korva::userClick(w.b_vincularOrdemRecebimento);
-        EXPECT_EQ(scalar("SELECT coalesce(id_ordem_recebimento, 0) FROM korva_pec.ordem_compra_gado "
-                         "WHERE id_ordem_compra_gado = 1"), "0");
+        EXPECT_EQ(
+            scalar("SELECT coalesce(id_ordem_recebimento, 0) FROM korva_pec.ordem_compra_gado "
+                   "WHERE id_ordem_compra_gado = 1"),
+            "0");
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
-TEST_F(RecebimentoTest, SearchOffersOnlyFreeReceivingOrdersWithTheirOrigin)
-{
+TEST_F(RecebimentoTest, SearchOffersOnlyFreeReceivingOrdersWithTheirOrigin) {
     ordem(1, 0, "PE");
     ordem(2, 0, "PE", "id_ordem_recebimento = 52");
     recebimento(50, "T", "Fazenda Água Limpa");
@@ -267,8 +260,8 @@ TEST_F(RecebimentoTest, SearchOffersOnlyFreeReceivingOrdersWithTheirOrigin)
                               + q.fieldByName("Procedência")->asString();
             }
             linhas.sort();
-            EXPECT_EQ(linhas, QStringList({"50 Fazenda Água Limpa",
-                                           "51 Agropecuária Rio Formoso Ltda"}));
+            EXPECT_EQ(linhas,
+                      QStringList({"50 Fazenda Água Limpa", "51 Agropecuária Rio Formoso Ltda"}));
             ASSERT_TRUE(q.locate("Código", 50));
             korva::userClick(f.findComponent("B_OK"));
         });
@@ -279,8 +272,7 @@ TEST_F(RecebimentoTest, SearchOffersOnlyFreeReceivingOrdersWithTheirOrigin)
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
-TEST_F(RecebimentoTest, ALotReleasedMeanwhileRefusesTheToggle)
-{
+TEST_F(RecebimentoTest, ALotReleasedMeanwhileRefusesTheToggle) {
     ordem(1, 0, "PE", "id_ordem_recebimento = 50");
     recebimento(50, "T", "Fazenda Água Limpa");
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
@@ -289,8 +281,9 @@ TEST_F(RecebimentoTest, ALotReleasedMeanwhileRefusesTheToggle)
         // Another user releases a lot of the order for invoicing.
         exec("INSERT INTO korva_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, "
              "data_liberacao_fat) VALUES (900, 1, LOCALTIMESTAMP(0))");
-        dialogs->expectMessage(MessageKind::Warning,
-                               "Operação não permitida! Ordem de Compra Liberada para Faturamento!");
+        dialogs->expectMessage(
+            MessageKind::Warning,
+            "Operação não permitida! Ordem de Compra Liberada para Faturamento!");
         korva::userClick(w.b_vincularOrdemRecebimento);
         dialogs->verify();
         EXPECT_FALSE(w.b_vincularOrdemRecebimento->isEnabled());
@@ -298,12 +291,12 @@ TEST_F(RecebimentoTest, ALotReleasedMeanwhileRefusesTheToggle)
         EXPECT_FALSE(w.bPesquisaOrdemRecebimento->isEnabled());
     });
     EXPECT_EQ(scalar("SELECT id_ordem_recebimento FROM korva_pec.ordem_compra_gado WHERE "
-                     "id_ordem_compra_gado = 1"), "50");
+                     "id_ordem_compra_gado = 1"),
+              "50");
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
-TEST_F(RecebimentoTest, APackageErrorPutsTheCaptionBackAndReachesTheErrorWindow)
-{
+TEST_F(RecebimentoTest, APackageErrorPutsTheCaptionBackAndReachesTheErrorWindow) {
     ordem(1, 0, "PE");
     ordem(2, 0, "PE", "id_ordem_recebimento = 50");
     ordem(3, 0, "PE", "id_ordem_recebimento = 51");
@@ -323,19 +316,21 @@ TEST_F(RecebimentoTest, APackageErrorPutsTheCaptionBackAndReachesTheErrorWindow)
         abaRecebimento(w);
         EXPECT_EQ(w.b_vincularOrdemRecebimento->text(), Desfazer);
         // Cancelled behind the window: the package refuses to undo the link.
-        exec("UPDATE korva_pec.ordem_compra_gado SET situacao = 'CA' WHERE id_ordem_compra_gado = 3");
+        exec(
+            "UPDATE korva_pec.ordem_compra_gado SET situacao = 'CA' WHERE id_ordem_compra_gado = 3");
         korva::userClick(w.b_vincularOrdemRecebimento);
         EXPECT_EQ(w.b_vincularOrdemRecebimento->text(), Desfazer);
     });
     EXPECT_EQ(errors.size(), 1);
     EXPECT_EQ(scalar("SELECT id_ordem_recebimento FROM korva_pec.ordem_compra_gado WHERE "
-                     "id_ordem_compra_gado = 3"), "51");
+                     "id_ordem_compra_gado = 3"),
+              "51");
 }
 
-// ---- receiving owner and property -----------------------------------------------------------------
+// ---- receiving owner and property
+// -----------------------------------------------------------------
 
-TEST_F(RecebimentoTest, ReceivingOwnerMustBeAnActiveRancher)
-{
+TEST_F(RecebimentoTest, ReceivingOwnerMustBeAnActiveRancher) {
     exec("UPDATE korva_pec.parametro_ordem_compra_gado SET utiliza_integracao_niceplanet = 1");
     ordem(1, 0, "PE");
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
@@ -369,8 +364,7 @@ TEST_F(RecebimentoTest, ReceivingOwnerMustBeAnActiveRancher)
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
-TEST_F(RecebimentoTest, ABlockedReceivingPropertyIsRefusedUntilUnblocked)
-{
+TEST_F(RecebimentoTest, ABlockedReceivingPropertyIsRefusedUntilUnblocked) {
     exec("UPDATE korva_pec.parametro_ordem_compra_gado SET utiliza_integracao_niceplanet = 1");
     ordem(1, 0, "PE", "id_entidade_proprietario_receb = 1");
     exec("INSERT INTO korva_pec.historico_bloqueio_propriedade (id_historico_bloqueio, "
@@ -393,12 +387,11 @@ TEST_F(RecebimentoTest, ABlockedReceivingPropertyIsRefusedUntilUnblocked)
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
-// ---- monitoring -----------------------------------------------------------------------------------
+// ---- monitoring
+// -----------------------------------------------------------------------------------
 
-TEST_F(RecebimentoTest, MonitoringControlsFollowTheIntegrationAndTheOrderState)
-{
-    struct Caso
-    {
+TEST_F(RecebimentoTest, MonitoringControlsFollowTheIntegrationAndTheOrderState) {
+    struct Caso {
         bool integracao;
         const char *situacao;
     };
@@ -406,7 +399,8 @@ TEST_F(RecebimentoTest, MonitoringControlsFollowTheIntegrationAndTheOrderState)
         SCOPED_TRACE(std::string(c.integracao ? "on " : "off ") + c.situacao);
         exec("TRUNCATE korva_pec.ordem_compra_gado CASCADE");
         exec(std::string("UPDATE korva_pec.parametro_ordem_compra_gado SET "
-                         "utiliza_integracao_niceplanet = ") + (c.integracao ? "1" : "0"));
+                         "utiliza_integracao_niceplanet = ")
+             + (c.integracao ? "1" : "0"));
         ordem(1, 0, c.situacao);
         altera(1, [&](TF_OrdemCompraDetalhe &w) {
             EXPECT_EQ(TF_OrdemCompraDetalhe::AbaVisivel(w.PageControl2, w.tabMonitoramento),
@@ -425,8 +419,7 @@ TEST_F(RecebimentoTest, MonitoringControlsFollowTheIntegrationAndTheOrderState)
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
-TEST_F(RecebimentoTest, ARequestWithoutCarWarnsAndSendsNothing)
-{
+TEST_F(RecebimentoTest, ARequestWithoutCarWarnsAndSendsNothing) {
     integracao(servico.url() + "/");
     ordem(1, 0, "PE", "id_propriedade_rural = 2, id_entidade_proprietario = 3");
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
@@ -441,11 +434,9 @@ TEST_F(RecebimentoTest, ARequestWithoutCarWarnsAndSendsNothing)
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
-TEST_F(RecebimentoTest, ANewRequestIsStoredWithPriorityObservationAndTheServicesKey)
-{
+TEST_F(RecebimentoTest, ANewRequestIsStoredWithPriorityObservationAndTheServicesKey) {
     integracao(servico.url() + "/");
-    servico.answer("/solicitacao",
-                   R"({"status":"ok","status_solicitacao":"0","insert_id":321})");
+    servico.answer("/solicitacao", R"({"status":"ok","status_solicitacao":"0","insert_id":321})");
     ordem(1, 0, "PE");
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
         EXPECT_EQ(w.btnIntegracaoNicePlanet->text(), "Solicitar Monitoramento");
@@ -490,8 +481,7 @@ TEST_F(RecebimentoTest, ANewRequestIsStoredWithPriorityObservationAndTheServices
 
 // No service reachable: the client's failure comes back as "insufficient data" and stays on
 // record with its text.
-TEST_F(RecebimentoTest, AFailedRequestIsStoredWithStatusThreeAndTheMessage)
-{
+TEST_F(RecebimentoTest, AFailedRequestIsStoredWithStatusThreeAndTheMessage) {
     integracao("http://127.0.0.1:1/");
     ordem(1, 0, "PE");
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
@@ -508,8 +498,7 @@ TEST_F(RecebimentoTest, AFailedRequestIsStoredWithStatusThreeAndTheMessage)
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
-TEST_F(RecebimentoTest, ACancelledDialogSendsNothingAndKeepsThePriority)
-{
+TEST_F(RecebimentoTest, ACancelledDialogSendsNothingAndKeepsThePriority) {
     integracao(servico.url() + "/");
     ordem(1, 0, "PE", "prioridade_solicitacao = 1");
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
@@ -525,8 +514,7 @@ TEST_F(RecebimentoTest, ACancelledDialogSendsNothingAndKeepsThePriority)
 
 // "Inserir Solicitação" offers both properties; the button beside each TAC number only its own,
 // with the dialog's property list hidden.
-TEST_F(RecebimentoTest, TheRequestDialogOffersThePropertiesOfTheButton)
-{
+TEST_F(RecebimentoTest, TheRequestDialogOffersThePropertiesOfTheButton) {
     integracao(servico.url() + "/");
     ordem(1, 0, "PE", "id_propriedade_rural_receb = 3, id_entidade_proprietario_receb = 1");
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
@@ -551,16 +539,14 @@ TEST_F(RecebimentoTest, TheRequestDialogOffersThePropertiesOfTheButton)
 
 namespace {
 
-const char *const Respondida =
-    R"([{"status":"Respondida","status_solicitacao":"2","parecer":"ok",)"
-    R"("data_conclusao":"2026-03-05 08:00:00"}])";
-const char *const Resultado =
-    R"([{"situacao":"1","id":9001,"biomas":"Cerrado","PDF":"https:\\/\\/sm.example\\/9001.pdf"}])";
+const char *const Respondida = R"([{"status":"Respondida","status_solicitacao":"2","parecer":"ok",)"
+                               R"("data_conclusao":"2026-03-05 08:00:00"}])";
+const char *const Resultado
+    = R"([{"situacao":"1","id":9001,"biomas":"Cerrado","PDF":"https:\\/\\/sm.example\\/9001.pdf"}])";
 
 } // namespace
 
-TEST_F(RecebimentoTest, AnAnsweredConsultOfTheReceivingPropertyFillsOnlyItsTacNumber)
-{
+TEST_F(RecebimentoTest, AnAnsweredConsultOfTheReceivingPropertyFillsOnlyItsTacNumber) {
     integracao(servico.url() + "/");
     servico.answer("/solicitacao/consulta/55", Respondida);
     servico.answer("/monitoramento/55", Resultado);
@@ -589,13 +575,13 @@ TEST_F(RecebimentoTest, AnAnsweredConsultOfTheReceivingPropertyFillsOnlyItsTacNu
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
-TEST_F(RecebimentoTest, AReceivingRowIsConsultedWhileTheMainPropertyHasNoCar)
-{
+TEST_F(RecebimentoTest, AReceivingRowIsConsultedWhileTheMainPropertyHasNoCar) {
     integracao(servico.url() + "/");
     servico.answer("/solicitacao/consulta/56", Respondida);
     servico.answer("/monitoramento/56", Resultado);
-    ordem(1, 0, "PE", "id_propriedade_rural = 2, id_entidade_proprietario = 3, "
-                      "id_propriedade_rural_receb = 3, id_entidade_proprietario_receb = 1");
+    ordem(1, 0, "PE",
+          "id_propriedade_rural = 2, id_entidade_proprietario = 3, "
+          "id_propriedade_rural_receb = 3, id_entidade_proprietario_receb = 1");
     solicitacao(1, "1", 3, "56", "0");
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
         w.PageControl2->setCurrentWidget(w.tabMonitoramento);
@@ -604,11 +590,13 @@ TEST_F(RecebimentoTest, AReceivingRowIsConsultedWhileTheMainPropertyHasNoCar)
         dialogs->verify();
         EXPECT_EQ(campo(w, "NUMERO_MONIT_TAC_RECEB"), "9001");
         EXPECT_TRUE(campo(w, "NUMERO_MONITORAMENTO_TAC").isEmpty());
-        EXPECT_EQ(w.Q_OrdemCompraMonitoramento.fieldByName("id_ordem_compra_monitoramento")
-                      ->asString(), "1");
+        EXPECT_EQ(
+            w.Q_OrdemCompraMonitoramento.fieldByName("id_ordem_compra_monitoramento")->asString(),
+            "1");
     });
     EXPECT_EQ(monitoramentos("situacao_solicitacao || ' ' || id_monitoramento"), "2 9001");
     EXPECT_EQ(scalar("SELECT numero_monit_tac_receb FROM korva_pec.ordem_compra_gado WHERE "
-                     "id_ordem_compra_gado = 1"), "9001");
+                     "id_ordem_compra_gado = 1"),
+              "9001");
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }

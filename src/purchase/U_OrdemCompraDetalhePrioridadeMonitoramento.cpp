@@ -12,7 +12,8 @@ TF_OrdemCompraDetalhePrioridadeMonitoramento *F_OrdemCompraDetalhePrioridadeMoni
 
 TF_OrdemCompraDetalhePrioridadeMonitoramento::TF_OrdemCompraDetalhePrioridadeMonitoramento(
     QObject *owner)
-    : TF_Single_Form5(owner) {
+    : TF_Single_Form5(owner)
+{
     inheritDesign(static_cast<Ui::TF_OrdemCompraDetalhePrioridadeMonitoramento &>(*this),
                   Panel_Client);
     MoveBotoesBarra(Barra, ToolBar1);
@@ -40,29 +41,35 @@ TF_OrdemCompraDetalhePrioridadeMonitoramento::TF_OrdemCompraDetalhePrioridadeMon
     });
 }
 
-TF_OrdemCompraDetalhePrioridadeMonitoramento::~TF_OrdemCompraDetalhePrioridadeMonitoramento() {
+TF_OrdemCompraDetalhePrioridadeMonitoramento::~TF_OrdemCompraDetalhePrioridadeMonitoramento()
+{
     if (F_OrdemCompraDetalhePrioridadeMonitoramento == this)
         F_OrdemCompraDetalhePrioridadeMonitoramento = nullptr;
 }
 
-int TF_OrdemCompraDetalhePrioridadeMonitoramento::prioridade() const {
+int TF_OrdemCompraDetalhePrioridadeMonitoramento::prioridade() const
+{
     return rbUrgente->isChecked() ? 1 : 0;
 }
 
-void TF_OrdemCompraDetalhePrioridadeMonitoramento::setPrioridade(int valor) {
+void TF_OrdemCompraDetalhePrioridadeMonitoramento::setPrioridade(int valor)
+{
     (valor == 1 ? rbUrgente : rbNormal)->setChecked(true);
 }
 
-QVariant TF_OrdemCompraDetalhePrioridadeMonitoramento::propriedade() const {
+QVariant TF_OrdemCompraDetalhePrioridadeMonitoramento::propriedade() const
+{
     return cmbPropriedade->currentIndex() < 0 ? QVariant() : cmbPropriedade->currentData();
 }
 
-void TF_OrdemCompraDetalhePrioridadeMonitoramento::FormCreate(QObject *sender) {
+void TF_OrdemCompraDetalhePrioridadeMonitoramento::FormCreate(QObject *sender)
+{
     TF_Single_Form5::FormCreate(sender);
     vNovaSolicitacao = 0;
 }
 
-void TF_OrdemCompraDetalhePrioridadeMonitoramento::FormShow(QObject *sender) {
+void TF_OrdemCompraDetalhePrioridadeMonitoramento::FormShow(QObject *sender)
+{
     TF_Single_Form5::FormShow(sender);
     vConfirmaSolicitacao = 0;
     edtObservacao->clear();
@@ -81,7 +88,8 @@ void TF_OrdemCompraDetalhePrioridadeMonitoramento::FormShow(QObject *sender) {
     korva::setVisible(pnlPropriedade, Q_Propriedade.recordCount() > 1);
 }
 
-void TF_OrdemCompraDetalhePrioridadeMonitoramento::btnSolicitarClick(QObject *) {
+void TF_OrdemCompraDetalhePrioridadeMonitoramento::btnSolicitarClick(QObject *)
+{
     vConfirmaSolicitacao = 1;
     close();
 }

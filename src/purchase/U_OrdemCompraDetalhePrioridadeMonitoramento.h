@@ -12,7 +12,8 @@
 // has more than one property on offer (session key list 26), which property to monitor.
 class TF_OrdemCompraDetalhePrioridadeMonitoramento
     : public TF_Single_Form5,
-      public Ui::TF_OrdemCompraDetalhePrioridadeMonitoramento {
+      public Ui::TF_OrdemCompraDetalhePrioridadeMonitoramento
+{
     Q_OBJECT
 
 public:

@@ -26,24 +26,29 @@ const char *const CaptionVincular
     = QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Vincular Recebimento");
 const char *const CaptionDesfazer = QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Desfazer Vínculo");
 
-void prepara(korva::Query &q, const QStringList &linhas) {
+void prepara(korva::Query &q, const QStringList &linhas)
+{
     q.setDatabaseName(QStringLiteral("Data_Base"));
     q.sql().setLines(linhas);
 }
 
-bool nuloOuZero(const korva::Field *f) {
+bool nuloOuZero(const korva::Field *f)
+{
     return f->isNull() || f->asString().trimmed().isEmpty() || f->asFloat() == 0;
 }
 
-void aviso(const QString &texto, const QString &titulo = {}) {
+void aviso(const QString &texto, const QString &titulo = {})
+{
     korva::dialogs().message(korva::MessageKind::Warning, texto, korva::MessageButtons::Ok, titulo);
 }
 
-QString numero(double valor) {
+QString numero(double valor)
+{
     return QString::number(valor, 'f', 0);
 }
 
-void poeTexto(korva::DataSet &ds, const char *campo, const QString &valor) {
+void poeTexto(korva::DataSet &ds, const char *campo, const QString &valor)
+{
     korva::Field *f = ds.fieldByName(QString::fromLatin1(campo));
     if (valor.isEmpty())
         f->clear();
@@ -51,7 +56,8 @@ void poeTexto(korva::DataSet &ds, const char *campo, const QString &valor) {
         f->setAsString(valor);
 }
 
-void poeData(korva::DataSet &ds, const char *campo, const QDateTime &valor) {
+void poeData(korva::DataSet &ds, const char *campo, const QDateTime &valor)
+{
     korva::Field *f = ds.fieldByName(QString::fromLatin1(campo));
     if (valor.isValid())
         f->setValue(valor);
@@ -60,7 +66,8 @@ void poeData(korva::DataSet &ds, const char *campo, const QDateTime &valor) {
 }
 
 // The result details the service gives with a request and with an answered consult.
-void poeDetalhes(korva::DataSet &ds, const TMonitoramento &r) {
+void poeDetalhes(korva::DataSet &ds, const TMonitoramento &r)
+{
     poeTexto(ds, "bioma", r.bioma);
     poeTexto(ds, "latitude", r.latitude);
     poeTexto(ds, "longitude", r.longitude);
@@ -82,7 +89,8 @@ void poeDetalhes(korva::DataSet &ds, const TMonitoramento &r) {
     poeTexto(ds, "link_pdf_resultado", r.pdf);
 }
 
-void poeSolicitacao(korva::DataSet &ds, const TMonitoramento &r) {
+void poeSolicitacao(korva::DataSet &ds, const TMonitoramento &r)
+{
     poeTexto(ds, "situacao_solicitacao", r.status_solicitacao);
     poeTexto(ds, "descricao_solicitacao",
              tNicePlanetAPI::DescricaoSolicitacao(r.status_solicitacao));
@@ -90,7 +98,8 @@ void poeSolicitacao(korva::DataSet &ds, const TMonitoramento &r) {
     poeTexto(ds, "mensagem", r.smessage);
 }
 
-void poeMonitoramento(korva::DataSet &ds, const TMonitoramento &r) {
+void poeMonitoramento(korva::DataSet &ds, const TMonitoramento &r)
+{
     poeData(ds, "data_conclusao", r.data_conclusao);
     poeTexto(ds, "id_monitoramento", r.monitoramento);
     poeTexto(ds, "situacao_monitoramento", r.status_monitoramento);
@@ -99,7 +108,8 @@ void poeMonitoramento(korva::DataSet &ds, const TMonitoramento &r) {
 }
 
 // Columns of a monitoring row that the window writes, in table order.
-const QStringList &colunasMonitoramento() {
+const QStringList &colunasMonitoramento()
+{
     static const QStringList colunas = {"id_ordem_compra_monitoramento",
                                         "id_ordem_compra_gado",
                                         "id_propriedade_rural",
@@ -138,13 +148,15 @@ const QStringList &colunasMonitoramento() {
 // ---- receiving-order link
 // -------------------------------------------------------------------------
 
-void TF_OrdemCompraDetalhe::defineVinculoRecebimento(ModoVinculo modo) {
+void TF_OrdemCompraDetalhe::defineVinculoRecebimento(ModoVinculo modo)
+{
     vModoVinculoRecebimento = modo;
     b_vincularOrdemRecebimento->setText(
         tr(modo == ModoVinculo::Vincular ? CaptionVincular : CaptionDesfazer));
 }
 
-bool TF_OrdemCompraDetalhe::AtualizaBotaoVinculoRecebimento(bool mostraMensagem) {
+bool TF_OrdemCompraDetalhe::AtualizaBotaoVinculoRecebimento(bool mostraMensagem)
+{
     if (pnlOrdemRecebimento->isHidden())
         return true;
     for (QWidget *c : {static_cast<QWidget *>(b_vincularOrdemRecebimento),
@@ -188,7 +200,8 @@ bool TF_OrdemCompraDetalhe::AtualizaBotaoVinculoRecebimento(bool mostraMensagem)
 
 // The package carries the receiving order's owner, property and monitoring number over to the
 // order (or clears them); the order row takes them too, so saving it later keeps them.
-void TF_OrdemCompraDetalhe::copiaDadosRecebimento() {
+void TF_OrdemCompraDetalhe::copiaDadosRecebimento()
+{
     korva::Query dados;
     prepara(
         dados,
@@ -223,7 +236,8 @@ void TF_OrdemCompraDetalhe::copiaDadosRecebimento() {
 }
 
 void TF_OrdemCompraDetalhe::VinculaOrdemRecebimento(double idOrdemCompra,
-                                                    const QVariant &idOrdemRecebimento) {
+                                                    const QVariant &idOrdemRecebimento)
+{
     if (pnlOrdemRecebimento->isHidden())
         return;
     if (vModoVinculoRecebimento == ModoVinculo::Desfazer) {
@@ -269,7 +283,8 @@ void TF_OrdemCompraDetalhe::VinculaOrdemRecebimento(double idOrdemCompra,
     }
 }
 
-void TF_OrdemCompraDetalhe::b_vincularOrdemRecebimentoClick(QObject *) {
+void TF_OrdemCompraDetalhe::b_vincularOrdemRecebimentoClick(QObject *)
+{
     if (!AtualizaBotaoVinculoRecebimento(true))
         return;
     VinculaOrdemRecebimento(numeroOrdem(),
@@ -283,7 +298,8 @@ void TF_OrdemCompraDetalhe::b_vincularOrdemRecebimentoClick(QObject *) {
     reabre(Q_EspecieGado, "ID_ORDEM_COMPRA_GADO", chave);
 }
 
-void TF_OrdemCompraDetalhe::bPesquisaOrdemRecebimentoClick(QObject *) {
+void TF_OrdemCompraDetalhe::bPesquisaOrdemRecebimentoClick(QObject *)
+{
     if (korva::canFocus(DBEditOrdemRecebimento))
         setActiveControl(DBEditOrdemRecebimento);
     // Receiving orders no order is linked to yet.
@@ -304,7 +320,8 @@ void TF_OrdemCompraDetalhe::bPesquisaOrdemRecebimentoClick(QObject *) {
     DBEditOrdemRecebimentoExit(DBEditOrdemRecebimento);
 }
 
-void TF_OrdemCompraDetalhe::DBEditOrdemRecebimentoExit(QObject *) {
+void TF_OrdemCompraDetalhe::DBEditOrdemRecebimentoExit(QObject *)
+{
     korva::Query &oc = ordem();
     const korva::Field *chave = oc.fieldByName(QStringLiteral("ID_ORDEM_RECEBIMENTO"));
     korva::Field *procedencia = oc.fieldByName(QStringLiteral("PROCEDENCIA_ORDEM_RECEBIMENTO"));
@@ -327,7 +344,8 @@ void TF_OrdemCompraDetalhe::DBEditOrdemRecebimentoExit(QObject *) {
 // ---- receiving owner and property
 // -------------------------------------------------------------------
 
-void TF_OrdemCompraDetalhe::btnPecuaristaRecebClick(QObject *) {
+void TF_OrdemCompraDetalhe::btnPecuaristaRecebClick(QObject *)
+{
     if (korva::canFocus(edtPecuaristaReceb))
         setActiveControl(edtPecuaristaReceb);
     const QVariant tipo = Q_Tipo_Entidade.isActive()
@@ -348,7 +366,8 @@ void TF_OrdemCompraDetalhe::btnPecuaristaRecebClick(QObject *) {
     edtPecuaristaRecebExit(edtPecuaristaReceb);
 }
 
-void TF_OrdemCompraDetalhe::edtPecuaristaRecebExit(QObject *) {
+void TF_OrdemCompraDetalhe::edtPecuaristaRecebExit(QObject *)
+{
     editaOrdem();
     korva::Query &oc = ordem();
     const korva::Field *codigo = oc.fieldByName(QStringLiteral("CODIGO_ENTIDADE_RECEB"));
@@ -386,12 +405,14 @@ void TF_OrdemCompraDetalhe::edtPecuaristaRecebExit(QObject *) {
     nome->clear();
 }
 
-void TF_OrdemCompraDetalhe::edtPecuaristaRecebKeyDown(QObject *, int &key, Qt::KeyboardModifiers) {
+void TF_OrdemCompraDetalhe::edtPecuaristaRecebKeyDown(QObject *, int &key, Qt::KeyboardModifiers)
+{
     if (key == Qt::Key_F3 && korva::isEnabled(btnPecuaristaReceb))
         korva::click(btnPecuaristaReceb);
 }
 
-void TF_OrdemCompraDetalhe::btnPropriedadeRecebClick(QObject *) {
+void TF_OrdemCompraDetalhe::btnPropriedadeRecebClick(QObject *)
+{
     if (korva::canFocus(edtPropriedadeReceb))
         setActiveControl(edtPropriedadeReceb);
     korva::Query &oc = ordem();
@@ -419,7 +440,8 @@ void TF_OrdemCompraDetalhe::btnPropriedadeRecebClick(QObject *) {
     edtPropriedadeRecebExit(edtPropriedadeReceb);
 }
 
-void TF_OrdemCompraDetalhe::edtPropriedadeRecebExit(QObject *) {
+void TF_OrdemCompraDetalhe::edtPropriedadeRecebExit(QObject *)
+{
     editaOrdem();
     korva::Query &oc = ordem();
     const korva::Field *propriedade = oc.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL_RECEB"));
@@ -454,7 +476,8 @@ void TF_OrdemCompraDetalhe::edtPropriedadeRecebExit(QObject *) {
         descricao->setAsString(texto.toString());
 }
 
-void TF_OrdemCompraDetalhe::edtPropriedadeRecebKeyDown(QObject *, int &key, Qt::KeyboardModifiers) {
+void TF_OrdemCompraDetalhe::edtPropriedadeRecebKeyDown(QObject *, int &key, Qt::KeyboardModifiers)
+{
     if (key == Qt::Key_F3 && korva::isEnabled(btnPropriedadeReceb))
         korva::click(btnPropriedadeReceb);
 }
@@ -462,7 +485,8 @@ void TF_OrdemCompraDetalhe::edtPropriedadeRecebKeyDown(QObject *, int &key, Qt::
 // ---- property monitoring
 // ----------------------------------------------------------------------------
 
-void TF_OrdemCompraDetalhe::CriaMonitoramento() {
+void TF_OrdemCompraDetalhe::CriaMonitoramento()
+{
     korva::Query &q = Q_OrdemCompraMonitoramento;
     // The order's requests and those made outside any order for its properties (key list 25).
     q.sql().setLines({
@@ -557,7 +581,8 @@ void TF_OrdemCompraDetalhe::CriaMonitoramento() {
 }
 
 void TF_OrdemCompraDetalhe::gravaClausulaPropriedades(int chave, double principal,
-                                                      double recebimento) {
+                                                      double recebimento)
+{
     LimpaClausulaIn(chave);
     if (principal != 0)
         GravaClausulaIn(chave, principal);
@@ -568,7 +593,8 @@ void TF_OrdemCompraDetalhe::gravaClausulaPropriedades(int chave, double principa
 namespace {
 
 // Reopens the monitoring list for the order row's keys.
-void reabreMonitoramento(korva::Query &q, korva::DataSet &oc) {
+void reabreMonitoramento(korva::Query &q, korva::DataSet &oc)
+{
     const auto valor = [&oc](const char *campo) {
         const korva::Field *f = oc.fieldByName(QString::fromUtf8(campo));
         return f->isNull() ? 0.0 : f->asFloat();
@@ -581,13 +607,15 @@ void reabreMonitoramento(korva::Query &q, korva::DataSet &oc) {
     q.open();
 }
 
-double valorOuZero(const korva::Field *f) {
+double valorOuZero(const korva::Field *f)
+{
     return f->isNull() ? 0 : f->asFloat();
 }
 
 } // namespace
 
-void TF_OrdemCompraDetalhe::HabilitaMonitoramento() {
+void TF_OrdemCompraDetalhe::HabilitaMonitoramento()
+{
     const bool integra = parametroCompra("UTILIZA_INTEGRACAO_NICEPLANET") == 1;
     for (QWidget *c :
          {static_cast<QWidget *>(lblMonitoramentoTac), static_cast<QWidget *>(DBEditMonitoramento),
@@ -609,7 +637,8 @@ void TF_OrdemCompraDetalhe::HabilitaMonitoramento() {
     reabreMonitoramento(Q_OrdemCompraMonitoramento, oc);
 }
 
-void TF_OrdemCompraDetalhe::AtualizaBotoesMonitoramento() {
+void TF_OrdemCompraDetalhe::AtualizaBotoesMonitoramento()
+{
     korva::Query &q = Q_OrdemCompraMonitoramento;
     if (!q.isActive())
         return;
@@ -628,17 +657,20 @@ void TF_OrdemCompraDetalhe::AtualizaBotoesMonitoramento() {
         btnSolicitacaoReceb->setText(legenda);
 }
 
-void TF_OrdemCompraDetalhe::Q_OrdemCompraMonitoramentoAfterInsert(korva::DataSet &ds) {
+void TF_OrdemCompraDetalhe::Q_OrdemCompraMonitoramentoAfterInsert(korva::DataSet &ds)
+{
     ds.fieldByName(QStringLiteral("id_ordem_compra_gado"))->setAsFloat(numeroOrdem());
     ds.fieldByName(QStringLiteral("usuario_solicitacao"))->setAsString(UsuarioBanco());
 }
 
-void TF_OrdemCompraDetalhe::Q_OrdemCompraMonitoramentoAfterPost(korva::DataSet &) {
+void TF_OrdemCompraDetalhe::Q_OrdemCompraMonitoramentoAfterPost(korva::DataSet &)
+{
     Q_OrdemCompraMonitoramento.applyUpdates();
     Q_OrdemCompraMonitoramento.commitUpdates();
 }
 
-void TF_OrdemCompraDetalhe::Q_OrdemCompraMonitoramentoAfterScroll(korva::DataSet &ds) {
+void TF_OrdemCompraDetalhe::Q_OrdemCompraMonitoramentoAfterScroll(korva::DataSet &ds)
+{
     Q_Monitoramento.close();
     Q_Monitoramento.paramByName(QStringLiteral("id_monitoramento"))
         .setValue(ds.isEmpty() ? QVariant()
@@ -646,7 +678,8 @@ void TF_OrdemCompraDetalhe::Q_OrdemCompraMonitoramentoAfterScroll(korva::DataSet
     Q_Monitoramento.open();
 }
 
-void TF_OrdemCompraDetalhe::btnIntegracaoNicePlanetClick(QObject *sender) {
+void TF_OrdemCompraDetalhe::btnIntegracaoNicePlanetClick(QObject *sender)
+{
     korva::Query &oc = ordem();
     if (oc.state() == korva::DataSetState::Edit) {
         oc.post();
@@ -772,7 +805,8 @@ void TF_OrdemCompraDetalhe::btnIntegracaoNicePlanetClick(QObject *sender) {
     lista.post();
 }
 
-void TF_OrdemCompraDetalhe::btnAtualizaSolicitacaoClick(QObject *) {
+void TF_OrdemCompraDetalhe::btnAtualizaSolicitacaoClick(QObject *)
+{
     korva::Query &oc = ordem();
     korva::Query &lista = Q_OrdemCompraMonitoramento;
     auto cliente = std::make_unique<tNicePlanetAPI>(DataModule_Library->Database1);

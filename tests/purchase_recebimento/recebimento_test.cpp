@@ -27,9 +27,11 @@ const QString SemCar = QStringLiteral(
 
 } // namespace
 
-class RecebimentoTest : public DetalheTest {
+class RecebimentoTest : public DetalheTest
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         DetalheTest::SetUp();
         exec(R"(
             UPDATE korva.config_korva SET utiliza_ordem_recebimento = 1;
@@ -43,7 +45,8 @@ protected:
 
     // A receiving order (an order row of type R) with its origin.
     void recebimento(int id, const std::string &tipoProcedencia, const std::string &procedencia,
-                     const std::string &extra = {}) {
+                     const std::string &extra = {})
+    {
         ordem(id, 0, "PE",
               "tipo_registro = 'R', tipo_procedencia = '" + tipoProcedencia + "', procedencia = '"
                   + procedencia + "'" + (extra.empty() ? "" : ", " + extra));
@@ -51,7 +54,8 @@ protected:
 
     // The monitoring service: the company's switch and unit, the API rows and the resources
     // the requests and consults use, the rancher and property keys at the service.
-    void integracao(const std::string &url) {
+    void integracao(const std::string &url)
+    {
         exec("DELETE FROM korva_mat.integracao_log; DELETE FROM korva_mat.integracao_recurso; "
              "DELETE FROM korva_mat.integracao_api");
         exec("INSERT INTO korva_mat.integracao_api (id_integracao_api, nome, url, usuario, senha, "
@@ -76,7 +80,8 @@ protected:
     // A stored request of a property.
     void solicitacao(int id, const std::string &ordemId, int propriedade,
                      const std::string &idSolicitacao, const std::string &situacao,
-                     const std::string &monitoramento = "NULL") {
+                     const std::string &monitoramento = "NULL")
+    {
         exec("INSERT INTO korva_pec.ordem_compra_monitoramento (id_ordem_compra_monitoramento, "
              "id_ordem_compra_gado, id_propriedade_rural, id_solicitacao, situacao_solicitacao, "
              "id_monitoramento) VALUES ("
@@ -86,7 +91,8 @@ protected:
 
     // The request dialog as the user answers it; nullptr cancels.
     void dialogo(int prioridade, const QString &observacao, bool solicita = true,
-                 QStringList *oferecidas = nullptr) {
+                 QStringList *oferecidas = nullptr)
+    {
         script->expect("F_OrdemCompraDetalhePrioridadeMonitoramento", [=](korva::Form &f) {
             auto &d = static_cast<TF_OrdemCompraDetalhePrioridadeMonitoramento &>(f);
             if (oferecidas) {
@@ -102,7 +108,8 @@ protected:
         });
     }
 
-    std::string monitoramentos(const std::string &colunas, const std::string &where = "true") {
+    std::string monitoramentos(const std::string &colunas, const std::string &where = "true")
+    {
         return scalar(
             "SELECT coalesce(string_agg(" + colunas
             + ", ' | ' ORDER BY "
@@ -111,11 +118,13 @@ protected:
             + where);
     }
 
-    static void abaRecebimento(TF_OrdemCompraDetalhe &w) {
+    static void abaRecebimento(TF_OrdemCompraDetalhe &w)
+    {
         w.PageControl2->setCurrentWidget(w.TabSheet9);
     }
     // The receiving owner and property page shows only with the monitoring integration on.
-    static void abaPropriedadeRecebimento(TF_OrdemCompraDetalhe &w) {
+    static void abaPropriedadeRecebimento(TF_OrdemCompraDetalhe &w)
+    {
         w.PageControl2->setCurrentWidget(w.TabSheet2);
         w.PageControl1->setCurrentWidget(w.tbPropriedadeRecebimento);
     }
@@ -123,7 +132,8 @@ protected:
     // The field takes the value and its exit handler runs, as when the user leaves it; a
     // refusal ends the handler silently, as the form's handler guard would.
     static void sai(TF_OrdemCompraDetalhe &w, const char *coluna, const QString &valor,
-                    void (TF_OrdemCompraDetalhe::*saida)(QObject *)) {
+                    void (TF_OrdemCompraDetalhe::*saida)(QObject *))
+    {
         if (w.MainTable->state() == korva::DataSetState::Browse)
             w.MainTable->edit();
         w.MainTable->fieldByName(QString::fromUtf8(coluna))->setAsString(valor);
@@ -134,7 +144,8 @@ protected:
     }
 
     // A request posts the order row to the window's cache first: leaving asks about it.
-    void naoGrava() {
+    void naoGrava()
+    {
         dialogs->expectMessage(MessageKind::Confirmation, TF_DetailGrid5::IDS_1(),
                                korva::ModalResult::No);
     }
@@ -145,7 +156,8 @@ protected:
 // ---- receiving-order link
 // -------------------------------------------------------------------------
 
-TEST_F(RecebimentoTest, LinkPanelFollowsTheSwitch) {
+TEST_F(RecebimentoTest, LinkPanelFollowsTheSwitch)
+{
     for (const char *valor : {"NULL", "0", "1"}) {
         SCOPED_TRACE(valor);
         exec(std::string("UPDATE korva.config_korva SET utiliza_ordem_recebimento = ") + valor);
@@ -165,7 +177,8 @@ TEST_F(RecebimentoTest, LinkPanelFollowsTheSwitch) {
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
-TEST_F(RecebimentoTest, LinkWithoutKeyWarnsAndCallsNothing) {
+TEST_F(RecebimentoTest, LinkWithoutKeyWarnsAndCallsNothing)
+{
     ordem(1, 0, "PE");
     recebimento(50, "T", "Fazenda Água Limpa");
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
@@ -181,7 +194,8 @@ TEST_F(RecebimentoTest, LinkWithoutKeyWarnsAndCallsNothing) {
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
-TEST_F(RecebimentoTest, LinkAndUnlinkCarryTheReceivingDataAndSwitchTheCaption) {
+TEST_F(RecebimentoTest, LinkAndUnlinkCarryTheReceivingDataAndSwitchTheCaption)
+{
     ordem(1, 0, "PE");
     recebimento(50, "T", "Fazenda Água Limpa",
                 "id_propriedade_rural = 3, numero_monitoramento_tac = 'TAC-50'");
@@ -217,7 +231,8 @@ TEST_F(RecebimentoTest, LinkAndUnlinkCarryTheReceivingDataAndSwitchTheCaption) {
 }
 
 // What a click does follows the window's state, not the text a translation put on the button.
-TEST_F(RecebimentoTest, TheToggleWorksWhateverItsCaptionSays) {
+TEST_F(RecebimentoTest, TheToggleWorksWhateverItsCaptionSays)
+{
     ordem(1, 0, "PE");
     recebimento(50, "T", "Fazenda Água Limpa");
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
@@ -238,7 +253,8 @@ TEST_F(RecebimentoTest, TheToggleWorksWhateverItsCaptionSays) {
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
-TEST_F(RecebimentoTest, SearchOffersOnlyFreeReceivingOrdersWithTheirOrigin) {
+TEST_F(RecebimentoTest, SearchOffersOnlyFreeReceivingOrdersWithTheirOrigin)
+{
     ordem(1, 0, "PE");
     ordem(2, 0, "PE", "id_ordem_recebimento = 52");
     recebimento(50, "T", "Fazenda Água Limpa");
@@ -272,7 +288,8 @@ TEST_F(RecebimentoTest, SearchOffersOnlyFreeReceivingOrdersWithTheirOrigin) {
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
-TEST_F(RecebimentoTest, ALotReleasedMeanwhileRefusesTheToggle) {
+TEST_F(RecebimentoTest, ALotReleasedMeanwhileRefusesTheToggle)
+{
     ordem(1, 0, "PE", "id_ordem_recebimento = 50");
     recebimento(50, "T", "Fazenda Água Limpa");
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
@@ -296,7 +313,8 @@ TEST_F(RecebimentoTest, ALotReleasedMeanwhileRefusesTheToggle) {
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
-TEST_F(RecebimentoTest, APackageErrorPutsTheCaptionBackAndReachesTheErrorWindow) {
+TEST_F(RecebimentoTest, APackageErrorPutsTheCaptionBackAndReachesTheErrorWindow)
+{
     ordem(1, 0, "PE");
     ordem(2, 0, "PE", "id_ordem_recebimento = 50");
     ordem(3, 0, "PE", "id_ordem_recebimento = 51");
@@ -330,7 +348,8 @@ TEST_F(RecebimentoTest, APackageErrorPutsTheCaptionBackAndReachesTheErrorWindow)
 // ---- receiving owner and property
 // -----------------------------------------------------------------
 
-TEST_F(RecebimentoTest, ReceivingOwnerMustBeAnActiveRancher) {
+TEST_F(RecebimentoTest, ReceivingOwnerMustBeAnActiveRancher)
+{
     exec("UPDATE korva_pec.parametro_ordem_compra_gado SET utiliza_integracao_niceplanet = 1");
     ordem(1, 0, "PE");
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
@@ -364,7 +383,8 @@ TEST_F(RecebimentoTest, ReceivingOwnerMustBeAnActiveRancher) {
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
-TEST_F(RecebimentoTest, ABlockedReceivingPropertyIsRefusedUntilUnblocked) {
+TEST_F(RecebimentoTest, ABlockedReceivingPropertyIsRefusedUntilUnblocked)
+{
     exec("UPDATE korva_pec.parametro_ordem_compra_gado SET utiliza_integracao_niceplanet = 1");
     ordem(1, 0, "PE", "id_entidade_proprietario_receb = 1");
     exec("INSERT INTO korva_pec.historico_bloqueio_propriedade (id_historico_bloqueio, "
@@ -390,8 +410,10 @@ TEST_F(RecebimentoTest, ABlockedReceivingPropertyIsRefusedUntilUnblocked) {
 // ---- monitoring
 // -----------------------------------------------------------------------------------
 
-TEST_F(RecebimentoTest, MonitoringControlsFollowTheIntegrationAndTheOrderState) {
-    struct Caso {
+TEST_F(RecebimentoTest, MonitoringControlsFollowTheIntegrationAndTheOrderState)
+{
+    struct Caso
+    {
         bool integracao;
         const char *situacao;
     };
@@ -419,7 +441,8 @@ TEST_F(RecebimentoTest, MonitoringControlsFollowTheIntegrationAndTheOrderState) 
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
-TEST_F(RecebimentoTest, ARequestWithoutCarWarnsAndSendsNothing) {
+TEST_F(RecebimentoTest, ARequestWithoutCarWarnsAndSendsNothing)
+{
     integracao(servico.url() + "/");
     ordem(1, 0, "PE", "id_propriedade_rural = 2, id_entidade_proprietario = 3");
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
@@ -427,14 +450,20 @@ TEST_F(RecebimentoTest, ARequestWithoutCarWarnsAndSendsNothing) {
         dialogs->expectMessage(MessageKind::Warning, SemCar);
         korva::userClick(w.btnIntegracaoNicePlanet);
         dialogs->verify();
+        // A pending request of that property is consulted, and stops at the same check.
+        solicitacao(1, "1", 2, "77", "0");
+        dialogs->expectMessage(MessageKind::Warning, SemCar);
+        korva::userClick(w.btnIntegracaoNicePlanet);
+        dialogs->verify();
         naoGrava();
     });
     EXPECT_TRUE(servico.requests().empty());
-    EXPECT_EQ(monitoramentos("id_solicitacao"), "");
+    EXPECT_EQ(monitoramentos("id_solicitacao || ' ' || situacao_solicitacao"), "77 0");
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
-TEST_F(RecebimentoTest, ANewRequestIsStoredWithPriorityObservationAndTheServicesKey) {
+TEST_F(RecebimentoTest, ANewRequestIsStoredWithPriorityObservationAndTheServicesKey)
+{
     integracao(servico.url() + "/");
     servico.answer("/solicitacao", R"({"status":"ok","status_solicitacao":"0","insert_id":321})");
     ordem(1, 0, "PE");
@@ -481,7 +510,8 @@ TEST_F(RecebimentoTest, ANewRequestIsStoredWithPriorityObservationAndTheServices
 
 // No service reachable: the client's failure comes back as "insufficient data" and stays on
 // record with its text.
-TEST_F(RecebimentoTest, AFailedRequestIsStoredWithStatusThreeAndTheMessage) {
+TEST_F(RecebimentoTest, AFailedRequestIsStoredWithStatusThreeAndTheMessage)
+{
     integracao("http://127.0.0.1:1/");
     ordem(1, 0, "PE");
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
@@ -498,7 +528,8 @@ TEST_F(RecebimentoTest, AFailedRequestIsStoredWithStatusThreeAndTheMessage) {
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
-TEST_F(RecebimentoTest, ACancelledDialogSendsNothingAndKeepsThePriority) {
+TEST_F(RecebimentoTest, ACancelledDialogSendsNothingAndKeepsThePriority)
+{
     integracao(servico.url() + "/");
     ordem(1, 0, "PE", "prioridade_solicitacao = 1");
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
@@ -514,7 +545,8 @@ TEST_F(RecebimentoTest, ACancelledDialogSendsNothingAndKeepsThePriority) {
 
 // "Inserir Solicitação" offers both properties; the button beside each TAC number only its own,
 // with the dialog's property list hidden.
-TEST_F(RecebimentoTest, TheRequestDialogOffersThePropertiesOfTheButton) {
+TEST_F(RecebimentoTest, TheRequestDialogOffersThePropertiesOfTheButton)
+{
     integracao(servico.url() + "/");
     ordem(1, 0, "PE", "id_propriedade_rural_receb = 3, id_entidade_proprietario_receb = 1");
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
@@ -546,7 +578,8 @@ const char *const Resultado
 
 } // namespace
 
-TEST_F(RecebimentoTest, AnAnsweredConsultOfTheReceivingPropertyFillsOnlyItsTacNumber) {
+TEST_F(RecebimentoTest, AnAnsweredConsultOfTheReceivingPropertyFillsOnlyItsTacNumber)
+{
     integracao(servico.url() + "/");
     servico.answer("/solicitacao/consulta/55", Respondida);
     servico.answer("/monitoramento/55", Resultado);
@@ -575,7 +608,8 @@ TEST_F(RecebimentoTest, AnAnsweredConsultOfTheReceivingPropertyFillsOnlyItsTacNu
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
-TEST_F(RecebimentoTest, AReceivingRowIsConsultedWhileTheMainPropertyHasNoCar) {
+TEST_F(RecebimentoTest, AReceivingRowIsConsultedWhileTheMainPropertyHasNoCar)
+{
     integracao(servico.url() + "/");
     servico.answer("/solicitacao/consulta/56", Respondida);
     servico.answer("/monitoramento/56", Resultado);

@@ -301,7 +301,8 @@ void TF_OrdemCompraDetalhe::descricaoSituacao()
 void TF_OrdemCompraDetalhe::FormCreate(QObject *sender)
 {
     TF_DetailGrid5::FormCreate(sender);
-    // The advance editor and the monitoring-priority dialog are created here once they exist.
+    // The advance editor is created here once it exists.
+    CriaMonitoramento();
 }
 
 void TF_OrdemCompraDetalhe::FormDestroy(QObject *)
@@ -383,6 +384,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
     korva::setVisible(lblValidade, validade);
     korva::setVisible(txtValidade, validade);
     korva::setVisible(pnlOrdemRecebimento, ValorConfiguracao(QStringLiteral("UTILIZA_ORDEM_RECEBIMENTO")).toInt() == 1);
+    AtualizaBotaoVinculoRecebimento(false);
 
     // 5-6. Billing switch, purchase parameters, live-weight tabs.
     gera_faturamento_ordem_compra = ValorConfiguracao(QStringLiteral("gera_faturamento_ordem_compra")).toInt();
@@ -557,6 +559,10 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
     if (guia)
         reabre(Qr_OrdemComprasGuia, "ID_ORDEM_COMPRA_GADO",
                oc.fieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO"))->value());
+
+    // Monitoring controls and the captions of its property buttons.
+    HabilitaMonitoramento();
+    AtualizaBotoesMonitoramento();
 }
 
 void TF_OrdemCompraDetalhe::AtivaQuery()
@@ -789,7 +795,7 @@ void TF_OrdemCompraDetalhe::somenteLeitura()
 
 void TF_OrdemCompraDetalhe::AtivaBotoes(korva::DataSet &oc)
 {
-    korva::setEnabled(btnSolicitarMonitoramento, true);
+    HabilitaMonitoramento();
     if (!oc.isActive() || oc.isEmpty())
         return;
     const QString s = oc.fieldByName(QStringLiteral("Situação"))->asString();
@@ -991,10 +997,8 @@ void TF_OrdemCompraDetalhe::SpeedButton19Click(QObject *) {}
 void TF_OrdemCompraDetalhe::SpeedButton20Click(QObject *) {}
 void TF_OrdemCompraDetalhe::SpeedButton7Click(QObject *) {}
 void TF_OrdemCompraDetalhe::SpeedButton8Click(QObject *) {}
-void TF_OrdemCompraDetalhe::btnOrdemRecebimentoClick(QObject *) {}
 void TF_OrdemCompraDetalhe::btnAcertoClick(QObject *) {}
 void TF_OrdemCompraDetalhe::btnIncluirContaClick(QObject *) {}
 void TF_OrdemCompraDetalhe::btnExcluirContaClick(QObject *) {}
 void TF_OrdemCompraDetalhe::btnIncluirTabelaDescontoClick(QObject *) {}
 void TF_OrdemCompraDetalhe::btnAlterarTabelaDescontoClick(QObject *) {}
-void TF_OrdemCompraDetalhe::btnSolicitarMonitoramentoClick(QObject *) {}

@@ -215,13 +215,11 @@ public slots:
     void SpeedButton20Click(QObject *sender);
     void SpeedButton7Click(QObject *sender);
     void SpeedButton8Click(QObject *sender);
-    void btnOrdemRecebimentoClick(QObject *sender);
     void btnAcertoClick(QObject *sender);
     void btnIncluirContaClick(QObject *sender);
     void btnExcluirContaClick(QObject *sender);
     void btnIncluirTabelaDescontoClick(QObject *sender);
     void btnAlterarTabelaDescontoClick(QObject *sender);
-    void btnSolicitarMonitoramentoClick(QObject *sender);
 
 protected:
     // Moves the focus back to a field whose exit refused its value and ends the handler.
@@ -319,6 +317,46 @@ private:
     bool entidadeTemTipo(double idEntidade, const char *tipo);
     bool gerarRegistrosLigado_ = false;
     bool somenteLeitura_ = false; // the order opened read-only (a closed settlement)
+
+    // ---- receiving-order link, receiving property and property monitoring
+    //      (U_OrdemCompraDetalheRecebimento.cpp)
+public:
+    korva::Query Q_Monitoramento;
+    korva::DataSourceComponent DS_Monitoramento{this, "DS_Monitoramento", &Q_Monitoramento};
+
+    // What the receiving-order toggle does next. Kept beside its caption so a translated
+    // caption never changes what a click does.
+    enum class ModoVinculo { Vincular, Desfazer };
+    ModoVinculo vModoVinculoRecebimento = ModoVinculo::Vincular;
+
+    // Caption and enabled state of the toggle; false when a released lot refuses the link.
+    bool AtualizaBotaoVinculoRecebimento(bool mostraMensagem);
+    void VinculaOrdemRecebimento(double idOrdemCompra, const QVariant &idOrdemRecebimento);
+    void HabilitaMonitoramento();
+    void AtualizaBotoesMonitoramento();
+    // The SQL of the monitoring list and its update object, and the request dialog.
+    void CriaMonitoramento();
+
+public slots:
+    void DBEditOrdemRecebimentoExit(QObject *sender);
+    void bPesquisaOrdemRecebimentoClick(QObject *sender);
+    void b_vincularOrdemRecebimentoClick(QObject *sender);
+    void btnPecuaristaRecebClick(QObject *sender);
+    void edtPecuaristaRecebExit(QObject *sender);
+    void edtPecuaristaRecebKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
+    void btnPropriedadeRecebClick(QObject *sender);
+    void edtPropriedadeRecebExit(QObject *sender);
+    void edtPropriedadeRecebKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
+    void btnIntegracaoNicePlanetClick(QObject *sender);
+    void btnAtualizaSolicitacaoClick(QObject *sender);
+
+private:
+    void defineVinculoRecebimento(ModoVinculo modo);
+    void copiaDadosRecebimento();
+    void gravaClausulaPropriedades(int chave, double principal, double recebimento);
+    void Q_OrdemCompraMonitoramentoAfterInsert(korva::DataSet &dataSet);
+    void Q_OrdemCompraMonitoramentoAfterPost(korva::DataSet &dataSet);
+    void Q_OrdemCompraMonitoramentoAfterScroll(korva::DataSet &dataSet);
 };
 
 extern TF_OrdemCompraDetalhe *F_OrdemCompraDetalhe;

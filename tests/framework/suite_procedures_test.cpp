@@ -47,7 +47,7 @@ protected:
         admin_ = TestDatabase::instance().connect();
         exec(admin_.get(),
              "TRUNCATE korva_pec.carcaca_pesagem, korva_pec.lote_abate_preco, "
-             "korva_pec.lote_abate, korva_pec.modifica_oc, korva_pec.ordem_recebimento, "
+             "korva_pec.lote_abate, korva_pec.modifica_oc, "
              "korva_pec.item_ordem_compra_gado, korva_pec.ordem_compra_gado, "
              "korva_pec.previsao_escala, korva.direito_usuario CASCADE");
         conn_ = connectAs("comprador");
@@ -269,26 +269,36 @@ TEST_F(SuiteProcedures, ReceivingOrderIsLinkedAndUnlinked)
 {
     const std::string id = newOrder("PE");
     const std::string other = newOrder("PE");
-    exec(conn_.get(), "INSERT INTO korva_pec.ordem_recebimento (id_ordem_recebimento, "
-                      "codigo_empresa, id_propriedade_rural, numero_monitoramento_tac) "
-                      "VALUES (77, 1, 55, 'TAC-9')");
-    exec(conn_.get(), "CALL pkg_ordem_compra_gado.vincular_ordem_recebimento(" + id + ", 77)");
+    const std::string receb = newOrder("PE");
+    exec(admin_.get(), "UPDATE korva_pec.ordem_compra_gado SET tipo_registro = 'R', "
+                       "id_propriedade_rural = 55, numero_monitoramento_tac = 'TAC-9' "
+                       "WHERE id_ordem_compra_gado = " + receb);
+    // A purchase order is not a receiving order.
+    EXPECT_TRUE(contains(errorOf(conn_.get(), "CALL pkg_ordem_compra_gado."
+                                 "vincular_ordem_recebimento(" + id + ", " + other + ")"),
+                         "não encontrada"));
+    exec(conn_.get(), "CALL pkg_ordem_compra_gado.vincular_ordem_recebimento(" + id + ", " + receb + ")");
     EXPECT_EQ(
         scalar(conn_.get(), "SELECT id_ordem_recebimento || ' ' || id_propriedade_rural_receb "
                             "|| ' ' || numero_monit_tac_receb FROM korva_pec.ordem_compra_gado "
                             "WHERE id_ordem_compra_gado = " +
                                 id),
-        "77 55 TAC-9");
+        receb + " 55 TAC-9");
+    // Linking again to the same order is harmless; another order is refused.
+    exec(conn_.get(), "CALL pkg_ordem_compra_gado.vincular_ordem_recebimento(" + id + ", " + receb + ")");
     EXPECT_TRUE(contains(errorOf(conn_.get(), "CALL pkg_ordem_compra_gado."
-                                 "vincular_ordem_recebimento(" + other + ", 77)"),
+                                 "vincular_ordem_recebimento(" + other + ", " + receb + ")"),
                          "já está vinculada"));
     exec(conn_.get(), "CALL pkg_ordem_compra_gado.desvincular_ordem_recebimento(" + id + ")");
-    EXPECT_EQ(scalar(conn_.get(), "SELECT coalesce(id_ordem_recebimento, 0) FROM "
+    EXPECT_EQ(scalar(conn_.get(), "SELECT coalesce(id_ordem_recebimento, 0) || ' ' || "
+                                  "coalesce(numero_monit_tac_receb, '-') FROM "
                                   "korva_pec.ordem_compra_gado WHERE id_ordem_compra_gado = " + id),
-              "0");
-    EXPECT_EQ(scalar(conn_.get(), "SELECT coalesce(id_ordem_compra_gado, 0) FROM "
-                                  "korva_pec.ordem_recebimento WHERE id_ordem_recebimento = 77"),
-              "0");
+              "0 -");
+    // Once free, the receiving order can serve the other order.
+    exec(conn_.get(), "CALL pkg_ordem_compra_gado.vincular_ordem_recebimento(" + other + ", " + receb + ")");
+    EXPECT_EQ(scalar(conn_.get(), "SELECT id_ordem_recebimento FROM korva_pec.ordem_compra_gado "
+                                  "WHERE id_ordem_compra_gado = " + other),
+              receb);
 }
 
 TEST_F(SuiteProcedures, LotReleaseForInvoicingAndItsUndo)

@@ -111,16 +111,3 @@ CREATE TABLE korva_pec.modifica_oc (
     data_aprovacao       timestamp(0) without time zone
 );
 CREATE INDEX modifica_oc_ordem ON korva_pec.modifica_oc (id_ordem_compra_gado);
-
--- Receiving orders (cattle received before a purchase order exists) that an order can be
--- linked to.
-CREATE SEQUENCE korva_pec.sq_ordem_recebimento;
-CREATE TABLE korva_pec.ordem_recebimento (
-    id_ordem_recebimento     numeric NOT NULL PRIMARY KEY,
-    codigo_empresa           numeric(4) NOT NULL,
-    procedencia              varchar(200),
-    id_propriedade_rural     numeric,
-    id_entidade_proprietario numeric,
-    numero_monitoramento_tac varchar(50),
-    id_ordem_compra_gado     numeric REFERENCES korva_pec.ordem_compra_gado
-);

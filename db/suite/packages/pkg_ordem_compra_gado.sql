@@ -186,31 +186,35 @@ BEGIN
 END
 $$;
 
+-- Links a receiving order (an order row of type 'R', made where the cattle were received) to a
+-- purchase order and carries the receiving owner, property and monitoring number over to it.
+-- A receiving order serves one purchase order only.
 CREATE PROCEDURE pkg_ordem_compra_gado.vincular_ordem_recebimento(p_id_ordem_compra_gado numeric,
                                                                   p_id_ordem_recebimento numeric)
     LANGUAGE plpgsql
 AS $$
 DECLARE
-    v_receb korva_pec.ordem_recebimento%ROWTYPE;
+    v_receb korva_pec.ordem_compra_gado%ROWTYPE;
+    v_outra numeric;
 BEGIN
     PERFORM pkg_ordem_compra_gado.trava_ordem(p_id_ordem_compra_gado,
                                               ARRAY['PE', 'FE', 'AP', 'RE'], 'vincular');
     SELECT * INTO v_receb
-      FROM korva_pec.ordem_recebimento
-     WHERE id_ordem_recebimento = p_id_ordem_recebimento
+      FROM korva_pec.ordem_compra_gado
+     WHERE id_ordem_compra_gado = p_id_ordem_recebimento
+       AND tipo_registro = 'R'
        FOR UPDATE;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Ordem de recebimento % não encontrada!', p_id_ordem_recebimento;
     END IF;
-    IF v_receb.id_ordem_compra_gado IS NOT NULL
-       AND v_receb.id_ordem_compra_gado <> p_id_ordem_compra_gado THEN
+    SELECT min(id_ordem_compra_gado) INTO v_outra
+      FROM korva_pec.ordem_compra_gado
+     WHERE id_ordem_recebimento = p_id_ordem_recebimento
+       AND id_ordem_compra_gado <> p_id_ordem_compra_gado;
+    IF v_outra IS NOT NULL THEN
         RAISE EXCEPTION 'Ordem de recebimento % já está vinculada à ordem de compra %!',
-            p_id_ordem_recebimento, v_receb.id_ordem_compra_gado;
+            p_id_ordem_recebimento, v_outra;
     END IF;
-    UPDATE korva_pec.ordem_recebimento
-       SET id_ordem_compra_gado = p_id_ordem_compra_gado
-     WHERE id_ordem_recebimento = p_id_ordem_recebimento;
-    -- The receiving data are carried over to the order.
     UPDATE korva_pec.ordem_compra_gado
        SET id_ordem_recebimento = p_id_ordem_recebimento,
            id_propriedade_rural_receb = coalesce(v_receb.id_propriedade_rural, id_propriedade_rural_receb),
@@ -227,9 +231,6 @@ AS $$
 BEGIN
     PERFORM pkg_ordem_compra_gado.trava_ordem(p_id_ordem_compra_gado,
                                               ARRAY['PE', 'FE', 'AP', 'RE'], 'desvincular');
-    UPDATE korva_pec.ordem_recebimento
-       SET id_ordem_compra_gado = NULL
-     WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
     UPDATE korva_pec.ordem_compra_gado
        SET id_ordem_recebimento = NULL,
            id_propriedade_rural_receb = NULL,

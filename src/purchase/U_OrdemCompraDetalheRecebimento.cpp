@@ -1,0 +1,877 @@
+// The order's receiving side: the link to a receiving order (an order row of type 'R' made where
+// the cattle arrived), the owner and rural property at which the cattle are received, and the
+// monitoring of the order's rural properties by the monitoring service.
+#include "U_OrdemCompraDetalhe.h"
+
+#include "U_Datamodule_Library.h"
+#include "U_NicePlanetAPI.h"
+#include "U_OrdemCompra.h"
+#include "U_OrdemCompraDetalhePrioridadeMonitoramento.h"
+#include "U_PesquisaGlobal5.h"
+#include "funcoes_globais.h"
+
+#include "platform/db/database.h"
+#include "platform/db/field.h"
+#include "platform/silent_abort.h"
+#include "platform/ui/application.h"
+#include "platform/ui/components.h"
+#include "platform/ui/control_events.h"
+#include "platform/ui/dialogs.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+const char *const CaptionVincular
+    = QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Vincular Recebimento");
+const char *const CaptionDesfazer = QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Desfazer Vínculo");
+
+void prepara(korva::Query &q, const QStringList &linhas)
+{
+    q.setDatabaseName(QStringLiteral("Data_Base"));
+    q.sql().setLines(linhas);
+}
+
+bool nuloOuZero(const korva::Field *f)
+{
+    return f->isNull() || f->asString().trimmed().isEmpty() || f->asFloat() == 0;
+}
+
+void aviso(const QString &texto, const QString &titulo = {})
+{
+    korva::dialogs().message(korva::MessageKind::Warning, texto, korva::MessageButtons::Ok, titulo);
+}
+
+QString numero(double valor)
+{
+    return QString::number(valor, 'f', 0);
+}
+
+void poeTexto(korva::DataSet &ds, const char *campo, const QString &valor)
+{
+    korva::Field *f = ds.fieldByName(QString::fromLatin1(campo));
+    if (valor.isEmpty())
+        f->clear();
+    else
+        f->setAsString(valor);
+}
+
+void poeData(korva::DataSet &ds, const char *campo, const QDateTime &valor)
+{
+    korva::Field *f = ds.fieldByName(QString::fromLatin1(campo));
+    if (valor.isValid())
+        f->setValue(valor);
+    else
+        f->clear();
+}
+
+// The result details the service gives with a request and with an answered consult.
+void poeDetalhes(korva::DataSet &ds, const TMonitoramento &r)
+{
+    poeTexto(ds, "bioma", r.bioma);
+    poeTexto(ds, "latitude", r.latitude);
+    poeTexto(ds, "longitude", r.longitude);
+    poeTexto(ds, "coordenadas_alteradas", r.coordenadas_alteradas);
+    poeTexto(ds, "parecer", r.parecer);
+    poeTexto(ds, "tipo_monitoramento", r.tipo_monitoramento);
+    poeData(ds, "data_monitoramento", r.data_monitoramento);
+    poeTexto(ds, "anotacoes", r.anotacoes);
+    poeTexto(ds, "status", r.status);
+    poeTexto(ds, "latitude_decimal", r.latitudeDecimal);
+    poeTexto(ds, "longitude_decimal", r.longitudeDecimal);
+    poeTexto(ds, "id_smba", r.id_smba);
+    poeTexto(ds, "comercializacao", r.nao_teve_comercializacao);
+    poeData(ds, "data_cadastro_partida", r.data_cadastro_partida);
+    poeTexto(ds, "usuario_alteracao_pertida", r.user_alteracao_partida);
+    poeTexto(ds, "blockchainhash", r.blockChainHash);
+    poeTexto(ds, "analise_cartografica_compl", r.analise_cartografica_complemento);
+    poeTexto(ds, "analise_cartografica_parecer", r.analise_cartografica_parecer);
+    poeTexto(ds, "link_pdf_resultado", r.pdf);
+}
+
+void poeSolicitacao(korva::DataSet &ds, const TMonitoramento &r)
+{
+    poeTexto(ds, "situacao_solicitacao", r.status_solicitacao);
+    poeTexto(ds, "descricao_solicitacao",
+             tNicePlanetAPI::DescricaoSolicitacao(r.status_solicitacao));
+    poeTexto(ds, "id_solicitacao", r.idSolicitacao);
+    poeTexto(ds, "mensagem", r.smessage);
+}
+
+void poeMonitoramento(korva::DataSet &ds, const TMonitoramento &r)
+{
+    poeData(ds, "data_conclusao", r.data_conclusao);
+    poeTexto(ds, "id_monitoramento", r.monitoramento);
+    poeTexto(ds, "situacao_monitoramento", r.status_monitoramento);
+    poeTexto(ds, "descricao_monitoramento",
+             tNicePlanetAPI::DescricaoMonitoramento(r.status_monitoramento));
+}
+
+// Columns of a monitoring row that the window writes, in table order.
+const QStringList &colunasMonitoramento()
+{
+    static const QStringList colunas = {"id_ordem_compra_monitoramento",
+                                        "id_ordem_compra_gado",
+                                        "id_propriedade_rural",
+                                        "usuario_solicitacao",
+                                        "data_solicitacao",
+                                        "id_solicitacao",
+                                        "situacao_solicitacao",
+                                        "mensagem",
+                                        "data_conclusao",
+                                        "id_monitoramento",
+                                        "situacao_monitoramento",
+                                        "bioma",
+                                        "latitude",
+                                        "longitude",
+                                        "coordenadas_alteradas",
+                                        "parecer",
+                                        "tipo_monitoramento",
+                                        "data_monitoramento",
+                                        "anotacoes",
+                                        "status",
+                                        "latitude_decimal",
+                                        "longitude_decimal",
+                                        "id_smba",
+                                        "comercializacao",
+                                        "data_cadastro_partida",
+                                        "usuario_alteracao_pertida",
+                                        "blockchainhash",
+                                        "analise_cartografica_compl",
+                                        "analise_cartografica_parecer",
+                                        "link_pdf_resultado"};
+    return colunas;
+}
+
+} // namespace
+
+// ---- receiving-order link
+// -------------------------------------------------------------------------
+
+void TF_OrdemCompraDetalhe::defineVinculoRecebimento(ModoVinculo modo)
+{
+    vModoVinculoRecebimento = modo;
+    b_vincularOrdemRecebimento->setText(
+        tr(modo == ModoVinculo::Vincular ? CaptionVincular : CaptionDesfazer));
+}
+
+bool TF_OrdemCompraDetalhe::AtualizaBotaoVinculoRecebimento(bool mostraMensagem)
+{
+    if (pnlOrdemRecebimento->isHidden())
+        return true;
+    for (QWidget *c : {static_cast<QWidget *>(b_vincularOrdemRecebimento),
+                       static_cast<QWidget *>(DBEditOrdemRecebimento),
+                       static_cast<QWidget *>(bPesquisaOrdemRecebimento)})
+        korva::setEnabled(c, true);
+
+    // An order not stored yet has no link either.
+    korva::Query vinculo;
+    prepara(vinculo, {
+                         QStringLiteral(" select o.id_ordem_recebimento "),
+                         QStringLiteral("   from korva_pec.ordem_compra_gado o "),
+                         QStringLiteral("  where o.id_ordem_compra_gado = :id_ordem_compra_gado "),
+                     });
+    vinculo.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(numeroOrdem());
+    vinculo.open();
+    const bool vinculada
+        = !vinculo.isEmpty()
+          && !vinculo.fieldByName(QStringLiteral("id_ordem_recebimento"))->isNull();
+    defineVinculoRecebimento(vinculada ? ModoVinculo::Desfazer : ModoVinculo::Vincular);
+
+    korva::Query liberado;
+    prepara(liberado, {
+                          QStringLiteral(" select 1 "),
+                          QStringLiteral("   from korva_pec.lote_abate l "),
+                          QStringLiteral("  where l.id_ordem_compra_gado = :id_ordem_compra_gado "),
+                          QStringLiteral("    and l.data_liberacao_fat is not null "),
+                      });
+    liberado.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(numeroOrdem());
+    liberado.open();
+    if (liberado.isEmpty())
+        return true;
+    for (QWidget *c : {static_cast<QWidget *>(b_vincularOrdemRecebimento),
+                       static_cast<QWidget *>(DBEditOrdemRecebimento),
+                       static_cast<QWidget *>(bPesquisaOrdemRecebimento)})
+        korva::setEnabled(c, false);
+    if (mostraMensagem)
+        aviso(tr("Operação não permitida! Ordem de Compra Liberada para Faturamento!"));
+    return false;
+}
+
+// The package carries the receiving order's owner, property and monitoring number over to the
+// order (or clears them); the order row takes them too, so saving it later keeps them.
+void TF_OrdemCompraDetalhe::copiaDadosRecebimento()
+{
+    korva::Query dados;
+    prepara(
+        dados,
+        {
+            QStringLiteral(
+                "select /*PRG# 3362*/ o.id_propriedade_rural_receb, o.id_entidade_proprietario_receb,"),
+            QStringLiteral(
+                "       o.numero_monit_tac_receb, e.codigo_entidade, e.nome, p.descricao"),
+            QStringLiteral("  from korva_pec.ordem_compra_gado o"),
+            QStringLiteral(
+                "  left join korva_ven.entidade e on e.id_entidade = o.id_entidade_proprietario_receb"),
+            QStringLiteral(
+                "  left join korva_pec.propriedade_rural p on p.id_propriedade_rural = o.id_propriedade_rural_receb"),
+            QStringLiteral(" where o.id_ordem_compra_gado = :id_ordem_compra_gado"),
+        });
+    dados.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(numeroOrdem());
+    dados.open();
+    if (dados.isEmpty())
+        return;
+    editaOrdem();
+    korva::Query &oc = ordem();
+    const auto copia = [&](const char *destino, const char *origem) {
+        oc.fieldByName(QString::fromLatin1(destino))
+            ->setValue(dados.fieldByName(QString::fromLatin1(origem))->value());
+    };
+    copia("ID_PROPRIEDADE_RURAL_RECEB", "id_propriedade_rural_receb");
+    copia("ID_ENTIDADE_PROPRIETARIO_RECEB", "id_entidade_proprietario_receb");
+    copia("NUMERO_MONIT_TAC_RECEB", "numero_monit_tac_receb");
+    copia("CODIGO_ENTIDADE_RECEB", "codigo_entidade");
+    copia("NOME_ENTIDADE_RECEB", "nome");
+    copia("DESC_PROPRIEDADE_RECEBIMENTO", "descricao");
+}
+
+void TF_OrdemCompraDetalhe::VinculaOrdemRecebimento(double idOrdemCompra,
+                                                    const QVariant &idOrdemRecebimento)
+{
+    if (pnlOrdemRecebimento->isHidden())
+        return;
+    if (vModoVinculoRecebimento == ModoVinculo::Desfazer) {
+        try {
+            korva::Query bloco;
+            prepara(
+                bloco,
+                {QStringLiteral(
+                    "CALL pkg_ordem_compra_gado.desvincular_ordem_recebimento(:p_id_ordem_compra_gado)")});
+            bloco.paramByName(QStringLiteral("p_id_ordem_compra_gado")).setAsFloat(idOrdemCompra);
+            bloco.execute();
+            defineVinculoRecebimento(ModoVinculo::Vincular);
+            editaOrdem();
+            ordem().fieldByName(QStringLiteral("ID_ORDEM_RECEBIMENTO"))->clear();
+            DBEditOrdemRecebimentoExit(DBEditOrdemRecebimento);
+            copiaDadosRecebimento();
+        } catch (...) {
+            defineVinculoRecebimento(ModoVinculo::Desfazer);
+            throw;
+        }
+        return;
+    }
+    const QString chave
+        = idOrdemRecebimento.isNull() ? QString() : idOrdemRecebimento.toString().trimmed();
+    if (chave.isEmpty() || chave.toDouble() == 0) {
+        aviso(tr("Informe a Ordem de Recebimento!"));
+        if (korva::canFocus(DBEditOrdemRecebimento))
+            setActiveControl(DBEditOrdemRecebimento);
+        return;
+    }
+    try {
+        korva::Query bloco;
+        prepara(bloco, {QStringLiteral("CALL pkg_ordem_compra_gado.vincular_ordem_recebimento("
+                                       ":p_id_ordem_compra_gado, :p_id_ordem_recebimento )")});
+        bloco.paramByName(QStringLiteral("p_id_ordem_compra_gado")).setAsFloat(idOrdemCompra);
+        bloco.paramByName(QStringLiteral("p_id_ordem_recebimento")).setAsString(chave);
+        bloco.execute();
+        defineVinculoRecebimento(ModoVinculo::Desfazer);
+        copiaDadosRecebimento();
+    } catch (...) {
+        defineVinculoRecebimento(ModoVinculo::Vincular);
+        throw;
+    }
+}
+
+void TF_OrdemCompraDetalhe::b_vincularOrdemRecebimentoClick(QObject *)
+{
+    if (!AtualizaBotaoVinculoRecebimento(true))
+        return;
+    VinculaOrdemRecebimento(numeroOrdem(),
+                            ordem().fieldByName(QStringLiteral("ID_ORDEM_RECEBIMENTO"))->value());
+    const double chave = numeroOrdem();
+    reabre(Q_Recebimento, "ID_ORDEM_COMPRA_GADO", chave);
+    reabre(Q_GadoRecebido, "ID_RECEBIMENTO_GADO",
+           Q_Recebimento.isEmpty()
+               ? QVariant()
+               : Q_Recebimento.fieldByName(QStringLiteral("id_recebimento_gado"))->value());
+    reabre(Q_EspecieGado, "ID_ORDEM_COMPRA_GADO", chave);
+}
+
+void TF_OrdemCompraDetalhe::bPesquisaOrdemRecebimentoClick(QObject *)
+{
+    if (korva::canFocus(DBEditOrdemRecebimento))
+        setActiveControl(DBEditOrdemRecebimento);
+    // Receiving orders no order is linked to yet.
+    const QVariant escolha = F_PesquisaGlobal5->Open(
+        QStringLiteral(
+            "select /*PRG# 3362*/ o.id_ordem_compra_gado \"Código\", "
+            "case when o.tipo_procedencia = 'C' then e.nome else o.procedencia end "
+            "\"Procedência\" from korva_pec.ordem_compra_gado o "
+            "left join korva_ven.entidade e on e.id_entidade = o.id_entidade_proprietario "
+            "where o.tipo_registro = 'R' and not exists (select 1 from "
+            "korva_pec.ordem_compra_gado v where v.id_ordem_recebimento = "
+            "o.id_ordem_compra_gado)"),
+        1, 2, 3, pgWordSearch);
+    if (escolha.isNull())
+        return;
+    editaOrdem();
+    ordem().fieldByName(QStringLiteral("ID_ORDEM_RECEBIMENTO"))->setValue(escolha);
+    DBEditOrdemRecebimentoExit(DBEditOrdemRecebimento);
+}
+
+void TF_OrdemCompraDetalhe::DBEditOrdemRecebimentoExit(QObject *)
+{
+    korva::Query &oc = ordem();
+    const korva::Field *chave = oc.fieldByName(QStringLiteral("ID_ORDEM_RECEBIMENTO"));
+    korva::Field *procedencia = oc.fieldByName(QStringLiteral("PROCEDENCIA_ORDEM_RECEBIMENTO"));
+    if (nuloOuZero(chave)) {
+        if (!procedencia->isNull()) {
+            editaOrdem();
+            procedencia->clear();
+        }
+        return;
+    }
+    const QVariant texto
+        = BuscaValor(QStringLiteral("korva_pec.ordem_compra_gado"), QStringLiteral("procedencia"),
+                     QStringLiteral("id_ordem_compra_gado"), {}, chave->value());
+    if (!texto.isNull() && texto.toString() != procedencia->asString()) {
+        editaOrdem();
+        procedencia->setAsString(texto.toString());
+    }
+}
+
+// ---- receiving owner and property
+// -------------------------------------------------------------------
+
+void TF_OrdemCompraDetalhe::btnPecuaristaRecebClick(QObject *)
+{
+    if (korva::canFocus(edtPecuaristaReceb))
+        setActiveControl(edtPecuaristaReceb);
+    const QVariant tipo = Q_Tipo_Entidade.isActive()
+                              ? Q_Tipo_Entidade.fieldByName(QStringLiteral("Proprietario"))->value()
+                              : QVariant(0);
+    const QVariant escolha = F_PesquisaGlobal5->Open(
+        QStringLiteral(
+            "select distinct e.codigo_entidade \"Entidade\", e.nome \"Nome\", e.cpf_cnpj "
+            "\"CPF_CNPJ\" from korva_ven.v_entidade e join korva_ven.relacionamento_entidade r "
+            "on r.id_entidade = e.id_entidade join korva_pec.pecuarista p "
+            "on p.id_entidade = e.id_entidade where r.id_tipo_entidade = %1")
+            .arg(tipo.toLongLong()),
+        1, 2, 3, pgWordSearch);
+    if (escolha.isNull())
+        return;
+    editaOrdem();
+    ordem().fieldByName(QStringLiteral("CODIGO_ENTIDADE_RECEB"))->setValue(escolha);
+    edtPecuaristaRecebExit(edtPecuaristaReceb);
+}
+
+void TF_OrdemCompraDetalhe::edtPecuaristaRecebExit(QObject *)
+{
+    editaOrdem();
+    korva::Query &oc = ordem();
+    const korva::Field *codigo = oc.fieldByName(QStringLiteral("CODIGO_ENTIDADE_RECEB"));
+    korva::Field *id = oc.fieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO_RECEB"));
+    korva::Field *nome = oc.fieldByName(QStringLiteral("NOME_ENTIDADE_RECEB"));
+    if (!codigo->isNull()) {
+        AtivaEntidade(codigo->asFloat());
+        if (Q_Entidade.isEmpty())
+            id->clear();
+        else
+            id->setValue(Q_Entidade.fieldByName(QStringLiteral("ID_ENTIDADE"))->value());
+    }
+    if (nuloOuZero(codigo)) {
+        nome->clear();
+        id->clear();
+        return;
+    }
+    const double idEntidade = id->isNull() ? 0 : id->asFloat();
+    if (EntidadeAtiva(idEntidade) != 1) {
+        korva::dialogs().message(korva::MessageKind::Error,
+                                 tr("Atenção! Esse Pecuarista encontra-se inativado no Sistema. "
+                                    "Verificar o Cadastro de Entidades! "),
+                                 korva::MessageButtons::Ok);
+        abortaEm(edtPecuaristaReceb);
+    }
+    if (entidadeTemTipo(idEntidade, "Proprietario")) {
+        nome->setAsString(Q_Entidade.fieldByName(QStringLiteral("NOME"))->asString());
+        return;
+    }
+    korva::dialogs().message(korva::MessageKind::Information,
+                             tr("O Código selecionado não é um pecuarista válido! "),
+                             korva::MessageButtons::Ok);
+    if (korva::canFocus(edtPecuaristaReceb))
+        setActiveControl(edtPecuaristaReceb);
+    nome->clear();
+}
+
+void TF_OrdemCompraDetalhe::edtPecuaristaRecebKeyDown(QObject *, int &key, Qt::KeyboardModifiers)
+{
+    if (key == Qt::Key_F3 && korva::isEnabled(btnPecuaristaReceb))
+        korva::click(btnPecuaristaReceb);
+}
+
+void TF_OrdemCompraDetalhe::btnPropriedadeRecebClick(QObject *)
+{
+    if (korva::canFocus(edtPropriedadeReceb))
+        setActiveControl(edtPropriedadeReceb);
+    korva::Query &oc = ordem();
+    if (oc.fieldByName(QStringLiteral("CODIGO_ENTIDADE_RECEB"))->asFloat() == 0) {
+        aviso(tr("Informe o pecuarista!!"));
+        korva::abortSilently();
+    }
+    // Properties whose latest block-history entry is a block are not offered.
+    const QVariant escolha = F_PesquisaGlobal5->Open(
+        QStringLiteral(
+            "select p.id_propriedade_rural \"Propriedade Rural\", p.descricao \"Descrição\", "
+            "p.cep \"Cep\", ce.logradouro \"Endereço\", '' \"Telefone\" "
+            "from korva_pec.propriedade_rural p left join korva_fin.cep ce on ce.cep = p.cep "
+            "where p.id_entidade_proprietario = %1 and not exists (select 1 from "
+            "(select h.situacao from korva_pec.historico_bloqueio_propriedade h "
+            "where h.id_propriedade_rural = p.id_propriedade_rural order by h.data desc limit 1) u "
+            "where u.situacao = 'B')")
+            .arg(oc.fieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO_RECEB"))->asFloat(), 0,
+                 'f', 0),
+        1, 2, 3, pgWordSearch);
+    if (escolha.isNull())
+        return;
+    editaOrdem();
+    oc.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL_RECEB"))->setValue(escolha);
+    edtPropriedadeRecebExit(edtPropriedadeReceb);
+}
+
+void TF_OrdemCompraDetalhe::edtPropriedadeRecebExit(QObject *)
+{
+    editaOrdem();
+    korva::Query &oc = ordem();
+    const korva::Field *propriedade = oc.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL_RECEB"));
+    korva::Field *descricao = oc.fieldByName(QStringLiteral("DESC_PROPRIEDADE_RECEBIMENTO"));
+    if (nuloOuZero(propriedade)) {
+        descricao->clear();
+        return;
+    }
+    if (!F_OrdemCompra->ValidaPropriedade(
+            oc.fieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO_RECEB"))->asFloat(),
+            propriedade->asFloat()))
+        abortaEm(edtPropriedadeReceb);
+    korva::Query &situacao = F_OrdemCompra->Q_VerificaSituacao;
+    situacao.close();
+    situacao.paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(propriedade->asFloat());
+    situacao.open();
+    if (!situacao.isEmpty()
+        && situacao.fieldByName(QStringLiteral("Tipo"))->asString() == QLatin1String("B")
+        && situacao.fieldByName(QStringLiteral("SITUACAO_APROVACAO"))->asString()
+               != QLatin1String("A")) {
+        aviso(tr("Atenção! Propriedade Rural Bloqueada!\rMotivo: ")
+                  + situacao.fieldByName(QStringLiteral("Motivo"))->asString(),
+              tr("Atenção"));
+        abortaEm(edtPropriedadeReceb);
+    }
+    const QVariant texto
+        = BuscaValor(QStringLiteral("korva_pec.propriedade_rural"), QStringLiteral("descricao"),
+                     QStringLiteral("id_propriedade_rural"), {}, propriedade->value());
+    if (texto.isNull())
+        descricao->clear();
+    else
+        descricao->setAsString(texto.toString());
+}
+
+void TF_OrdemCompraDetalhe::edtPropriedadeRecebKeyDown(QObject *, int &key, Qt::KeyboardModifiers)
+{
+    if (key == Qt::Key_F3 && korva::isEnabled(btnPropriedadeReceb))
+        korva::click(btnPropriedadeReceb);
+}
+
+// ---- property monitoring
+// ----------------------------------------------------------------------------
+
+void TF_OrdemCompraDetalhe::CriaMonitoramento()
+{
+    korva::Query &q = Q_OrdemCompraMonitoramento;
+    // The order's requests and those made outside any order for its properties (key list 25).
+    q.sql().setLines({
+        QStringLiteral("select /*PRG# 3362*/ m.*,"),
+        QStringLiteral(
+            "       case m.situacao_solicitacao when '0' then 'Em Aberto' when '1' then 'Em Análise'"),
+        QStringLiteral(
+            "            when '2' then 'Respondida' when '3' then 'Dados Insuficientes'"),
+        QStringLiteral("       end descricao_solicitacao,"),
+        QStringLiteral(
+            "       case m.situacao_monitoramento when '0' then 'Em Aberto' when '1' then 'Liberado'"),
+        QStringLiteral("            when '2' then 'Alerta' when '3' then 'Bloqueado'"),
+        QStringLiteral("       end descricao_monitoramento,"),
+        QStringLiteral("       pr.descricao propriedade_rural, e.nome pecuarista,"),
+        QStringLiteral(
+            "       case when m.id_propriedade_rural = CAST(:ID_PROPRIEDADE_RURAL AS numeric)"),
+        QStringLiteral("            then 1 else 0 end propriedade_principal,"),
+        QStringLiteral(
+            "       case when m.id_propriedade_rural = CAST(:ID_PROPRIEDADE_RURAL_RECEB AS numeric)"),
+        QStringLiteral("            then 1 else 0 end propriedade_recebimento"),
+        QStringLiteral("  from korva_pec.ordem_compra_monitoramento m"),
+        QStringLiteral(
+            "  left join korva_pec.propriedade_rural pr on pr.id_propriedade_rural = m.id_propriedade_rural"),
+        QStringLiteral(
+            "  left join korva_ven.entidade e on e.id_entidade = pr.id_entidade_proprietario"),
+        QStringLiteral(" where m.id_ordem_compra_gado = CAST(:ID_ORDEM_COMPRA_GADO AS numeric)"),
+        QStringLiteral("    or (m.id_ordem_compra_gado is null"),
+        QStringLiteral(
+            "        and m.id_propriedade_rural in (select c.numero from korva.clausula_in c"),
+        QStringLiteral("                                        where c.chave = 25))"),
+        QStringLiteral(" order by m.id_ordem_compra_monitoramento desc"),
+    });
+    QStringList valores;
+    QStringList atribuicoes;
+    for (const QString &c : colunasMonitoramento()) {
+        valores << QLatin1Char(':') + c;
+        if (c != QLatin1String("id_ordem_compra_monitoramento"))
+            atribuicoes << QStringLiteral("       %1 = :%1").arg(c);
+    }
+    UpdateSQLOrdemCompraMonitoramento.insertSql().setLines({
+        QStringLiteral("insert into /*PRG# 3362*/ korva_pec.ordem_compra_monitoramento"),
+        QStringLiteral("  (") + colunasMonitoramento().join(QStringLiteral(", "))
+            + QLatin1Char(')'),
+        QStringLiteral("values (") + valores.join(QStringLiteral(", ")) + QLatin1Char(')'),
+    });
+    QStringList modifica{
+        QStringLiteral("update /*PRG# 3362*/ korva_pec.ordem_compra_monitoramento set")};
+    modifica << atribuicoes.join(QStringLiteral(",\n"));
+    modifica << QStringLiteral(
+        " where id_ordem_compra_monitoramento = :OLD_id_ordem_compra_monitoramento");
+    UpdateSQLOrdemCompraMonitoramento.modifySql().setLines(modifica);
+    q.afterInsert = [this](korva::DataSet &ds) { Q_OrdemCompraMonitoramentoAfterInsert(ds); };
+    q.afterPost = [this](korva::DataSet &ds) { Q_OrdemCompraMonitoramentoAfterPost(ds); };
+    q.afterScroll = [this](korva::DataSet &ds) { Q_OrdemCompraMonitoramentoAfterScroll(ds); };
+
+    Q_Monitoramento.setName(QStringLiteral("Q_Monitoramento"));
+    prepara(
+        Q_Monitoramento,
+        {
+            QStringLiteral(
+                "select /*PRG# 3362*/ m.id_monitoramento, m.id_solicitacao, m.data_conclusao,"),
+            QStringLiteral("       m.situacao_monitoramento,"),
+            QStringLiteral(
+                "       case m.situacao_monitoramento when '0' then 'Em Aberto' when '1' then 'Liberado'"),
+            QStringLiteral("            when '2' then 'Alerta' when '3' then 'Bloqueado'"),
+            QStringLiteral("       end descricao_monitoramento,"),
+            QStringLiteral(
+                "       m.bioma, m.tipo_monitoramento, m.data_monitoramento, m.parecer, m.anotacoes,"),
+            QStringLiteral("       m.latitude, m.longitude, m.link_pdf_resultado"),
+            QStringLiteral("  from korva_pec.ordem_compra_monitoramento m"),
+            QStringLiteral(" where m.id_monitoramento = CAST(:id_monitoramento AS numeric)"),
+            QStringLiteral(" order by m.id_ordem_compra_monitoramento desc"),
+        });
+
+    DBGridMonitoramento->setColumns({{"propriedade_rural", tr("Propriedade Rural"), 170},
+                                     {"pecuarista", tr("Pecuarista"), 150},
+                                     {"id_solicitacao", tr("Solicitação"), 80},
+                                     {"data_solicitacao", tr("Data Solicitação"), 110},
+                                     {"descricao_solicitacao", tr("Situação Solicitação"), 120},
+                                     {"id_monitoramento", tr("Nº Monitoramento"), 100},
+                                     {"descricao_monitoramento", tr("Situação Monitoramento"), 130},
+                                     {"mensagem", tr("Mensagem"), 260}});
+    DBGridMonitoramentoResultado->setColumns({{"id_monitoramento", tr("Nº Monitoramento"), 100},
+                                              {"descricao_monitoramento", tr("Situação"), 90},
+                                              {"data_conclusao", tr("Data Conclusão"), 110},
+                                              {"bioma", tr("Bioma"), 100},
+                                              {"tipo_monitoramento", tr("Tipo"), 90},
+                                              {"parecer", tr("Parecer"), 220},
+                                              {"link_pdf_resultado", tr("PDF"), 200}});
+
+    korva::createForm(F_OrdemCompraDetalhePrioridadeMonitoramento, static_cast<QObject *>(this));
+}
+
+void TF_OrdemCompraDetalhe::gravaClausulaPropriedades(int chave, double principal,
+                                                      double recebimento)
+{
+    LimpaClausulaIn(chave);
+    if (principal != 0)
+        GravaClausulaIn(chave, principal);
+    if (recebimento != 0)
+        GravaClausulaIn(chave, recebimento);
+}
+
+namespace {
+
+// Reopens the monitoring list for the order row's keys.
+void reabreMonitoramento(korva::Query &q, korva::DataSet &oc)
+{
+    const auto valor = [&oc](const char *campo) {
+        const korva::Field *f = oc.fieldByName(QString::fromUtf8(campo));
+        return f->isNull() ? 0.0 : f->asFloat();
+    };
+    q.close();
+    q.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(valor("Número Ordem Compra"));
+    q.paramByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).setAsFloat(valor("ID_PROPRIEDADE_RURAL"));
+    q.paramByName(QStringLiteral("ID_PROPRIEDADE_RURAL_RECEB"))
+        .setAsFloat(valor("ID_PROPRIEDADE_RURAL_RECEB"));
+    q.open();
+}
+
+double valorOuZero(const korva::Field *f)
+{
+    return f->isNull() ? 0 : f->asFloat();
+}
+
+} // namespace
+
+void TF_OrdemCompraDetalhe::HabilitaMonitoramento()
+{
+    const bool integra = parametroCompra("UTILIZA_INTEGRACAO_NICEPLANET") == 1;
+    for (QWidget *c :
+         {static_cast<QWidget *>(lblMonitoramentoTac), static_cast<QWidget *>(DBEditMonitoramento),
+          static_cast<QWidget *>(btnIntegracaoNicePlanet)})
+        korva::setVisible(c, integra);
+    MostraAba(PageControl1, tbPropriedadeRecebimento, integra);
+    const bool pendente = situacaoOrdem() == QLatin1String("PE");
+    korva::setEnabled(DBEditMonitoramento, pendente);
+    korva::setEnabled(DBEditMonitoramentoReceb, pendente);
+    if (!integra) {
+        MostraAba(PageControl2, tabMonitoramento, false);
+        return;
+    }
+    korva::Query &oc = ordem();
+    gravaClausulaPropriedades(
+        25, valorOuZero(oc.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL"))),
+        valorOuZero(oc.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL_RECEB"))));
+    MostraAba(PageControl2, tabMonitoramento, true);
+    reabreMonitoramento(Q_OrdemCompraMonitoramento, oc);
+}
+
+void TF_OrdemCompraDetalhe::AtualizaBotoesMonitoramento()
+{
+    korva::Query &q = Q_OrdemCompraMonitoramento;
+    if (!q.isActive())
+        return;
+    const QString solicitar = tr("Solicitar Monitoramento");
+    if (q.isEmpty()) {
+        btnIntegracaoNicePlanet->setText(solicitar);
+        btnSolicitacaoReceb->setText(solicitar);
+        return;
+    }
+    const QString legenda = q.fieldByName(QStringLiteral("id_monitoramento"))->isNull()
+                                ? tr("Consultar Monitoramento")
+                                : solicitar;
+    if (q.fieldByName(QStringLiteral("propriedade_principal"))->asInteger() == 1)
+        btnIntegracaoNicePlanet->setText(legenda);
+    else if (q.fieldByName(QStringLiteral("propriedade_recebimento"))->asInteger() == 1)
+        btnSolicitacaoReceb->setText(legenda);
+}
+
+void TF_OrdemCompraDetalhe::Q_OrdemCompraMonitoramentoAfterInsert(korva::DataSet &ds)
+{
+    ds.fieldByName(QStringLiteral("id_ordem_compra_gado"))->setAsFloat(numeroOrdem());
+    ds.fieldByName(QStringLiteral("usuario_solicitacao"))->setAsString(UsuarioBanco());
+}
+
+void TF_OrdemCompraDetalhe::Q_OrdemCompraMonitoramentoAfterPost(korva::DataSet &)
+{
+    Q_OrdemCompraMonitoramento.applyUpdates();
+    Q_OrdemCompraMonitoramento.commitUpdates();
+}
+
+void TF_OrdemCompraDetalhe::Q_OrdemCompraMonitoramentoAfterScroll(korva::DataSet &ds)
+{
+    Q_Monitoramento.close();
+    Q_Monitoramento.paramByName(QStringLiteral("id_monitoramento"))
+        .setValue(ds.isEmpty() ? QVariant()
+                               : ds.fieldByName(QStringLiteral("id_monitoramento"))->value());
+    Q_Monitoramento.open();
+}
+
+void TF_OrdemCompraDetalhe::btnIntegracaoNicePlanetClick(QObject *sender)
+{
+    korva::Query &oc = ordem();
+    if (oc.state() == korva::DataSetState::Edit) {
+        oc.post();
+        oc.edit();
+    }
+    korva::Query &lista = Q_OrdemCompraMonitoramento;
+    const double principal = valorOuZero(oc.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")));
+    const double recebimento
+        = valorOuZero(oc.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL_RECEB")));
+    gravaClausulaPropriedades(25, principal, recebimento);
+    auto cliente = std::make_unique<tNicePlanetAPI>(DataModule_Library->Database1);
+    // Whatever happens, the client goes and the list shows what is stored.
+    const auto fim = qScopeGuard([&] {
+        cliente.reset();
+        reabreMonitoramento(lista, oc);
+        AtualizaBotoesMonitoramento();
+    });
+    reabreMonitoramento(lista, oc);
+
+    const bool nova = sender == bNovaSolicitacao;
+    double propriedade = 0;
+    if (nova) {
+        gravaClausulaPropriedades(26, principal, recebimento);
+    } else if (sender == btnSolicitacaoReceb) {
+        gravaClausulaPropriedades(26, 0, recebimento);
+        propriedade = recebimento;
+    } else {
+        gravaClausulaPropriedades(26, principal, 0);
+        propriedade = principal;
+    }
+    const QString unidade = F_OrdemCompra->Q_Parametro_Compra
+                                .fieldByName(QStringLiteral("niceplanet_codigo_unidade"))
+                                ->asString();
+    const QString ordemTexto = numero(numeroOrdem());
+    const auto carDe = [](double idPropriedade) {
+        const QVariant car = BuscaValor(QStringLiteral("korva_pec.propriedade_rural"),
+                                        QStringLiteral("numero_car"),
+                                        QStringLiteral("id_propriedade_rural"), {}, idPropriedade);
+        const QString texto = car.isNull() ? QString() : car.toString().trimmed();
+        if (texto.isEmpty()) {
+            aviso(tr("É Necessário informar o número do car, verifique o cadastro da propriedade "
+                     "rural!"));
+            korva::abortSilently();
+        }
+        return texto;
+    };
+
+    const QString situacaoAtual
+        = lista.isEmpty() ? QString()
+                          : lista.fieldByName(QStringLiteral("situacao_solicitacao"))->asString();
+    const bool consulta
+        = !lista.isEmpty()
+          && (situacaoAtual == QLatin1String("0") || situacaoAtual == QLatin1String("1")) && !nova
+          && lista.locate(QStringLiteral("id_propriedade_rural"), propriedade);
+    if (consulta) {
+        const QString car = carDe(propriedade);
+        const TMonitoramento r = cliente->obterMonitoramento(
+            car, unidade, ordemTexto,
+            lista.fieldByName(QStringLiteral("id_solicitacao"))->asString(), true,
+            oc.fieldByName(QStringLiteral("PRIORIDADE_SOLICITACAO"))->asString(),
+            QStringLiteral(" "), numero(propriedade));
+        if (r.idSolicitacao.isEmpty())
+            return;
+        editaOrdem();
+        lista.edit();
+        poeSolicitacao(lista, r);
+        // A request made outside any order is adopted by the first order that consults it.
+        if (lista.fieldByName(QStringLiteral("id_ordem_compra_gado"))->isNull())
+            lista.fieldByName(QStringLiteral("id_ordem_compra_gado"))->setAsFloat(numeroOrdem());
+        if (r.status_solicitacao == QLatin1String("2")) {
+            poeMonitoramento(lista, r);
+            poeDetalhes(lista, r);
+            const bool daPrincipal
+                = lista.fieldByName(QStringLiteral("propriedade_principal"))->asInteger() == 1;
+            poeTexto(oc, daPrincipal ? "NUMERO_MONITORAMENTO_TAC" : "NUMERO_MONIT_TAC_RECEB",
+                     r.monitoramento);
+            Grava();
+            Altera();
+        }
+        lista.post();
+        return;
+    }
+
+    // A new request.
+    TF_OrdemCompraDetalhePrioridadeMonitoramento *dialogo
+        = F_OrdemCompraDetalhePrioridadeMonitoramento;
+    dialogo->setPrioridade(
+        oc.fieldByName(QStringLiteral("PRIORIDADE_SOLICITACAO"))->asInteger() == 1 ? 1 : 0);
+    dialogo->showModal();
+    if (dialogo->vConfirmaSolicitacao != 1)
+        korva::abortSilently();
+    editaOrdem();
+    oc.fieldByName(QStringLiteral("PRIORIDADE_SOLICITACAO"))->setAsInteger(dialogo->prioridade());
+    const QString observacao = dialogo->edtObservacao->toPlainText();
+    const QVariant escolhida = dialogo->propriedade();
+    propriedade = escolhida.isNull() ? 0 : escolhida.toDouble();
+    const QString car = carDe(propriedade);
+
+    // A request still waiting for its answer blocks another for the same property; one the
+    // service refused (insufficient data) never gets a number and does not block.
+    for (int linha = 1; linha <= lista.recordCount(); ++linha) {
+        lista.setRecNo(linha);
+        if (valorOuZero(lista.fieldByName(QStringLiteral("id_propriedade_rural"))) == propriedade
+            && lista.fieldByName(QStringLiteral("id_monitoramento"))->isNull()
+            && lista.fieldByName(QStringLiteral("situacao_solicitacao"))->asString()
+                   != QLatin1String("3")) {
+            aviso(tr("Operação não permitida! Já existe uma Solicitação Pendente"));
+            return;
+        }
+    }
+
+    const TMonitoramento r = cliente->obterMonitoramento(
+        car, unidade, ordemTexto, QString(), true,
+        oc.fieldByName(QStringLiteral("PRIORIDADE_SOLICITACAO"))->asString(), observacao,
+        numero(propriedade));
+    if (r.status_solicitacao.isEmpty() || r.idSolicitacao == QLatin1String("0"))
+        return;
+    lista.append();
+    poeSolicitacao(lista, r);
+    lista.fieldByName(QStringLiteral("data_solicitacao"))->setValue(DataHoraServidor());
+    poeDetalhes(lista, r);
+    lista.fieldByName(QStringLiteral("id_propriedade_rural"))->setAsFloat(propriedade);
+    lista.post();
+}
+
+void TF_OrdemCompraDetalhe::btnAtualizaSolicitacaoClick(QObject *)
+{
+    korva::Query &oc = ordem();
+    korva::Query &lista = Q_OrdemCompraMonitoramento;
+    auto cliente = std::make_unique<tNicePlanetAPI>(DataModule_Library->Database1);
+    const QVariant chave
+        = lista.isActive() && !lista.isEmpty()
+              ? lista.fieldByName(QStringLiteral("id_ordem_compra_monitoramento"))->value()
+              : QVariant();
+    const auto fim = qScopeGuard([&] {
+        cliente.reset();
+        reabreMonitoramento(lista, oc);
+        AtualizaBotoesMonitoramento();
+        if (!chave.isNull())
+            lista.locate(QStringLiteral("id_ordem_compra_monitoramento"), chave);
+    });
+    if (chave.isNull())
+        return;
+    const QString idSolicitacao = lista.fieldByName(QStringLiteral("id_solicitacao"))->asString();
+    const bool daPrincipal
+        = lista.fieldByName(QStringLiteral("propriedade_principal"))->asInteger() == 1;
+    if (!idSolicitacao.isEmpty()) {
+        // The row's own property and its CAR, so a receiving-property request is consulted
+        // whatever the main property holds.
+        const double propriedade
+            = valorOuZero(lista.fieldByName(QStringLiteral("id_propriedade_rural")));
+        const QVariant car = BuscaValor(QStringLiteral("korva_pec.propriedade_rural"),
+                                        QStringLiteral("numero_car"),
+                                        QStringLiteral("id_propriedade_rural"), {}, propriedade);
+        const TMonitoramento r = cliente->obterMonitoramento(
+            car.isNull() ? QString() : car.toString().trimmed(),
+            F_OrdemCompra->Q_Parametro_Compra
+                .fieldByName(QStringLiteral("niceplanet_codigo_unidade"))
+                ->asString(),
+            numero(numeroOrdem()), idSolicitacao, true,
+            oc.fieldByName(QStringLiteral("PRIORIDADE_SOLICITACAO"))->asString(),
+            QStringLiteral(" "), numero(propriedade));
+        if (!r.idSolicitacao.isEmpty()) {
+            editaOrdem();
+            lista.edit();
+            poeTexto(lista, "situacao_solicitacao", r.status_solicitacao);
+            poeTexto(lista, "descricao_solicitacao",
+                     tNicePlanetAPI::DescricaoSolicitacao(r.status_solicitacao));
+            poeTexto(lista, "mensagem", r.smessage);
+            if (r.status_solicitacao == QLatin1String("2"))
+                poeMonitoramento(lista, r);
+            lista.post();
+        }
+    }
+
+    korva::Query maior;
+    prepara(maior, {
+                       QStringLiteral(" select max(o.id_monitoramento) id_monitoramento "),
+                       QStringLiteral("   from korva_pec.ordem_compra_monitoramento o "),
+                       QStringLiteral("  where o.id_ordem_compra_gado = :id_ordem_compra_gado "),
+                       QStringLiteral("    and o.id_solicitacao       = :id_solicitacao "),
+                   });
+    maior.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(numeroOrdem());
+    maior.paramByName(QStringLiteral("id_solicitacao")).setAsString(idSolicitacao);
+    maior.open();
+    const korva::Field *monitoramento = maior.fieldByName(QStringLiteral("id_monitoramento"));
+    if (monitoramento->isNull())
+        return;
+    Grava();
+    Altera();
+    poeTexto(oc, daPrincipal ? "NUMERO_MONITORAMENTO_TAC" : "NUMERO_MONIT_TAC_RECEB",
+             monitoramento->asString());
+    Grava();
+    Altera();
+}

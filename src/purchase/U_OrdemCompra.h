@@ -181,6 +181,11 @@ private:
     void ppReportBeforePrint();
     void ppGroupFooterBand1BeforePrint(TR_OrdemCompra &relatorio);
     void ppGroupHeaderBand3BeforePrint(TR_OrdemCompra &relatorio);
+
+    // ---- order items: whether the current order may still be changed, re-read from the
+    // database; shows its refusal (U_OrdemCompraSituacao.cpp) ----
+public:
+    bool VerificaSituacao(bool validar_recebimento);
 };
 
 // The register opened last (a modal one only while it is open).

@@ -447,6 +447,9 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
     DBGridLotes->setColumnVisible(6, bonus);
     DBGridLotePreco->setColumnWidth(0, bonus ? 54 : 154);
 
+    // 19. Funrural display and the owner's rate.
+    exibeFunrural();
+
     // 20. CAR, buyer panel, first focus.
     korva::setVisible(lblCAR, true);
     korva::setVisible(txtCAR, true);
@@ -492,15 +495,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
     pageControlItens->setCurrentWidget(tabItens);
 
     // 23. Accessory expenses only while no settlement is open.
-    {
-        korva::Query acerto;
-        acerto.setDatabaseName(QStringLiteral("Data_Base"));
-        acerto.sql().setLines({QStringLiteral("select 1 from korva_pec.acerto"),
-                               QStringLiteral(" where id_ordem_compra_gado = :ID and coalesce(cancelado, 0) = 0")});
-        acerto.paramByName(QStringLiteral("ID")).setAsFloat(numeroOrdem());
-        acerto.open();
-        korva::setEnabled(DBCheckBoxDespesas, acerto.isEmpty());
-    }
+    korva::setEnabled(DBCheckBoxDespesas, !ExisteAcerto(numeroOrdem()));
 
     // 24. Commission typed as a value.
     {

@@ -186,6 +186,31 @@ private:
     // database; shows its refusal (U_OrdemCompraSituacao.cpp) ----
 public:
     bool VerificaSituacao(bool validar_recebimento);
+
+    // ---- Close, cancel, calculate and approve, the services the workflow shares with the
+    // detail window (U_OrdemCompraWorkflow.cpp) ----
+public:
+    // The final write of a close: the justification of a price above the table, or the
+    // automatic approval; the row is saved and left in edit.
+    void fecharOrdemCompraGado();
+    // The approval layout of the current order stored as its workflow attachment.
+    void gerarAnexoParaAprovacao();
+    // The order form stored on the order for the rancher's acceptance of a futures negotiation.
+    void gravaPDFOrdemCompra(double AIdOrdemCompraGado);
+    // A private folder of this user (with its trailing separator); empty when none can be made.
+    static QString CaminhoTemporario();
+    // One approval-history row: AP approved, CA an approval undone.
+    void InsereLog(double ordem_compra, const QString &tipo);
+    // The stored payment terms add up to at least 100 %; otherwise tells and aborts silently.
+    void validaFormaPagamento(double id_ordem_compra);
+    // No finished transport plan of the current order (a close may be undone).
+    bool ValidaPlanejamentos();
+    // The company's parameters allow the automatic approval they ask for.
+    bool validarParametrizacaoAprovacaoPrecoAcimaTabela();
+    // The session user is in the approval rights of the selected line's company.
+    bool UsuarioAprovador();
+    // The order row takes its stored state as read, after a routine changed it on the server.
+    static void AtualizaSituacaoLida(korva::DataSet &ordem);
 };
 
 // The register opened last (a modal one only while it is open).

@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPointer>
 #include <QTabWidget>
 
 TF_OrdemCompraDetalhe *F_OrdemCompraDetalhe = nullptr;
@@ -243,10 +244,22 @@ bool TF_OrdemCompraDetalhe::AbaVisivel(QTabWidget *abas, QWidget *pagina)
     return indice >= 0 && abas->isTabVisible(indice);
 }
 
+void TF_OrdemCompraDetalhe::focaCampo(QWidget *campo)
+{
+    // Queued: the exit that asks for it is still part of the focus move it reverts.
+    QPointer<QWidget> alvo(campo);
+    QMetaObject::invokeMethod(
+        this,
+        [this, alvo] {
+            if (alvo && korva::canFocus(alvo))
+                setActiveControl(alvo);
+        },
+        Qt::QueuedConnection);
+}
+
 [[noreturn]] void TF_OrdemCompraDetalhe::abortaEm(QWidget *campo)
 {
-    if (campo && korva::canFocus(campo))
-        setActiveControl(campo);
+    focaCampo(campo);
     korva::abortSilently();
 }
 
@@ -322,6 +335,8 @@ void TF_OrdemCompraDetalhe::visibilidadeAbasPesoVivo()
 
 void TF_OrdemCompraDetalhe::habilitaTipoAbate()
 {
+    if (somenteLeitura_)
+        return;
     HabilitaControles(pnlTipoAbate, true);
     HabilitaControles(pnlTipoAbate, !F_OrdemCompra->VerificaExisteAbate());
 }
@@ -339,6 +354,7 @@ void TF_OrdemCompraDetalhe::reabreDetalhes()
 void TF_OrdemCompraDetalhe::FormShow(QObject *)
 {
     korva::Query &oc = ordem();
+    somenteLeitura_ = false;
     // 1. Window state; the freight rule.
     quantidade_inicial = 0;
     vLiberandoFaturamento = false;
@@ -424,6 +440,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
                    Q_LoteAbate.fieldByName(QStringLiteral("id_lote_abate"))->value());
             if (!Q_Consulta_Acerto.isEmpty()) {
                 somenteLeitura();
+                somenteLeitura_ = true;
                 DBGrid14->setReadOnly(true);
             }
         }
@@ -475,8 +492,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
             korva::dialogs().message(korva::MessageKind::Information,
                                      tr("O Código selecionado não é um pecuarista válido! "),
                                      korva::MessageButtons::Ok);
-            if (korva::canFocus(DBEdit2))
-                setActiveControl(DBEdit2);
+            focaCampo(DBEdit2);
             if (ordemEmEdicao())
                 oc.fieldByName(QStringLiteral("Pecuarista"))->clear();
         }
@@ -531,7 +547,9 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
     korva::setEnabled(DBGridLotes, true);
     korva::setEnabled(DBGridLotePreco, true);
     DBCheckBoxRastreado->setReadOnly(true);
-    HabilitaControles(pnlTipoAbate, !F_OrdemCompra->VerificaExisteAbate());
+    // A settled order stays read-only here too.
+    if (!somenteLeitura_)
+        HabilitaControles(pnlTipoAbate, !F_OrdemCompra->VerificaExisteAbate());
 
     // 29-30. Pages; live-weight lot prices; per-lot negotiation; ICMS guides.
     PageControl2->setCurrentWidget(TabSheet2);
@@ -768,8 +786,10 @@ void TF_OrdemCompraDetalhe::somenteLeitura()
 {
     HabilitaControles(this, false);
     korva::setEnabled(B_Sair, true);
+    // The data-aware radio groups are not among the kinds the control utility switches.
     for (QWidget *c : {static_cast<QWidget *>(DBCheckBox2), static_cast<QWidget *>(rgPesoMorto),
-                       static_cast<QWidget *>(DBCheckBox4)})
+                       static_cast<QWidget *>(DBCheckBox4), static_cast<QWidget *>(cxDBRadioGroup1),
+                       static_cast<QWidget *>(FretePagador)})
         korva::setEnabled(c, false);
 }
 

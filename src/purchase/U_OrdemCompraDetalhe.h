@@ -226,6 +226,8 @@ public slots:
 protected:
     // Moves the focus back to a field whose exit refused its value and ends the handler.
     [[noreturn]] void abortaEm(QWidget *campo);
+    // Gives a field the focus back once the focus move under way has ended.
+    void focaCampo(QWidget *campo);
     korva::Query &ordem() const;
     bool ordemEmEdicao() const;
     void editaOrdem();
@@ -316,6 +318,7 @@ private:
     void defineGlifo(QAbstractButton *botao, const char *imagem);
     bool entidadeTemTipo(double idEntidade, const char *tipo);
     bool gerarRegistrosLigado_ = false;
+    bool somenteLeitura_ = false; // the order opened read-only (a closed settlement)
 
     // ---- Close, cancel, calculate, approve and modify the order (U_OrdemCompraWorkflow.cpp) ----
 public:

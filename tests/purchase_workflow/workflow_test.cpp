@@ -3,7 +3,7 @@
 // re-login a real second connection as a role of the test's own.
 #include "detalhe_fixture.h"
 
-#include "../integrations/fake_partner.h"
+#include "fake_partner.h"
 
 #include "U_JustificativaOrdemCompraGado.h"
 #include "U_LoginOrdemCompra.h"

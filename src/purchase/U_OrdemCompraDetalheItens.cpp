@@ -416,7 +416,7 @@ void TF_OrdemCompraDetalhe::DBGrid14Enter(QObject *)
         return;
     if (Q_Forma_Pagamento.isEmpty())
         Q_Forma_Pagamento.append();
-    else
+    else if (!editando(Q_Forma_Pagamento))
         Q_Forma_Pagamento.edit();
     DBGrid14->setSelectedIndex(ColunaCodigo);
 }
@@ -425,7 +425,8 @@ void TF_OrdemCompraDetalhe::DBGrid14ColEnter(QObject *)
 {
     if (DBGrid14->isReadOnly() || !Q_Forma_Pagamento.isActive() || Q_Forma_Pagamento.isEmpty())
         return;
-    Q_Forma_Pagamento.edit();
+    if (!editando(Q_Forma_Pagamento))
+        Q_Forma_Pagamento.edit();
     percentual_anterior = Q_Forma_Pagamento.fieldByName(QStringLiteral("Percentual"))->value();
 }
 
@@ -504,7 +505,8 @@ void TF_OrdemCompraDetalhe::saiColunaForma(int coluna)
         campo("FORMA_PAGAMENTO")->setValue(forma.tipo);
         campo("DIAS")->setValue(forma.dias);
         campo("DESCRICAO_FORMA_PAGAMENTO")->setValue(ItensOrdemCompra::DescricaoFormaPagamento(forma.tipo));
-        DBGrid14->setColumnReadOnly(ColunaData, false);
+        if (DBGrid14->column(ColunaData).readOnly)
+            DBGrid14->setColumnReadOnly(ColunaData, false);
         DBGrid14->setSelectedIndex(2);
         const QDate abate = OrdemItens().dataAbate;
         if ((campo("Data")->isNull() || diasAnteriores.isNull()

@@ -141,6 +141,16 @@ protected:
     korva::test::Connection sessao;
 };
 
+// The font colour of an order's card in the register's planner.
+QColor corDoCartao(TF_OrdemCompra *r, int ordem)
+{
+    for (const korva::PlannerItem &item : r->DBPlanner2->items()) {
+        if (item.key.toInt() == ordem)
+            return item.fontColor;
+    }
+    return {};
+}
+
 QString pdfTexto(const QByteArray &pdf)
 {
     QTemporaryDir pasta;
@@ -492,6 +502,7 @@ TEST_F(Workflow, ApprovalTellsThePartnerAndUndoingItToo)
     EXPECT_EQ(servidor(871, "situacao"), "AP");
     EXPECT_EQ(historico(871), "AP");
     EXPECT_EQ(r->MainTable->fieldByName("Situação")->asString(), "AP");
+    EXPECT_EQ(corDoCartao(r, 871), TF_OrdemCompra::CorSituacao("AP"));
     ASSERT_EQ(partner.requests().size(), 1u);
     EXPECT_EQ(partner.requests()[0].method, "POST");
     EXPECT_NE(partner.requests()[0].body.find(R"("operacao":"insert")"), std::string::npos);
@@ -506,6 +517,7 @@ TEST_F(Workflow, ApprovalTellsThePartnerAndUndoingItToo)
     EXPECT_EQ(servidor(871, "situacao"), "FE");
     EXPECT_EQ(historico(871), "AP,CA");
     EXPECT_EQ(r->MainTable->fieldByName("Situação")->asString(), "FE");
+    EXPECT_EQ(corDoCartao(r, 871), TF_OrdemCompra::CorSituacao("FE"));
     EXPECT_EQ(r->MainTable->fieldByName("USUARIO_FECHAMENTO")->asString(), UsuarioBanco());
     EXPECT_EQ(r->MainTable->fieldByName("DATA_FECHAMENTO")->asDateTime().date().toString(Qt::ISODate),
               QString::fromStdString(hoje()));

@@ -151,37 +151,37 @@ TR_OrdemCompra::TR_OrdemCompra(Modelo modelo, korva::DataSet *relatorio,
         addBand(korva::BandKind::GroupHeader, px(10), QStringLiteral("ppGroupHeaderBand1"));
     ppGroupHeaderBand1->groupField = QStringLiteral("id_ordem_compra_gado");
     auto &cab = *ppGroupHeaderBand1;
-    campo(cab, QStringLiteral("Emissão:"), 0, 4, 100, QStringLiteral("data_emissao"), 120,
+    campo(cab, QStringLiteral("Emissão:"), 0, 4, 108, QStringLiteral("data_emissao"), 120,
           relatorio, FormatoData);
-    campo(cab, QStringLiteral("Assessor:"), 0, 20, 100,
+    campo(cab, QStringLiteral("Assessor:"), 0, 20, 108,
           QStringLiteral("id_entidade_acessor"), 70, relatorio);
-    campo(cab, {}, 170, 20, 0, QStringLiteral("Nome_Assessor"), 400, relatorio);
-    campo(cab, QStringLiteral("Pecuarista:"), 0, 36, 100,
+    campo(cab, {}, 178, 20, 0, QStringLiteral("Nome_Assessor"), 400, relatorio);
+    campo(cab, QStringLiteral("Pecuarista:"), 0, 36, 108,
           QStringLiteral("id_entidade_proprietario"), 70, relatorio);
-    campo(cab, {}, 170, 36, 0, QStringLiteral("Nome_pecuarista"), 400, relatorio);
-    campo(cab, QStringLiteral("Propriedade:"), 0, 52, 100,
+    campo(cab, {}, 178, 36, 0, QStringLiteral("Nome_pecuarista"), 400, relatorio);
+    campo(cab, QStringLiteral("Propriedade:"), 0, 52, 108,
           QStringLiteral("Id_Propriedade_Rural"), 70, relatorio);
-    campo(cab, {}, 170, 52, 0, QStringLiteral("descricao_propriedade_rural"), 400,
+    campo(cab, {}, 178, 52, 0, QStringLiteral("descricao_propriedade_rural"), 400,
           relatorio);
-    campo(cab, QStringLiteral("Endereço:"), 0, 68, 100, QStringLiteral("endereco"), 330,
+    campo(cab, QStringLiteral("Endereço:"), 0, 68, 108, QStringLiteral("endereco"), 330,
           relatorio);
     campo(cab, QStringLiteral("CNPJ:"), 440, 68, 50, QStringLiteral("CPF_CNPJ"), 220,
           relatorio);
-    campo(cab, QStringLiteral("Cidade:"), 0, 84, 100, QStringLiteral("descricao_cidade"),
+    campo(cab, QStringLiteral("Cidade:"), 0, 84, 108, QStringLiteral("descricao_cidade"),
           280, relatorio);
     campo(cab, {}, 385, 84, 0, QStringLiteral("uf"), 40, relatorio);
     campo(cab, QStringLiteral("I.E.:"), 440, 84, 50,
           QStringLiteral("inscricao_produtor"), 220, relatorio);
-    campo(cab, QStringLiteral("Cep:"), 0, 100, 100, QStringLiteral("cep"), 120,
+    campo(cab, QStringLiteral("Cep:"), 0, 100, 108, QStringLiteral("cep"), 120,
           relatorio);
     campo(cab, QStringLiteral("Fone:"), 220, 100, 45, QStringLiteral("fone"), 170,
           relatorio);
     campo(cab, QStringLiteral("Fax:"), 440, 100, 50, QStringLiteral("fax"), 220,
           relatorio);
-    campo(cab, QStringLiteral("Transportadora:"), 0, 116, 100,
+    campo(cab, QStringLiteral("Transportadora:"), 0, 116, 108,
           QStringLiteral("sequencial_transportadora"), 70, relatorio);
-    campo(cab, {}, 170, 116, 0, QStringLiteral("razao_transportadora"), 400, relatorio);
-    campo(cab, QStringLiteral("Qtde. Veículos:"), 0, 132, 100,
+    campo(cab, {}, 178, 116, 0, QStringLiteral("razao_transportadora"), 400, relatorio);
+    campo(cab, QStringLiteral("Qtde. Veículos:"), 0, 132, 108,
           QStringLiteral("quantidade_caminhao"), 60, relatorio, FormatoQuantidade);
     campo(cab, QStringLiteral("Frete:"), 190, 132, 45, QStringLiteral("TipoFrete"), 170,
           relatorio);

@@ -85,7 +85,8 @@ void reabreNegociacaoFutura(korva::DataSet &ordem, int aceiteNegociacaoFutura)
     const korva::Field *futuro = ordem.fieldByName(QStringLiteral("NEGOCIACAO_MERCADO_FUTURO"));
     if (aceiteNegociacaoFutura != 1 || futuro->isNull() || futuro->asInteger() != 1)
         return;
-    ordem.fieldByName(QStringLiteral("SITUACAO_NEGOCIACAO_M_FUTURO"))->setAsString(QStringLiteral("P"));
+    ordem.fieldByName(QStringLiteral("SITUACAO_NEGOCIACAO_M_FUTURO"))
+        ->setAsString(QStringLiteral("P"));
     ordem.fieldByName(QStringLiteral("DESCR_SIT_NEGOCIACAO_M_FUTURO"))
         ->setAsString(QStringLiteral("Pendente"));
     ordem.fieldByName(QStringLiteral("RESPOSTA_NEGOCIACAO_M_FUTURO"))->clear();
@@ -191,7 +192,8 @@ void TF_OrdemCompra::validaFormaPagamento(double id_ordem_compra)
     // Summed and compared in numeric on the server: 33.33 + 33.33 + 33.34 is exactly 100.
     auto q = comando({
         QStringLiteral("SELECT /*PRG# 7173*/ sum(f.porcentagem) total_percentual, "),
-        QStringLiteral("       CASE WHEN coalesce(sum(f.porcentagem), 0) >= 100 THEN 1 ELSE 0 END atinge"),
+        QStringLiteral("       CASE WHEN coalesce(sum(f.porcentagem), 0) >= 100"),
+        QStringLiteral("            THEN 1 ELSE 0 END atinge"),
         QStringLiteral("  FROM KORVA_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA f"),
         QStringLiteral(" WHERE f.id_ordem_compra_gado = :id_ordem_compra_gado"),
     });
@@ -224,8 +226,9 @@ bool TF_OrdemCompra::ValidaPlanejamentos()
         korva::dialogs().message(
             K::Warning,
             tr("ATENÇÃO: Não será possível reabrir esta ordem de compra, pois há planejamento de "
-               "transporte finalizado para a mesma.\rPara realizar essa operação será necessário "
-               "desfazer a finalização do(s) planejamento(s) de transporte desta ordem de compra!"));
+               "transporte finalizado para a mesma.\rPara realizar essa operação será "
+               "necessário desfazer a finalização do(s) planejamento(s) de transporte desta "
+               "ordem de compra!"));
         return false;
     }
     return true;
@@ -284,7 +287,8 @@ void TF_OrdemCompra::fecharOrdemCompraGado()
     const double numero = oc.fieldByName(NumeroOrdem)->asFloat();
     auto justificar = comando({
         QStringLiteral(" select 1 Justificar "),
-        QStringLiteral("   from korva_pec.ordem_compra_gado o, korva_pec.item_ordem_compra_gado ic "),
+        QStringLiteral("   from korva_pec.ordem_compra_gado o,"),
+        QStringLiteral("        korva_pec.item_ordem_compra_gado ic "),
         QStringLiteral("  where o.id_ordem_compra_gado = ic.id_ordem_compra_gado "),
         QStringLiteral("    and o.id_ordem_compra_gado = :id_ordem_compra_gado "),
         QStringLiteral("and ic.situacao = 'AM' "),
@@ -564,7 +568,8 @@ bool TF_OrdemCompraDetalhe::ValidaNumeroMonitoramentoTac()
     if (!numero.trimmed().isEmpty())
         return true;
     korva::dialogs().message(K::Warning,
-                             tr("Atenção! É necessário informar o campo \"Nº. Monitoramento TAC\" "));
+                             tr("Atenção! É necessário informar o campo "
+                                "\"Nº. Monitoramento TAC\" "));
     return false;
 }
 
@@ -598,8 +603,8 @@ bool TF_OrdemCompraDetalhe::Fechar(korva::DataSet &oc)
     // The sum is compared with 100 in numeric on the server, not in binary floating point.
     const int compara = valorInteiro(Q_ValidaFormaPagamento, "COMPARA_100");
     if (compara < 0) {
-        korva::dialogs().message(K::Error,
-                                 tr("A soma dos Percentuais das Formas de Pagamento não atingiu 100%! "));
+        korva::dialogs().message(
+            K::Error, tr("A soma dos Percentuais das Formas de Pagamento não atingiu 100%! "));
         korva::abortSilently();
     }
     if (compara > 0) {
@@ -714,7 +719,8 @@ void TF_OrdemCompraDetalhe::EnviaWebhookOrdemCompraAnimais(const QString &ordem,
         return;
     try {
         TOrdemCompraAnimais webhook;
-        const QString resposta = webhook.Post_OrdemCompraAnimais(ordem, operacao, QStringLiteral("N"));
+        const QString resposta =
+            webhook.Post_OrdemCompraAnimais(ordem, operacao, QStringLiteral("N"));
         if (resposta != QLatin1String("OK"))
             throw std::runtime_error(resposta.toStdString());
     } catch (const korva::SilentAbort &) {

@@ -58,8 +58,9 @@ protected:
     {
         int n = 0;
         for (const std::string &p : percentuais)
-            exec("INSERT INTO korva_pec.forma_pagamento_ordem_compra (id_forma_pagamen_ordem_compra,"
-                 " id_ordem_compra_gado, codigo_forma_pagamento, porcentagem) VALUES ("
+            exec("INSERT INTO korva_pec.forma_pagamento_ordem_compra "
+                 "(id_forma_pagamen_ordem_compra, id_ordem_compra_gado, codigo_forma_pagamento, "
+                 "porcentagem) VALUES ("
                  + std::to_string(id * 100 + ++n) + ", " + std::to_string(id) + ", 1, " + p + ")");
     }
 
@@ -67,9 +68,9 @@ protected:
     void item(int id, int ordemId, const std::string &situacao = "N")
     {
         exec("INSERT INTO korva_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, "
-             "id_ordem_compra_gado, id_especie_gado, quantidade, peso_medio, valor_arroba, situacao)"
-             " VALUES (" + std::to_string(id) + ", " + std::to_string(ordemId) + ", 1, 10, 18, 300, '"
-             + situacao + "')");
+             "id_ordem_compra_gado, id_especie_gado, quantidade, peso_medio, valor_arroba, "
+             "situacao) VALUES (" + std::to_string(id) + ", " + std::to_string(ordemId)
+             + ", 1, 10, 18, 300, '" + situacao + "')");
     }
 
     TF_OrdemCompra *registro(int id)
@@ -87,8 +88,9 @@ protected:
     }
     std::string historico(int id)
     {
-        return scalar("SELECT coalesce(string_agg(tipo, ',' ORDER BY id_historico_aprovacao_compra),"
-                      " '') FROM korva_pec.historico_aprovacao_compra WHERE id_ordem_compra_gado = "
+        return scalar("SELECT coalesce(string_agg(tipo, ',' ORDER BY "
+                      "id_historico_aprovacao_compra), '') "
+                      "FROM korva_pec.historico_aprovacao_compra WHERE id_ordem_compra_gado = "
                       + std::to_string(id));
     }
     std::string hoje() { return scalar("SELECT to_char(LOCALTIMESTAMP, 'YYYY-MM-DD')"); }
@@ -108,7 +110,8 @@ protected:
         korva::Database &db = *DataModule_Library->Database1;
         db.detach();
         sessao = TestDatabase::instance().connect(papel, senha);
-        korva::test::exec(sessao.get(), "CALL korva.set_nls_parameters(); CALL pkg_korva.set_empresa(1)");
+        korva::test::exec(sessao.get(),
+                          "CALL korva.set_nls_parameters(); CALL pkg_korva.set_empresa(1)");
         db.setParams({"SERVER NAME=" + QString::fromStdString(TestDatabase::instance().conninfo()),
                       "USER NAME=", "PASSWORD="});
         db.attach(sessao.get());
@@ -133,7 +136,8 @@ protected:
         exec("INSERT INTO korva_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) "
              "VALUES (1, 'TolvaranWebhooks', '" + p.url() + "', 'parceiro', 'segredo');"
              "INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, "
-             "nome_recurso, stored_procedure) VALUES (7, 1, 'OrdemCompraAnimais', 'api/ordem_compra')");
+             "nome_recurso, stored_procedure) VALUES "
+             "(7, 1, 'OrdemCompraAnimais', 'api/ordem_compra')");
     }
 
     std::string papel;
@@ -392,7 +396,8 @@ TEST_F(Workflow, ClosingTwiceKeepsOneAttachmentAndAFailedInsertKeepsTheOldOne)
     EXPECT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors.value(0).contains("anexo recusado")) << errors.join('\n').toStdString();
     errors.clear();
-    EXPECT_EQ(scalar("SELECT string_agg(id_workflow_anexo::text, ',') FROM korva_ger.workflow_anexo"),
+    EXPECT_EQ(scalar("SELECT string_agg(id_workflow_anexo::text, ',') "
+                     "FROM korva_ger.workflow_anexo"),
               primeiro);
     EXPECT_TRUE(QDir(TF_OrdemCompra::CaminhoTemporario()).isEmpty());
     EXPECT_EQ(QFile::permissions(TF_OrdemCompra::CaminhoTemporario()) & 0x0077, 0);
@@ -411,8 +416,9 @@ TEST_F(Workflow, AFuturesOrderGetsItsOrderFormAndNoFileIsLeft)
     korva::userClick(r->SpeedButton1);
     dialogs->verify();
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
-    const QByteArray pdf = bytea(conn.get(), "SELECT pdf_aceite_negociacao_m_futuro FROM "
-                                             "korva_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 841");
+    const QByteArray pdf = bytea(conn.get(), "SELECT pdf_aceite_negociacao_m_futuro "
+                                             "FROM korva_pec.ordem_compra_gado "
+                                             "WHERE id_ordem_compra_gado = 841");
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_EQ(scalar("SELECT count(*) FROM korva_ger.workflow_anexo"), "0");
     EXPECT_TRUE(QDir(TF_OrdemCompra::CaminhoTemporario()).isEmpty());
@@ -519,8 +525,8 @@ TEST_F(Workflow, ApprovalTellsThePartnerAndUndoingItToo)
     EXPECT_EQ(r->MainTable->fieldByName("Situação")->asString(), "FE");
     EXPECT_EQ(corDoCartao(r, 871), TF_OrdemCompra::CorSituacao("FE"));
     EXPECT_EQ(r->MainTable->fieldByName("USUARIO_FECHAMENTO")->asString(), UsuarioBanco());
-    EXPECT_EQ(r->MainTable->fieldByName("DATA_FECHAMENTO")->asDateTime().date().toString(Qt::ISODate),
-              QString::fromStdString(hoje()));
+    const QDate fechamento = r->MainTable->fieldByName("DATA_FECHAMENTO")->asDateTime().date();
+    EXPECT_EQ(fechamento.toString(Qt::ISODate), QString::fromStdString(hoje()));
     ASSERT_EQ(partner.requests().size(), 2u);
     EXPECT_NE(partner.requests()[1].body.find(R"("operacao":"delete")"), std::string::npos);
 }
@@ -551,21 +557,24 @@ TEST_F(Workflow, APartnerRefusalUndoesTheApprovalOnlyAndKeepsItsLog)
         korva::TransactionScope chamador(*DataModule_Library->Database1);
         korva::Query pendente;
         pendente.setDatabaseName("Data_Base");
-        pendente.sql().setLines({"INSERT INTO korva_pec.transporte_animal VALUES (9, 881, now(), NULL)"});
+        pendente.sql().setLines(
+            {"INSERT INTO korva_pec.transporte_animal VALUES (9, 881, now(), NULL)"});
         pendente.execute();
         dialogs->expectMessage(MessageKind::Confirmation, Aprovar, ModalResult::Yes);
         EXPECT_THROW(w->Aprovar(*r->MainTable), korva::UserError);
         EXPECT_TRUE(DataModule_Library->Database1->inTransaction());
         korva::Query conta;
         conta.setDatabaseName("Data_Base");
-        conta.sql().setLines({"SELECT count(*) n FROM korva_pec.transporte_animal WHERE id_transporte_animal = 9"});
+        conta.sql().setLines({"SELECT count(*) n FROM korva_pec.transporte_animal "
+                              "WHERE id_transporte_animal = 9"});
         conta.open();
         EXPECT_EQ(conta.fieldByName("n")->asInteger(), 1);
         chamador.commit();
     }
     w->free();
     F_OrdemCompraDetalhe = nullptr;
-    EXPECT_EQ(scalar("SELECT count(*) FROM korva_pec.transporte_animal WHERE id_transporte_animal = 9"),
+    EXPECT_EQ(scalar("SELECT count(*) FROM korva_pec.transporte_animal "
+                     "WHERE id_transporte_animal = 9"),
               "1");
     EXPECT_EQ(servidor(881, "situacao"), "FE");
 }
@@ -630,7 +639,8 @@ TEST_F(Workflow, ReLoginRefusals)
     exec("UPDATE korva_rh.funcionario SET cancelar_ordem_compra_gado = 0, "
          "alterar_valor_negociado = 0 WHERE codigo_funcionario = 7");
     for (const char *rotina : {"cancelar", "gera_log_modificao_oc"}) {
-        res = PQexec(sessao.get(), (std::string("CALL pkg_ordem_compra_gado.") + rotina + "(901)").c_str());
+        const std::string chamada = std::string("CALL pkg_ordem_compra_gado.") + rotina + "(901)";
+        res = PQexec(sessao.get(), chamada.c_str());
         EXPECT_EQ(PQresultStatus(res), PGRES_FATAL_ERROR) << rotina;
         PQclear(res);
     }

@@ -82,7 +82,8 @@ BEGIN
 END
 $$;
 
-CREATE OR REPLACE PROCEDURE pkg_ordem_compra_gado.gera_log_modificao_oc(p_id_ordem_compra_gado numeric)
+CREATE OR REPLACE PROCEDURE pkg_ordem_compra_gado.gera_log_modificao_oc(
+    p_id_ordem_compra_gado numeric)
     LANGUAGE plpgsql
 AS $$
 DECLARE

@@ -264,14 +264,6 @@ void TF_OrdemCompra::B_ExcluiClick(QObject *sender)
     AbreDetalhe(AcaoDetalhe::Exclui);
 }
 
-// The state changes run through the order workflow of the detail window, still to come.
-void TF_OrdemCompra::SpeedButton1Click(QObject *) {}
-
-void TF_OrdemCompra::SpeedButton2Click(QObject *) {}
-
-void TF_OrdemCompra::SpeedButton3Click(QObject *) {}
-
-void TF_OrdemCompra::SpeedButton4Click(QObject *) {}
 
 void TF_OrdemCompra::DBPlanner2ItemDblClick(QObject *)
 {

@@ -148,6 +148,18 @@ private:
     void verificaBloqueio(double idPropriedade);
     void propagaRecebimentosENotas(korva::DataSet &ordem);
 
+    // ---- Opening the order detail window for New, Alter and Delete, and the register service
+    // it asks (U_OrdemCompraAbreDetalhe.cpp) ----
+public:
+    // Some carcass of the current order is released for entry.
+    bool VerificaExisteAbate();
+
+private:
+    enum class AcaoDetalhe { Novo, Altera, Exclui };
+    // Creates a detail window for the action on the current order and releases it afterwards,
+    // also after an error.
+    void AbreDetalhe(AcaoDetalhe acao);
+
     // --- Order form, approval layout, preview, PDF and e-mail (U_OrdemCompraImpressao.cpp) ---
 public:
     // One row per item of an order, with the company's mail settings; and its advances.
@@ -170,22 +182,35 @@ private:
     void ppGroupFooterBand1BeforePrint(TR_OrdemCompra &relatorio);
     void ppGroupHeaderBand3BeforePrint(TR_OrdemCompra &relatorio);
 
-    // ---- Opening the order detail window for New, Alter and Delete, and the register service
-    // it asks (U_OrdemCompraAbreDetalhe.cpp) ----
-public:
-    // Some carcass of the current order is released for entry.
-    bool VerificaExisteAbate();
-
-private:
-    enum class AcaoDetalhe { Novo, Altera, Exclui };
-    // Creates a detail window for the action on the current order and releases it afterwards,
-    // also after an error.
-    void AbreDetalhe(AcaoDetalhe acao);
-
     // ---- order items: whether the current order may still be changed, re-read from the
     // database; shows its refusal (U_OrdemCompraSituacao.cpp) ----
 public:
     bool VerificaSituacao(bool validar_recebimento);
+
+    // ---- Close, cancel, calculate and approve, the services the workflow shares with the
+    // detail window (U_OrdemCompraWorkflow.cpp) ----
+public:
+    // The final write of a close: the justification of a price above the table, or the
+    // automatic approval; the row is saved and left in edit.
+    void fecharOrdemCompraGado();
+    // The approval layout of the current order stored as its workflow attachment.
+    void gerarAnexoParaAprovacao();
+    // The order form stored on the order for the rancher's acceptance of a futures negotiation.
+    void gravaPDFOrdemCompra(double AIdOrdemCompraGado);
+    // A private folder of this user (with its trailing separator); empty when none can be made.
+    static QString CaminhoTemporario();
+    // One approval-history row: AP approved, CA an approval undone.
+    void InsereLog(double ordem_compra, const QString &tipo);
+    // The stored payment terms add up to at least 100 %; otherwise tells and aborts silently.
+    void validaFormaPagamento(double id_ordem_compra);
+    // No finished transport plan of the current order (a close may be undone).
+    bool ValidaPlanejamentos();
+    // The company's parameters allow the automatic approval they ask for.
+    bool validarParametrizacaoAprovacaoPrecoAcimaTabela();
+    // The session user is in the approval rights of the selected line's company.
+    bool UsuarioAprovador();
+    // The order row takes its stored state as read, after a routine changed it on the server.
+    static void AtualizaSituacaoLida(korva::DataSet &ordem);
 };
 
 // The register opened last (a modal one only while it is open).

@@ -988,10 +988,6 @@ void TF_OrdemCompraDetalhe::ativaBotaoAcerto()
 
 // ---- buttons whose features are built elsewhere ---------------------------------------------------
 
-void TF_OrdemCompraDetalhe::SpeedButton25Click(QObject *) {}
-void TF_OrdemCompraDetalhe::SpeedButton28Click(QObject *) {}
-void TF_OrdemCompraDetalhe::SpeedButton38Click(QObject *) {}
-void TF_OrdemCompraDetalhe::btnModificarClick(QObject *) {}
 void TF_OrdemCompraDetalhe::SpeedButton18Click(QObject *) {}
 void TF_OrdemCompraDetalhe::SpeedButton19Click(QObject *) {}
 void TF_OrdemCompraDetalhe::SpeedButton20Click(QObject *) {}

@@ -357,6 +357,32 @@ private:
     void Q_OrdemCompraMonitoramentoAfterInsert(korva::DataSet &dataSet);
     void Q_OrdemCompraMonitoramentoAfterPost(korva::DataSet &dataSet);
     void Q_OrdemCompraMonitoramentoAfterScroll(korva::DataSet &dataSet);
+
+    // ---- Close, cancel, calculate, approve and modify the order (U_OrdemCompraWorkflow.cpp) ----
+public:
+    // The payment terms of the order with their sum.
+    korva::Query Q_ValidaFormaPagamento;
+
+    // Each does the step, or undoes it when the order already is in its state; true when the
+    // user confirmed and the server routine ran, false on No. Refusals abort silently after
+    // their message; database errors propagate.
+    bool Fechar(korva::DataSet &ordem);
+    bool Cancelar(korva::DataSet &ordem);
+    bool Calcular(korva::DataSet &ordem);
+    // Approves or undoes the approval and tells the partner, as one unit of work: a failure
+    // undoes what it did and nothing else.
+    bool Aprovar(korva::DataSet &ordem);
+    // Publishes the order to the partner webhook ("I" approval, "D" its undoing); raises when
+    // the partner does not answer "OK".
+    void EnviaWebhookOrdemCompraAnimais(const QString &ordem, const QString &operacao);
+    // The monitoring number is typed when the monitoring integration is on.
+    bool ValidaNumeroMonitoramentoTac();
+    // Controls by the order's state after an approval or its undoing.
+    void ControlesAprovacao();
+
+private:
+    void executaRotina(korva::DataSet &ordem, const QString &rotina, bool empresa = false);
+    bool confirma(const QString &pergunta);
 };
 
 extern TF_OrdemCompraDetalhe *F_OrdemCompraDetalhe;

@@ -64,6 +64,18 @@ protected:
             + linha + ", '" + dataAbate + "') RETURNING id_ordem_compra_gado");
     }
 
+    // The session user may approve, cancel closed orders and open change requests of
+    // company 1: the order routines check these rights themselves.
+    void grantOrderRights()
+    {
+        exec(conn_.get(),
+             "INSERT INTO korva_pec.permissao_aprovacao VALUES (1, upper(session_user)) "
+             "ON CONFLICT DO NOTHING; "
+             "INSERT INTO korva_rh.funcionario (codigo_funcionario, codigo_empresa, nome, username, "
+             "cancelar_ordem_compra_gado, alterar_valor_negociado) VALUES (9901, 1, 'Comprador', "
+             "upper(session_user), 1, 1) ON CONFLICT DO NOTHING");
+    }
+
     std::string newLot(const std::string &order, const std::string &data = "20/01/2027",
                        const std::string &sequencia = "NULL", const std::string &numero = "1")
     {
@@ -198,6 +210,7 @@ struct Transition {
 
 TEST_F(SuiteProcedures, OrderRoutinesChangeTheStateAsNamed)
 {
+    grantOrderRights();
     const std::vector<Transition> table{
         {"PE", "fechar(%ID%)", "FE"},
         {"FE", "fechar(%ID%)", ""},
@@ -233,6 +246,7 @@ TEST_F(SuiteProcedures, OrderRoutinesChangeTheStateAsNamed)
 
 TEST_F(SuiteProcedures, ClosingRecordsDateAndUserAndReopeningClearsThem)
 {
+    grantOrderRights();
     const std::string id = newOrder("PE");
     exec(conn_.get(), "CALL pkg_ordem_compra_gado.fechar(" + id + ")");
     EXPECT_EQ(scalar(conn_.get(), "SELECT usuario_fechamento || ' ' || "
@@ -251,6 +265,7 @@ TEST_F(SuiteProcedures, ClosingRecordsDateAndUserAndReopeningClearsThem)
 
 TEST_F(SuiteProcedures, ChangeRequestIsOpenedAndApproved)
 {
+    grantOrderRights();
     const std::string id = newOrder("AP");
     exec(conn_.get(), "CALL pkg_ordem_compra_gado.gera_log_modificao_oc(" + id + ")");
     const std::string modifica = scalar(

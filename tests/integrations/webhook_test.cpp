@@ -488,6 +488,9 @@ TEST_F(OrderWebhook, AnswersInsteadOfRaisingAndSendsNothingItCannotBuild)
 TEST_F(OrderWebhook, ARefusedPublicationRollsTheApprovalBackAndKeepsItsLog)
 {
     partner_->answer(200, R"({"status":"ERRO","message":"Fornecedor bloqueado"})");
+    // The approval routine checks the session user's approval right of the order's company.
+    exec(conn_.get(), "INSERT INTO korva_pec.permissao_aprovacao VALUES (1, upper(session_user)) "
+                      "ON CONFLICT DO NOTHING");
     korva::Database &db = *DataModule_Library->Database1;
     db.startTransaction();
     QString answer;

@@ -237,6 +237,8 @@ TEST_F(DetalheTest, ClosingSendsAChangedModificationForApprovalOnce)
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
         EXPECT_TRUE(w.v_id_modifica_oc.isNull());
         // "&Modificar" opens a modification: the package writes its key, the row takes it.
+        exec("UPDATE korva_rh.funcionario SET alterar_valor_negociado = 1 "
+             "WHERE codigo_funcionario = 7"); // the routine checks the right itself
         exec("CALL pkg_ordem_compra_gado.gera_log_modificao_oc(1)");
         const std::string chave = scalar("SELECT id_modifica_oc FROM korva_pec.ordem_compra_gado");
         w.MainTable->fieldByName("ID_MODIFICA_OC")->setAsString(QString::fromStdString(chave));

@@ -690,6 +690,36 @@ void DataSet::deleteRecord()
     fire(afterScroll);
 }
 
+void DataSet::setStoredValue(const QString &fieldName, const QVariant &value)
+{
+    checkActive();
+    Field *field = fieldByName(fieldName);
+    if (field->kind_ == FieldKind::Calculated || cur_ < 0)
+        return;
+    if (state_ == DataSetState::Insert)
+        return; // nothing was read for a row being inserted
+    Row &row = rows_[size_t(cur_)];
+    const size_t n = dataFields_.size();
+    if (!row.values) {
+        // The current values stay what they were, whatever the new base says.
+        row.values = std::make_unique<std::vector<QVariant>>(n);
+        for (size_t i = 0; i < n; ++i)
+            (*row.values)[i] = baseValue(row, int(i));
+    }
+    if (!row.base) {
+        auto base = std::make_unique<std::vector<QVariant>>(n);
+        for (size_t i = 0; i < n; ++i)
+            (*base)[i] = baseValue(row, int(i));
+        row.base = std::move(base);
+    }
+    const QVariant lido = convert::toType(value, field->type_);
+    (*row.base)[size_t(field->slot_)] = lido;
+    // A change written already in this transaction becomes the base at its next post: that
+    // write is now what the routine overwrote.
+    if (row.applied)
+        (*row.values)[size_t(field->slot_)] = lido;
+}
+
 // ---- cached updates ------------------------------------------------------------------------
 
 void DataSet::setCachedUpdates(bool on)

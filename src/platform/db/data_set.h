@@ -108,6 +108,10 @@ public:
     void commitUpdates();
     // Modified rows get their original values back, inserted rows go, deleted rows return.
     void cancelUpdates();
+    // The current row takes `value` as what was read of the field from the database: a server
+    // routine changed the stored row, and the lost-update check must not take that for another
+    // user's change. The value shown (and any pending edit) stays as it is.
+    void setStoredValue(const QString &fieldName, const QVariant &value);
     bool updatesPending() const;
     UpdateStatus updateStatus() const;
 

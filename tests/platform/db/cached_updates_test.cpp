@@ -455,4 +455,36 @@ TEST_F(CachedUpdatesTest, ATransactionEndedOutsideTheLayerSettlesByWhatTheServer
     }
 }
 
+// A server routine stored a new name: the row takes it as read, so an update guarded by the
+// value read finds the row, while the value shown and any pending edit stay as they were.
+TEST_F(CachedUpdatesTest, StoredValueBecomesTheReadValueOnly)
+{
+    upd_.modifySql().clear();
+    upd_.modifySql() << QStringLiteral("update dbtest.item set nome = :NOME")
+                     << QStringLiteral(" where id = :\"OLD_Número Item\" and nome = :OLD_NOME");
+    for (bool emEdicao : {false, true}) {
+        SCOPED_TRACE(emEdicao ? "in edit" : "browsing");
+        run("update dbtest.item set nome = 'um' where id = 1");
+        q_->close();
+        q_->open();
+        if (emEdicao) {
+            q_->edit();
+            q_->fieldByName(QStringLiteral("NOME"))->setAsString(QStringLiteral("digitado"));
+        }
+        run("update dbtest.item set nome = 'rotina' where id = 1");
+        q_->setStoredValue(QStringLiteral("NOME"), QStringLiteral("rotina"));
+        EXPECT_EQ(q_->fieldByName(QStringLiteral("NOME"))->oldValue().toString(), "rotina");
+        EXPECT_EQ(q_->fieldByName(QStringLiteral("NOME"))->asString(),
+                  emEdicao ? "digitado" : "um");
+        EXPECT_EQ(q_->fieldByName(QStringLiteral("Número Item"))->oldValue().toInt(), 1);
+        if (!emEdicao)
+            q_->edit();
+        q_->fieldByName(QStringLiteral("NOME"))->setAsString(QStringLiteral("final"));
+        q_->post();
+        q_->applyUpdates();
+        q_->commitUpdates();
+        EXPECT_EQ(scalar("select nome from dbtest.item where id = 1"), "final");
+    }
+}
+
 } // namespace

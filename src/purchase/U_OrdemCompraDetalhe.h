@@ -285,6 +285,8 @@ public slots:
 
 private:
     void defineLotes();
+    // The grids stop calling back before the data sets they show are destroyed.
+    void desligaLotes();
     void Q_LoteAbatePrecoBeforePost(korva::DataSet &ds);
     void Q_LoteAbatePrecoAfterScroll(korva::DataSet &ds);
     void reabreTotais();

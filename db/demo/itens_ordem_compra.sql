@@ -22,9 +22,11 @@ SELECT row_number() OVER (ORDER BY e.empresa, c.especie, c.descricao), c.descric
 INSERT INTO korva_mat.estado (uf, nome, aliquota_icms_gado) VALUES
     ('TO', 'Tocantins', 12), ('MT', 'Mato Grosso', 7), ('GO', 'Goiás', 12);
 
+-- Mato Grosso charges 40 % of the ICMS rate on the tax-table value.
 INSERT INTO korva_pec.pauta_compra_gado (uf, id_especie_gado, valor, desconto_icms) VALUES
     ('TO', 1, 4850.00, 0), ('TO', 2, 3320.00, 0), ('TO', 3, 3010.00, 0),
-    ('MT', 1, 4720.00, 40), ('MT', 2, 3190.00, 40), ('MT', 3, 2950.00, 40);
+    ('MT', 1, 4720.00, 40), ('MT', 2, 3190.00, 40), ('MT', 3, 2950.00, 40)
+ON CONFLICT (uf, id_especie_gado) DO UPDATE SET desconto_icms = EXCLUDED.desconto_icms;
 
 -- Araguaína checks prices against the day's quota; Rondonópolis grades them against its
 -- origination table.

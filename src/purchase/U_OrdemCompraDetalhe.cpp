@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPointer>
 #include <QTabWidget>
 
 TF_OrdemCompraDetalhe *F_OrdemCompraDetalhe = nullptr;
@@ -77,13 +78,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QObject *owner) : TF_DetailGrid5(ow
         korva::Application::guard(PageControl2, [&] { PageControl2Change(i); });
     });
 
-    DBGrid13->setColumns({{"Espécie do Gado", tr("Espécie"), 150}, {"DESCRICAO_RACA", tr("Raça"), 110},
-                          {"Quantidade", tr("Quantidade"), 70}, {"Média de Peso", tr("Média de Peso"), 90},
-                          {"Valor Arroba", tr("Valor Arroba"), 90}, {"VALOR_PAUTA", tr("Valor Pauta"), 90},
-                          {"forma_pagamento", tr("Forma"), 50}, {"aliquota_comissao", tr("Comissão (%)"), 80},
-                          {"Situação Item", tr("Situação"), 130}});
-    DBGrid14->setColumns({{"Código", tr("Código"), 60}, {"Tipo", tr("Tipo"), 70},
-                          {"Data", tr("Data"), 80}, {"Porcentagem", tr("Porcentagem"), 80}});
+    // The item and payment-term grids declare their columns in the design.
     DBGrid15->setColumns({{"Data Pagamento", tr("Data Pagamento"), 95}, {"Valor", tr("Valor"), 90},
                           {"Tipo", tr("Tipo"), 110}, {"Favorecido", tr("Favorecido"), 170},
                           {"Nome Banco", tr("Banco"), 120}, {"Agência", tr("Agência"), 60},
@@ -231,10 +226,22 @@ bool TF_OrdemCompraDetalhe::AbaVisivel(QTabWidget *abas, QWidget *pagina)
     return indice >= 0 && abas->isTabVisible(indice);
 }
 
+void TF_OrdemCompraDetalhe::focaCampo(QWidget *campo)
+{
+    // Queued: the exit that asks for it is still part of the focus move it reverts.
+    QPointer<QWidget> alvo(campo);
+    QMetaObject::invokeMethod(
+        this,
+        [this, alvo] {
+            if (alvo && korva::canFocus(alvo))
+                setActiveControl(alvo);
+        },
+        Qt::QueuedConnection);
+}
+
 [[noreturn]] void TF_OrdemCompraDetalhe::abortaEm(QWidget *campo)
 {
-    if (campo && korva::canFocus(campo))
-        setActiveControl(campo);
+    focaCampo(campo);
     korva::abortSilently();
 }
 
@@ -310,6 +317,8 @@ void TF_OrdemCompraDetalhe::visibilidadeAbasPesoVivo()
 
 void TF_OrdemCompraDetalhe::habilitaTipoAbate()
 {
+    if (somenteLeitura_)
+        return;
     HabilitaControles(pnlTipoAbate, true);
     HabilitaControles(pnlTipoAbate, !F_OrdemCompra->VerificaExisteAbate());
 }
@@ -327,6 +336,7 @@ void TF_OrdemCompraDetalhe::reabreDetalhes()
 void TF_OrdemCompraDetalhe::FormShow(QObject *)
 {
     korva::Query &oc = ordem();
+    somenteLeitura_ = false;
     // 1. Window state; the freight rule.
     quantidade_inicial = 0;
     vLiberandoFaturamento = false;
@@ -412,6 +422,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
                    Q_LoteAbate.fieldByName(QStringLiteral("id_lote_abate"))->value());
             if (!Q_Consulta_Acerto.isEmpty()) {
                 somenteLeitura();
+                somenteLeitura_ = true;
                 DBGrid14->setReadOnly(true);
             }
         }
@@ -434,6 +445,9 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
     korva::setVisible(DBCheckBoxBonus, bonus);
     cxGrid2->setColumnVisible(cxGrid2->columnIndex(QStringLiteral("habilitado_ue")), bonus);
     cxGrid1->setColumnWidth(int(ColunaPreco::Especie), bonus ? 54 : 154);
+
+    // 19. Funrural display and the owner's rate.
+    exibeFunrural();
 
     // 20. CAR, buyer panel, first focus.
     korva::setVisible(lblCAR, true);
@@ -460,8 +474,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
             korva::dialogs().message(korva::MessageKind::Information,
                                      tr("O Código selecionado não é um pecuarista válido! "),
                                      korva::MessageButtons::Ok);
-            if (korva::canFocus(DBEdit2))
-                setActiveControl(DBEdit2);
+            focaCampo(DBEdit2);
             if (ordemEmEdicao())
                 oc.fieldByName(QStringLiteral("Pecuarista"))->clear();
         }
@@ -480,15 +493,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
     pageControlItens->setCurrentWidget(tabItens);
 
     // 23. Accessory expenses only while no settlement is open.
-    {
-        korva::Query acerto;
-        acerto.setDatabaseName(QStringLiteral("Data_Base"));
-        acerto.sql().setLines({QStringLiteral("select 1 from korva_pec.acerto"),
-                               QStringLiteral(" where id_ordem_compra_gado = :ID and coalesce(cancelado, 0) = 0")});
-        acerto.paramByName(QStringLiteral("ID")).setAsFloat(numeroOrdem());
-        acerto.open();
-        korva::setEnabled(DBCheckBoxDespesas, acerto.isEmpty());
-    }
+    korva::setEnabled(DBCheckBoxDespesas, !ExisteAcerto(numeroOrdem()));
 
     // 24. Commission typed as a value.
     {
@@ -524,7 +529,9 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
     korva::setEnabled(cxGrid2, true);
     korva::setEnabled(cxGrid1, true);
     DBCheckBoxRastreado->setReadOnly(true);
-    HabilitaControles(pnlTipoAbate, !F_OrdemCompra->VerificaExisteAbate());
+    // A settled order stays read-only here too.
+    if (!somenteLeitura_)
+        HabilitaControles(pnlTipoAbate, !F_OrdemCompra->VerificaExisteAbate());
 
     // 29-30. Pages; live-weight lot prices; per-lot negotiation; ICMS guides.
     PageControl2->setCurrentWidget(TabSheet2);
@@ -766,8 +773,10 @@ void TF_OrdemCompraDetalhe::somenteLeitura()
 {
     HabilitaControles(this, false);
     korva::setEnabled(B_Sair, true);
+    // The data-aware radio groups are not among the kinds the control utility switches.
     for (QWidget *c : {static_cast<QWidget *>(DBCheckBox2), static_cast<QWidget *>(rgPesoMorto),
-                       static_cast<QWidget *>(DBCheckBox4)})
+                       static_cast<QWidget *>(DBCheckBox4), static_cast<QWidget *>(cxDBRadioGroup1),
+                       static_cast<QWidget *>(FretePagador)})
         korva::setEnabled(c, false);
 }
 

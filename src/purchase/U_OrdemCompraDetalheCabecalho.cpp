@@ -114,12 +114,10 @@ void TF_OrdemCompraDetalhe::AtualizaAliquotaComissaoItens()
     const korva::Field *modifica = oc.fieldByName(QStringLiteral("ID_MODIFICA_OC"));
     const bool reaberta = situacaoOrdem() == QLatin1String("FE") && !modifica->isNull()
                           && modifica->asFloat() > 0;
-    if (!reaberta && (!habilitaBotaoInclui() || parametro("VALIDAR_ESPECIE_NEGOCIADA_OC") != 0)) {
-        // Items may change freely only before approval; an approved order keeps its rates.
-        if (situacaoOrdem() == QLatin1String("AP") || situacaoOrdem() == QLatin1String("RE")
-            || parametro("VALIDAR_ESPECIE_NEGOCIADA_OC") != 0)
-            return;
-    }
+    // Existing items take the new rates only on an order re-opened for modification or one
+    // still taking items after approval; elsewhere items posted later get them (item rules).
+    if (!reaberta && (!habilitaBotaoInclui() || parametro("VALIDAR_ESPECIE_NEGOCIADA_OC") != 0))
+        return;
     const int assessor = int(oc.fieldByName(QStringLiteral("Código Assessor"))->asInteger());
     if (assessor == vAssessorAnterior || !Q_Item_Ordem_Compra_Gado.isActive()
         || Q_Item_Ordem_Compra_Gado.isEmpty())
@@ -235,8 +233,7 @@ void TF_OrdemCompraDetalhe::DBEdit1Exit(QObject *)
         codigo->clear();
         oc.fieldByName(QStringLiteral("ID_ENTIDADE_ACESSOR"))->clear();
         oc.fieldByName(QStringLiteral("Assessor Pecuário"))->clear();
-        if (korva::canFocus(DBEdit1))
-            setActiveControl(DBEdit1);
+        focaCampo(DBEdit1);
         return;
     }
     korva::Query tipo;
@@ -307,8 +304,7 @@ void TF_OrdemCompraDetalhe::DBEdit2Exit(QObject *)
             oc.fieldByName(QStringLiteral("Pecuarista"))->setAsString(nome);
         } else {
             informa(tr("O Código selecionado não é um pecuarista válido! "));
-            if (korva::canFocus(DBEdit2))
-                setActiveControl(DBEdit2);
+            focaCampo(DBEdit2);
             oc.fieldByName(QStringLiteral("Pecuarista"))->clear();
         }
         korva::Query pecuarista;
@@ -539,8 +535,7 @@ void TF_OrdemCompraDetalhe::DBEdit7Exit(QObject *)
         informa(tr("O Código selecionado não é um Funcionário Comprador válido! "));
         codigo->clear();
         oc.fieldByName(QStringLiteral("Comprador Ordem Compra"))->clear();
-        if (korva::canFocus(DBEdit7))
-            setActiveControl(DBEdit7);
+        focaCampo(DBEdit7);
         return;
     }
     oc.fieldByName(QStringLiteral("Comprador Ordem Compra"))

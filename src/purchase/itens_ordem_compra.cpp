@@ -58,7 +58,7 @@ QStringList SelectItens()
         QStringLiteral("       I.VALOR_PAUTA \"Valor Pauta\", I.VALOR_ARROBA \"Valor Arroba\","),
         QStringLiteral("       I.FORMA_PAGAMENTO, I.ID_RACA, R.CODIGO_RACA, R.DESCRICAO DESCRICAO_RACA,"),
         QStringLiteral("       I.OBSERVACAO, I.JUSTIFICATIVA, I.USUARIO_CRIACAO, I.DATA_CRIACAO,"),
-        QStringLiteral("       I.SITUACAO, I.ALIQUOTA_COMISSAO,"),
+        QStringLiteral("       I.SITUACAO, I.ALIQUOTA_COMISSAO, I.ID_ESPECIE_GADO,"),
         QStringLiteral("       CASE COALESCE(I.SITUACAO, 'O') WHEN 'O' THEN 'Ok' WHEN 'L' THEN 'Liberado'"),
         QStringLiteral("            WHEN 'A' THEN 'Ag. Liberação' WHEN 'PO' THEN 'Preço Ok'"),
         QStringLiteral("            WHEN 'DM' THEN 'Preço Dentro da Margem'"),

@@ -108,6 +108,7 @@ protected:
         else
             QTest::keyClicks(edit, texto);
         w.setActiveControl(nullptr);
+        QCoreApplication::processEvents(); // a refused code takes the focus back
     }
 
     static QString campo(TF_OrdemCompraDetalhe &w, const char *nome)

@@ -830,3 +830,23 @@ TEST_F(DetalheTest, SettlementButtonFollowsPricedLotsAndInvoices)
         F_OrdemCompra = nullptr;
     }
 }
+
+// "&Novo" inside the window saves the order shown and starts a new one in the same window.
+TEST_F(DetalheTest, NewInsideTheWindowSavesAndStartsAnotherOrder)
+{
+    ordem(1, 0, "PE");
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        w.MainTable->fieldByName("Observação")->setAsString("Primeira ordem");
+        korva::userClick(w.B_Novo);
+        EXPECT_EQ(scalar("SELECT observacao FROM korva_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 1"),
+                  "Primeira ordem");
+        EXPECT_EQ(w.MainTable->state(), korva::DataSetState::Insert);
+        EXPECT_EQ(campo(w, "Código Funcionário"), "7");
+        EXPECT_EQ(campo(w, "Situação"), "PE");
+        EXPECT_EQ(w.activeControl(), w.DBEdit1);
+        EXPECT_EQ(w.PageControl2->currentWidget(), w.TabSheet2);
+        EXPECT_TRUE(w.DBEdit2->isEnabled());
+        EXPECT_EQ(w.Q_Item_Ordem_Compra_Gado.recordCount(), 0);
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}

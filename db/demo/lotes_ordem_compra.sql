@@ -47,6 +47,22 @@ SELECT nextval('korva_pec.sq_item_ordem_compra_gado'), d.id, i.especie, 1, i.qtd
   FROM demo_lotes_ordem d
  CROSS JOIN (VALUES (1, 20, 540.0, 310.00), (2, 10, 420.0, 285.00)) AS i(especie, qtde, peso, valor);
 
+-- Both orders' cattle were received (a carcass-weight lot that started without received cattle
+-- is not listed).
+INSERT INTO korva_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, codigo_empresa,
+    data_recebimento, id_propriedade_rural, id_entidade_proprietario, pecuarista_principal,
+    quantidade, numero_recebimento, procedencia)
+SELECT nextval('korva_pec.sq_recebimento_gado'), o.id_ordem_compra_gado, 1,
+       o.data_abate - interval '12 hours', o.id_propriedade_rural, o.id_entidade_proprietario, 1, 30,
+       90000 + o.id_ordem_compra_gado, 'Demonstração'
+  FROM demo_lotes_ordem d JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = d.id;
+INSERT INTO korva_pec.item_recebimento_gado (id_item_recebimento_gado, id_recebimento_gado,
+    id_especie_gado, quantidade)
+SELECT nextval('korva_pec.sq_item_recebimento_gado'), r.id_recebimento_gado, i.especie, i.qtde
+  FROM korva_pec.recebimento_gado r
+  JOIN demo_lotes_ordem d ON d.id = r.id_ordem_compra_gado
+ CROSS JOIN (VALUES (1, 20), (2, 10)) AS i(especie, qtde);
+
 -- Lots: the first of each order closed at the slaughter; the live order's second released.
 CREATE TEMPORARY TABLE demo_lotes_lote AS
 SELECT nextval('korva_pec.sq_lote_abate') AS id, d.id AS ordem, d.peso_morto, l.n

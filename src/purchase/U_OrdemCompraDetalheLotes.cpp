@@ -81,17 +81,17 @@ std::vector<korva::GridViewColumn> colunasGridPreco()
         {"QUANTIDADE", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Qtde"), 45, {}, 0},
         {"PESO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Peso Bruto"), 75, dinheiro, 0},
         {"RASTREADO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Ras."), 30, {}, 0},
-        {"ESPECIE_PAUTA", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Espécie Pauta"), 80, {}, 1},
+        {"ESPECIE_PAUTA", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Espécie Pauta"), 90, {}, 1},
         {"ID_ESPECIE_GADO_NOTA", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Espécie Nota"), 80, {}, 1},
         {"QUANTIDADE_ACERTO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Qtde"), 45, {}, 1},
         {"DESCONTO EFETUADO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Desc(%)"), 50, dinheiro, 1},
         {"VALOR_BONUS", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Bônus"), 50, dinheiro, 1},
-        {"PESO_LIQUIDO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Peso Líq.(Kg)"), 80, dinheiro, 1},
-        {"VALOR_UNITARIO_ORIGINAL", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Unit. Negociado"), 80, dinheiro, 1},
-        {"UNITARIO_CALCULADO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Unit. Calculado"), 80, dinheiro, 1},
-        {"VALOR_UNITARIO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Unit. Ajustado"), 85,
+        {"PESO_LIQUIDO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Peso Líq.(Kg)"), 90, dinheiro, 1},
+        {"VALOR_UNITARIO_ORIGINAL", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Unit. Negociado"), 95, dinheiro, 1},
+        {"UNITARIO_CALCULADO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Unit. Calculado"), 95, dinheiro, 1},
+        {"VALOR_UNITARIO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Unit. Ajustado"), 95,
          QStringLiteral("##,########,##0.00######"), 1},
-        {"TOTAL", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Total"), 90, QStringLiteral("##,###,##0.0000"), 1},
+        {"TOTAL", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Total"), 105, QStringLiteral("##,###,##0.0000"), 1},
         {"VALOR_DESCONTO_FUNRURAL", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Vlr.Funrural"), 75, dinheiro, 1},
         {"PERCENTUAL_ESPECIE", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "% Esp."), 45, {}, 1},
         {"PERCENTUAL_TOTAL", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "% Total"), 45, {}, 1},
@@ -110,15 +110,16 @@ std::vector<korva::GridViewColumn> colunasGridPreco()
         c.focusable = false;
         colunas.push_back(c);
     }
+    // The units sit after the grid's own columns, so they stay out of sight: shown, they would
+    // stretch their bands over the whole grid.
+    colunas[size_t(kColunasPreco)].visible = false;
+    colunas[size_t(kColunasPreco + 1)].visible = false;
     colunas[size_t(C::PesoLiquido)].summary = korva::GridViewColumn::Summary::Sum;
     colunas[size_t(C::PesoLiquido)].summaryFormat = dinheiro;
     colunas[size_t(C::PesoBruto)].summary = korva::GridViewColumn::Summary::Sum;
     colunas[size_t(C::PesoBruto)].summaryFormat = dinheiro;
     return colunas;
 }
-
-constexpr int kUnidadeDesconto = kColunasPreco;
-constexpr int kUnidadeBonus = kColunasPreco + 1;
 
 } // namespace
 
@@ -706,9 +707,8 @@ void TF_OrdemCompraDetalhe::PageControlPrecosLoteChange(int)
     Q_LoteAbatePreco.close();
     if (Q_LoteAbate.isActive() && !Q_LoteAbate.isEmpty())
         reabreLotePreco();
-    for (int c : {int(C::Classificacao), int(C::DescontoClassificacao), kUnidadeDesconto,
-                  int(C::Qualidade), int(C::Idade), int(C::Rastreado), int(C::Bonus),
-                  kUnidadeBonus})
+    for (int c : {int(C::Classificacao), int(C::DescontoClassificacao), int(C::Qualidade),
+                  int(C::Idade), int(C::Rastreado), int(C::Bonus)})
         cxGrid1->setColumnVisible(c, !vivo);
     cxGrid1->setColumnVisible(int(C::DescontoPeso), vivo);
     cxGrid1->setBandWidth(0, vivo ? 397 : 696);

@@ -34,4 +34,14 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; t
     exit 1
 fi
 
+# The mail library keeps the buyer's remembered mail password encrypted under an installation
+# key read from a key file; the demo makes its own under var/ the first time (never in git).
+if [ -z "${KORVA_MAIL_KEY_FILE:-}" ]; then
+    if [ ! -s var/mail.key ]; then
+        mkdir -p var
+        (umask 077; od -An -tx1 -N32 /dev/urandom | tr -d ' \n' > var/mail.key)
+    fi
+    export KORVA_MAIL_KEY_FILE="$ROOT/var/mail.key"
+fi
+
 exec "$HOST" "$@"

@@ -264,13 +264,6 @@ void TF_OrdemCompra::B_ExcluiClick(QObject *sender)
     AbreDetalhe(AcaoDetalhe::Exclui);
 }
 
-void TF_OrdemCompra::B_PrintClick(QObject *)
-{
-    // Prints the order form once the print windows exist.
-}
-
-void TF_OrdemCompra::b_enviarClick(QObject *) {}
-
 // The state changes run through the order workflow of the detail window, still to come.
 void TF_OrdemCompra::SpeedButton1Click(QObject *) {}
 

@@ -7,6 +7,7 @@
 #include "platform/ui/data/data_source_component.h"
 #include "platform/ui/data/db_planner.h"
 
+#include "U_OrdemCompraImpressao.h"
 #include "ui_U_OrdemCompra.h"
 
 #include <QColor>
@@ -14,6 +15,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class TF_OrdemCompraPesquisa;
@@ -145,6 +147,28 @@ private:
     void focaDetalhe(ControleRegra controle);
     void verificaBloqueio(double idPropriedade);
     void propagaRecebimentosENotas(korva::DataSet &ordem);
+
+    // --- Order form, approval layout, preview, PDF and e-mail (U_OrdemCompraImpressao.cpp) ---
+public:
+    // One row per item of an order, with the company's mail settings; and its advances.
+    korva::Query Q_Relatorio;
+    korva::Query Q_RelatorioAdiantamento;
+    // The order form mailed to the rancher and the approval layout; made at the first print.
+    std::unique_ptr<TR_OrdemCompra> ppReport1;
+    std::unique_ptr<TR_OrdemCompra> ppReportAnexo;
+    // Sets up the report queries and both layouts (once).
+    void PreparaImpressao();
+    // Opens Q_Relatorio for an order.
+    void AbreRelatorio(double idOrdem);
+    // Writes the order form, or the approval layout, of an order to a PDF file without any
+    // dialog; the report queries are closed afterwards, also on error.
+    void GravaPdfOrdemCompra(double idOrdem, const QString &arquivo, bool aprovacao = false);
+
+private:
+    bool LogotipoCarregado = false;
+    void ppReportBeforePrint();
+    void ppGroupFooterBand1BeforePrint(TR_OrdemCompra &relatorio);
+    void ppGroupHeaderBand3BeforePrint(TR_OrdemCompra &relatorio);
 
     // ---- Opening the order detail window for New, Alter and Delete, and the register service
     // it asks (U_OrdemCompraAbreDetalhe.cpp) ----

@@ -3,7 +3,7 @@ add_library(korva_platform_soap STATIC
     soap_descriptors.h soap_namespaces.h
     soap_value.cpp soap_value.h
     soap_registry.cpp soap_registry.h
-    soap_codec.cpp soap_codec.h
+    soap_codec.cpp soap_codec.h soap_codec_detail.h
     soap_rpc.cpp soap_rpc.h
     soap_client.cpp soap_client.h
 )

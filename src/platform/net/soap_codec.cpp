@@ -1,5 +1,6 @@
 #include "platform/net/soap_codec.h"
 
+#include "platform/net/soap_codec_detail.h"
 #include "platform/net/soap_namespaces.h"
 #include "platform/net/soap_registry.h"
 #include "platform/net/soap_rpc.h"
@@ -15,34 +16,8 @@ namespace korva::soap {
 
 namespace {
 
-QString u(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using namespace detail;
 
-const desc::Type &resolve(const desc::TypeRef &ref, const QString &where)
-{
-    const desc::Type *t = TypeRegistry::instance().find(ref);
-    if (!t)
-        throw SoapError(QStringLiteral("%1: type %2 is not registered").arg(where, u(ref.name)));
-    return *t;
-}
-
-bool nillable(const desc::TypeRef &type, unsigned char flags)
-{
-    using desc::Kind;
-    return (flags & desc::Nullable) || type.kind == Kind::String || type.kind == Kind::Contract
-           || type.kind == Kind::Array || type.kind == Kind::AnyType;
-}
-
-QString doubleText(double d)
-{
-    if (std::isnan(d))
-        return QStringLiteral("NaN");
-    if (std::isinf(d))
-        return d > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    return QString::number(d, 'g', QLocale::FloatingPointShortest);
-}
 
 // Where a value sits, for messages; the text is made only when one is needed.
 struct Where

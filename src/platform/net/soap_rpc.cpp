@@ -1,5 +1,6 @@
 #include "platform/net/soap_rpc.h"
 
+#include "platform/net/soap_codec_detail.h"
 #include "platform/net/soap_namespaces.h"
 #include "platform/net/soap_registry.h"
 
@@ -16,38 +17,11 @@ namespace korva::soap::rpc {
 
 namespace {
 
-QString u(const char *s)
-{
-    return QString::fromUtf8(s);
-}
-
-const desc::Type &resolve(const desc::TypeRef &ref, const QString &where)
-{
-    const desc::Type *t = TypeRegistry::instance().find(ref);
-    if (!t)
-        throw SoapError(QStringLiteral("%1: type %2 is not registered").arg(where, u(ref.name)));
-    return *t;
-}
+using namespace detail;
 
 bool isNamed(desc::Kind k)
 {
     return k == desc::Kind::Contract || k == desc::Kind::Array || k == desc::Kind::Enum;
-}
-
-bool nillable(const desc::TypeRef &type, unsigned char flags)
-{
-    using desc::Kind;
-    return (flags & desc::Nullable) || type.kind == Kind::String || type.kind == Kind::Contract
-           || type.kind == Kind::Array || type.kind == Kind::AnyType;
-}
-
-QString doubleText(double d)
-{
-    if (std::isnan(d))
-        return QStringLiteral("NaN");
-    if (std::isinf(d))
-        return d > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    return QString::number(d, 'g', QLocale::FloatingPointShortest);
 }
 
 // The schema name of a primitive kind (without prefix).

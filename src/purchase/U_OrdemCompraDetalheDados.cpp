@@ -3,6 +3,7 @@
 // close it, give it the key and open it again.
 #include "U_OrdemCompraDetalhe.h"
 #include "itens_ordem_compra.h"
+#include "lote_abate_preco_sql.h"
 
 #include "funcoes_globais.h"
 
@@ -141,26 +142,14 @@ void TF_OrdemCompraDetalhe::defineDados()
         QStringLiteral(" where id_lote_abate = :OLD_id_lote_abate"),
     });
 
-    configura(Q_LoteAbatePreco, "Q_LoteAbatePreco", {
-        QStringLiteral("select /*PRG# 3362*/ p.*, e.descricao desc_especie,"),
-        QStringLiteral("       round(coalesce(p.peso_liquido, 0) / 15 * coalesce(p.valor_unitario, 0), 2) valor_total"),
-        QStringLiteral("  from korva_pec.lote_abate_preco p"),
-        QStringLiteral("  left join korva_pec.especie_gado e on e.id_especie_gado = p.id_especie_gado"),
-        QStringLiteral(" where p.id_lote_abate = :ID_LOTE_ABATE"),
-        QStringLiteral(" order by p.tipo_peso, p.id_especie_gado, p.id_lote_abate_preco"),
-    }, &Upd_LoteAbatePreco);
-    Upd_LoteAbatePreco.modifySql().setLines({
-        QStringLiteral("update /*PRG# 3362*/ korva_pec.lote_abate_preco"),
-        QStringLiteral("   set quantidade = :quantidade, quantidade_acerto = :quantidade_acerto, peso = :peso,"),
-        QStringLiteral("       desconto = :desconto, desconto_peso = :desconto_peso,"),
-        QStringLiteral("       percentual_aproveitamento = :percentual_aproveitamento,"),
-        QStringLiteral("       peso_liquido = :peso_liquido, valor_unitario = :valor_unitario,"),
-        QStringLiteral("       tipo_bonus = :tipo_bonus, valor_bonus = :valor_bonus,"),
-        QStringLiteral("       id_especie_gado_nota = :id_especie_gado_nota, especie_pauta = :especie_pauta,"),
-        QStringLiteral("       valor_desconto_funrural = :valor_desconto_funrural,"),
-        QStringLiteral("       justificativa_alteracao_valor = :justificativa_alteracao_valor"),
-        QStringLiteral(" where id_lote_abate_preco = :OLD_id_lote_abate_preco"),
-    });
+    // Every computed column of a price line is worked out by the server in numeric, so the
+    // totals the window shows are the ones the settlement will pay. Modify only: the database
+    // generates and removes the lines; the reason for a changed price goes with the line.
+    configura(Q_LoteAbatePreco, "Q_LoteAbatePreco", LoteAbatePrecoSql::SelectLinhas(),
+              &Upd_LoteAbatePreco);
+    Upd_LoteAbatePreco.modifySql().setLines(LoteAbatePrecoSql::ModificaLinha());
+    Upd_LoteAbatePreco.insertSql().clear();
+    Upd_LoteAbatePreco.deleteSql().clear();
 
     configura(Q_TabelaDesconto, "Q_TabelaDesconto", {
         QStringLiteral("select /*PRG# 3362*/ o.id_oc_tabela_desconto, o.id_ordem_compra_gado,"),

@@ -173,15 +173,6 @@ void TF_OrdemCompraDetalhe::defineLotes()
         reabreTotais();
     };
 
-    // The price lines with every computed column worked out by the server in numeric, so the
-    // totals the window shows are the ones the settlement will pay.
-    Q_LoteAbatePreco.sql().setLines(LoteAbatePrecoSql::SelectLinhas());
-    // Modify only: the database generates and removes the lines. The reason for a changed
-    // price is written with the line itself.
-    Upd_LoteAbatePreco.modifySql().setLines(LoteAbatePrecoSql::ModificaLinha());
-    Upd_LoteAbatePreco.insertSql().clear();
-    Upd_LoteAbatePreco.deleteSql().clear();
-
     Q_LoteAbatePreco.beforeOpen = [this](korva::DataSet &) {
         Q_LoteAbatePreco.paramByName(QStringLiteral("TIPO_PESO"))
             .setValue(pcLotePreco->currentWidget() == TabSheetPesoVivo ? QStringLiteral("V")

@@ -315,7 +315,14 @@ void TF_GeraPesagemCarcaca::B_SairClick(QObject *)
     // One run is one unit of work: an error undoes every row it wrote and leaves "Desfazer" as
     // it was.
     korva::TransactionScope scope(*DataModule_Library->Database1);
-    const bool gerou = executa();
+    bool gerou = false;
+    try {
+        gerou = executa();
+    } catch (...) {
+        // The run was undone: there is nothing of it to undo.
+        SpeedButton2->setEnabled(false);
+        throw;
+    }
     scope.commit();
     SpeedButton2->setEnabled(true);
     if (gerou)

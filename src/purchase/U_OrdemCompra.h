@@ -169,6 +169,7 @@ private:
     void ppReportBeforePrint();
     void ppGroupFooterBand1BeforePrint(TR_OrdemCompra &relatorio);
     void ppGroupHeaderBand3BeforePrint(TR_OrdemCompra &relatorio);
+
     // ---- Opening the order detail window for New, Alter and Delete, and the register service
     // it asks (U_OrdemCompraAbreDetalhe.cpp) ----
 public:

@@ -13,6 +13,8 @@
 #include "platform/ui/popup_menu.h"
 
 #include <QAction>
+#include <QWidget>
+#include <QWidgetAction>
 #include <QKeySequence>
 
 namespace {
@@ -23,10 +25,16 @@ const QKeySequence kAtalhoPadrao(Qt::CTRL | Qt::SHIFT | Qt::Key_F12);
 
 void TF_OrdemCompraDetalhe::definePesagem()
 {
-    // "Visualizar Tudo": no visible menu entry, reached only by its shortcut.
-    Visualizar1 = new QAction(tr("Visualizar Tudo"), this);
+    // "Visualizar Tudo": no visible menu entry, reached only by its shortcut. A hidden action
+    // would also be a disabled one, so the entry is an action whose menu line is an empty,
+    // zero-sized widget.
+    auto *entrada = new QWidgetAction(this);
+    auto *vazio = new QWidget;
+    vazio->setFixedSize(0, 0);
+    entrada->setDefaultWidget(vazio);
+    entrada->setText(tr("Visualizar Tudo"));
+    Visualizar1 = entrada;
     Visualizar1->setObjectName(QStringLiteral("Visualizar1"));
-    Visualizar1->setVisible(false);
     Visualizar1->setShortcut(kAtalhoPadrao);
     PopupMenu1->addAction(Visualizar1);
     korva::events(Visualizar1).onClick = [this](QObject *sender) { Visualizar1Click(sender); };
@@ -106,5 +114,5 @@ void TF_OrdemCompraDetalhe::Visualizar1Click(QObject *)
     login->free();
     F_LoginFaturamento = nullptr;
     if (alterna)
-        SpeedButton2->setVisible(!SpeedButton2->isVisibleTo(this));
+        SpeedButton2->setVisible(SpeedButton2->isHidden());
 }

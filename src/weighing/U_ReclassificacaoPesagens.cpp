@@ -212,7 +212,7 @@ void TF_ReclassificacaoPesagens::montaColunas()
         lista({QStringLiteral("QUALIDADE_B"), tr("Qualidade"), 80, {}, bandaB_}, Q_QualidadeB),
         somenteLeitura({QStringLiteral("PESO_B"), tr("Peso Banda B"), 100, peso}),
         somenteLeitura({QStringLiteral("PESO_TOTAL"), tr("Peso Total"), 100, peso}),
-        somenteLeitura({QStringLiteral("CLASSIFICACAO"), tr("Classificação Pesagem"), 130}),
+        somenteLeitura({QStringLiteral("CLASSIFICACAO"), tr("Classificação Pesagem"), 160}),
     });
 }
 

@@ -70,3 +70,22 @@ INSERT INTO korva_pec.lote_abate_curral (id_lote_abate_curral, id_lote_abate, cu
 SELECT nextval('korva_pec.sq_lote_abate_curral'), 9001, p.curral, p.vivos, p.mortos
   FROM (VALUES ('C-12', 20, 2), ('C-13', 18, 0)) AS p(curral, vivos, mortos)
  WHERE EXISTS (SELECT 1 FROM korva_pec.lote_abate WHERE id_lote_abate = 9001);
+
+-- The slaughtered lot's cattle were received at the plant, so the lots tab lists it.
+INSERT INTO korva_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, codigo_empresa,
+    data_recebimento, id_propriedade_rural, id_entidade_proprietario, pecuarista_principal,
+    quantidade, numero_recebimento, procedencia)
+SELECT nextval('korva_pec.sq_recebimento_gado'), o.id_ordem_compra_gado, 1,
+       l.data - interval '12 hours', o.id_propriedade_rural, o.id_entidade_proprietario, 1, 40,
+       95000 + o.id_ordem_compra_gado, 'Demonstração'
+  FROM korva_pec.lote_abate l
+  JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
+ WHERE l.id_lote_abate = 9001
+   AND NOT EXISTS (SELECT 1 FROM korva_pec.recebimento_gado r
+                    WHERE r.id_ordem_compra_gado = o.id_ordem_compra_gado);
+INSERT INTO korva_pec.item_recebimento_gado (id_item_recebimento_gado, id_recebimento_gado,
+    id_especie_gado, quantidade)
+SELECT nextval('korva_pec.sq_item_recebimento_gado'), r.id_recebimento_gado, 1, 40
+  FROM korva_pec.recebimento_gado r
+ WHERE r.numero_recebimento = 95000 + (SELECT id_ordem_compra_gado FROM korva_pec.lote_abate
+                                        WHERE id_lote_abate = 9001);

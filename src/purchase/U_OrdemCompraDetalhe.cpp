@@ -90,6 +90,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QObject *owner) : TF_DetailGrid5(ow
                                    {"Observação", tr("Observação"), 200}, {"Cabeças", tr("Cabeças"), 60}});
     DBGridGadoRecebido->setColumns({{"Espécie", tr("Espécie"), 160}, {"Quantidade", tr("Quantidade"), 80}});
     defineLotes();
+    definePesagem();
     DBGridLoteNegociacao->setColumns({{"numero_lote", tr("Lote"), 60}, {"peso_fazenda", tr("Peso Fazenda"), 100},
                                       {"rendimento_negociado", tr("Rendimento Negociado"), 130}});
     tbvTabelaDesconto->setColumns({{"desc_especie_gado", tr("Espécie"), 110},

@@ -358,6 +358,22 @@ private:
     void recalculaValoresExibidos();
     void pesquisaColunaPreco(ColunaPreco coluna);
 
+    // ---- carcass weighing of the current lot (U_OrdemCompraDetalhePesagem.cpp)
+public:
+    // The company's purchase switches, readable by name from the weighing windows.
+    korva::DataSourceComponent DS_Parametros{this, "DS_Parametros", &Q_Parametros};
+    QAction *Visualizar1 = nullptr;
+
+public slots:
+    void SpeedButton2Click(QObject *sender);
+    void SpeedButton4Click(QObject *sender);
+    void Visualizar1Click(QObject *sender);
+
+private:
+    void definePesagem();
+    // Posts and applies a pending edit of the current lot and of its current price line.
+    void gravaLoteEPreco();
+
 private:
     void defineDados();
     void defineDadosConsulta();

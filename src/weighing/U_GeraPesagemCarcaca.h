@@ -1,0 +1,66 @@
+#pragma once
+
+#include "C_Form5.h"
+
+#include "platform/db/query.h"
+
+#include "ui_U_GeraPesagemCarcaca.h"
+
+namespace korva {
+class DataSet;
+class Form;
+} // namespace korva
+
+// Fills a slaughter lot with generated carcass weighings: one row per head, both halves drawn
+// around a mean weight; can overwrite the lot's weighings with fresh draws, spreads qualities
+// over the lightest 30 % and undoes the newest generated rows. Works on the lot that is current
+// in its owner's lot data set (DS_LoteAbate), found by name, so it needs no header of the
+// order windows.
+class TF_GeraPesagemCarcaca : public TF_Single_Form5, public Ui::TCF_GeraPesagemCarcaca
+{
+    Q_OBJECT
+
+public:
+    explicit TF_GeraPesagemCarcaca(QObject *owner);
+
+    korva::Query Q_Carcacas;
+    korva::Query Q_ClassificacaoPesagem;
+
+    void GeraPesagens();
+    void SobrepoeCarcacas();
+    void UpdateCarcacas();
+
+protected slots:
+    void FormShow(QObject *sender) override;
+    void B_SairClick(QObject *sender) override;
+    void NumEdit1Exit(QObject *sender);
+    void NumEdit3Exit(QObject *sender);
+    void NumEdit3KeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
+    void SpeedButton12Click(QObject *sender);
+    void SpeedButton1Click(QObject *sender);
+    void SpeedButton2Click(QObject *sender);
+
+private:
+    korva::DataSet *dadosDono(const char *fonte) const;
+    korva::DataSet &lote() const;
+    double idLote() const;
+    double quantidadePrevista() const;
+    // Draws one animal (numbers, weights and class) for the species entered.
+    struct Animal;
+    Animal sorteiaAnimal();
+    QVariant classificacao(const QString &pesoTotal, double especie);
+    // The run after its parameters passed; true when rows were written.
+    bool executa();
+
+    double peso_minimo = 0;
+    double peso_maximo = 0;
+    double ValorPercentual = 0;
+    double ValorRandomico = 0;
+    double ValorCalculado = 0;
+    int quantidade_cabecas = 0;
+    int numero_carcaca = 0;
+    // Keys of the lot's rows, ascending, for the overwrite.
+    QList<double> linhasSobrepor_;
+};
+
+extern TF_GeraPesagemCarcaca *F_GeraPesagemCarcaca;

@@ -1,6 +1,7 @@
 #include "modulo.h"
 
 #include "U_OrdemCompra.h"
+#include "U_OrdemCompraDetalhe.h"
 
 #include "U_Erro.h"
 #include "U_PesquisaGlobal.h"
@@ -181,6 +182,8 @@ extern "C" void LibExit(void)
     libera(F_PesquisaGlobal);
     libera(F_PesquisaGlobal2);
     libera(F_PesquisaGlobal5);
+    // Files the detail window handed to the desktop go with the module.
+    TF_OrdemCompraDetalhe::RemovePastaTemporaria();
     if (TF_Erro *erro = F_Erro) {
         F_Erro = nullptr;
         erro->free();

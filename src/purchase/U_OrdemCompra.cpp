@@ -249,21 +249,19 @@ void TF_OrdemCompra::ReposicionarCalendario()
 
 void TF_OrdemCompra::B_NovoClick(QObject *)
 {
-    // New, change and delete go through the order detail window, which does not exist yet; the
-    // planner is scrolled back to the base date after each of them.
-    reposicionar_calendario = true;
+    AbreDetalhe(AcaoDetalhe::Novo);
 }
 
 void TF_OrdemCompra::B_AlteraClick(QObject *sender)
 {
     TF_EntryGrid5::B_AlteraClick(sender);
-    B_NovoClick(sender);
+    AbreDetalhe(AcaoDetalhe::Altera);
 }
 
 void TF_OrdemCompra::B_ExcluiClick(QObject *sender)
 {
     TF_EntryGrid5::B_ExcluiClick(sender);
-    B_NovoClick(sender);
+    AbreDetalhe(AcaoDetalhe::Exclui);
 }
 
 // The state changes run through the order workflow of the detail window, still to come.

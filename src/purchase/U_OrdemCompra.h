@@ -169,6 +169,17 @@ private:
     void ppReportBeforePrint();
     void ppGroupFooterBand1BeforePrint(TR_OrdemCompra &relatorio);
     void ppGroupHeaderBand3BeforePrint(TR_OrdemCompra &relatorio);
+    // ---- Opening the order detail window for New, Alter and Delete, and the register service
+    // it asks (U_OrdemCompraAbreDetalhe.cpp) ----
+public:
+    // Some carcass of the current order is released for entry.
+    bool VerificaExisteAbate();
+
+private:
+    enum class AcaoDetalhe { Novo, Altera, Exclui };
+    // Creates a detail window for the action on the current order and releases it afterwards,
+    // also after an error.
+    void AbreDetalhe(AcaoDetalhe acao);
 };
 
 // The register opened last (a modal one only while it is open).

@@ -1,0 +1,1011 @@
+#include "U_OrdemCompraDetalhe.h"
+
+#include "U_OrdemCompra.h"
+#include "funcoes_controles.h"
+#include "funcoes_globais.h"
+
+#include "platform/db/database.h"
+#include "platform/db/field.h"
+#include "platform/silent_abort.h"
+#include "platform/ui/application.h"
+#include "platform/ui/components.h"
+#include "platform/ui/control_events.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/translation_dispatcher.h"
+
+#include "base_design.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPointer>
+#include <QTabWidget>
+
+TF_OrdemCompraDetalhe *F_OrdemCompraDetalhe = nullptr;
+
+namespace {
+
+// The window has no Spanish or English texts yet: its catalog is registered empty, so it
+// follows the host's language switch like every other window.
+void registraCatalogo()
+{
+    korva::TranslationDispatcher &traducoes = korva::Application::current().translations();
+    const QString catalogo = QStringLiteral("korva_purchase_detalhe");
+    if (!traducoes.catalogs().contains(catalogo))
+        traducoes.addCatalog(catalogo);
+}
+
+int inteiro(const korva::DataSet &ds, const char *campo)
+{
+    if (!ds.isActive() || ds.isEmpty())
+        return 0;
+    const korva::Field *f = ds.findField(QString::fromUtf8(campo));
+    return f && !f->isNull() ? int(f->asInteger()) : 0;
+}
+
+} // namespace
+
+TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QObject *owner) : TF_DetailGrid5(owner)
+{
+    registraCatalogo();
+    inheritDesign(static_cast<Ui::TCF_OrdemCompraDetalhe &>(*this), Panel_Client);
+    MoveBotoesBarra(Panel_BotoesExtras, ToolBar1);
+    resize(1100, 760);
+    onDestroy = [this](QObject *sender) { FormDestroy(sender); };
+    if (F_OrdemCompra) {
+        DS_MainTable.setDataSet(F_OrdemCompra->MainTable.get());
+        // The register's save rules focus this window's fields while it is open.
+        F_OrdemCompra->DetalheAberto = [this] { return isVisible(); };
+        F_OrdemCompra->ControleDetalhe = [this](TF_OrdemCompra::ControleRegra c) -> QWidget * {
+            switch (c) {
+            case TF_OrdemCompra::ControleRegra::Pecuarista:
+                return DBEdit2;
+            case TF_OrdemCompra::ControleRegra::Propriedade:
+                return DBEdit3;
+            case TF_OrdemCompra::ControleRegra::DataAbate:
+                return DBDateAbate;
+            case TF_OrdemCompra::ControleRegra::Procedencia:
+                return DBEdt_Procedencia;
+            }
+            return nullptr;
+        };
+        F_OrdemCompra->DetalheNovaOrdem = [this] { v_id_modifica_oc = 0; };
+    }
+    defineDados();
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
+        korva::Application::guard(PageControl1, [&] { PageControl1Change(i); });
+    });
+    connect(PageControl2, &QTabWidget::currentChanged, this, [this](int i) {
+        korva::Application::guard(PageControl2, [&] { PageControl2Change(i); });
+    });
+
+    DBGrid13->setColumns({{"Espécie do Gado", tr("Espécie"), 150}, {"DESCRICAO_RACA", tr("Raça"), 110},
+                          {"Quantidade", tr("Quantidade"), 70}, {"Média de Peso", tr("Média de Peso"), 90},
+                          {"Valor Arroba", tr("Valor Arroba"), 90}, {"VALOR_PAUTA", tr("Valor Pauta"), 90},
+                          {"forma_pagamento", tr("Forma"), 50}, {"aliquota_comissao", tr("Comissão (%)"), 80},
+                          {"Situação Item", tr("Situação"), 130}});
+    DBGrid14->setColumns({{"Código", tr("Código"), 60}, {"Tipo", tr("Tipo"), 70},
+                          {"Data", tr("Data"), 80}, {"Porcentagem", tr("Porcentagem"), 80}});
+    DBGrid15->setColumns({{"Data Pagamento", tr("Data Pagamento"), 95}, {"Valor", tr("Valor"), 90},
+                          {"Tipo", tr("Tipo"), 110}, {"Favorecido", tr("Favorecido"), 170},
+                          {"Nome Banco", tr("Banco"), 120}, {"Agência", tr("Agência"), 60},
+                          {"Conta Corrente", tr("Conta Corrente"), 90}, {"Deduzir", tr("Deduzir"), 55}});
+    DBGridRecebimento->setColumns({{"Número", tr("Número"), 70}, {"Data", tr("Data"), 90},
+                                   {"Procedência", tr("Procedência"), 150},
+                                   {"Transportadora", tr("Transportadora"), 150},
+                                   {"Placa", tr("Placa"), 70}, {"Conferente", tr("Conferente"), 110},
+                                   {"Observação", tr("Observação"), 200}, {"Cabeças", tr("Cabeças"), 60}});
+    DBGridGadoRecebido->setColumns({{"Espécie", tr("Espécie"), 160}, {"Quantidade", tr("Quantidade"), 80}});
+    DBGridLotes->setColumns({{"numero_lote", tr("Lote"), 60}, {"sequencia", tr("Sequência"), 70},
+                             {"data", tr("Data"), 90}, {"situacao", tr("Situação"), 80},
+                             {"quantidade_prevista", tr("Cabeças Previstas"), 100},
+                             {"quantidade_recebida", tr("Cabeças Recebidas"), 100},
+                             {"habilitado_ue", tr("Habilitado União Européia"), 150},
+                             {"data_liberacao_fat", tr("Liberação"), 90}});
+    DBGridLotePreco->setColumns({{"desc_especie", tr("Espécie"), 154}, {"quantidade", tr("Quantidade"), 70},
+                                 {"peso", tr("Peso"), 80}, {"peso_liquido", tr("Peso Líquido"), 90},
+                                 {"valor_unitario", tr("Valor Unitário"), 90},
+                                 {"valor_desconto_funrural", tr("Vlr.Funrural"), 80},
+                                 {"valor_total", tr("Valor Total"), 100}});
+    DBGridLotePrecoVivo->setColumns({{"desc_especie", tr("Espécie"), 154}, {"quantidade", tr("Quantidade"), 70},
+                                     {"peso", tr("Peso"), 80}, {"peso_liquido", tr("Peso Líquido"), 90},
+                                     {"valor_unitario", tr("Valor Unitário"), 90}});
+    DBGridLoteNegociacao->setColumns({{"numero_lote", tr("Lote"), 60}, {"peso_fazenda", tr("Peso Fazenda"), 100},
+                                      {"rendimento_negociado", tr("Rendimento Negociado"), 130}});
+    tbvTabelaDesconto->setColumns({{"desc_especie_gado", tr("Espécie"), 110},
+                                   {"desc_classificacao_pesagem", tr("Classificação"), 110},
+                                   {"peso_inicial", tr("Peso Inicial"), 80}, {"peso_final", tr("Peso Final"), 80},
+                                   {"id_tipificacao_gado", tr("Tipificação"), 70},
+                                   {"desc_tipificacao_gado", tr("Descrição Tipificação"), 130},
+                                   {"desc_qualidade_carcaca", tr("Qualidade"), 100},
+                                   {"percentual_desconto", tr("% Desconto"), 75},
+                                   {"data_alteracao", tr("Data Alteração"), 90},
+                                   {"usuario_alteracao", tr("Usuário Alteração"), 100},
+                                   {"data_criacao", tr("Data Criação"), 90},
+                                   {"usuario_criacao", tr("Usuário Criação"), 100}});
+    DBGridContas->setColumns({{"codigo_banco", tr("Banco"), 50}, {"descricao", tr("Descrição"), 140},
+                              {"agencia", tr("Agência"), 60}, {"digito_agencia", tr("DV"), 30},
+                              {"conta", tr("Conta"), 90}, {"digito_conta", tr("DV"), 30},
+                              {"tipo_conta", tr("Tipo Conta"), 80}, {"favorecido", tr("Favorecido"), 170},
+                              {"cnpj_cpf_favorecido", tr("CNPJ/CPF"), 120}});
+    DBGridMonitoramento->setColumns({{"desc_propriedade", tr("Propriedade"), 170},
+                                     {"id_solicitacao", tr("Solicitação"), 90},
+                                     {"data_solicitacao", tr("Data Solicitação"), 110},
+                                     {"status_solicitacao", tr("Situação Solicitação"), 110},
+                                     {"status_monitoramento", tr("Situação Monitoramento"), 130}});
+    DBGridGuia->setColumns({{"Nota Entrada", tr("Nota Entrada"), 90}, {"Guia", tr("Guia"), 120},
+                            {"Data Pagamento", tr("Data Pagamento"), 100}, {"Valor", tr("Valor"), 90}});
+}
+
+TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe()
+{
+    // A window freed without its close (the host unloading, an error while showing) still
+    // switches the lot-price generation off in the session.
+    if (gerarRegistrosLigado_) {
+        try {
+            setGerarRegistros(0);
+        } catch (...) {
+        }
+    }
+    if (F_OrdemCompraDetalhe == this)
+        F_OrdemCompraDetalhe = nullptr;
+    if (F_OrdemCompra) {
+        F_OrdemCompra->DetalheAberto = nullptr;
+        F_OrdemCompra->ControleDetalhe = nullptr;
+        F_OrdemCompra->DetalheNovaOrdem = nullptr;
+    }
+}
+
+// ---- small helpers ------------------------------------------------------------------------------
+
+korva::Query &TF_OrdemCompraDetalhe::ordem() const
+{
+    if (MainTable)
+        return *MainTable;
+    return *F_OrdemCompra->MainTable;
+}
+
+bool TF_OrdemCompraDetalhe::ordemEmEdicao() const
+{
+    const korva::DataSetState s = ordem().state();
+    return s == korva::DataSetState::Edit || s == korva::DataSetState::Insert;
+}
+
+void TF_OrdemCompraDetalhe::editaOrdem()
+{
+    if (!ordemEmEdicao())
+        ordem().edit();
+}
+
+double TF_OrdemCompraDetalhe::numeroOrdem() const
+{
+    return ordem().fieldByName(QStringLiteral("Número Ordem Compra"))->asFloat();
+}
+
+double TF_OrdemCompraDetalhe::empresaOrdem() const
+{
+    // A new row belongs to the company of the register's line until its save fills it in.
+    const korva::Field *empresa = ordem().fieldByName(QStringLiteral("Empresa"));
+    return empresa->isNull() ? F_OrdemCompra->EmpresaLinha() : empresa->asFloat();
+}
+
+QString TF_OrdemCompraDetalhe::situacaoOrdem() const
+{
+    return ordem().fieldByName(QStringLiteral("Situação"))->asString();
+}
+
+int TF_OrdemCompraDetalhe::parametro(const char *coluna) const
+{
+    return inteiro(Q_Parametros, coluna);
+}
+
+int TF_OrdemCompraDetalhe::parametroCompra(const char *coluna) const
+{
+    return inteiro(F_OrdemCompra->Q_Parametro_Compra, coluna);
+}
+
+int TF_OrdemCompraDetalhe::direitoFuncionario(const char *coluna) const
+{
+    return inteiro(Q_Funcionario, coluna);
+}
+
+bool TF_OrdemCompraDetalhe::aprovador() const
+{
+    if (parametro("APROVACAO_ORDEM_COMPRA") != 1)
+        return false;
+    const korva::Query &permissao = F_OrdemCompra->Q_Permissao;
+    if (!permissao.isActive() || permissao.isEmpty())
+        return false;
+    for (int i = 0; i < permissao.recordCount(); ++i) {
+        if (permissao.valueAt(i, permissao.fieldByName(QStringLiteral("USUARIO"))).toString()
+            == UsuarioBanco())
+            return true;
+    }
+    return false;
+}
+
+void TF_OrdemCompraDetalhe::reabre(korva::Query &query, const char *parametro,
+                                   const QVariant &valor)
+{
+    query.close();
+    query.paramByName(QString::fromLatin1(parametro)).setValue(valor);
+    query.open();
+}
+
+void TF_OrdemCompraDetalhe::MostraAba(QTabWidget *abas, QWidget *pagina, bool visivel)
+{
+    const int indice = abas->indexOf(pagina);
+    if (indice >= 0)
+        abas->setTabVisible(indice, visivel);
+}
+
+bool TF_OrdemCompraDetalhe::AbaVisivel(QTabWidget *abas, QWidget *pagina)
+{
+    const int indice = abas->indexOf(pagina);
+    return indice >= 0 && abas->isTabVisible(indice);
+}
+
+void TF_OrdemCompraDetalhe::focaCampo(QWidget *campo)
+{
+    // Queued: the exit that asks for it is still part of the focus move it reverts.
+    QPointer<QWidget> alvo(campo);
+    QMetaObject::invokeMethod(
+        this,
+        [this, alvo] {
+            if (alvo && korva::canFocus(alvo))
+                setActiveControl(alvo);
+        },
+        Qt::QueuedConnection);
+}
+
+[[noreturn]] void TF_OrdemCompraDetalhe::abortaEm(QWidget *campo)
+{
+    focaCampo(campo);
+    korva::abortSilently();
+}
+
+void TF_OrdemCompraDetalhe::setGerarRegistros(int valor)
+{
+    korva::Query bloco;
+    bloco.setDatabaseName(QStringLiteral("Data_Base"));
+    bloco.sql().setLines({QStringLiteral("CALL pkg_lote_abate_preco.set_g_gerar_registros(:VALOR)")});
+    bloco.paramByName(QStringLiteral("VALOR")).setAsInteger(valor);
+    bloco.execute();
+    gerarRegistrosLigado_ = valor != 0;
+}
+
+void TF_OrdemCompraDetalhe::defineGlifo(QAbstractButton *botao, const char *imagem)
+{
+    QLabel *origem = F_OrdemCompra->findChild<QLabel *>(QString::fromLatin1(imagem));
+    if (origem)
+        botao->setIcon(QIcon(origem->pixmap()));
+    botao->setProperty("glyph", QString::fromLatin1(imagem));
+}
+
+void TF_OrdemCompraDetalhe::descricaoSituacao()
+{
+    const QString s = situacaoOrdem();
+    QString descricao;
+    if (s == QLatin1String("PE"))
+        descricao = QStringLiteral("Pendente");
+    else if (s == QLatin1String("FE"))
+        descricao = QStringLiteral("Fechado");
+    else if (s == QLatin1String("CA"))
+        descricao = QStringLiteral("Cancelado");
+    else if (s == QLatin1String("AC"))
+        descricao = QStringLiteral("Calculado");
+    else if (s == QLatin1String("AP"))
+        descricao = QStringLiteral("Aprovado");
+    else
+        return;
+    // Only a row being edited takes the text (the register reads its own on refresh).
+    if (ordemEmEdicao())
+        ordem().fieldByName(QStringLiteral("Descrição Situação"))->setAsString(descricao);
+}
+
+// ---- opening ------------------------------------------------------------------------------------
+
+void TF_OrdemCompraDetalhe::FormCreate(QObject *sender)
+{
+    TF_DetailGrid5::FormCreate(sender);
+    // The advance editor and the monitoring-priority dialog are created here once they exist.
+}
+
+void TF_OrdemCompraDetalhe::FormDestroy(QObject *)
+{
+    if (gerarRegistrosLigado_)
+        setGerarRegistros(0);
+}
+
+void TF_OrdemCompraDetalhe::visibilidadeLotesAbate()
+{
+    if (F_OrdemCompra->form != QLatin1String("O"))
+        return;
+    // A user without an employee row keeps the tab.
+    if (Q_Funcionario.isActive() && !Q_Funcionario.isEmpty())
+        MostraAba(PageControl2, TabSheet12, direitoFuncionario("permissao_ordem_compra_gado") == 1);
+}
+
+void TF_OrdemCompraDetalhe::visibilidadeAbasPesoVivo()
+{
+    const bool visualiza = parametroCompra("VISUALIZA_NEGOCIACAO_PESO_VIVO") == 1;
+    const bool porLote = parametroCompra("NEGOCIACAO_PESO_VIVO_LOTE") == 1;
+    MostraAba(PageControl1, TabPesoVivo, visualiza && !porLote);
+    MostraAba(PageControl1, TabPesoVivoLote, visualiza && porLote);
+}
+
+void TF_OrdemCompraDetalhe::habilitaTipoAbate()
+{
+    if (somenteLeitura_)
+        return;
+    HabilitaControles(pnlTipoAbate, true);
+    HabilitaControles(pnlTipoAbate, !F_OrdemCompra->VerificaExisteAbate());
+}
+
+void TF_OrdemCompraDetalhe::reabreDetalhes()
+{
+    const double chave = numeroOrdem();
+    reabre(Q_Forma_Pagamento, "ID_ORDEM_COMPRA_GADO", chave);
+    AtivaQuery();
+    reabre(Q_EspecieGado, "ID_ORDEM_COMPRA_GADO", chave);
+    reabre(Q_EspecieGadoPauta, "ID_ORDEM_COMPRA_GADO", chave);
+    reabre(Q_ContratoVenda, "ID_ORDEM_COMPRA_GADO", chave);
+}
+
+void TF_OrdemCompraDetalhe::FormShow(QObject *)
+{
+    korva::Query &oc = ordem();
+    somenteLeitura_ = false;
+    // 1. Window state; the freight rule.
+    quantidade_inicial = 0;
+    vLiberandoFaturamento = false;
+    FretePagadorClick(FretePagador);
+    v_aliquota_funrural = 0;
+    v_id_modifica_oc = oc.fieldByName(QStringLiteral("ID_MODIFICA_OC"))->value();
+
+    // A new order's buyer is the employee of the logged-in user (bound, never spliced).
+    if (oc.state() == korva::DataSetState::Insert
+        && oc.fieldByName(QStringLiteral("Código Funcionário"))->isNull()) {
+        korva::Query funcionario;
+        funcionario.setDatabaseName(QStringLiteral("Data_Base"));
+        funcionario.sql().setLines({QStringLiteral("SELECT CODIGO_FUNCIONARIO, NOME FROM KORVA_RH.FUNCIONARIO"),
+                                    QStringLiteral(" WHERE upper(USERNAME) = upper(:USUARIO)")});
+        funcionario.paramByName(QStringLiteral("USUARIO")).setAsString(UsuarioBanco());
+        funcionario.open();
+        if (!funcionario.isEmpty()) {
+            oc.fieldByName(QStringLiteral("Código Funcionário"))
+                ->setValue(funcionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO"))->value());
+            oc.fieldByName(QStringLiteral("Comprador Ordem Compra"))
+                ->setAsString(funcionario.fieldByName(QStringLiteral("NOME"))->asString());
+        }
+    }
+
+    // 2-3. The company's switches; the assessor as shown.
+    reabre(Q_Parametros, "EMPRESA", empresaOrdem());
+    vAssessorAnterior = int(oc.fieldByName(QStringLiteral("Código Assessor"))->asInteger());
+    AtualizaAliquotaComissaoItens();
+
+    // 4. Validity and the receiving-order link.
+    const bool validade = inteiro(oc, "UTILIZA_VALIDADE_OC") == 1;
+    korva::setVisible(lblValidade, validade);
+    korva::setVisible(txtValidade, validade);
+    korva::setVisible(pnlOrdemRecebimento, ValorConfiguracao(QStringLiteral("UTILIZA_ORDEM_RECEBIMENTO")).toInt() == 1);
+
+    // 5-6. Billing switch, purchase parameters, live-weight tabs.
+    gera_faturamento_ordem_compra = ValorConfiguracao(QStringLiteral("gera_faturamento_ordem_compra")).toInt();
+    korva::setVisible(DBCheckBox4, false);
+    F_OrdemCompra->Q_Parametro_Compra.close();
+    F_OrdemCompra->Q_Parametro_Compra.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresaOrdem());
+    F_OrdemCompra->Q_Parametro_Compra.open();
+    visibilidadeAbasPesoVivo();
+
+    // 7-8. The user's employee rights.
+    reabre(Q_Funcionario, "USUARIO", UsuarioBanco());
+    korva::setVisible(DBCheckBox1, parametroCompra("VISUALIZA_COMPRA_TRANSFERENCIA") == 1);
+    visibilidadeLotesAbate();
+
+    // 9. Entity types and the order's detail sets.
+    Q_Tipo_Entidade.close();
+    Q_Tipo_Entidade.paramByName(QStringLiteral("CODIGO_TIPO_ASSESSOR")).setAsInteger(6);
+    Q_Tipo_Entidade.paramByName(QStringLiteral("CODIGO_TIPO_PECUARISTA")).setAsInteger(5);
+    Q_Tipo_Entidade.open();
+    reabreDetalhes();
+
+    // 11. Funrural / discount check box caption, accessory expenses.
+    DBCheckBox4->setText(parametro("UTILIZA_ALIQUOTA_DESCONTO") != 1 ? tr("Desconto Livre")
+                                                                     : tr("Funrural Livre"));
+    korva::setVisible(DBCheckBoxDespesas, parametro("IMPRIME_DESPESAS_ACESSORIAS_OC") != 0);
+
+    // 12. The state rules in the register's ordinary mode.
+    if (F_OrdemCompra->form == QLatin1String("O"))
+        AtivaBotoes(oc);
+
+    // 13-14. Lots, the state text, lot-price generation on for this session.
+    reabre(Q_LoteAbate, "ID_ORDEM_COMPRA", numeroOrdem());
+    descricaoSituacao();
+    setGerarRegistros(1);
+
+    // 15. Without billing from the order, a closed settlement makes the order read-only.
+    if (gera_faturamento_ordem_compra != 0) {
+        AtivaBotoes(oc);
+    } else if (oc.state() == korva::DataSetState::Edit) {
+        if (F_OrdemCompra->VerificaExisteEscalaAbate()) {
+            for (QWidget *c : {static_cast<QWidget *>(DBEdit2), static_cast<QWidget *>(SpeedButton9),
+                               static_cast<QWidget *>(DBEdit3), static_cast<QWidget *>(SpeedButton10),
+                               static_cast<QWidget *>(DBEDT_ResponsavelAbate),
+                               static_cast<QWidget *>(BTN_ResponsavelAbate)})
+                korva::setEnabled(c, false);
+        }
+        if (!Q_LoteAbate.isEmpty()) {
+            reabre(Q_Consulta_Acerto, "id_lote_abate",
+                   Q_LoteAbate.fieldByName(QStringLiteral("id_lote_abate"))->value());
+            if (!Q_Consulta_Acerto.isEmpty()) {
+                somenteLeitura();
+                somenteLeitura_ = true;
+                DBGrid14->setReadOnly(true);
+            }
+        }
+    }
+
+    // 16. Funrural typed per lot-price line.
+    digita_funrural_ordem_compra = parametro("DIGITA_FUNRURAL_ORDEM_COMPRA");
+    DBGridLotePreco->setColumnVisible(5, digita_funrural_ordem_compra != 0);
+    forma_pagamento = true;
+
+    // 17. The approved-order lock, in its opening variant.
+    const QString situacao = situacaoOrdem();
+    if (parametro("APROVACAO_ORDEM_COMPRA") == 1
+        && (situacao == QLatin1String("AP") || situacao == QLatin1String("RE")
+            || situacao == QLatin1String("FE")))
+        travaOrdemAprovada(true);
+
+    // 18. Bonus display.
+    const bool bonus = parametroCompra("PROGRAMA_BONUS") == 1;
+    korva::setVisible(DBCheckBoxBonus, bonus);
+    DBGridLotes->setColumnVisible(6, bonus);
+    DBGridLotePreco->setColumnWidth(0, bonus ? 54 : 154);
+
+    // 20. CAR, buyer panel, first focus.
+    korva::setVisible(lblCAR, true);
+    korva::setVisible(txtCAR, true);
+    korva::setVisible(Panel5, parametroCompra("INFORMAR_COMPRADOR_OC") == 1);
+    if (korva::canFocus(DBEdit7))
+        setActiveControl(DBEdit7);
+    else if (korva::canFocus(DBEdit1))
+        setActiveControl(DBEdit1);
+
+    // 21. The owner must still be a rancher.
+    const korva::Field *codigoPecuarista = oc.fieldByName(QStringLiteral("Código Pecuarista"));
+    if (!codigoPecuarista->isNull() && codigoPecuarista->asFloat() != 0) {
+        AtivaEntidade(codigoPecuarista->asFloat());
+        const double idEntidade = Q_Entidade.isEmpty()
+                                      ? 0
+                                      : Q_Entidade.fieldByName(QStringLiteral("ID_ENTIDADE"))->asFloat();
+        // A row only shown (consult) keeps the name it was read with.
+        if (entidadeTemTipo(idEntidade, "Proprietario")) {
+            if (ordemEmEdicao())
+                oc.fieldByName(QStringLiteral("Pecuarista"))
+                    ->setAsString(Q_Entidade.fieldByName(QStringLiteral("NOME"))->asString());
+        } else {
+            korva::dialogs().message(korva::MessageKind::Information,
+                                     tr("O Código selecionado não é um pecuarista válido! "),
+                                     korva::MessageButtons::Ok);
+            focaCampo(DBEdit2);
+            if (ordemEmEdicao())
+                oc.fieldByName(QStringLiteral("Pecuarista"))->clear();
+        }
+        const QVariant destaca =
+            BuscaValor(QStringLiteral("KORVA_PEC.PECUARISTA"), QStringLiteral("DESTACA_FUNRURAL"),
+                       QStringLiteral("ID_ENTIDADE"), {}, idEntidade);
+        if (!destaca.isNull())
+            korva::setVisible(DBCheckBox4, destaca.toInt() == 1);
+    }
+
+    // 22. Discount table.
+    const bool desconto = parametroCompra("CONTROLE_DESCONTO") == 1;
+    MostraAba(pageControlItens, tabTabelaDesconto, desconto);
+    if (desconto)
+        reabre(Q_TabelaDesconto, "ID_ORDEM_COMPRA_GADO", numeroOrdem());
+    pageControlItens->setCurrentWidget(tabItens);
+
+    // 23. Accessory expenses only while no settlement is open.
+    {
+        korva::Query acerto;
+        acerto.setDatabaseName(QStringLiteral("Data_Base"));
+        acerto.sql().setLines({QStringLiteral("select 1 from korva_pec.acerto"),
+                               QStringLiteral(" where id_ordem_compra_gado = :ID and coalesce(cancelado, 0) = 0")});
+        acerto.paramByName(QStringLiteral("ID")).setAsFloat(numeroOrdem());
+        acerto.open();
+        korva::setEnabled(DBCheckBoxDespesas, acerto.isEmpty());
+    }
+
+    // 24. Commission typed as a value.
+    {
+        korva::Query tipo;
+        tipo.setDatabaseName(QStringLiteral("Data_Base"));
+        tipo.sql().setLines({QStringLiteral("select t.metodo_calculo from korva_pec.assessor_pecuario a"),
+                             QStringLiteral("  join korva_pec.tipo_comissao t on t.id_tipo_comissao = a.id_tipo_comissao"),
+                             QStringLiteral(" where a.id_entidade = :ID")});
+        tipo.paramByName(QStringLiteral("ID")).setValue(oc.fieldByName(QStringLiteral("ID_ENTIDADE_ACESSOR"))->value());
+        tipo.open();
+        digita_comissao = !tipo.isEmpty()
+                          && tipo.fieldByName(QStringLiteral("metodo_calculo"))->asString() == QLatin1String("F");
+    }
+    DigitaValorComissao();
+
+    // 25. Payee accounts.
+    MostraAba(PageControl2, tabContaBancaria, parametroCompra("CONTA_BANCARIA_FAVORECIDO") == 1);
+    reabre(Q_AcertoContasBancarias, "id_ordem_compra_gado", numeroOrdem());
+
+    // 26. Route, signature card.
+    reabre(Q_PropriedadeRural, "ID_PROPRIEDADE_RURAL",
+           oc.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL"))->value());
+    VerificaCartaoAssinatura();
+
+    // 27. Integration tab, futures negotiation.
+    const korva::Query &linha = F_OrdemCompra->Q_Empresa;
+    MostraAba(PageControl2, tabApiIntegracao, inteiro(linha, "UTILIZA_INTEG_API_TOLVARAN") == 1);
+    PageControl2->setCurrentWidget(TabSheet2);
+    korva::setVisible(gbMercadoFuturo, parametroCompra("ACEITE_NEGOCIACAO_FUTURA") == 1);
+    HabilitaNegociacaoMercadoFuturo(inteiro(oc, "NEGOCIACAO_MERCADO_FUTURO") == 1);
+
+    // 28. Lots grids, tracked flag, slaughter type while no carcass is released.
+    korva::setEnabled(DBGridLotes, true);
+    korva::setEnabled(DBGridLotePreco, true);
+    DBCheckBoxRastreado->setReadOnly(true);
+    // A settled order stays read-only here too.
+    if (!somenteLeitura_)
+        HabilitaControles(pnlTipoAbate, !F_OrdemCompra->VerificaExisteAbate());
+
+    // 29-30. Pages; live-weight lot prices; per-lot negotiation; ICMS guides.
+    PageControl2->setCurrentWidget(TabSheet2);
+    PageControl1->setCurrentWidget(TabGeral);
+    MostraAba(pcLotePreco, TabSheetPesoVivo, inteiro(oc, "Peso Morto") == 0);
+    pcLotePreco->setCurrentWidget(TabSheetCarcacas);
+    if (AbaVisivel(PageControl1, TabPesoVivoLote))
+        reabre(Q_LoteAbateNegociacao, "id_ordem_compra", numeroOrdem());
+    const bool guia = parametroCompra("INFORMAR_GUIA_RECOLHIMENTO") == 1;
+    MostraAba(PageControl2, TbS_GuiaRecolhimentoICMS, guia);
+    if (guia)
+        reabre(Qr_OrdemComprasGuia, "ID_ORDEM_COMPRA_GADO",
+               oc.fieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO"))->value());
+}
+
+void TF_OrdemCompraDetalhe::AtivaQuery()
+{
+    Q_Item_Ordem_Compra_Gado.close();
+    Q_Item_Ordem_Compra_Gado.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(numeroOrdem());
+    Q_Item_Ordem_Compra_Gado.open();
+}
+
+// ---- closing ------------------------------------------------------------------------------------
+
+void TF_OrdemCompraDetalhe::FormClose(QObject *sender, korva::CloseAction &action)
+{
+    try {
+        // 1. The field being edited runs its exit.
+        if (korva::isEnabled(DBEdit1) && ordemEmEdicao() && korva::canFocus(DBEdit1))
+            setActiveControl(DBEdit1);
+        // 2. The record window's question and save.
+        TF_DetailGrid5::FormClose(sender, action);
+    } catch (...) {
+        // Whatever stops the close, the session does not keep generating lot prices.
+        setGerarRegistros(0);
+        throw;
+    }
+    if (action == korva::CloseAction::None)
+        return;
+    // 3.
+    setGerarRegistros(0);
+
+    // 4. Net weights that differ from the weighings: the first lot is recomputed with the same
+    // expression the check compares, so the divergence is gone afterwards.
+    {
+        korva::Query divergentes;
+        divergentes.setDatabaseName(QStringLiteral("Data_Base"));
+        divergentes.sql().setLines({
+            QStringLiteral("select /*PRG# 3362*/ distinct la.id_lote_abate"),
+            QStringLiteral("  from korva_pec.lote_abate la"),
+            QStringLiteral("  join korva_pec.lote_abate_preco p on p.id_lote_abate = la.id_lote_abate"),
+            QStringLiteral(" where la.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
+            QStringLiteral("   and (p.peso - p.desconto_peso - p.peso * coalesce(p.desconto, 0) / 100)"),
+            QStringLiteral("       * (p.percentual_aproveitamento / 100) <> p.peso_liquido"),
+            QStringLiteral(" order by la.id_lote_abate"),
+        });
+        divergentes.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(numeroOrdem());
+        divergentes.open();
+        if (!divergentes.isEmpty()
+            && korva::dialogs().message(
+                   korva::MessageKind::Confirmation,
+                   tr("Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal de Entrada. Deseja "
+                      "Atualizar?"),
+                   korva::MessageButtons::YesNo)
+                   == korva::ModalResult::Yes) {
+            korva::Query Q_Atualiza_Pesos;
+            Q_Atualiza_Pesos.setDatabaseName(QStringLiteral("Data_Base"));
+            Q_Atualiza_Pesos.sql().setLines({
+                QStringLiteral("update /*PRG# 3362*/ korva_pec.lote_abate_preco"),
+                QStringLiteral("   set peso_liquido = (peso - desconto_peso - peso * coalesce(desconto, 0) / 100)"),
+                QStringLiteral("                      * (percentual_aproveitamento / 100),"),
+                QStringLiteral("       quantidade_acerto = quantidade"),
+                QStringLiteral(" where id_lote_abate = :ID_LOTE_ABATE"),
+            });
+            Q_Atualiza_Pesos.paramByName(QStringLiteral("ID_LOTE_ABATE"))
+                .setValue(divergentes.fieldByName(QStringLiteral("id_lote_abate"))->value());
+            Q_Atualiza_Pesos.execute();
+        }
+    }
+
+    // 5. Pending edits of the tabs.
+    auto posta = [](korva::Query &q, bool insercao) {
+        const korva::DataSetState s = q.state();
+        if (s == korva::DataSetState::Edit || (insercao && s == korva::DataSetState::Insert))
+            q.post();
+    };
+    if (Q_Forma_Pagamento.isActive() && !Q_Forma_Pagamento.fieldByName(QStringLiteral("Código"))->isNull())
+        posta(Q_Forma_Pagamento, true);
+    posta(Q_LoteAbatePreco, false);
+    posta(Q_LoteAbate, true);
+    posta(Q_LoteAbateNegociacao, false);
+
+    // 6. A modification made while the window was open goes to approval once.
+    const korva::Field *modifica = ordem().fieldByName(QStringLiteral("ID_MODIFICA_OC"));
+    if (!modifica->isNull() && modifica->asFloat() > 0
+        && (v_id_modifica_oc.isNull() || v_id_modifica_oc.toDouble() != modifica->asFloat())) {
+        korva::Query aprovacao;
+        aprovacao.setDatabaseName(QStringLiteral("Data_Base"));
+        aprovacao.sql().setLines({QStringLiteral(
+            "CALL pkg_ordem_compra_gado.gera_aprov_modificacao_oc(:id_ordem_compra_gado)")});
+        aprovacao.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(numeroOrdem());
+        aprovacao.execute();
+        if (korva::Database *banco = aprovacao.connection(); banco && banco->inTransaction())
+            banco->commit();
+        v_id_modifica_oc = modifica->value();
+    }
+
+    // 7. The register shows the order as saved, on the same row when it is still there.
+    korva::Query &registro = *F_OrdemCompra->MainTable;
+    if (registro.state() == korva::DataSetState::Browse) {
+        const korva::Bookmark marca = registro.bookmark();
+        registro.close();
+        registro.open();
+        if (registro.bookmarkValid(marca))
+            registro.gotoBookmark(marca);
+    }
+}
+
+// ---- base buttons -------------------------------------------------------------------------------
+
+void TF_OrdemCompraDetalhe::B_NovoClick(QObject *sender)
+{
+    TF_DetailGrid5::B_NovoClick(sender); // saves, inserts and shows again
+    visibilidadeLotesAbate();
+    PageControl2->setCurrentWidget(TabSheet2);
+    HabilitaControles(this, true);
+    AtivaBotoes(ordem());
+    for (QWidget *c : {static_cast<QWidget *>(DBEdit7), static_cast<QWidget *>(DBEdit1),
+                       static_cast<QWidget *>(DBEdit2), static_cast<QWidget *>(DBEDT_ResponsavelAbate),
+                       static_cast<QWidget *>(DBEdit3)})
+        korva::setEnabled(c, true);
+    FretePagadorClick(FretePagador);
+    Q_Tipo_Entidade.close();
+    Q_Tipo_Entidade.open();
+    reabre(Q_Parametros, "EMPRESA", empresaOrdem());
+    reabreDetalhes();
+    DBGrid14->setReadOnly(false);
+    if (korva::canFocus(DBEdit1))
+        setActiveControl(DBEdit1);
+}
+
+void TF_OrdemCompraDetalhe::B_GravaClick(QObject *sender)
+{
+    ExecutaOnExit();
+    Grava();
+    for (korva::Query *q : {&Q_LoteAbate, &Q_LoteAbatePreco}) {
+        const korva::DataSetState s = q->state();
+        if (s == korva::DataSetState::Edit || s == korva::DataSetState::Insert) {
+            q->post();
+            q->applyUpdates();
+            q->commitUpdates();
+        }
+    }
+    TF_DetailGrid5::B_SairClick(sender);
+}
+
+void TF_OrdemCompraDetalhe::B_SairClick(QObject *sender)
+{
+    if (PageControl2->currentWidget() == TabSheet12 && korva::canFocus(DBGridLotes))
+        setActiveControl(DBGridLotes);
+    TF_DetailGrid5::B_SairClick(sender);
+}
+
+// ---- tab changes --------------------------------------------------------------------------------
+
+void TF_OrdemCompraDetalhe::PageControl1Change(int)
+{
+    if (PageControl1->currentWidget() == TabPesoVivoLote)
+        reabre(Q_LoteAbateNegociacao, "id_ordem_compra", numeroOrdem());
+}
+
+void TF_OrdemCompraDetalhe::PageControl2Change(int)
+{
+    if (!ordem().isActive())
+        return;
+    if (Q_LoteAbatePreco.state() == korva::DataSetState::Edit) {
+        Q_LoteAbatePreco.post();
+        Q_LoteAbatePreco.applyUpdates();
+        Q_LoteAbatePreco.commitUpdates();
+    }
+    QWidget *pagina = PageControl2->currentWidget();
+    const double chave = numeroOrdem();
+    if (pagina == TabSheet2) {
+        AtivaQuery();
+    } else if (pagina == TabSheet9) {
+        reabre(Q_Recebimento, "ID_ORDEM_COMPRA_GADO", chave);
+        reabre(Q_GadoRecebido, "ID_RECEBIMENTO_GADO",
+               Q_Recebimento.isEmpty()
+                   ? QVariant()
+                   : Q_Recebimento.fieldByName(QStringLiteral("id_recebimento_gado"))->value());
+    } else if (pagina == TabSheet5) {
+        reabre(Q_Adiantamento, "ID_ORDEM_COMPRA_GADO", chave);
+        reabre(Q_Total_Adiantamento, "ID_ORDEM_COMPRA_GADO", chave);
+    } else if (pagina == TabSheet12) {
+        korva::Query acerto;
+        acerto.setDatabaseName(QStringLiteral("Data_Base"));
+        acerto.sql().setLines({QStringLiteral("select 1 from korva_pec.acerto"),
+                               QStringLiteral(" where id_ordem_compra_gado = :ID and coalesce(cancelado, 0) = 0")});
+        acerto.paramByName(QStringLiteral("ID")).setAsFloat(chave);
+        acerto.open();
+        // The lots are generated from the saved order: save it first, then go on editing.
+        if (acerto.isEmpty() && ordem().state() == korva::DataSetState::Edit) {
+            Grava();
+            Altera();
+        }
+        reabre(Q_LoteAbate, "ID_ORDEM_COMPRA", chave);
+        if (!Q_LoteAbate.isEmpty() && inteiro(ordem(), "Peso Morto") == 0) {
+            reabre(Q_LoteAbatePreco, "ID_LOTE_ABATE",
+                   Q_LoteAbate.fieldByName(QStringLiteral("id_lote_abate"))->value());
+            quantidade_anterior = inteiro(Q_LoteAbatePreco, "quantidade_acerto");
+        }
+        DigitaValorComissao();
+        for (int coluna : {1, 2, 3, 4})
+            DBGridLotePreco->setColumnReadOnly(coluna, true);
+        login_alteracao_LoteAbatePreco = false;
+        permite_alterar_precos_lote = false;
+    }
+    habilitaTipoAbate();
+}
+
+// ---- state rules --------------------------------------------------------------------------------
+
+bool TF_OrdemCompraDetalhe::habilitaBotaoInclui()
+{
+    const QString s = situacaoOrdem();
+    if (s != QLatin1String("AP") && s != QLatin1String("RE"))
+        return false;
+    if (parametroCompra("VALIDAR_COTA_OC") == 1)
+        return true;
+    return parametro("VALIDAR_ESPECIE_NEGOCIADA_OC") == 1;
+}
+
+void TF_OrdemCompraDetalhe::somenteLeitura()
+{
+    HabilitaControles(this, false);
+    korva::setEnabled(B_Sair, true);
+    // The data-aware radio groups are not among the kinds the control utility switches.
+    for (QWidget *c : {static_cast<QWidget *>(DBCheckBox2), static_cast<QWidget *>(rgPesoMorto),
+                       static_cast<QWidget *>(DBCheckBox4), static_cast<QWidget *>(cxDBRadioGroup1),
+                       static_cast<QWidget *>(FretePagador)})
+        korva::setEnabled(c, false);
+}
+
+void TF_OrdemCompraDetalhe::AtivaBotoes(korva::DataSet &oc)
+{
+    korva::setEnabled(btnSolicitarMonitoramento, true);
+    if (!oc.isActive() || oc.isEmpty())
+        return;
+    const QString s = oc.fieldByName(QStringLiteral("Situação"))->asString();
+    const korva::Field *modifica = oc.fieldByName(QStringLiteral("ID_MODIFICA_OC"));
+    const bool cancelar = direitoFuncionario("CANCELAR_ORDEM_COMPRA_GADO") == 1;
+    const bool tabela = direitoFuncionario("ALTERA_TAB_DESCONTO_GADO") == 1;
+    const bool aprova = aprovador();
+
+    struct Botao
+    {
+        QAbstractButton *botao;
+        bool habilitado;
+        const char *glifo;
+        QString dica;
+    };
+    auto aplica = [this](std::initializer_list<Botao> botoes) {
+        for (const Botao &b : botoes) {
+            korva::setEnabled(b.botao, b.habilitado);
+            defineGlifo(b.botao, b.glifo);
+            korva::setHint(b.botao, b.dica);
+        }
+    };
+    auto tabelaDesconto = [this](bool habilita) {
+        korva::setEnabled(btnIncluirTabelaDesconto, habilita);
+        korva::setEnabled(btnAlterarTabelaDesconto, habilita);
+    };
+    auto itens = [this](bool inclui, bool altera) {
+        korva::setEnabled(SpeedButton6, inclui);
+        korva::setEnabled(SpeedButton11, altera);
+        korva::setEnabled(SpeedButton13, altera);
+    };
+    auto prazos = [this](bool habilita) {
+        korva::setEnabled(SpeedButton15, habilita);
+        korva::setEnabled(SpeedButton16, habilita);
+    };
+    const QString fecha = tr("Fecha Ordem Compra");
+    const QString cancela = tr("Cancela Aprovação");
+    const QString aprovaDica = tr("Aprova Ordem Compra");
+
+    if (s == QLatin1String("PE")) {
+        aplica({{SpeedButton25, true, "ImageFechar", fecha},
+                {SpeedButton28, true, "ImageCancelar", cancela},
+                {SpeedButton38, false, "ImageAprovar", aprovaDica}});
+        tabelaDesconto(true);
+        korva::setEnabled(ckbNegociacaoMercadoFuturo, true);
+        prazos(true);
+        itens(true, true);
+        DBGrid14->setReadOnly(false);
+    } else if (s == QLatin1String("FE")) {
+        if (modifica->isNull()) {
+            aplica({{SpeedButton25, true, "ImageRetorna", tr("Desfazer fechamento")},
+                    {SpeedButton28, cancelar, "ImageCancelar", cancela},
+                    {SpeedButton38, aprova, "ImageAprovar", aprovaDica}});
+            korva::setEnabled(btnModificar, false);
+            tabelaDesconto(tabela);
+            korva::setEnabled(ckbNegociacaoMercadoFuturo, false);
+        } else if (modifica->asFloat() > 0) {
+            // Re-opened for modification: items and terms may change again.
+            aplica({{SpeedButton25, false, "ImageFechar", tr("Desfazer fechamento")},
+                    {SpeedButton28, cancelar, "ImageCancelar", cancela},
+                    {SpeedButton38, aprova, "ImageRetorna", aprovaDica}});
+            korva::setEnabled(btnModificar, false);
+            itens(true, true);
+            prazos(true);
+            tabelaDesconto(tabela);
+            korva::setEnabled(ckbNegociacaoMercadoFuturo, false);
+        }
+    } else if (s == QLatin1String("AP")) {
+        aplica({{SpeedButton25, false, "ImageFechar", fecha},
+                {SpeedButton28, cancelar, "ImageCancelar", cancela},
+                {SpeedButton38, aprova, "ImageRetorna", tr("Desfazer aprovação")}});
+        korva::setEnabled(btnModificar, true);
+        tabelaDesconto(tabela);
+        korva::setEnabled(ckbNegociacaoMercadoFuturo, false);
+    } else if (s == QLatin1String("RE")) {
+        aplica({{SpeedButton25, false, "ImageFechar", fecha},
+                {SpeedButton28, false, "ImageCancelar", cancela},
+                {SpeedButton38, false, "ImageAprovar", aprovaDica}});
+        korva::setEnabled(btnModificar, true);
+        itens(habilitaBotaoInclui(), true);
+        tabelaDesconto(tabela);
+        korva::setEnabled(ckbNegociacaoMercadoFuturo, false);
+    } else if (s == QLatin1String("AC")) {
+        aplica({{SpeedButton25, false, "ImageFechar", fecha},
+                {SpeedButton28, false, "ImageCancelar", cancela},
+                {SpeedButton38, false, "ImageAprovar", aprovaDica}});
+        korva::setEnabled(btnModificar, false);
+        tabelaDesconto(true);
+        korva::setEnabled(ckbNegociacaoMercadoFuturo, false);
+    } else if (s == QLatin1String("CA")) {
+        aplica({{SpeedButton25, false, "ImageFechar", fecha},
+                {SpeedButton28, true, "ImageRetorna", tr("Desfazer cancelamento")},
+                {SpeedButton38, false, "ImageAprovar", aprovaDica}});
+        korva::setEnabled(btnModificar, false);
+        tabelaDesconto(true);
+        korva::setEnabled(ckbNegociacaoMercadoFuturo, false);
+    }
+
+    if (parametro("APROVACAO_ORDEM_COMPRA") == 1
+        && (s == QLatin1String("AP") || s == QLatin1String("RE") || s == QLatin1String("FE")))
+        travaOrdemAprovada(false);
+
+    // Step C: a lot released for invoicing freezes the discount table; the settlement button.
+    reabre(Q_LoteAbate, "ID_ORDEM_COMPRA", numeroOrdem());
+    if (!Q_LoteAbate.isEmpty() && !Q_LoteAbate.fieldByName(QStringLiteral("data_liberacao_fat"))->isNull())
+        tabelaDesconto(false);
+    if (gera_faturamento_ordem_compra == 1)
+        ativaBotaoAcerto();
+}
+
+void TF_OrdemCompraDetalhe::travaOrdemAprovada(bool abertura)
+{
+    const QString s = situacaoOrdem();
+    korva::setEnabled(SpeedButton6, habilitaBotaoInclui());
+    korva::setEnabled(SpeedButton11, false);
+    korva::setEnabled(SpeedButton13, false);
+    HabilitaCamposAprovacao(false);
+
+    bool travaPrazos = s == QLatin1String("AP");
+    if (s == QLatin1String("RE"))
+        travaPrazos = !abertura || inteiro(Q_LoteAbate, "existe_acerto") == 1;
+    if (travaPrazos) {
+        korva::setEnabled(SpeedButton15, false);
+        korva::setEnabled(SpeedButton16, false);
+        DBGrid14->setReadOnly(true);
+    }
+    korva::setEnabled(DBDateEmbarque, false);
+    korva::setEnabled(DBDateAbate, false);
+    DBGrid14->setReadOnly(true);
+
+    const bool bloqueiaNegociacao = parametro("BLOQ_NEGOCIACAO_OC_APROVADA") == 1;
+    for (QWidget *c : {static_cast<QWidget *>(cxDBRadioGroup1), static_cast<QWidget *>(DBCheckBox2),
+                       static_cast<QWidget *>(rgPesoMorto), static_cast<QWidget *>(DBEdit4),
+                       static_cast<QWidget *>(b_moeda)})
+        korva::setEnabled(c, !bloqueiaNegociacao);
+    if (bloqueiaNegociacao) {
+        korva::setEnabled(DBDateEmbarque, true);
+        korva::setEnabled(DBDateAbate, true);
+        korva::setEnabled(SpeedButton15, false);
+        korva::setEnabled(SpeedButton16, false);
+        DBGrid14->setReadOnly(true);
+    } else if (!abertura) {
+        korva::setEnabled(SpeedButton15, true);
+        korva::setEnabled(SpeedButton16, true);
+        DBGrid14->setReadOnly(false);
+    }
+}
+
+void TF_OrdemCompraDetalhe::ativaBotaoAcerto()
+{
+    korva::Query precos;
+    precos.setDatabaseName(QStringLiteral("Data_Base"));
+    precos.sql().setLines({
+        QStringLiteral("select 1 from korva_pec.lote_abate_preco p"),
+        QStringLiteral("  join korva_pec.lote_abate la on la.id_lote_abate = p.id_lote_abate"),
+        QStringLiteral(" where la.id_ordem_compra_gado = :ID"),
+        QStringLiteral("   and p.valor_unitario is not null and p.id_especie_gado_nota is not null"),
+        QStringLiteral("   and p.especie_pauta is not null and p.desconto is not null"),
+        QStringLiteral("   and p.peso_liquido is not null"),
+        QStringLiteral(" limit 1"),
+    });
+    precos.paramByName(QStringLiteral("ID")).setAsFloat(numeroOrdem());
+    precos.open();
+    if (precos.isEmpty()) {
+        korva::setEnabled(btnAcerto, false);
+        return;
+    }
+    korva::Query notas;
+    notas.setDatabaseName(QStringLiteral("Data_Base"));
+    notas.sql().setLines({
+        QStringLiteral("select a.encerrado, max(n.id_nota_entrada) sequencial_nota_entrada"),
+        QStringLiteral("  from korva_pec.acerto a"),
+        QStringLiteral("  join korva_pec.acerto_nota_fiscal n on n.id_acerto = a.id_acerto"),
+        QStringLiteral(" where a.id_ordem_compra_gado = :ID"),
+        QStringLiteral(" group by a.encerrado"),
+        QStringLiteral(" order by 2"),
+    });
+    notas.paramByName(QStringLiteral("ID")).setAsFloat(numeroOrdem());
+    notas.open();
+    if (notas.isEmpty()) {
+        korva::setEnabled(btnAcerto, false);
+        return;
+    }
+    if (situacaoOrdem() != QLatin1String("AC"))
+        return;
+    const bool semNota = notas.fieldByName(QStringLiteral("sequencial_nota_entrada"))->isNull();
+    if (semNota || inteiro(notas, "encerrado") == 1)
+        korva::setEnabled(btnAcerto, true);
+}
+
+// ---- buttons whose features are built elsewhere ---------------------------------------------------
+
+void TF_OrdemCompraDetalhe::SpeedButton25Click(QObject *) {}
+void TF_OrdemCompraDetalhe::SpeedButton28Click(QObject *) {}
+void TF_OrdemCompraDetalhe::SpeedButton38Click(QObject *) {}
+void TF_OrdemCompraDetalhe::btnModificarClick(QObject *) {}
+void TF_OrdemCompraDetalhe::SpeedButton18Click(QObject *) {}
+void TF_OrdemCompraDetalhe::SpeedButton19Click(QObject *) {}
+void TF_OrdemCompraDetalhe::SpeedButton20Click(QObject *) {}
+void TF_OrdemCompraDetalhe::SpeedButton7Click(QObject *) {}
+void TF_OrdemCompraDetalhe::SpeedButton8Click(QObject *) {}
+void TF_OrdemCompraDetalhe::btnOrdemRecebimentoClick(QObject *) {}
+void TF_OrdemCompraDetalhe::btnAcertoClick(QObject *) {}
+void TF_OrdemCompraDetalhe::btnIncluirContaClick(QObject *) {}
+void TF_OrdemCompraDetalhe::btnExcluirContaClick(QObject *) {}
+void TF_OrdemCompraDetalhe::btnIncluirTabelaDescontoClick(QObject *) {}
+void TF_OrdemCompraDetalhe::btnAlterarTabelaDescontoClick(QObject *) {}
+void TF_OrdemCompraDetalhe::btnSolicitarMonitoramentoClick(QObject *) {}

@@ -1,0 +1,260 @@
+#pragma once
+
+#include "C_DetailGrid5.h"
+
+#include "platform/db/query.h"
+#include "platform/db/update_sql.h"
+#include "platform/ui/data/data_source_component.h"
+
+#include "ui_U_OrdemCompraDetalhe.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+
+class QTabWidget;
+class QTemporaryDir;
+
+// Commission type of an assessor: the type's key, whether it pays a percentage per species and
+// whether the rate may be changed while negotiating.
+struct TComissaoEspecie
+{
+    int idEspecieComissao = 0;
+    int utiliza = 0;
+    int permite_alterar_aliquota = 0;
+};
+
+// The detail window of one cattle purchase order. The header edits the register's current
+// order row (F_OrdemCompra->MainTable, shown through DS_MainTable); every tab below holds a
+// data set of its own, keyed by the order number and reopened by the handlers that need it.
+// The design (U_OrdemCompraDetalhe.ui) is the layout layer TCF_OrdemCompraDetalhe.
+class TF_OrdemCompraDetalhe : public TF_DetailGrid5, public Ui::TCF_OrdemCompraDetalhe
+{
+    Q_OBJECT
+
+public:
+    explicit TF_OrdemCompraDetalhe(QObject *owner);
+    ~TF_OrdemCompraDetalhe() override;
+
+    // ---- the header: the register's order row
+    korva::DataSourceComponent DS_MainTable{this, "DS_MainTable"};
+
+    // ---- editable detail sets (cached updates, written through their update objects)
+    korva::Query Q_Item_Ordem_Compra_Gado;
+    korva::UpdateSql Upd_Item_Ordem_Compra;
+    korva::DataSourceComponent DS_Item_Ordem_Compra_Gado{this, "DS_Item_Ordem_Compra_Gado",
+                                                         &Q_Item_Ordem_Compra_Gado};
+    korva::Query Q_Forma_Pagamento;
+    korva::UpdateSql UpdForma_Pagamento;
+    korva::DataSourceComponent DS_Forma_Pagamento{this, "DS_Forma_Pagamento", &Q_Forma_Pagamento};
+    korva::Query Q_Adiantamento;
+    korva::UpdateSql UpdAdiantamento;
+    korva::DataSourceComponent DS_Adiantamento{this, "DS_Adiantamento", &Q_Adiantamento};
+    korva::Query Q_LoteAbate;
+    korva::UpdateSql Upd_LoteAbate_obsAcerto;
+    korva::DataSourceComponent DS_LoteAbate{this, "DS_LoteAbate", &Q_LoteAbate};
+    korva::Query Q_LoteAbatePreco;
+    korva::UpdateSql Upd_LoteAbatePreco;
+    korva::DataSourceComponent DS_LoteAbatePreco{this, "DS_LoteAbatePreco", &Q_LoteAbatePreco};
+    korva::Query Q_TabelaDesconto;
+    korva::UpdateSql UDT_TabelaDesconto;
+    korva::DataSourceComponent DS_TabelaDesconto{this, "DS_TabelaDesconto", &Q_TabelaDesconto};
+    korva::Query Q_AcertoContasBancarias;
+    korva::UpdateSql UpdAcertoContasBancarias;
+    korva::DataSourceComponent DS_AcertoContasBancarias{this, "DS_AcertoContasBancarias",
+                                                        &Q_AcertoContasBancarias};
+    korva::Query Q_OrdemCompraMonitoramento;
+    korva::UpdateSql UpdateSQLOrdemCompraMonitoramento;
+    korva::DataSourceComponent DS_OrdemCompraMonitoramento{this, "DS_OrdemCompraMonitoramento",
+                                                           &Q_OrdemCompraMonitoramento};
+    korva::Query Q_LoteAbateNegociacao;
+    korva::UpdateSql UPDSQL_LoteAbateNefociacao;
+    korva::DataSourceComponent DS_LoteAbateNegociacao{this, "DS_LoteAbateNegociacao",
+                                                      &Q_LoteAbateNegociacao};
+    korva::Query Q_ContratoVenda;
+    korva::UpdateSql UpdContratoVenda;
+
+    // ---- read-only sets shown in the window
+    korva::Query Q_Total_Adiantamento;
+    korva::DataSourceComponent DS_Total_Adiantamento{this, "DS_Total_Adiantamento",
+                                                     &Q_Total_Adiantamento};
+    korva::Query Q_Recebimento;
+    korva::DataSourceComponent DS_Recebimento{this, "DS_Recebimento", &Q_Recebimento};
+    korva::Query Q_GadoRecebido;
+    korva::DataSourceComponent DS_GadoRecebido{this, "DS_GadoRecebido", &Q_GadoRecebido};
+    korva::Query Q_EspecieGado;
+    korva::Query Q_EspecieGadoPauta;
+    korva::Query Q_PropriedadeRural;
+    korva::DataSourceComponent DS_PropriedadeRural{this, "DS_PropriedadeRural",
+                                                   &Q_PropriedadeRural};
+    korva::Query Qr_OrdemComprasGuia;
+    korva::DataSourceComponent DS_OrdemComprasGuia{this, "DS_OrdemComprasGuia",
+                                                   &Qr_OrdemComprasGuia};
+    korva::Query Q_AllContasBancarias;
+
+    // ---- lookups and checks opened on demand
+    korva::Query Q_Entidade;
+    korva::Query Q_Tipo_Entidade;
+    korva::Query Q_Parametros;
+    korva::Query Q_Funcionario;
+    korva::Query Q_AtualizaPauta;
+    korva::Query Q_RetornaKM;
+    korva::Query Q_PecuaristaCartaoAssinatura;
+    korva::Query Q_Empresa;
+    korva::Query Q_Consulta_Acerto;
+
+    // ---- window state
+    double quantidade_inicial = 0;
+    double quantidade_anterior = 0;
+    double peso_inicial = 0;
+    QString GuardaEntradaUF;
+    QString GuardaSaidaUF;
+    bool liberado_faturamento = false;
+    bool vLiberandoFaturamento = false;
+    bool permite_alterar_precos_lote = false;
+    bool login_alteracao_LoteAbatePreco = false;
+    int vAssessorAnterior = 0;
+    double id_lote_abate = 0;
+    double primeira_cabeca = 0;
+    double ultima_cabeca = 0;
+    QVariant v_id_modifica_oc; // Null while the order has no modification
+    int digita_funrural_ordem_compra = 0;
+    bool forma_pagamento = false;
+    bool digita_comissao = false;
+    int gera_faturamento_ordem_compra = 0;
+    double v_aliquota_funrural = 0;
+
+    // ---- frame (U_OrdemCompraDetalhe.cpp)
+    // The state buttons and the controls that follow the order's state.
+    void AtivaBotoes(korva::DataSet &ordem);
+    // Reopens the items for the order.
+    void AtivaQuery();
+    // Whether items may still be added to an approved or received order.
+    bool habilitaBotaoInclui();
+    // Tab page shown or hidden; a hidden page is not current.
+    static void MostraAba(QTabWidget *abas, QWidget *pagina, bool visivel);
+    static bool AbaVisivel(QTabWidget *abas, QWidget *pagina);
+
+    // ---- parties, property and commission (U_OrdemCompraDetalheCabecalho.cpp)
+    TComissaoEspecie ComissaoEspecie(const QString &codigoAssessor);
+    double aliquotaComissaoEspecie(int idTipoComissao, int idEspecie);
+    void AtualizaAliquotaComissaoItens();
+    void AtivaEntidade(double codigo);
+    void DigitaValorComissao();
+    void HabilitaValorComissao(bool habilita);
+    void HabilitaCamposAprovacao(bool habilita);
+
+    // ---- negotiation, logistics and signature card (U_OrdemCompraDetalheNegociacao.cpp)
+    void AtualizaResponsavelAbate(const QString &tipoAbate);
+    void HabilitaNegociacaoMercadoFuturo(bool habilita);
+    void VerificaCartaoAssinatura();
+    void VisualizaCartaoAssinatura(QWidget *janela);
+
+    // The module's private folder for files it hands to the desktop (signature cards); made
+    // on first use, removed with its content when the module unloads.
+    static QString PastaTemporaria();
+    static void RemovePastaTemporaria();
+
+public slots:
+    // Named in the design.
+    void FormCreate(QObject *sender) override;
+    void FormShow(QObject *sender) override;
+    void FormClose(QObject *sender, korva::CloseAction &action) override;
+    void FormDestroy(QObject *sender);
+    void B_NovoClick(QObject *sender) override;
+    void B_GravaClick(QObject *sender) override;
+    void B_SairClick(QObject *sender) override;
+    void PageControl1Change(int index);
+    void PageControl2Change(int index);
+
+    // Header: parties, property, buyer.
+    void DBEdit1Enter(QObject *sender);
+    void DBEdit1Exit(QObject *sender);
+    void DBEdit1KeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
+    void SpeedButton12Click(QObject *sender);
+    void DBEdit2Exit(QObject *sender);
+    void DBEdit2KeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
+    void SpeedButton9Click(QObject *sender);
+    void DBEdit3Enter(QObject *sender);
+    void DBEdit3Exit(QObject *sender);
+    void DBEdit3KeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
+    void SpeedButton10Click(QObject *sender);
+    void DBEdit7Exit(QObject *sender);
+    void DBEdit7KeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
+    void SpeedButton14Click(QObject *sender);
+
+    // Negotiation and logistics.
+    void cxDBRadioGroup1Click(QObject *sender);
+    void DBEDT_ResponsavelAbateExit(QObject *sender);
+    void DBEDT_ResponsavelAbateKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
+    void BTN_ResponsavelAbateClick(QObject *sender);
+    void DBEdt_ProcedenciaExit(QObject *sender);
+    void DBEdt_ProcedenciaKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
+    void b_destino_abateClick(QObject *sender);
+    void DBEdit4Exit(QObject *sender);
+    void DBEdit4KeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
+    void b_moedaClick(QObject *sender);
+    void DBEdit6Exit(QObject *sender);
+    void DBEdit6KeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
+    void b_transportadoraClick(QObject *sender);
+    void FretePagadorClick(QObject *sender);
+    void ckbNegociacaoMercadoFuturoClick(QObject *sender);
+    void bVisualizarCartaoAssinaturaClick(QObject *sender);
+
+    // Buttons of the order workflow and of the other tabs: present, enabled and disabled by
+    // the state rules, and inert until their features are built.
+    void SpeedButton25Click(QObject *sender);
+    void SpeedButton28Click(QObject *sender);
+    void SpeedButton38Click(QObject *sender);
+    void btnModificarClick(QObject *sender);
+    void SpeedButton18Click(QObject *sender);
+    void SpeedButton19Click(QObject *sender);
+    void SpeedButton20Click(QObject *sender);
+    void SpeedButton7Click(QObject *sender);
+    void SpeedButton8Click(QObject *sender);
+    void btnOrdemRecebimentoClick(QObject *sender);
+    void btnAcertoClick(QObject *sender);
+    void btnIncluirContaClick(QObject *sender);
+    void btnExcluirContaClick(QObject *sender);
+    void btnIncluirTabelaDescontoClick(QObject *sender);
+    void btnAlterarTabelaDescontoClick(QObject *sender);
+    void btnSolicitarMonitoramentoClick(QObject *sender);
+
+protected:
+    // Moves the focus back to a field whose exit refused its value and ends the handler.
+    [[noreturn]] void abortaEm(QWidget *campo);
+    // Gives a field the focus back once the focus move under way has ended.
+    void focaCampo(QWidget *campo);
+    korva::Query &ordem() const;
+    bool ordemEmEdicao() const;
+    void editaOrdem();
+    double numeroOrdem() const;
+    double empresaOrdem() const;
+    QString situacaoOrdem() const;
+    int parametro(const char *coluna) const;
+    int parametroCompra(const char *coluna) const;
+    int direitoFuncionario(const char *coluna) const;
+    bool aprovador() const;
+    void reabre(korva::Query &query, const char *parametro, const QVariant &valor);
+    void reabreDetalhes();
+    void visibilidadeLotesAbate();
+    void visibilidadeAbasPesoVivo();
+    void somenteLeitura();
+    void travaOrdemAprovada(bool abertura);
+    void ativaBotaoAcerto();
+    void habilitaTipoAbate();
+    void setGerarRegistros(int valor);
+    // The descriptions of the order's state (kept masculine, as the window always showed them).
+    void descricaoSituacao();
+
+private:
+    void defineDados();
+    void defineDadosConsulta();
+    void defineGlifo(QAbstractButton *botao, const char *imagem);
+    bool entidadeTemTipo(double idEntidade, const char *tipo);
+    bool gerarRegistrosLigado_ = false;
+    bool somenteLeitura_ = false; // the order opened read-only (a closed settlement)
+};
+
+extern TF_OrdemCompraDetalhe *F_OrdemCompraDetalhe;

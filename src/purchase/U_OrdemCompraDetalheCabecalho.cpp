@@ -1,0 +1,575 @@
+// The order header of the detail window: assessor (and the commission it is paid), cattle
+// owner, rural property and buyer. Each code field validates its code when left and fills the
+// dependent columns of the register's order row.
+#include "U_OrdemCompraDetalhe.h"
+
+#include "U_OrdemCompra.h"
+#include "U_PesquisaGlobal.h"
+#include "U_PesquisaGlobal5.h"
+#include "funcoes_globais.h"
+#include "user_error.h"
+
+#include "platform/db/field.h"
+#include "platform/silent_abort.h"
+#include "platform/ui/application.h"
+#include "platform/ui/components.h"
+#include "platform/ui/control_events.h"
+#include "platform/ui/dialogs.h"
+
+#include <QPalette>
+
+namespace {
+
+void prepara(korva::Query &q, const QStringList &linhas)
+{
+    q.setDatabaseName(QStringLiteral("Data_Base"));
+    q.sql().setLines(linhas);
+}
+
+bool nuloOuZero(const korva::Field *f)
+{
+    return f->isNull() || f->asFloat() == 0;
+}
+
+void informa(const QString &texto)
+{
+    korva::dialogs().message(korva::MessageKind::Information, texto, korva::MessageButtons::Ok);
+}
+
+void erro(const QString &texto)
+{
+    korva::dialogs().message(korva::MessageKind::Error, texto, korva::MessageButtons::Ok);
+}
+
+// F3 in a code field clicks its search button.
+void teclaPesquisa(int key, QAbstractButton *botao)
+{
+    if (key == Qt::Key_F3 && korva::isEnabled(botao))
+        korva::click(botao);
+}
+
+} // namespace
+
+// ---- commission -----------------------------------------------------------------------------------
+
+TComissaoEspecie TF_OrdemCompraDetalhe::ComissaoEspecie(const QString &codigoAssessor)
+{
+    static TComissaoEspecie anterior;
+    TComissaoEspecie r;
+    r.idEspecieComissao = anterior.idEspecieComissao;
+    if (codigoAssessor.trimmed().isEmpty())
+        return r; // the type kept as it was, nothing paid per species
+    korva::Query q;
+    prepara(q, {
+        QStringLiteral("select /*PRG# 3362*/ t.id_tipo_comissao, t.metodo_calculo,"),
+        QStringLiteral("       t.tipo_valor_percentual, t.alterar_aliquota_negociacao"),
+        QStringLiteral("  from korva_pec.tipo_comissao t"),
+        QStringLiteral("  join korva_pec.assessor_pecuario a on a.id_tipo_comissao = t.id_tipo_comissao"),
+        QStringLiteral("  join korva_ven.entidade e on e.id_entidade = a.id_entidade"),
+        QStringLiteral(" where e.codigo_entidade = CAST(:CODIGO AS numeric)"),
+    });
+    q.paramByName(QStringLiteral("CODIGO")).setAsString(codigoAssessor.trimmed());
+    q.open();
+    if (q.isEmpty()) {
+        anterior = TComissaoEspecie{};
+        return anterior;
+    }
+    r.idEspecieComissao = int(q.fieldByName(QStringLiteral("id_tipo_comissao"))->asInteger());
+    r.utiliza = q.fieldByName(QStringLiteral("metodo_calculo"))->asString() == QLatin1String("P")
+                        && q.fieldByName(QStringLiteral("tipo_valor_percentual"))->asString()
+                               == QLatin1String("E")
+                    ? 1
+                    : 0;
+    r.permite_alterar_aliquota =
+        int(q.fieldByName(QStringLiteral("alterar_aliquota_negociacao"))->asInteger());
+    anterior = r;
+    return r;
+}
+
+double TF_OrdemCompraDetalhe::aliquotaComissaoEspecie(int idTipoComissao, int idEspecie)
+{
+    korva::Query q;
+    prepara(q, {
+        QStringLiteral("select /*PRG# 3362*/ aliquota_comissao from korva_pec.tipo_comissao_especie"),
+        QStringLiteral(" where id_tipo_comissao = :TIPO and id_especie_gado = :ESPECIE"),
+    });
+    q.paramByName(QStringLiteral("TIPO")).setAsInteger(idTipoComissao);
+    q.paramByName(QStringLiteral("ESPECIE")).setAsInteger(idEspecie);
+    q.open();
+    if (q.isEmpty())
+        throw korva::UserError(
+            tr("Atenção Alíquota de Comissão não cadastrada para a Espécie! Verifique as Espécies "
+               "informadas nos itens no Tipo de Comissão [%1]")
+                .arg(idTipoComissao));
+    return q.fieldByName(QStringLiteral("aliquota_comissao"))->asFloat();
+}
+
+void TF_OrdemCompraDetalhe::AtualizaAliquotaComissaoItens()
+{
+    korva::Query &oc = ordem();
+    const QString codigo = oc.fieldByName(QStringLiteral("Código Assessor"))->asString();
+    const TComissaoEspecie comissao = ComissaoEspecie(codigo);
+    DBGrid13->setColumnVisible(7, comissao.utiliza == 1);
+
+    const korva::Field *modifica = oc.fieldByName(QStringLiteral("ID_MODIFICA_OC"));
+    const bool reaberta = situacaoOrdem() == QLatin1String("FE") && !modifica->isNull()
+                          && modifica->asFloat() > 0;
+    if (!reaberta && (!habilitaBotaoInclui() || parametro("VALIDAR_ESPECIE_NEGOCIADA_OC") != 0)) {
+        // Items may change freely only before approval; an approved order keeps its rates.
+        if (situacaoOrdem() == QLatin1String("AP") || situacaoOrdem() == QLatin1String("RE")
+            || parametro("VALIDAR_ESPECIE_NEGOCIADA_OC") != 0)
+            return;
+    }
+    const int assessor = int(oc.fieldByName(QStringLiteral("Código Assessor"))->asInteger());
+    if (assessor == vAssessorAnterior || !Q_Item_Ordem_Compra_Gado.isActive()
+        || Q_Item_Ordem_Compra_Gado.isEmpty())
+        return;
+    vAssessorAnterior = assessor;
+    Q_Item_Ordem_Compra_Gado.first();
+    while (!Q_Item_Ordem_Compra_Gado.eof()) {
+        Q_Item_Ordem_Compra_Gado.edit();
+        korva::Field *aliquota = Q_Item_Ordem_Compra_Gado.fieldByName(QStringLiteral("aliquota_comissao"));
+        if (comissao.utiliza == 1)
+            aliquota->setAsFloat(aliquotaComissaoEspecie(
+                comissao.idEspecieComissao,
+                int(Q_Item_Ordem_Compra_Gado.fieldByName(QStringLiteral("id_especie_gado"))->asInteger())));
+        else
+            aliquota->setAsFloat(0);
+        Q_Item_Ordem_Compra_Gado.post();
+        Q_Item_Ordem_Compra_Gado.applyUpdates();
+        Q_Item_Ordem_Compra_Gado.commitUpdates();
+        Q_Item_Ordem_Compra_Gado.next();
+    }
+}
+
+void TF_OrdemCompraDetalhe::AtivaEntidade(double codigo)
+{
+    Q_Entidade.close();
+    Q_Entidade.paramByName(QStringLiteral("CODIGO_ENTIDADE")).setAsFloat(codigo);
+    Q_Entidade.open();
+}
+
+void TF_OrdemCompraDetalhe::DigitaValorComissao()
+{
+    korva::setVisible(lblValorComissao, digita_comissao);
+    korva::setVisible(DBEditValorComissao, digita_comissao);
+}
+
+void TF_OrdemCompraDetalhe::HabilitaValorComissao(bool habilita)
+{
+    if (!korva::isVisible(DBEditValorComissao))
+        return;
+    korva::setEnabled(DBEditValorComissao, habilita);
+    QPalette p = DBEditValorComissao->palette();
+    p.setColor(QPalette::Base, palette().color(habilita ? QPalette::Base : QPalette::Window));
+    DBEditValorComissao->setPalette(p);
+}
+
+void TF_OrdemCompraDetalhe::HabilitaCamposAprovacao(bool habilita)
+{
+    if (parametro("APROVACAO_ORDEM_COMPRA") != 1)
+        return;
+    for (QWidget *c : {static_cast<QWidget *>(DBEdit1), static_cast<QWidget *>(DBEdit2),
+                       static_cast<QWidget *>(DBEdit3), static_cast<QWidget *>(SpeedButton12),
+                       static_cast<QWidget *>(SpeedButton9), static_cast<QWidget *>(SpeedButton10),
+                       static_cast<QWidget *>(DBEDT_ResponsavelAbate),
+                       static_cast<QWidget *>(BTN_ResponsavelAbate)})
+        korva::setEnabled(c, habilita);
+}
+
+bool TF_OrdemCompraDetalhe::entidadeTemTipo(double idEntidade, const char *tipo)
+{
+    if (!Q_Tipo_Entidade.isActive()) {
+        Q_Tipo_Entidade.paramByName(QStringLiteral("CODIGO_TIPO_ASSESSOR")).setAsInteger(6);
+        Q_Tipo_Entidade.paramByName(QStringLiteral("CODIGO_TIPO_PECUARISTA")).setAsInteger(5);
+        Q_Tipo_Entidade.open();
+    }
+    korva::Query q;
+    prepara(q, {
+        QStringLiteral("select 1 from korva_ven.relacionamento_entidade"),
+        QStringLiteral(" where id_entidade = :ID_ENTIDADE and id_tipo_entidade = :TIPO"),
+    });
+    q.paramByName(QStringLiteral("ID_ENTIDADE")).setAsFloat(idEntidade);
+    q.paramByName(QStringLiteral("TIPO"))
+        .setValue(Q_Tipo_Entidade.fieldByName(QString::fromLatin1(tipo))->value());
+    q.open();
+    return !q.isEmpty();
+}
+
+// ---- assessor -------------------------------------------------------------------------------------
+
+void TF_OrdemCompraDetalhe::DBEdit1Enter(QObject *)
+{
+    vAssessorAnterior = int(ordem().fieldByName(QStringLiteral("Código Assessor"))->asInteger());
+}
+
+void TF_OrdemCompraDetalhe::DBEdit1Exit(QObject *)
+{
+    editaOrdem();
+    korva::Query &oc = ordem();
+    digita_comissao = false;
+    korva::Field *codigo = oc.fieldByName(QStringLiteral("Código Assessor"));
+    if (codigo->isNull()) {
+        oc.fieldByName(QStringLiteral("ID_ENTIDADE_ACESSOR"))->clear();
+    } else {
+        AtivaEntidade(codigo->asFloat());
+        oc.fieldByName(QStringLiteral("ID_ENTIDADE_ACESSOR"))
+            ->setValue(Q_Entidade.isEmpty() ? QVariant()
+                                            : Q_Entidade.fieldByName(QStringLiteral("ID_ENTIDADE"))->value());
+    }
+    if (nuloOuZero(codigo)) {
+        oc.fieldByName(QStringLiteral("Assessor Pecuário"))->clear();
+        return;
+    }
+    const double id = oc.fieldByName(QStringLiteral("ID_ENTIDADE_ACESSOR"))->asFloat();
+    if (EntidadeAtiva(id) != 1) {
+        erro(tr("Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o "
+                "Cadastro de Entidades! "));
+        abortaEm(DBEdit1);
+    }
+    if (entidadeTemTipo(id, "Assessor")) {
+        oc.fieldByName(QStringLiteral("Assessor Pecuário"))
+            ->setAsString(Q_Entidade.fieldByName(QStringLiteral("NOME"))->asString());
+    } else {
+        informa(tr("O Código selecionado não é um assessor valido! "));
+        codigo->clear();
+        oc.fieldByName(QStringLiteral("ID_ENTIDADE_ACESSOR"))->clear();
+        oc.fieldByName(QStringLiteral("Assessor Pecuário"))->clear();
+        focaCampo(DBEdit1);
+        return;
+    }
+    korva::Query tipo;
+    prepara(tipo, {
+        QStringLiteral("select t.metodo_calculo from korva_pec.assessor_pecuario a"),
+        QStringLiteral("  join korva_pec.tipo_comissao t on t.id_tipo_comissao = a.id_tipo_comissao"),
+        QStringLiteral(" where a.id_entidade = :ID"),
+    });
+    tipo.paramByName(QStringLiteral("ID")).setAsFloat(id);
+    tipo.open();
+    digita_comissao = !tipo.isEmpty()
+                      && tipo.fieldByName(QStringLiteral("metodo_calculo"))->asString() == QLatin1String("F");
+    DigitaValorComissao();
+    AtualizaAliquotaComissaoItens();
+}
+
+void TF_OrdemCompraDetalhe::DBEdit1KeyDown(QObject *, int &key, Qt::KeyboardModifiers)
+{
+    teclaPesquisa(key, SpeedButton12);
+}
+
+void TF_OrdemCompraDetalhe::SpeedButton12Click(QObject *)
+{
+    setActiveControl(DBEdit1);
+    const QVariant tipo = Q_Tipo_Entidade.isActive()
+                              ? Q_Tipo_Entidade.fieldByName(QStringLiteral("Assessor"))->value()
+                              : QVariant(0);
+    const QVariant escolha = F_PesquisaGlobal5->Open(
+        QStringLiteral("select distinct e.codigo_entidade \"Entidade\", e.nome \"Nome\", e.cpf_cnpj "
+                       "\"CPF_CNPJ\" from korva_ven.v_entidade e join korva_ven.relacionamento_entidade r "
+                       "on r.id_entidade = e.id_entidade where r.id_tipo_entidade = %1")
+            .arg(tipo.toLongLong()),
+        1, 2, 3, pgWordSearch);
+    if (escolha.isNull())
+        return;
+    editaOrdem();
+    ordem().fieldByName(QStringLiteral("Código Assessor"))->setValue(escolha);
+    DBEdit1Exit(DBEdit1);
+}
+
+// ---- owner ----------------------------------------------------------------------------------------
+
+void TF_OrdemCompraDetalhe::DBEdit2Exit(QObject *)
+{
+    editaOrdem();
+    korva::Query &oc = ordem();
+    korva::Field *codigo = oc.fieldByName(QStringLiteral("Código Pecuarista"));
+    if (!codigo->isNull()) {
+        AtivaEntidade(codigo->asFloat());
+        const QVariant id = Q_Entidade.isEmpty()
+                                ? QVariant()
+                                : Q_Entidade.fieldByName(QStringLiteral("ID_ENTIDADE"))->value();
+        oc.fieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO"))->setValue(id);
+        oc.fieldByName(QStringLiteral("ID_PECUARISTA"))->setValue(id);
+        VerificaCartaoAssinatura();
+    }
+    if (nuloOuZero(codigo)) {
+        oc.fieldByName(QStringLiteral("Pecuarista"))->clear();
+    } else {
+        const double id = oc.fieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO"))->asFloat();
+        if (EntidadeAtiva(id) != 1) {
+            erro(tr("Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o "
+                    "Cadastro de Entidades! "));
+            abortaEm(DBEdit2);
+        }
+        const QString nome = Q_Entidade.fieldByName(QStringLiteral("NOME"))->asString();
+        if (entidadeTemTipo(id, "Proprietario")) {
+            oc.fieldByName(QStringLiteral("Pecuarista"))->setAsString(nome);
+        } else {
+            informa(tr("O Código selecionado não é um pecuarista válido! "));
+            focaCampo(DBEdit2);
+            oc.fieldByName(QStringLiteral("Pecuarista"))->clear();
+        }
+        korva::Query pecuarista;
+        prepara(pecuarista, {
+            QStringLiteral("select previdencia_contribuicao, destaca_funrural, tipo_pessoa"),
+            QStringLiteral("  from korva_pec.pecuarista where id_entidade = :ID"),
+        });
+        pecuarista.paramByName(QStringLiteral("ID")).setAsFloat(id);
+        pecuarista.open();
+        if (!pecuarista.isEmpty()) {
+            const QString previdencia =
+                pecuarista.fieldByName(QStringLiteral("previdencia_contribuicao"))->asString();
+            oc.fieldByName(QStringLiteral("PREVIDENCIA"))
+                ->setAsString(previdencia == QLatin1String("I")   ? QStringLiteral("Contribuinte Individual")
+                              : previdencia == QLatin1String("S") ? QStringLiteral("Segurado Especial")
+                                                                  : QStringLiteral("Não Informado"));
+            korva::Field *funrural = oc.fieldByName(QStringLiteral("Funrural"));
+            if (pecuarista.fieldByName(QStringLiteral("destaca_funrural"))->asInteger() != 1) {
+                korva::setVisible(DBCheckBox4, false);
+                funrural->setAsInteger(0);
+            } else {
+                korva::setVisible(DBCheckBox4, true);
+                const bool novo = oc.state() == korva::DataSetState::Insert;
+                const QVariant antes = codigo->oldValue();
+                if (novo || antes != codigo->value()) {
+                    const bool fisica = pecuarista.fieldByName(QStringLiteral("tipo_pessoa"))->asString()
+                                        == QLatin1String("F");
+                    funrural->setAsInteger(fisica ? 0 : 1);
+                }
+            }
+        }
+        if (!F_OrdemCompra->validarOCTerceiro()) {
+            korva::dialogs().message(
+                korva::MessageKind::Warning,
+                tr("É Necessário Cadastrar um Almoxarifado do tipo \"Estoque de Terceiro\" para o "
+                   "Pecuarista %1 - %2")
+                    .arg(codigo->asString(), oc.fieldByName(QStringLiteral("Pecuarista"))->asString()),
+                korva::MessageButtons::Ok);
+            abortaEm(DBEdit2);
+        }
+    }
+    AtualizaResponsavelAbate(oc.fieldByName(QStringLiteral("TIPO_ABATE"))->asString());
+}
+
+void TF_OrdemCompraDetalhe::DBEdit2KeyDown(QObject *, int &key, Qt::KeyboardModifiers)
+{
+    teclaPesquisa(key, SpeedButton9);
+}
+
+void TF_OrdemCompraDetalhe::SpeedButton9Click(QObject *)
+{
+    setActiveControl(DBEdit2);
+    const QVariant tipo = Q_Tipo_Entidade.isActive()
+                              ? Q_Tipo_Entidade.fieldByName(QStringLiteral("Proprietario"))->value()
+                              : QVariant(0);
+    const QVariant escolha = F_PesquisaGlobal5->Open(
+        QStringLiteral("select distinct e.codigo_entidade \"Entidade\", e.nome \"Nome\", e.cpf_cnpj "
+                       "\"CPF_CNPJ\" from korva_ven.v_entidade e join korva_ven.relacionamento_entidade r "
+                       "on r.id_entidade = e.id_entidade join korva_pec.pecuarista p "
+                       "on p.id_entidade = e.id_entidade where r.id_tipo_entidade = %1")
+            .arg(tipo.toLongLong()),
+        1, 2, 3, pgWordSearch);
+    if (escolha.isNull())
+        return;
+    editaOrdem();
+    ordem().fieldByName(QStringLiteral("Código Pecuarista"))->setValue(escolha);
+    DBEdit2Exit(DBEdit2);
+}
+
+// ---- property -------------------------------------------------------------------------------------
+
+void TF_OrdemCompraDetalhe::DBEdit3Enter(QObject *)
+{
+    GuardaEntradaUF = ordem().fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL"))->asString();
+}
+
+void TF_OrdemCompraDetalhe::DBEdit3Exit(QObject *)
+{
+    editaOrdem();
+    korva::Query &oc = ordem();
+    korva::Field *propriedade = oc.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL"));
+    if (nuloOuZero(propriedade)) {
+        for (const char *c : {"Propriedade Rural", "Cidade", "UF", "Distância Asfalto",
+                              "Distância Terra", "Distância Total"})
+            oc.fieldByName(QString::fromUtf8(c))->clear();
+    } else {
+        if (!F_OrdemCompra->ValidaPropriedade(
+                oc.fieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO"))->asFloat(),
+                propriedade->asFloat())) {
+            abortaEm(DBEdit3);
+        }
+        // The property's latest block entry; a block approved anyway lets it through.
+        korva::Query bloqueio;
+        prepara(bloqueio, {
+            QStringLiteral("select situacao, coalesce(situacao_aprovacao, ' ') situacao_aprovacao, motivo"),
+            QStringLiteral("  from korva_pec.historico_bloqueio_propriedade"),
+            QStringLiteral(" where id_propriedade_rural = :id_propriedade_rural"),
+            QStringLiteral(" order by data desc limit 1"),
+        });
+        bloqueio.paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(propriedade->asFloat());
+        bloqueio.open();
+        if (!bloqueio.isEmpty() && bloqueio.fieldByName(QStringLiteral("situacao"))->asString() == QLatin1String("B")
+            && bloqueio.fieldByName(QStringLiteral("situacao_aprovacao"))->asString() != QLatin1String("A")) {
+            korva::dialogs().message(korva::MessageKind::Warning,
+                                     tr("Atenção! Propriedade Rural Bloqueada!\rMotivo: %1")
+                                         .arg(bloqueio.fieldByName(QStringLiteral("motivo"))->asString()),
+                                     korva::MessageButtons::Ok, tr("Atenção"));
+            abortaEm(DBEdit3);
+        }
+        korva::Query dados;
+        prepara(dados, {
+            QStringLiteral("select /*PRG# 3362*/ pr.descricao, ci.nome cidade, pr.numero_car, ci.uf,"),
+            QStringLiteral("       pr.latitude, pr.longitude,"),
+            QStringLiteral("       coalesce(d.distancia_asfalto, 0) asfalto, coalesce(d.distancia_terra, 0) terra"),
+            QStringLiteral("  from korva_pec.propriedade_rural pr"),
+            QStringLiteral("  left join korva_fin.cep ce on ce.cep = pr.cep"),
+            QStringLiteral("  left join korva_fin.cidade ci on ci.codigo_cidade = ce.codigo_cidade"),
+            QStringLiteral("  left join korva_pec.propriedade_rural_distancia d"),
+            QStringLiteral("    on d.id_propriedade_rural = pr.id_propriedade_rural and d.codigo_empresa = :EMPRESA"),
+            QStringLiteral(" where pr.id_propriedade_rural = :ID"),
+        });
+        dados.paramByName(QStringLiteral("ID")).setAsFloat(propriedade->asFloat());
+        dados.paramByName(QStringLiteral("EMPRESA")).setAsFloat(empresaOrdem());
+        dados.open();
+        if (!dados.isEmpty()) {
+            oc.fieldByName(QStringLiteral("Propriedade Rural"))
+                ->setValue(dados.fieldByName(QStringLiteral("descricao"))->value());
+            oc.fieldByName(QStringLiteral("Cidade"))->setValue(dados.fieldByName(QStringLiteral("cidade"))->value());
+            oc.fieldByName(QStringLiteral("NUMERO_CAR"))
+                ->setValue(dados.fieldByName(QStringLiteral("numero_car"))->value());
+            oc.fieldByName(QStringLiteral("UF"))->setValue(dados.fieldByName(QStringLiteral("uf"))->value());
+            oc.fieldByName(QStringLiteral("LATITUDE"))->setValue(dados.fieldByName(QStringLiteral("latitude"))->value());
+            oc.fieldByName(QStringLiteral("LONGITUDE"))
+                ->setValue(dados.fieldByName(QStringLiteral("longitude"))->value());
+            oc.fieldByName(QStringLiteral("Distância Asfalto"))
+                ->setValue(dados.fieldByName(QStringLiteral("asfalto"))->value());
+            oc.fieldByName(QStringLiteral("Distância Terra"))
+                ->setValue(dados.fieldByName(QStringLiteral("terra"))->value());
+        }
+        GuardaSaidaUF = propriedade->asString();
+        reabre(Q_PropriedadeRural, "ID_PROPRIEDADE_RURAL", propriedade->value());
+    }
+
+    // A new property: the items take the tax-table value of its state (copied by the server).
+    if (GuardaEntradaUF != GuardaSaidaUF && Q_Item_Ordem_Compra_Gado.isActive()) {
+        korva::Query pauta;
+        prepara(pauta, {
+            QStringLiteral("update /*PRG# 3362*/ korva_pec.item_ordem_compra_gado i"),
+            QStringLiteral("   set valor_pauta = (select p.valor from korva_pec.pauta_compra_gado p"),
+            QStringLiteral("                       where p.uf = :UF and p.id_especie_gado = i.id_especie_gado)"),
+            QStringLiteral(" where i.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
+        });
+        pauta.paramByName(QStringLiteral("UF")).setValue(oc.fieldByName(QStringLiteral("UF"))->value());
+        pauta.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(numeroOrdem());
+        pauta.execute();
+        AtivaQuery();
+    }
+
+    if (ordemEmEdicao()) {
+        Q_RetornaKM.close();
+        Q_RetornaKM.paramByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).setValue(propriedade->value());
+        Q_RetornaKM.paramByName(QStringLiteral("EMPRESA")).setAsFloat(F_OrdemCompra->EmpresaLinha());
+        Q_RetornaKM.open();
+        oc.fieldByName(QStringLiteral("Distância Terra"))->setValue(Q_RetornaKM.fieldByName(QStringLiteral("terra"))->value());
+        oc.fieldByName(QStringLiteral("Distância Asfalto"))
+            ->setValue(Q_RetornaKM.fieldByName(QStringLiteral("asfalto"))->value());
+    }
+    // The sum is the server's: the client adds no distances in binary floating point.
+    korva::Query total;
+    prepara(total, {QStringLiteral(
+        "select coalesce(CAST(:T AS numeric), 0) + coalesce(CAST(:A AS numeric), 0) total")});
+    total.paramByName(QStringLiteral("T")).setValue(oc.fieldByName(QStringLiteral("Distância Terra"))->value());
+    total.paramByName(QStringLiteral("A")).setValue(oc.fieldByName(QStringLiteral("Distância Asfalto"))->value());
+    total.open();
+    if (nuloOuZero(propriedade) && !ordemEmEdicao())
+        return;
+    oc.fieldByName(QStringLiteral("Distância Total"))->setValue(total.fieldByName(QStringLiteral("total"))->value());
+}
+
+void TF_OrdemCompraDetalhe::DBEdit3KeyDown(QObject *, int &key, Qt::KeyboardModifiers)
+{
+    teclaPesquisa(key, SpeedButton10);
+}
+
+void TF_OrdemCompraDetalhe::SpeedButton10Click(QObject *)
+{
+    setActiveControl(DBEdit3);
+    GuardaEntradaUF.clear();
+    GuardaSaidaUF.clear();
+    korva::Query &oc = ordem();
+    const QVariant escolha = F_PesquisaGlobal5->Open(
+        QStringLiteral("select p.id_propriedade_rural \"Propriedade Rural\", p.descricao \"Descrição\", "
+                       "p.cep \"Cep\", ce.logradouro \"Endereço\", '' \"Telefone\" "
+                       "from korva_pec.propriedade_rural p left join korva_fin.cep ce on ce.cep = p.cep "
+                       "where p.id_entidade_proprietario = %1 and (select count(*) from "
+                       "(select h.situacao from korva_pec.historico_bloqueio_propriedade h "
+                       "where h.id_propriedade_rural = p.id_propriedade_rural order by h.data desc limit 1) u "
+                       "where u.situacao = 'B') = 0")
+            .arg(oc.fieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO"))->asFloat(), 0, 'f', 0),
+        1, 2, 3, pgWordSearch);
+    if (escolha.isNull())
+        return;
+    editaOrdem();
+    oc.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL"))->setValue(escolha);
+    DBEdit3Exit(DBEdit3);
+}
+
+// ---- buyer ----------------------------------------------------------------------------------------
+
+void TF_OrdemCompraDetalhe::DBEdit7Exit(QObject *)
+{
+    if (!ordemEmEdicao())
+        return;
+    korva::Query &oc = ordem();
+    korva::Field *codigo = oc.fieldByName(QStringLiteral("Código Funcionário"));
+    if (nuloOuZero(codigo)) {
+        oc.fieldByName(QStringLiteral("Comprador Ordem Compra"))->clear();
+        return;
+    }
+    korva::Query funcionario;
+    prepara(funcionario, {
+        QStringLiteral("select /*PRG# 3362*/ nome, id_entidade from korva_rh.funcionario"),
+        QStringLiteral(" where codigo_funcionario = :CODIGO"),
+    });
+    funcionario.paramByName(QStringLiteral("CODIGO")).setValue(codigo->value());
+    funcionario.open();
+    if (funcionario.isEmpty()) {
+        informa(tr("O Código selecionado não é um Funcionário Comprador válido! "));
+        codigo->clear();
+        oc.fieldByName(QStringLiteral("Comprador Ordem Compra"))->clear();
+        focaCampo(DBEdit7);
+        return;
+    }
+    oc.fieldByName(QStringLiteral("Comprador Ordem Compra"))
+        ->setAsString(funcionario.fieldByName(QStringLiteral("nome"))->asString());
+    if (EntidadeAtiva(funcionario.fieldByName(QStringLiteral("id_entidade"))->asFloat()) != 1) {
+        erro(tr("Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar o Cadastro de "
+                "Entidades! "));
+        abortaEm(DBEdit7);
+    }
+}
+
+void TF_OrdemCompraDetalhe::DBEdit7KeyDown(QObject *, int &key, Qt::KeyboardModifiers)
+{
+    teclaPesquisa(key, SpeedButton14);
+}
+
+void TF_OrdemCompraDetalhe::SpeedButton14Click(QObject *)
+{
+    F_PesquisaGlobal->Query.close();
+    F_PesquisaGlobal->Query.sql().setLines({
+        QStringLiteral("Select /*PRG #1754*/  f.nome \"Nome\", f.codigo_funcionario \"Código\" "),
+        QStringLiteral("  from korva_rh.funcionario f"),
+        QStringLiteral(" where f.data_demissao is null"),
+        QStringLiteral("   and exists (select 1 from korva_ven.v_entidade v where v.id_entidade = f.id_entidade)"),
+        QStringLiteral("   and upper(f.nome) like upper(:wordsearch)"),
+    });
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant escolha = F_PesquisaGlobal->Open();
+    if (escolha.isNull())
+        return;
+    editaOrdem();
+    ordem().fieldByName(QStringLiteral("Código Funcionário"))->setValue(escolha);
+    DBEdit7Exit(DBEdit7);
+}

@@ -1,0 +1,527 @@
+// The data sets of the order detail window: their statements, update objects and key
+// sequences. Each detail set takes the order key as a parameter; the handlers that need a set
+// close it, give it the key and open it again.
+#include "U_OrdemCompraDetalhe.h"
+
+#include "funcoes_globais.h"
+
+#include "platform/db/field.h"
+
+namespace {
+
+void configura(korva::Query &query, const char *nome, const QStringList &linhas,
+               korva::UpdateSql *atualizacao = nullptr)
+{
+    query.setName(QString::fromLatin1(nome));
+    query.setDatabaseName(QStringLiteral("Data_Base"));
+    query.sql().setLines(linhas);
+    if (atualizacao) {
+        query.setUpdateObject(atualizacao);
+        query.setCachedUpdates(true);
+    }
+}
+
+// A new row takes its key from the table's sequence before it is written.
+void chaveDaSequencia(korva::Query &query, const char *campo, const char *sequencia)
+{
+    const QString nomeCampo = QString::fromLatin1(campo);
+    const QString nomeSequencia = QString::fromLatin1(sequencia);
+    query.onNewRecord = [nomeCampo, nomeSequencia](korva::DataSet &ds) {
+        ds.fieldByName(nomeCampo)->setAsFloat(ProximoSequencial(nomeSequencia));
+    };
+}
+
+// Display formats are declared with the fields before the first open, so bound controls show
+// them from the start and keep them across reopens.
+void formatoMoeda(korva::DataSet &ds, std::initializer_list<const char *> campos,
+                  const char *formato = "##,###,##0.00")
+{
+    for (const char *nome : campos)
+        ds.addField(QString::fromUtf8(nome))->setDisplayFormat(QString::fromLatin1(formato));
+}
+
+} // namespace
+
+void TF_OrdemCompraDetalhe::defineDados()
+{
+    configura(Q_Item_Ordem_Compra_Gado, "Q_Item_Ordem_Compra_Gado", {
+        QStringLiteral("select /*PRG# 3362*/ i.id_item_ordem_compra_gado, i.id_ordem_compra_gado,"),
+        QStringLiteral("       i.id_especie_gado, e.descricao \"Espécie do Gado\","),
+        QStringLiteral("       i.id_raca \"CODIGO_RACA\", r.descricao \"DESCRICAO_RACA\","),
+        QStringLiteral("       i.quantidade \"Quantidade\", i.peso_medio \"Média de Peso\","),
+        QStringLiteral("       i.valor_arroba \"Valor Arroba\", i.valor_pauta \"VALOR_PAUTA\","),
+        QStringLiteral("       i.forma_pagamento, i.observacao, i.justificativa, i.usuario_criacao,"),
+        QStringLiteral("       i.data_criacao, i.situacao, i.aliquota_comissao,"),
+        QStringLiteral("       case i.situacao when 'O' then 'Ok' when 'A' then 'Aguardando Aprovação'"),
+        QStringLiteral("            when 'L' then 'Liberado' when 'PO' then 'Preço Ok'"),
+        QStringLiteral("            when 'DM' then 'Dentro da Margem' when 'AM' then 'Acima da Margem'"),
+        QStringLiteral("            else i.situacao end \"Situação Item\""),
+        QStringLiteral("  from korva_pec.item_ordem_compra_gado i"),
+        QStringLiteral("  join korva_pec.especie_gado e on e.id_especie_gado = i.id_especie_gado"),
+        QStringLiteral("  left join korva_pec.raca r on r.id_raca = i.id_raca"),
+        QStringLiteral(" where i.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral(" order by i.id_item_ordem_compra_gado"),
+    }, &Upd_Item_Ordem_Compra);
+    Upd_Item_Ordem_Compra.insertSql().setLines({
+        QStringLiteral("insert into /*PRG# 3362*/ korva_pec.item_ordem_compra_gado"),
+        QStringLiteral("  (id_item_ordem_compra_gado, id_ordem_compra_gado, id_especie_gado, quantidade,"),
+        QStringLiteral("   peso_medio, valor_arroba, valor_pauta, forma_pagamento, id_raca, observacao,"),
+        QStringLiteral("   justificativa, usuario_criacao, data_criacao, situacao, aliquota_comissao)"),
+        QStringLiteral("values (:id_item_ordem_compra_gado, :id_ordem_compra_gado, :id_especie_gado,"),
+        QStringLiteral("   :\"Quantidade\", :\"Média de Peso\", :\"Valor Arroba\", :VALOR_PAUTA, :forma_pagamento,"),
+        QStringLiteral("   :CODIGO_RACA, :observacao, :justificativa, upper(session_user), LOCALTIMESTAMP(0),"),
+        QStringLiteral("   :situacao, :aliquota_comissao)"),
+    });
+    Upd_Item_Ordem_Compra.modifySql().setLines({
+        QStringLiteral("update /*PRG# 3362*/ korva_pec.item_ordem_compra_gado"),
+        QStringLiteral("   set id_especie_gado = :id_especie_gado, quantidade = :\"Quantidade\","),
+        QStringLiteral("       peso_medio = :\"Média de Peso\", valor_arroba = :\"Valor Arroba\","),
+        QStringLiteral("       valor_pauta = :VALOR_PAUTA, forma_pagamento = :forma_pagamento,"),
+        QStringLiteral("       id_raca = :CODIGO_RACA, observacao = :observacao,"),
+        QStringLiteral("       justificativa = :justificativa, situacao = :situacao,"),
+        QStringLiteral("       aliquota_comissao = :aliquota_comissao"),
+        QStringLiteral(" where id_item_ordem_compra_gado = :OLD_id_item_ordem_compra_gado"),
+    });
+    Upd_Item_Ordem_Compra.deleteSql().setLines({
+        QStringLiteral("delete from /*PRG# 3362*/ korva_pec.item_ordem_compra_gado"),
+        QStringLiteral(" where id_item_ordem_compra_gado = :OLD_id_item_ordem_compra_gado"),
+    });
+    chaveDaSequencia(Q_Item_Ordem_Compra_Gado, "id_item_ordem_compra_gado",
+                     "KORVA_PEC.SQ_ITEM_ORDEM_COMPRA_GADO");
+    formatoMoeda(Q_Item_Ordem_Compra_Gado, {"Valor Arroba", "VALOR_PAUTA", "aliquota_comissao"});
+    formatoMoeda(Q_Item_Ordem_Compra_Gado, {"Média de Peso"}, "##,###,##0.000");
+
+    configura(Q_Forma_Pagamento, "Q_Forma_Pagamento", {
+        QStringLiteral("select /*PRG# 3362*/ f.id_forma_pagamen_ordem_compra, f.id_ordem_compra_gado,"),
+        QStringLiteral("       f.codigo_forma_pagamento \"Código\", f.sequencial_especie_titulo,"),
+        QStringLiteral("       f.data \"Data\", f.porcentagem \"Porcentagem\", f.forma_pagamento,"),
+        QStringLiteral("       case f.forma_pagamento when 'VI' then 'A Vista' when 'PR' then 'A Prazo'"),
+        QStringLiteral("            end \"Tipo\""),
+        QStringLiteral("  from korva_pec.forma_pagamento_ordem_compra f"),
+        QStringLiteral(" where f.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral(" order by f.data, f.id_forma_pagamen_ordem_compra"),
+    }, &UpdForma_Pagamento);
+    UpdForma_Pagamento.insertSql().setLines({
+        QStringLiteral("insert into /*PRG# 3362*/ korva_pec.forma_pagamento_ordem_compra"),
+        QStringLiteral("  (id_forma_pagamen_ordem_compra, id_ordem_compra_gado, codigo_forma_pagamento,"),
+        QStringLiteral("   sequencial_especie_titulo, data, porcentagem, forma_pagamento)"),
+        QStringLiteral("values (:id_forma_pagamen_ordem_compra, :id_ordem_compra_gado, :\"Código\","),
+        QStringLiteral("   :sequencial_especie_titulo, :\"Data\", :\"Porcentagem\", :forma_pagamento)"),
+    });
+    UpdForma_Pagamento.modifySql().setLines({
+        QStringLiteral("update /*PRG# 3362*/ korva_pec.forma_pagamento_ordem_compra"),
+        QStringLiteral("   set codigo_forma_pagamento = :\"Código\","),
+        QStringLiteral("       sequencial_especie_titulo = :sequencial_especie_titulo, data = :\"Data\","),
+        QStringLiteral("       porcentagem = :\"Porcentagem\", forma_pagamento = :forma_pagamento"),
+        QStringLiteral(" where id_forma_pagamen_ordem_compra = :OLD_id_forma_pagamen_ordem_compra"),
+    });
+    UpdForma_Pagamento.deleteSql().setLines({
+        QStringLiteral("delete from /*PRG# 3362*/ korva_pec.forma_pagamento_ordem_compra"),
+        QStringLiteral(" where id_forma_pagamen_ordem_compra = :OLD_id_forma_pagamen_ordem_compra"),
+    });
+    chaveDaSequencia(Q_Forma_Pagamento, "id_forma_pagamen_ordem_compra",
+                     "KORVA_PEC.SQ_FORMA_PAGAMENTO_COMPRA");
+
+    configura(Q_Adiantamento, "Q_Adiantamento", {
+        QStringLiteral("select /*PRG# 3362*/ a.id_adiantamento_compra_gado, a.id_ordem_compra_gado,"),
+        QStringLiteral("       a.data_pagamento \"Data Pagamento\", a.valor \"Valor\", a.tipo \"Tipo\","),
+        QStringLiteral("       a.favorecido \"Favorecido\", a.cnpj_cpf_favorecido, a.tipo_pessoa_favorecido,"),
+        QStringLiteral("       a.codigo_banco \"Banco\", b.descricao \"Nome Banco\", a.agencia \"Agência\","),
+        QStringLiteral("       a.digito_agencia, a.conta_corrente \"Conta Corrente\", a.digito_conta_corrente,"),
+        QStringLiteral("       a.tipo_conta, a.deduz_acerto_final,"),
+        QStringLiteral("       case a.deduz_acerto_final when 0 then 'Não' else 'Sim' end \"Deduzir\","),
+        QStringLiteral("       a.sequencial_especie_titulo, a.codigo_empenho, a.codigo_empresa_local,"),
+        QStringLiteral("       em.razao_social razao_social_empresa, a.sequencial_titulo_pagar"),
+        QStringLiteral("  from korva_pec.adiantamento_compra_gado a"),
+        QStringLiteral("  join korva_fin.banco b on b.codigo_banco = a.codigo_banco"),
+        QStringLiteral("  left join korva_fis.empresa em on em.codigo_empresa = a.codigo_empresa_local"),
+        QStringLiteral(" where a.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral(" order by a.data_pagamento"),
+    }, &UpdAdiantamento);
+    UpdAdiantamento.insertSql().setLines({
+        QStringLiteral("insert into /*PRG# 3362*/ korva_pec.adiantamento_compra_gado"),
+        QStringLiteral("  (id_adiantamento_compra_gado, id_ordem_compra_gado, data_pagamento, valor, tipo,"),
+        QStringLiteral("   favorecido, cnpj_cpf_favorecido, tipo_pessoa_favorecido, codigo_banco, agencia,"),
+        QStringLiteral("   digito_agencia, conta_corrente, digito_conta_corrente, tipo_conta,"),
+        QStringLiteral("   deduz_acerto_final, sequencial_especie_titulo, codigo_empenho, codigo_empresa_local)"),
+        QStringLiteral("values (:id_adiantamento_compra_gado, :id_ordem_compra_gado, :\"Data Pagamento\","),
+        QStringLiteral("   :\"Valor\", :\"Tipo\", :\"Favorecido\", :cnpj_cpf_favorecido, :tipo_pessoa_favorecido,"),
+        QStringLiteral("   :\"Banco\", :\"Agência\", :digito_agencia, :\"Conta Corrente\", :digito_conta_corrente,"),
+        QStringLiteral("   :tipo_conta, :deduz_acerto_final, :sequencial_especie_titulo, :codigo_empenho,"),
+        QStringLiteral("   :codigo_empresa_local)"),
+    });
+    UpdAdiantamento.modifySql().setLines({
+        QStringLiteral("update /*PRG# 3362*/ korva_pec.adiantamento_compra_gado"),
+        QStringLiteral("   set data_pagamento = :\"Data Pagamento\", valor = :\"Valor\", tipo = :\"Tipo\","),
+        QStringLiteral("       favorecido = :\"Favorecido\", cnpj_cpf_favorecido = :cnpj_cpf_favorecido,"),
+        QStringLiteral("       tipo_pessoa_favorecido = :tipo_pessoa_favorecido, codigo_banco = :\"Banco\","),
+        QStringLiteral("       agencia = :\"Agência\", digito_agencia = :digito_agencia,"),
+        QStringLiteral("       conta_corrente = :\"Conta Corrente\", digito_conta_corrente = :digito_conta_corrente,"),
+        QStringLiteral("       deduz_acerto_final = case :\"Deduzir\" when 'Não' then 0 else 1 end,"),
+        QStringLiteral("       sequencial_especie_titulo = :sequencial_especie_titulo,"),
+        QStringLiteral("       codigo_empenho = :codigo_empenho, codigo_empresa_local = :codigo_empresa_local,"),
+        QStringLiteral("       sequencial_titulo_pagar = :sequencial_titulo_pagar"),
+        QStringLiteral(" where id_adiantamento_compra_gado = :OLD_id_adiantamento_compra_gado"),
+    });
+    UpdAdiantamento.deleteSql().setLines({
+        QStringLiteral("delete from /*PRG# 3362*/ korva_pec.adiantamento_compra_gado"),
+        QStringLiteral(" where id_adiantamento_compra_gado = :OLD_id_adiantamento_compra_gado"),
+    });
+    chaveDaSequencia(Q_Adiantamento, "id_adiantamento_compra_gado",
+                     "KORVA_PEC.SQ_ADIANTAMENTO_COMPRA_GADO");
+    formatoMoeda(Q_Adiantamento, {"Valor"});
+
+    // A lot of a carcass-weight order that started but received nothing is left out.
+    configura(Q_LoteAbate, "Q_LoteAbate", {
+        QStringLiteral("select /*PRG# 3362*/ la.id_lote_abate, la.id_ordem_compra_gado, la.numero_lote,"),
+        QStringLiteral("       la.sequencia, la.data, la.data_inicio, la.data_fim, la.data_encerramento,"),
+        QStringLiteral("       la.data_liberacao_fat, la.habilitado_ue, la.observacoes_acerto,"),
+        QStringLiteral("       rec.quantidade quantidade_recebida,"),
+        QStringLiteral("       case when la.data_liberacao_fat is not null then 'FATURADO'"),
+        QStringLiteral("            when la.data_inicio is not null then 'ABATIDO' else 'CURRAL' end situacao,"),
+        QStringLiteral("       (select coalesce(sum(i.quantidade), 0) from korva_pec.item_ordem_compra_gado i"),
+        QStringLiteral("         where i.id_ordem_compra_gado = la.id_ordem_compra_gado) quantidade_prevista,"),
+        QStringLiteral("       case when exists (select 1 from korva_pec.acerto_lote al"),
+        QStringLiteral("                           join korva_pec.acerto a on a.id_acerto = al.id_acerto"),
+        QStringLiteral("                          where al.id_lote_abate = la.id_lote_abate"),
+        QStringLiteral("                            and coalesce(a.cancelado, 0) = 0)"),
+        QStringLiteral("            then 1 else 0 end existe_acerto"),
+        QStringLiteral("  from korva_pec.lote_abate la"),
+        QStringLiteral("  join korva_pec.ordem_compra_gado oc on oc.id_ordem_compra_gado = la.id_ordem_compra_gado"),
+        QStringLiteral("  left join lateral (select sum(ir.quantidade) quantidade"),
+        QStringLiteral("                       from korva_pec.recebimento_gado rg"),
+        QStringLiteral("                       join korva_pec.item_recebimento_gado ir"),
+        QStringLiteral("                         on ir.id_recebimento_gado = rg.id_recebimento_gado"),
+        QStringLiteral("                      where rg.id_ordem_compra_gado = la.id_ordem_compra_gado) rec on true"),
+        QStringLiteral(" where la.id_ordem_compra_gado = :ID_ORDEM_COMPRA"),
+        QStringLiteral("   and not (coalesce(oc.peso_morto, 0) = 1 and la.data_inicio is not null"),
+        QStringLiteral("            and coalesce(rec.quantidade, 0) <= 0)"),
+        QStringLiteral(" order by la.sequencia"),
+    }, &Upd_LoteAbate_obsAcerto);
+    Upd_LoteAbate_obsAcerto.modifySql().setLines({
+        QStringLiteral("update /*PRG# 3362*/ korva_pec.lote_abate"),
+        QStringLiteral("   set observacoes_acerto = :observacoes_acerto, habilitado_ue = :habilitado_ue"),
+        QStringLiteral(" where id_lote_abate = :OLD_id_lote_abate"),
+    });
+
+    configura(Q_LoteAbatePreco, "Q_LoteAbatePreco", {
+        QStringLiteral("select /*PRG# 3362*/ p.*, e.descricao desc_especie,"),
+        QStringLiteral("       round(coalesce(p.peso_liquido, 0) / 15 * coalesce(p.valor_unitario, 0), 2) valor_total"),
+        QStringLiteral("  from korva_pec.lote_abate_preco p"),
+        QStringLiteral("  left join korva_pec.especie_gado e on e.id_especie_gado = p.id_especie_gado"),
+        QStringLiteral(" where p.id_lote_abate = :ID_LOTE_ABATE"),
+        QStringLiteral(" order by p.tipo_peso, p.id_especie_gado, p.id_lote_abate_preco"),
+    }, &Upd_LoteAbatePreco);
+    Upd_LoteAbatePreco.modifySql().setLines({
+        QStringLiteral("update /*PRG# 3362*/ korva_pec.lote_abate_preco"),
+        QStringLiteral("   set quantidade = :quantidade, quantidade_acerto = :quantidade_acerto, peso = :peso,"),
+        QStringLiteral("       desconto = :desconto, desconto_peso = :desconto_peso,"),
+        QStringLiteral("       percentual_aproveitamento = :percentual_aproveitamento,"),
+        QStringLiteral("       peso_liquido = :peso_liquido, valor_unitario = :valor_unitario,"),
+        QStringLiteral("       tipo_bonus = :tipo_bonus, valor_bonus = :valor_bonus,"),
+        QStringLiteral("       id_especie_gado_nota = :id_especie_gado_nota, especie_pauta = :especie_pauta,"),
+        QStringLiteral("       valor_desconto_funrural = :valor_desconto_funrural,"),
+        QStringLiteral("       justificativa_alteracao_valor = :justificativa_alteracao_valor"),
+        QStringLiteral(" where id_lote_abate_preco = :OLD_id_lote_abate_preco"),
+    });
+
+    configura(Q_TabelaDesconto, "Q_TabelaDesconto", {
+        QStringLiteral("select /*PRG# 3362*/ o.id_oc_tabela_desconto, o.id_ordem_compra_gado,"),
+        QStringLiteral("       o.id_tabela_desconto, t.codigo_empresa,"),
+        QStringLiteral("       to_char(t.codigo_empresa, 'FM09') || ' - ' || em.razao_social desc_empresa,"),
+        QStringLiteral("       t.id_classificacao_pesagem, c.descricao desc_classificacao_pesagem,"),
+        QStringLiteral("       c.peso_inicial, c.peso_final, c.id_especie_gado, e.descricao desc_especie_gado,"),
+        QStringLiteral("       t.id_tipificacao_gado, tg.descricao desc_tipificacao_gado,"),
+        QStringLiteral("       t.id_qualidade_carcaca, q.descricao desc_qualidade_carcaca,"),
+        QStringLiteral("       o.percentual_desconto, o.data_alteracao, o.usuario_alteracao, o.data_criacao,"),
+        QStringLiteral("       o.usuario_criacao"),
+        QStringLiteral("  from korva_pec.ordem_compra_tabela_desconto o"),
+        QStringLiteral("  join korva_pec.tabela_desconto t on t.id_tabela_desconto = o.id_tabela_desconto"),
+        QStringLiteral("  join korva_fis.empresa em on em.codigo_empresa = t.codigo_empresa"),
+        QStringLiteral("  join korva_pec.classificacao_pesagem c on c.id_classificacao_pesagem = t.id_classificacao_pesagem"),
+        QStringLiteral("  join korva_pec.especie_gado e on e.id_especie_gado = c.id_especie_gado"),
+        QStringLiteral("  join korva_pec.tipificacao_gado tg on tg.id_tipificacao_gado = t.id_tipificacao_gado"),
+        QStringLiteral("  join korva_pec.qualidade_carcaca q on q.id_qualidade_carcaca = t.id_qualidade_carcaca"),
+        QStringLiteral(" where o.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
+    }, &UDT_TabelaDesconto);
+    UDT_TabelaDesconto.modifySql().setLines({
+        QStringLiteral("update /*PRG# 3362*/ korva_pec.ordem_compra_tabela_desconto"),
+        QStringLiteral("   set percentual_desconto = :percentual_desconto,"),
+        QStringLiteral("       data_alteracao = LOCALTIMESTAMP(0), usuario_alteracao = upper(session_user)"),
+        QStringLiteral(" where id_oc_tabela_desconto = :OLD_id_oc_tabela_desconto"),
+    });
+    formatoMoeda(Q_TabelaDesconto, {"percentual_desconto"});
+    formatoMoeda(Q_TabelaDesconto, {"peso_inicial", "peso_final"}, "##,###,##0.000");
+
+    configura(Q_AcertoContasBancarias, "Q_AcertoContasBancarias", {
+        QStringLiteral("select /*PRG# 3362*/ acb.id_acerto_conta_bancaria, acb.id_ordem_compra_gado,"),
+        QStringLiteral("       acb.id_conta_corrente_entidade, c.codigo_banco, b.descricao, c.agencia,"),
+        QStringLiteral("       c.digito_agencia, c.conta, c.digito_conta,"),
+        QStringLiteral("       case c.tipo_conta when 1 then 'Corrente' else 'Poupança' end tipo_conta,"),
+        QStringLiteral("       c.tipo, c.tipo_pessoa_favorecido, c.cnpj_cpf_favorecido, en.nome favorecido"),
+        QStringLiteral("  from korva_pec.acerto_conta_bancaria acb"),
+        QStringLiteral("  join korva_fin.conta_corrente_entidade c"),
+        QStringLiteral("    on c.id_conta_corrente_entidade = acb.id_conta_corrente_entidade"),
+        QStringLiteral("  left join korva_fin.banco b on b.codigo_banco = c.codigo_banco"),
+        QStringLiteral("  left join korva_ven.entidade en on en.id_entidade = c.id_entidade"),
+        QStringLiteral(" where acb.id_ordem_compra_gado = :id_ordem_compra_gado"),
+        QStringLiteral(" order by acb.id_acerto_conta_bancaria"),
+    }, &UpdAcertoContasBancarias);
+    UpdAcertoContasBancarias.insertSql().setLines({
+        QStringLiteral("insert into /*PRG# 3362*/ korva_pec.acerto_conta_bancaria"),
+        QStringLiteral("  (id_acerto_conta_bancaria, id_ordem_compra_gado, id_conta_corrente_entidade)"),
+        QStringLiteral("values (:id_acerto_conta_bancaria, :id_ordem_compra_gado, :id_conta_corrente_entidade)"),
+    });
+    UpdAcertoContasBancarias.modifySql().setLines({
+        QStringLiteral("update /*PRG# 3362*/ korva_pec.acerto_conta_bancaria"),
+        QStringLiteral("   set id_acerto_conta_bancaria = :id_acerto_conta_bancaria,"),
+        QStringLiteral("       id_ordem_compra_gado = :id_ordem_compra_gado,"),
+        QStringLiteral("       id_conta_corrente_entidade = :id_conta_corrente_entidade"),
+        QStringLiteral(" where id_acerto_conta_bancaria = :OLD_id_acerto_conta_bancaria"),
+    });
+    UpdAcertoContasBancarias.deleteSql().setLines({
+        QStringLiteral("delete from /*PRG# 3362*/ korva_pec.acerto_conta_bancaria"),
+        QStringLiteral(" where id_acerto_conta_bancaria = :OLD_id_acerto_conta_bancaria"),
+    });
+    chaveDaSequencia(Q_AcertoContasBancarias, "id_acerto_conta_bancaria",
+                     "KORVA_PEC.SQ_ACERTO_CONTA_BANCARIA");
+
+    // Requests of the order's main property and of its receiving property.
+    configura(Q_OrdemCompraMonitoramento, "Q_OrdemCompraMonitoramento", {
+        QStringLiteral("select /*PRG# 3362*/ m.id_ordem_compra_monitoramento, m.id_ordem_compra_gado,"),
+        QStringLiteral("       m.id_propriedade_rural, pr.descricao desc_propriedade, m.id_solicitacao,"),
+        QStringLiteral("       m.data_solicitacao, m.status_solicitacao, m.status_monitoramento,"),
+        QStringLiteral("       m.id_monitoramento"),
+        QStringLiteral("  from korva_pec.ordem_compra_monitoramento m"),
+        QStringLiteral("  left join korva_pec.propriedade_rural pr on pr.id_propriedade_rural = m.id_propriedade_rural"),
+        QStringLiteral(" where m.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral(" order by m.data_solicitacao desc, m.id_ordem_compra_monitoramento desc"),
+    }, &UpdateSQLOrdemCompraMonitoramento);
+    UpdateSQLOrdemCompraMonitoramento.insertSql().setLines({
+        QStringLiteral("insert into /*PRG# 3362*/ korva_pec.ordem_compra_monitoramento"),
+        QStringLiteral("  (id_ordem_compra_monitoramento, id_ordem_compra_gado, id_propriedade_rural,"),
+        QStringLiteral("   id_solicitacao, data_solicitacao, status_solicitacao, status_monitoramento,"),
+        QStringLiteral("   id_monitoramento)"),
+        QStringLiteral("values (:id_ordem_compra_monitoramento, :id_ordem_compra_gado, :id_propriedade_rural,"),
+        QStringLiteral("   :id_solicitacao, :data_solicitacao, :status_solicitacao, :status_monitoramento,"),
+        QStringLiteral("   :id_monitoramento)"),
+    });
+    UpdateSQLOrdemCompraMonitoramento.modifySql().setLines({
+        QStringLiteral("update /*PRG# 3362*/ korva_pec.ordem_compra_monitoramento"),
+        QStringLiteral("   set id_propriedade_rural = :id_propriedade_rural, id_solicitacao = :id_solicitacao,"),
+        QStringLiteral("       data_solicitacao = :data_solicitacao, status_solicitacao = :status_solicitacao,"),
+        QStringLiteral("       status_monitoramento = :status_monitoramento, id_monitoramento = :id_monitoramento"),
+        QStringLiteral(" where id_ordem_compra_monitoramento = :OLD_id_ordem_compra_monitoramento"),
+    });
+    UpdateSQLOrdemCompraMonitoramento.deleteSql().setLines({
+        QStringLiteral("delete from /*PRG# 3362*/ korva_pec.ordem_compra_monitoramento"),
+        QStringLiteral(" where id_ordem_compra_monitoramento = :OLD_id_ordem_compra_monitoramento"),
+    });
+    chaveDaSequencia(Q_OrdemCompraMonitoramento, "id_ordem_compra_monitoramento",
+                     "KORVA_PEC.SQ_ORDEM_COMPRA_MONITORAMENTO");
+
+    configura(Q_LoteAbateNegociacao, "Q_LoteAbateNegociacao", {
+        QStringLiteral("select /*PRG# 3362*/ la.id_lote_abate, la.numero_lote, la.sequencia,"),
+        QStringLiteral("       la.peso_fazenda, la.rendimento_negociado"),
+        QStringLiteral("  from korva_pec.lote_abate la"),
+        QStringLiteral(" where la.id_ordem_compra_gado = :id_ordem_compra"),
+        QStringLiteral(" order by la.sequencia"),
+    }, &UPDSQL_LoteAbateNefociacao);
+    UPDSQL_LoteAbateNefociacao.modifySql().setLines({
+        QStringLiteral("update /*PRG# 3362*/ korva_pec.lote_abate"),
+        QStringLiteral("   set peso_fazenda = :peso_fazenda, rendimento_negociado = :rendimento_negociado"),
+        QStringLiteral(" where id_lote_abate = :OLD_id_lote_abate"),
+    });
+
+    configura(Q_ContratoVenda, "Q_ContratoVenda", {
+        QStringLiteral("select /*PRG# 3362*/ oc.id_ordem_compra_gado_contrato, oc.id_ordem_compra_gado,"),
+        QStringLiteral("       oc.id_contrato, c.descricao, c.data, c.valor,"),
+        QStringLiteral("       case c.situacao when 1 then 'Ag. Liberação' when 2 then 'Em Produção'"),
+        QStringLiteral("            when 3 then 'Suspenso' when 4 then 'Concluído' end situacao,"),
+        QStringLiteral("       case c.tipo when 'I' then 'Consumo Interno' when 'E' then 'Exportação' end tipo,"),
+        QStringLiteral("       coalesce(i.mascara_moeda, ',0.00') mascara_moeda,"),
+        QStringLiteral("       cl.nome cliente, rp.nome representante"),
+        QStringLiteral("  from korva_pec.ordem_compra_gado_contrato oc"),
+        QStringLiteral("  join korva_pcp.contrato c on c.id_contrato = oc.id_contrato"),
+        QStringLiteral("  left join korva_fin.indice i on i.codigo_indice = c.codigo_indice"),
+        QStringLiteral("  left join korva_ven.entidade cl on cl.id_entidade = c.id_entidade_cliente"),
+        QStringLiteral("  left join korva_ven.entidade rp on rp.id_entidade = c.id_entidade_representante"),
+        QStringLiteral(" where oc.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral(" order by oc.id_contrato"),
+    }, &UpdContratoVenda);
+    UpdContratoVenda.insertSql().setLines({
+        QStringLiteral("insert into /*PRG# 3362*/ korva_pec.ordem_compra_gado_contrato"),
+        QStringLiteral("  (id_ordem_compra_gado_contrato, id_ordem_compra_gado, id_contrato)"),
+        QStringLiteral("values (:id_ordem_compra_gado_contrato, :id_ordem_compra_gado, :id_contrato)"),
+    });
+    UpdContratoVenda.modifySql().setLines({
+        QStringLiteral("update /*PRG# 3362*/ korva_pec.ordem_compra_gado_contrato"),
+        QStringLiteral("   set id_contrato = :id_contrato"),
+        QStringLiteral(" where id_ordem_compra_gado_contrato = :OLD_id_ordem_compra_gado_contrato"),
+    });
+    UpdContratoVenda.deleteSql().setLines({
+        QStringLiteral("delete from /*PRG# 3362*/ korva_pec.ordem_compra_gado_contrato"),
+        QStringLiteral(" where id_ordem_compra_gado_contrato = :OLD_id_ordem_compra_gado_contrato"),
+    });
+    chaveDaSequencia(Q_ContratoVenda, "id_ordem_compra_gado_contrato",
+                     "KORVA_PEC.SQ_ORDEM_COMPRA_GADO_CONTRATO");
+    // The contract value is shown with its currency's mask.
+    Q_ContratoVenda.afterScroll = [](korva::DataSet &ds) {
+        if (!ds.isEmpty())
+            ds.fieldByName(QStringLiteral("valor"))
+                ->setDisplayFormat(ds.fieldByName(QStringLiteral("mascara_moeda"))->asString());
+    };
+    Q_ContratoVenda.afterOpen = Q_ContratoVenda.afterScroll;
+
+    defineDadosConsulta();
+}
+
+void TF_OrdemCompraDetalhe::defineDadosConsulta()
+{
+    configura(Q_Total_Adiantamento, "Q_Total_Adiantamento", {
+        QStringLiteral("select /*PRG# 3362*/ coalesce(sum(valor), 0) \"Valor Total\","),
+        QStringLiteral("       coalesce(sum(case deduz_acerto_final when 1 then valor else 0 end), 0) \"TOTAL SIM\""),
+        QStringLiteral("  from korva_pec.adiantamento_compra_gado"),
+        QStringLiteral(" where id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
+    });
+    formatoMoeda(Q_Total_Adiantamento, {"Valor Total", "TOTAL SIM"});
+
+    configura(Q_Recebimento, "Q_Recebimento", {
+        QStringLiteral("select /*PRG# 3362*/ r.id_recebimento_gado, r.numero_recebimento \"Número\","),
+        QStringLiteral("       r.data_recebimento \"Data\", r.procedencia \"Procedência\","),
+        QStringLiteral("       t.razao_social \"Transportadora\", r.placa_caminhao \"Placa\","),
+        QStringLiteral("       r.conferente \"Conferente\", substr(r.observacao, 1, 100) \"Observação\","),
+        QStringLiteral("       (select coalesce(sum(i.quantidade), 0) from korva_pec.item_recebimento_gado i"),
+        QStringLiteral("         where i.id_recebimento_gado = r.id_recebimento_gado) \"Cabeças\""),
+        QStringLiteral("  from korva_pec.recebimento_gado r"),
+        QStringLiteral("  left join korva_ven.transportadora t on t.sequencial_transportadora = r.sequencial_transportadora"),
+        QStringLiteral(" where r.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral(" order by r.numero_recebimento"),
+    });
+
+    configura(Q_GadoRecebido, "Q_GadoRecebido", {
+        QStringLiteral("select /*PRG# 3362*/ e.descricao \"Espécie\", sum(i.quantidade) \"Quantidade\""),
+        QStringLiteral("  from korva_pec.item_recebimento_gado i"),
+        QStringLiteral("  join korva_pec.especie_gado e on e.id_especie_gado = i.id_especie_gado"),
+        QStringLiteral(" where i.id_recebimento_gado = :ID_RECEBIMENTO_GADO"),
+        QStringLiteral(" group by e.descricao"),
+        QStringLiteral(" order by e.descricao"),
+    });
+
+    configura(Q_EspecieGado, "Q_EspecieGado", {
+        QStringLiteral("select distinct /*PRG# 3362*/ e.id_especie_gado, e.descricao"),
+        QStringLiteral("  from korva_pec.nota_fiscal_produtor n"),
+        QStringLiteral("  join korva_pec.especie_gado e on e.id_especie_gado = n.id_especie_gado"),
+        QStringLiteral(" where n.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral(" order by e.descricao"),
+    });
+
+    configura(Q_EspecieGadoPauta, "Q_EspecieGadoPauta", {
+        QStringLiteral("select distinct /*PRG# 3362*/ e.id_especie_gado, e.descricao"),
+        QStringLiteral("  from korva_pec.lote_abate_preco p"),
+        QStringLiteral("  join korva_pec.lote_abate la on la.id_lote_abate = p.id_lote_abate"),
+        QStringLiteral("  join korva_pec.especie_gado e on e.id_especie_gado = p.especie_pauta"),
+        QStringLiteral(" where la.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral(" order by e.descricao"),
+    });
+
+    configura(Q_PropriedadeRural, "Q_PropriedadeRural", {
+        QStringLiteral("select /*PRG# 3362*/ id_propriedade_rural, roteiro"),
+        QStringLiteral("  from korva_pec.propriedade_rural"),
+        QStringLiteral(" where id_propriedade_rural = :ID_PROPRIEDADE_RURAL"),
+    });
+
+    configura(Qr_OrdemComprasGuia, "Qr_OrdemComprasGuia", {
+        QStringLiteral("select /*PRG# 3362*/ g.id_ordem_compra_guia_rec_icms, g.id_nota_entrada,"),
+        QStringLiteral("       n.numero_nota \"Nota Entrada\", g.numero_guia \"Guia\","),
+        QStringLiteral("       g.data_pagamento \"Data Pagamento\", g.valor \"Valor\""),
+        QStringLiteral("  from korva_pec.ordem_compra_guia_rec_icms g"),
+        QStringLiteral("  left join korva_mat.nota_entrada n on n.id_nota_entrada = g.id_nota_entrada"),
+        QStringLiteral(" where g.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral(" order by g.data_pagamento, g.id_ordem_compra_guia_rec_icms"),
+    });
+    formatoMoeda(Qr_OrdemComprasGuia, {"Valor"});
+
+    configura(Q_AllContasBancarias, "Q_AllContasBancarias", {
+        QStringLiteral("select /*PRG# 3362*/ c.*, b.descricao desc_banco"),
+        QStringLiteral("  from korva_fin.conta_corrente_entidade c"),
+        QStringLiteral("  left join korva_fin.banco b on b.codigo_banco = c.codigo_banco"),
+        QStringLiteral(" where c.id_entidade = :id_entidade"),
+        QStringLiteral(" order by c.id_conta_corrente_entidade"),
+    });
+
+    configura(Q_Entidade, "Q_Entidade", {
+        QStringLiteral("select /*PRG# 3362*/ id_entidade, codigo_entidade, nome"),
+        QStringLiteral("  from korva_ven.entidade"),
+        QStringLiteral(" where codigo_entidade = :CODIGO_ENTIDADE"),
+    });
+
+    configura(Q_Tipo_Entidade, "Q_Tipo_Entidade", {
+        QStringLiteral("select /*PRG# 3362*/"),
+        QStringLiteral("       (select id_tipo_entidade from korva_ven.tipo_entidade"),
+        QStringLiteral("         where codigo_tipo_entidade = :CODIGO_TIPO_ASSESSOR) \"Assessor\","),
+        QStringLiteral("       (select id_tipo_entidade from korva_ven.tipo_entidade"),
+        QStringLiteral("         where codigo_tipo_entidade = :CODIGO_TIPO_PECUARISTA) \"Proprietario\""),
+    });
+
+    configura(Q_Parametros, "Q_Parametros", {
+        QStringLiteral("select /*PRG# 3362*/ filtra_ordem_fechada, aprovacao_ordem_compra,"),
+        QStringLiteral("       utiliza_aliquota_desconto, descricao_funrural, empenho_adiantamento_icms,"),
+        QStringLiteral("       utiliza_motivo_reclassificacao, imprime_inss, funcao,"),
+        QStringLiteral("       impr_frete_comiss_despesa_gta, pesagem_item_recebimento,"),
+        QStringLiteral("       utiliza_workflow_preco_acerto, forma_controle_workflow_acerto,"),
+        QStringLiteral("       bloq_negociacao_oc_aprovada, imprime_despesas_acessorias_oc,"),
+        QStringLiteral("       validar_especie_negociada_oc, funrural_pessoa_fisica, funrural_pessoa_juridica,"),
+        QStringLiteral("       descricao_campo_fundepec, descricao_campo_fundeinfra, informar_animais_mortos"),
+        QStringLiteral("  from korva_pec.parametros"),
+        QStringLiteral(" where codigo_empresa = :EMPRESA"),
+    });
+
+    // The session user's own row: compared equal, so a "_" or "%" in a name never matches
+    // another employee.
+    configura(Q_Funcionario, "Q_Funcionario", {
+        QStringLiteral("select /*PRG# 3362*/ permite_alterar_precos_lote, cancelar_ordem_compra_gado,"),
+        QStringLiteral("       altera_tab_desconto_gado, permissao_ordem_compra_gado"),
+        QStringLiteral("  from korva_rh.funcionario"),
+        QStringLiteral(" where upper(username) = upper(:USUARIO)"),
+    });
+
+    configura(Q_AtualizaPauta, "Q_AtualizaPauta", {
+        QStringLiteral("select /*PRG# 3362*/ valor"),
+        QStringLiteral("  from korva_pec.pauta_compra_gado"),
+        QStringLiteral(" where uf = :UF and id_especie_gado = :ID_ESPECIE_GADO"),
+    });
+
+    configura(Q_RetornaKM, "Q_RetornaKM", {
+        QStringLiteral("select /*PRG# 3362*/"),
+        QStringLiteral("       pkg_propriedade_rural_distanc.distancia_propriedade_rural("),
+        QStringLiteral("           CAST(:ID_PROPRIEDADE_RURAL AS numeric), CAST(:EMPRESA AS numeric), 'T') terra,"),
+        QStringLiteral("       pkg_propriedade_rural_distanc.distancia_propriedade_rural("),
+        QStringLiteral("           CAST(:ID_PROPRIEDADE_RURAL AS numeric), CAST(:EMPRESA AS numeric), 'A') asfalto"),
+    });
+
+    configura(Q_PecuaristaCartaoAssinatura, "Q_PecuaristaCartaoAssinatura", {
+        QStringLiteral("select /*PRG# 3362*/ pa.data_vigencia, pa.cartao_assinatura_nome,"),
+        QStringLiteral("       pa.cartao_assinatura_arquivo, pa.data_inclusao"),
+        QStringLiteral("  from korva_pec.pecuarista_assinatura pa"),
+        QStringLiteral("  join korva_pec.pecuarista p on p.id_entidade = pa.id_entidade"),
+        QStringLiteral(" where pa.id_entidade = :ID_ENTIDADE"),
+        QStringLiteral(" order by pa.data_inclusao desc, pa.id_pecuarista_assinatura desc"),
+        QStringLiteral(" limit 1"),
+    });
+
+    configura(Q_Empresa, "Q_Empresa", {
+        QStringLiteral("select /*PRG# 3362*/ codigo_empresa, razao_social"),
+        QStringLiteral("  from korva_fis.empresa"),
+        QStringLiteral(" where codigo_empresa = :CODIGO_EMPRESA"),
+    });
+
+    configura(Q_Consulta_Acerto, "Q_Consulta_Acerto", {
+        QStringLiteral("select /*PRG# 3362*/ a.id_acerto"),
+        QStringLiteral("  from korva_pec.acerto a"),
+        QStringLiteral("  join korva_pec.acerto_lote al on al.id_acerto = a.id_acerto"),
+        QStringLiteral(" where al.id_lote_abate = :id_lote_abate"),
+        QStringLiteral("   and encerrado = 1"),
+        QStringLiteral("   and cancelado = 0"),
+    });
+}

@@ -180,6 +180,11 @@ private:
     // Creates a detail window for the action on the current order and releases it afterwards,
     // also after an error.
     void AbreDetalhe(AcaoDetalhe acao);
+
+    // ---- order items: whether the current order may still be changed, re-read from the
+    // database; shows its refusal (U_OrdemCompraSituacao.cpp) ----
+public:
+    bool VerificaSituacao(bool validar_recebimento);
 };
 
 // The register opened last (a modal one only while it is open).

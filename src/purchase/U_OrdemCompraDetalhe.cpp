@@ -78,13 +78,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QObject *owner) : TF_DetailGrid5(ow
         korva::Application::guard(PageControl2, [&] { PageControl2Change(i); });
     });
 
-    DBGrid13->setColumns({{"Espécie do Gado", tr("Espécie"), 150}, {"DESCRICAO_RACA", tr("Raça"), 110},
-                          {"Quantidade", tr("Quantidade"), 70}, {"Média de Peso", tr("Média de Peso"), 90},
-                          {"Valor Arroba", tr("Valor Arroba"), 90}, {"VALOR_PAUTA", tr("Valor Pauta"), 90},
-                          {"forma_pagamento", tr("Forma"), 50}, {"aliquota_comissao", tr("Comissão (%)"), 80},
-                          {"Situação Item", tr("Situação"), 130}});
-    DBGrid14->setColumns({{"Código", tr("Código"), 60}, {"Tipo", tr("Tipo"), 70},
-                          {"Data", tr("Data"), 80}, {"Porcentagem", tr("Porcentagem"), 80}});
+    // The item and payment-term grids declare their columns in the design.
     DBGrid15->setColumns({{"Data Pagamento", tr("Data Pagamento"), 95}, {"Valor", tr("Valor"), 90},
                           {"Tipo", tr("Tipo"), 110}, {"Favorecido", tr("Favorecido"), 170},
                           {"Nome Banco", tr("Banco"), 120}, {"Agência", tr("Agência"), 60},
@@ -464,6 +458,9 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
     DBGridLotes->setColumnVisible(6, bonus);
     DBGridLotePreco->setColumnWidth(0, bonus ? 54 : 154);
 
+    // 19. Funrural display and the owner's rate.
+    exibeFunrural();
+
     // 20. CAR, buyer panel, first focus.
     korva::setVisible(lblCAR, true);
     korva::setVisible(txtCAR, true);
@@ -508,15 +505,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
     pageControlItens->setCurrentWidget(tabItens);
 
     // 23. Accessory expenses only while no settlement is open.
-    {
-        korva::Query acerto;
-        acerto.setDatabaseName(QStringLiteral("Data_Base"));
-        acerto.sql().setLines({QStringLiteral("select 1 from korva_pec.acerto"),
-                               QStringLiteral(" where id_ordem_compra_gado = :ID and coalesce(cancelado, 0) = 0")});
-        acerto.paramByName(QStringLiteral("ID")).setAsFloat(numeroOrdem());
-        acerto.open();
-        korva::setEnabled(DBCheckBoxDespesas, acerto.isEmpty());
-    }
+    korva::setEnabled(DBCheckBoxDespesas, !ExisteAcerto(numeroOrdem()));
 
     // 24. Commission typed as a value.
     {

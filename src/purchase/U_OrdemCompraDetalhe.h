@@ -1,9 +1,11 @@
 #pragma once
 
 #include "C_DetailGrid5.h"
+#include "itens_ordem_compra.h"
 
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
+#include "platform/ui/data/data_set_model.h"
 #include "platform/ui/data/data_source_component.h"
 
 #include "ui_U_OrdemCompraDetalhe.h"
@@ -247,6 +249,68 @@ protected:
     void setGerarRegistros(int valor);
     // The descriptions of the order's state (kept masculine, as the window always showed them).
     void descricaoSituacao();
+
+    // ---- items, payment terms and totals (U_OrdemCompraDetalheItens.cpp)
+public:
+    // The order as the item and term rules read it: the stored order and its company's
+    // switches, with the state, dates and UF of the order row being edited.
+    ItensOrdemCompra::Ordem OrdemItens();
+    // The gate for changing negotiated values (1 when allowed; a refusal aborts silently).
+    int PermiteAlterarValorNegociado();
+    // Refuses changes when negotiated species are checked and a lot of the order is closed.
+    bool validarLoteEncerradoComNegociacaoOC();
+    // Recomputes the order's totals from its stored items into the order row.
+    void CalculaTotais();
+    // The Funrural rate of the order's owner (v_aliquota_funrural and its label).
+    void atualizaAliquotaFunrural();
+    bool AgruparPorIdade();
+    bool ExisteAcerto(double idOrdem);
+    // Discount-table rows of a species and the order's advances: they do nothing until the
+    // discount rows and the advances are built.
+    void InsereTabelaDescontoEspecie(double idOrdem, double idEspecie, double empresa);
+    void ExcluiTabelaDescontoEspecie(double idItem, double idOrdem, double idEspecie,
+                                     double empresa);
+    void Ativa_Adiantamento();
+    // The "Percentual" of the current term when a grid column was entered.
+    QVariant percentual_anterior;
+
+public slots:
+    void SpeedButton6Click(QObject *sender);
+    void SpeedButton11Click(QObject *sender);
+    void SpeedButton13Click(QObject *sender);
+    void SpeedButton15Click(QObject *sender);
+    void SpeedButton16Click(QObject *sender);
+    void DBGrid14Enter(QObject *sender);
+    void DBGrid14ColEnter(QObject *sender);
+    void DBGrid14ColExit(QObject *sender);
+    void DBGrid14KeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
+    void DBGrid14KeyPress(QObject *sender, QChar &key);
+
+protected:
+    void Q_Item_Ordem_Compra_GadoAfterInsert(korva::DataSet &ds);
+    void Q_Item_Ordem_Compra_GadoAfterOpen(korva::DataSet &ds);
+    void Q_Item_Ordem_Compra_GadoBeforePost(korva::DataSet &ds);
+    void Q_Item_Ordem_Compra_GadoAfterPost(korva::DataSet &ds);
+    void Q_Item_Ordem_Compra_GadoBeforeDelete(korva::DataSet &ds);
+    void Q_Item_Ordem_Compra_GadoAfterDelete(korva::DataSet &ds);
+    void DBGrid13DrawColumnCell(korva::DataSetModel::CellStyle &style);
+    void Q_Forma_PagamentoBeforeInsert(korva::DataSet &ds);
+    void Q_Forma_PagamentoAfterInsert(korva::DataSet &ds);
+    void Q_Forma_PagamentoBeforePost(korva::DataSet &ds);
+    void Q_Forma_PagamentoAfterPost(korva::DataSet &ds);
+    void Q_Forma_PagamentoAfterOpen(korva::DataSet &ds);
+
+private:
+    // Events of the item and term lists and the columns of their grids (from defineDados).
+    void ligaItensFormasPagamento();
+    ItensOrdemCompra::RegrasItem regrasItem(const ItensOrdemCompra::Ordem &ordem);
+    // Saves the order being edited before an item changes; reopens the terms when asked.
+    void gravaOrdemAntesDosItens(bool reabreFormas);
+    void abreEditorItens(int acao);
+    void saiColunaForma(int coluna);
+    // Opening step: the Funrural label, value and rate by the company and the order.
+    void exibeFunrural();
+    ItensOrdemCompra::Ordem ordemItens_;
 
 private:
     void defineDados();

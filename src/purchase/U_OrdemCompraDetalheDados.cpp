@@ -2,6 +2,7 @@
 // sequences. Each detail set takes the order key as a parameter; the handlers that need a set
 // close it, give it the key and open it again.
 #include "U_OrdemCompraDetalhe.h"
+#include "itens_ordem_compra.h"
 
 #include "funcoes_globais.h"
 
@@ -44,83 +45,19 @@ void formatoMoeda(korva::DataSet &ds, std::initializer_list<const char *> campos
 
 void TF_OrdemCompraDetalhe::defineDados()
 {
-    configura(Q_Item_Ordem_Compra_Gado, "Q_Item_Ordem_Compra_Gado", {
-        QStringLiteral("select /*PRG# 3362*/ i.id_item_ordem_compra_gado, i.id_ordem_compra_gado,"),
-        QStringLiteral("       i.id_especie_gado, e.descricao \"Espécie do Gado\","),
-        QStringLiteral("       i.id_raca \"CODIGO_RACA\", r.descricao \"DESCRICAO_RACA\","),
-        QStringLiteral("       i.quantidade \"Quantidade\", i.peso_medio \"Média de Peso\","),
-        QStringLiteral("       i.valor_arroba \"Valor Arroba\", i.valor_pauta \"VALOR_PAUTA\","),
-        QStringLiteral("       i.forma_pagamento, i.observacao, i.justificativa, i.usuario_criacao,"),
-        QStringLiteral("       i.data_criacao, i.situacao, i.aliquota_comissao,"),
-        QStringLiteral("       case i.situacao when 'O' then 'Ok' when 'A' then 'Aguardando Aprovação'"),
-        QStringLiteral("            when 'L' then 'Liberado' when 'PO' then 'Preço Ok'"),
-        QStringLiteral("            when 'DM' then 'Dentro da Margem' when 'AM' then 'Acima da Margem'"),
-        QStringLiteral("            else i.situacao end \"Situação Item\""),
-        QStringLiteral("  from korva_pec.item_ordem_compra_gado i"),
-        QStringLiteral("  join korva_pec.especie_gado e on e.id_especie_gado = i.id_especie_gado"),
-        QStringLiteral("  left join korva_pec.raca r on r.id_raca = i.id_raca"),
-        QStringLiteral(" where i.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
-        QStringLiteral(" order by i.id_item_ordem_compra_gado"),
-    }, &Upd_Item_Ordem_Compra);
-    Upd_Item_Ordem_Compra.insertSql().setLines({
-        QStringLiteral("insert into /*PRG# 3362*/ korva_pec.item_ordem_compra_gado"),
-        QStringLiteral("  (id_item_ordem_compra_gado, id_ordem_compra_gado, id_especie_gado, quantidade,"),
-        QStringLiteral("   peso_medio, valor_arroba, valor_pauta, forma_pagamento, id_raca, observacao,"),
-        QStringLiteral("   justificativa, usuario_criacao, data_criacao, situacao, aliquota_comissao)"),
-        QStringLiteral("values (:id_item_ordem_compra_gado, :id_ordem_compra_gado, :id_especie_gado,"),
-        QStringLiteral("   :\"Quantidade\", :\"Média de Peso\", :\"Valor Arroba\", :VALOR_PAUTA, :forma_pagamento,"),
-        QStringLiteral("   :CODIGO_RACA, :observacao, :justificativa, upper(session_user), LOCALTIMESTAMP(0),"),
-        QStringLiteral("   :situacao, :aliquota_comissao)"),
-    });
-    Upd_Item_Ordem_Compra.modifySql().setLines({
-        QStringLiteral("update /*PRG# 3362*/ korva_pec.item_ordem_compra_gado"),
-        QStringLiteral("   set id_especie_gado = :id_especie_gado, quantidade = :\"Quantidade\","),
-        QStringLiteral("       peso_medio = :\"Média de Peso\", valor_arroba = :\"Valor Arroba\","),
-        QStringLiteral("       valor_pauta = :VALOR_PAUTA, forma_pagamento = :forma_pagamento,"),
-        QStringLiteral("       id_raca = :CODIGO_RACA, observacao = :observacao,"),
-        QStringLiteral("       justificativa = :justificativa, situacao = :situacao,"),
-        QStringLiteral("       aliquota_comissao = :aliquota_comissao"),
-        QStringLiteral(" where id_item_ordem_compra_gado = :OLD_id_item_ordem_compra_gado"),
-    });
-    Upd_Item_Ordem_Compra.deleteSql().setLines({
-        QStringLiteral("delete from /*PRG# 3362*/ korva_pec.item_ordem_compra_gado"),
-        QStringLiteral(" where id_item_ordem_compra_gado = :OLD_id_item_ordem_compra_gado"),
-    });
-    chaveDaSequencia(Q_Item_Ordem_Compra_Gado, "id_item_ordem_compra_gado",
-                     "KORVA_PEC.SQ_ITEM_ORDEM_COMPRA_GADO");
-    formatoMoeda(Q_Item_Ordem_Compra_Gado, {"Valor Arroba", "VALOR_PAUTA", "aliquota_comissao"});
-    formatoMoeda(Q_Item_Ordem_Compra_Gado, {"Média de Peso"}, "##,###,##0.000");
-
-    configura(Q_Forma_Pagamento, "Q_Forma_Pagamento", {
-        QStringLiteral("select /*PRG# 3362*/ f.id_forma_pagamen_ordem_compra, f.id_ordem_compra_gado,"),
-        QStringLiteral("       f.codigo_forma_pagamento \"Código\", f.sequencial_especie_titulo,"),
-        QStringLiteral("       f.data \"Data\", f.porcentagem \"Porcentagem\", f.forma_pagamento,"),
-        QStringLiteral("       case f.forma_pagamento when 'VI' then 'A Vista' when 'PR' then 'A Prazo'"),
-        QStringLiteral("            end \"Tipo\""),
-        QStringLiteral("  from korva_pec.forma_pagamento_ordem_compra f"),
-        QStringLiteral(" where f.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
-        QStringLiteral(" order by f.data, f.id_forma_pagamen_ordem_compra"),
-    }, &UpdForma_Pagamento);
-    UpdForma_Pagamento.insertSql().setLines({
-        QStringLiteral("insert into /*PRG# 3362*/ korva_pec.forma_pagamento_ordem_compra"),
-        QStringLiteral("  (id_forma_pagamen_ordem_compra, id_ordem_compra_gado, codigo_forma_pagamento,"),
-        QStringLiteral("   sequencial_especie_titulo, data, porcentagem, forma_pagamento)"),
-        QStringLiteral("values (:id_forma_pagamen_ordem_compra, :id_ordem_compra_gado, :\"Código\","),
-        QStringLiteral("   :sequencial_especie_titulo, :\"Data\", :\"Porcentagem\", :forma_pagamento)"),
-    });
-    UpdForma_Pagamento.modifySql().setLines({
-        QStringLiteral("update /*PRG# 3362*/ korva_pec.forma_pagamento_ordem_compra"),
-        QStringLiteral("   set codigo_forma_pagamento = :\"Código\","),
-        QStringLiteral("       sequencial_especie_titulo = :sequencial_especie_titulo, data = :\"Data\","),
-        QStringLiteral("       porcentagem = :\"Porcentagem\", forma_pagamento = :forma_pagamento"),
-        QStringLiteral(" where id_forma_pagamen_ordem_compra = :OLD_id_forma_pagamen_ordem_compra"),
-    });
-    UpdForma_Pagamento.deleteSql().setLines({
-        QStringLiteral("delete from /*PRG# 3362*/ korva_pec.forma_pagamento_ordem_compra"),
-        QStringLiteral(" where id_forma_pagamen_ordem_compra = :OLD_id_forma_pagamen_ordem_compra"),
-    });
-    chaveDaSequencia(Q_Forma_Pagamento, "id_forma_pagamen_ordem_compra",
-                     "KORVA_PEC.SQ_FORMA_PAGAMENTO_COMPRA");
+    // The items and payment terms carry the statements of their rules (itens_ordem_compra.h);
+    // their keys are drawn by their after-insert handlers (U_OrdemCompraDetalheItens.cpp).
+    configura(Q_Item_Ordem_Compra_Gado, "Q_Item_Ordem_Compra_Gado", ItensOrdemCompra::SelectItens(),
+              &Upd_Item_Ordem_Compra);
+    Upd_Item_Ordem_Compra.insertSql().setLines(ItensOrdemCompra::InsertItem());
+    Upd_Item_Ordem_Compra.modifySql().setLines(ItensOrdemCompra::ModifyItem());
+    Upd_Item_Ordem_Compra.deleteSql().setLines(ItensOrdemCompra::DeleteItem());
+    configura(Q_Forma_Pagamento, "Q_Forma_Pagamento", ItensOrdemCompra::SelectFormasPagamento(),
+              &UpdForma_Pagamento);
+    UpdForma_Pagamento.insertSql().setLines(ItensOrdemCompra::InsertFormaPagamento());
+    UpdForma_Pagamento.modifySql().setLines(ItensOrdemCompra::ModifyFormaPagamento());
+    UpdForma_Pagamento.deleteSql().setLines(ItensOrdemCompra::DeleteFormaPagamento());
+    ligaItensFormasPagamento();
 
     configura(Q_Adiantamento, "Q_Adiantamento", {
         QStringLiteral("select /*PRG# 3362*/ a.id_adiantamento_compra_gado, a.id_ordem_compra_gado,"),

@@ -9,7 +9,9 @@
 #include "platform/ui/components.h"
 #include "platform/ui/data/data_set_model.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QElapsedTimer>
 #include <QStyleOptionViewItem>
 #include <QHeaderView>
@@ -230,4 +232,112 @@ TEST_F(DBGridTest, AHundredThousandRowsOpenWithoutReadingEveryRow)
                 static_cast<long long>(scrollMs));
     big.close();
     run("DROP TABLE uidata.grande");
+}
+
+TEST_F(DBGridTest, ColumnExitCanRefuseTheMoveAndColumnEnterFollows)
+{
+    DBGrid *grid = openGrid();
+    grid->setSelectedIndex(0); // the program's own choice runs no column event
+    QStringList seen;
+    bool refuse = true;
+    grid->onColExit = [&](QObject *sender) {
+        EXPECT_EQ(sender, grid);
+        seen << "exit " + QString::number(grid->selectedIndex());
+        if (refuse)
+            abortSilently();
+    };
+    grid->onColEnter = [&](QObject *) { seen << "enter " + QString::number(grid->selectedIndex()); };
+
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    EXPECT_EQ(seen, QStringList({"exit 0"}));
+    EXPECT_EQ(grid->selectedIndex(), 0); // refused: the selection stays
+
+    refuse = false;
+    seen.clear();
+    grid->setCurrentIndex(grid->model()->index(1, 1));
+    EXPECT_EQ(seen, QStringList({"exit 0", "enter 1"}));
+    EXPECT_EQ(grid->selectedIndex(), 1);
+    EXPECT_EQ(conta.recNo(), 2); // the row moved with it
+
+    // An exit handler that selects a column itself keeps its choice.
+    grid->onColExit = [&](QObject *) { grid->setSelectedIndex(0); };
+    seen.clear();
+    grid->setCurrentIndex(grid->model()->index(1, 2));
+    EXPECT_EQ(grid->selectedIndex(), 0);
+    EXPECT_EQ(seen, QStringList({"enter 0"}));
+}
+
+TEST_F(DBGridTest, AMaskedColumnEditsThroughItsMaskAndAnImpossibleDateIsRefused)
+{
+    QStringList errors;
+    app->setExceptionHandler([&](QObject *, const std::exception &e) { errors << e.what(); });
+    conta.open();
+    DataSource source(&conta);
+    DBGrid grid;
+    grid.setColumnList({"NOME;Nome;150", "DATA;Data;80;;;;;##/##/####"});
+    EXPECT_EQ(grid.column(1).editMask, "##/##/####");
+    EXPECT_EQ(grid.columnList().at(1), "DATA;Data;80;;;;;##/##/####");
+    grid.setDataSource(&source);
+    const QModelIndex cell = grid.model()->index(0, 1);
+    std::unique_ptr<QWidget> editor(
+        grid.itemDelegate()->createEditor(grid.viewport(), QStyleOptionViewItem(), cell));
+    auto *line = qobject_cast<QLineEdit *>(editor.get());
+    ASSERT_NE(line, nullptr);
+    EXPECT_FALSE(line->inputMask().isEmpty());
+    grid.itemDelegate()->setEditorData(line, cell);
+    EXPECT_EQ(line->text(), "15/03/2024");
+    line->setText("09/04/2024");
+    grid.itemDelegate()->setModelData(line, grid.model(), cell);
+    EXPECT_EQ(conta.fieldByName("DATA")->asDateTime().date(), QDate(2024, 4, 9));
+
+    line->setText("31/02/2024");
+    grid.itemDelegate()->setModelData(line, grid.model(), cell);
+    EXPECT_EQ(errors.size(), 1); // the conversion error reaches the error window
+    EXPECT_EQ(conta.fieldByName("DATA")->asDateTime().date(), QDate(2024, 4, 9));
+
+    line->setText("");
+    grid.itemDelegate()->setModelData(line, grid.model(), cell);
+    EXPECT_TRUE(conta.fieldByName("DATA")->isNull());
+}
+
+TEST_F(DBGridTest, KeysOfTheCellEditorReachTheGridsKeyHandlers)
+{
+    DBGrid *grid = openGrid();
+    std::vector<int> keys;
+    grid->onKeyDown = [&](QObject *sender, int &key, Qt::KeyboardModifiers) {
+        EXPECT_EQ(sender, grid);
+        keys.push_back(key);
+        if (key == Qt::Key_F3)
+            key = 0;
+    };
+    grid->onKeyPress = [&](QObject *, QChar &ch) {
+        if (ch >= 'a' && ch <= 'z')
+            ch = ch.toUpper();
+    };
+    grid->setSelectedIndex(1);
+    QTest::keyClick(grid, Qt::Key_F3); // not editing: the grid's own key
+    EXPECT_EQ(keys, std::vector<int>({Qt::Key_F3}));
+    grid->edit(grid->currentIndex());
+    auto *line = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(line, nullptr);
+    line->clear();
+    QTest::keyClicks(line, "ab1");
+    QTest::keyClick(line, Qt::Key_F3);
+    EXPECT_EQ(line->text(), "AB1");
+    EXPECT_EQ(keys.size(), 5u); // a, b, 1 and F3 once each, never twice
+    EXPECT_EQ(keys.back(), Qt::Key_F3);
+    grid->finishEditing(true);
+    EXPECT_EQ(conta.fieldByName("NOME")->asString(), "AB1");
+}
+
+TEST_F(DBGridTest, TheRowDrawHandlerColoursCellsByRow)
+{
+    DBGrid *grid = openGrid();
+    grid->onDrawColumnCell = [&](DataSetModel::CellStyle &style) {
+        if (conta.valueAt(style.row, conta.fieldByName("ID")).toInt() == 2)
+            style.textColor = Qt::red;
+    };
+    QAbstractItemModel *model = grid->model();
+    EXPECT_EQ(model->data(model->index(1, 1), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_FALSE(model->data(model->index(0, 1), Qt::ForegroundRole).isValid());
 }

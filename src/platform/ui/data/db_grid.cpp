@@ -1,16 +1,20 @@
 #include "db_grid.h"
 
 #include "data_set_model.h"
+#include "edit_mask.h"
 
 #include "platform/db/data_set.h"
 #include "platform/db/data_source.h"
 #include "platform/db/field.h"
 #include "platform/ui/application.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QPainter>
 
@@ -18,7 +22,8 @@ namespace korva {
 
 namespace {
 
-// Cells of a column with a pick list edit in a drop-down list of its values.
+// Cells of a column with a pick list edit in a drop-down list of its values; a column with an
+// edit mask edits through it. The editor's keys go to the grid's key handlers first.
 class PickListDelegate : public QStyledItemDelegate
 {
 public:
@@ -27,17 +32,26 @@ public:
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override
     {
-        const QStringList values = grid_->column(index.column()).pickList;
-        if (values.isEmpty())
-            return QStyledItemDelegate::createEditor(parent, option, index);
-        auto *combo = new QComboBox(parent);
-        combo->addItems(values);
-        return combo;
+        const DBGridColumn column = grid_->column(index.column());
+        if (!column.pickList.isEmpty()) {
+            auto *combo = new QComboBox(parent);
+            combo->addItems(column.pickList);
+            return combo;
+        }
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *line = qobject_cast<QLineEdit *>(editor); line && !column.editMask.isEmpty())
+            line->setInputMask(EditMask(column.editMask).qtInputMask());
+        return editor;
     }
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
     {
         if (auto *combo = qobject_cast<QComboBox *>(editor)) {
             combo->setCurrentIndex(combo->findText(index.data(Qt::EditRole).toString()));
+            return;
+        }
+        const QString mask = grid_->column(index.column()).editMask;
+        if (auto *line = qobject_cast<QLineEdit *>(editor); line && !mask.isEmpty()) {
+            line->setText(EditMask(mask).textFor(index.data(Qt::EditRole).toString()));
             return;
         }
         QStyledItemDelegate::setEditorData(editor, index);
@@ -49,11 +63,39 @@ public:
             model->setData(index, combo->currentText(), Qt::EditRole);
             return;
         }
+        const QString mask = grid_->column(index.column()).editMask;
+        if (auto *line = qobject_cast<QLineEdit *>(editor); line && !mask.isEmpty()) {
+            // The shown text keeps the mask's blanks where nothing was typed.
+            model->setData(index, EditMask(mask).valueOf(line->displayText()), Qt::EditRole);
+            return;
+        }
         QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && !resending_) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            const QString before = key->text();
+            QChar replaced;
+            if (!grid_->runKeyHandlers(key, &replaced))
+                return true;
+            if (!replaced.isNull()) {
+                // Another character: the editor gets it in place of the typed one.
+                QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers(), QString(replaced));
+                resending_ = true;
+                QCoreApplication::sendEvent(object, &again);
+                resending_ = false;
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
     }
 
 private:
     DBGrid *grid_;
+    bool resending_ = false;
 };
 
 } // namespace
@@ -99,6 +141,10 @@ DBGrid::DBGrid(QWidget *parent) : QTableView(parent), model_(new DataSetModel(th
     connect(model_, &DataSetModel::currentRowChanged, this,
             [this](int row) { followDataSet(row); });
     connect(model_, &DataSetModel::rowsReset, this, [this] { applyColumns(); });
+    model_->cellStyle = [this](DataSetModel::CellStyle &style) {
+        if (onDrawColumnCell)
+            onDrawColumnCell(style);
+    };
 }
 
 DBGrid::~DBGrid() = default;
@@ -221,6 +267,12 @@ void DBGrid::setColumnPickList(int index, const QStringList &values)
         columns_[size_t(index)].pickList = values;
 }
 
+void DBGrid::setColumnEditMask(int index, const QString &mask)
+{
+    if (index >= 0 && index < int(columns_.size()))
+        columns_[size_t(index)].editMask = mask;
+}
+
 void DBGrid::setColumnAlignment(int index, Qt::Alignment alignment)
 {
     if (index < 0 || index >= int(columns_.size()))
@@ -308,9 +360,8 @@ void DBGrid::applyColumns()
 
 int DBGrid::selectedIndex() const
 {
-    const QModelIndex current = currentIndex();
-    if (current.isValid())
-        return current.column();
+    // selected_ follows the current cell; while a column's exit handler runs it is still the
+    // column being left.
     return model_->columnCount() > 0 ? qBound(0, selected_, model_->columnCount() - 1) : -1;
 }
 
@@ -395,14 +446,102 @@ void DBGrid::syncToDataSet()
 void DBGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     QTableView::currentChanged(current, previous);
+    const bool userMove = !following_ && !revertingColumn_ && current.isValid();
+    if (userMove && previous.isValid() && current.column() != previous.column()) {
+        // The column left is still the selected one while its exit handler runs.
+        selected_ = previous.column();
+        bool accepted = true;
+        if (onColExit)
+            accepted = Application::guard(this, [this] {
+                const NotifyEvent handler = onColExit;
+                handler(this);
+            });
+        if (!accepted) {
+            revertingColumn_ = true;
+            if (previous.row() < model_->rowCount())
+                setCurrentIndex(model_->index(previous.row(), previous.column()));
+            revertingColumn_ = false;
+            return;
+        }
+        // A handler that selected a column itself keeps its choice.
+        if (selected_ == previous.column()) {
+            selected_ = current.column();
+            if (currentIndex() != current && current.row() < model_->rowCount()) {
+                revertingColumn_ = true;
+                setCurrentIndex(current);
+                revertingColumn_ = false;
+            }
+        }
+        if (onColEnter)
+            Application::guard(this, [this] {
+                const NotifyEvent handler = onColEnter;
+                handler(this);
+            });
+        if (currentIndex().isValid() && currentIndex().row() != previous.row())
+            syncToDataSet();
+        return;
+    }
     if (current.isValid())
         selected_ = current.column();
     if (!following_ && current.isValid() && current.row() != previous.row())
         syncToDataSet();
 }
 
+bool DBGrid::runKeyHandlers(QKeyEvent *event, QChar *replaced)
+{
+    if (onKeyDown) {
+        int key = event->key();
+        Application::guard(this, [&] {
+            const KeyEvent handler = onKeyDown;
+            handler(this, key, event->modifiers());
+        });
+        if (key == 0)
+            return false;
+    }
+    const QString text = event->text();
+    if (onKeyPress && text.size() == 1 && text.at(0).isPrint()) {
+        QChar ch = text.at(0);
+        Application::guard(this, [&] {
+            const KeyPressEvent handler = onKeyPress;
+            handler(this, ch);
+        });
+        if (ch.isNull())
+            return false;
+        if (ch != text.at(0) && replaced)
+            *replaced = ch;
+    }
+    return true;
+}
+
+void DBGrid::finishEditing(bool commit)
+{
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    QWidget *editor = indexWidget(currentIndex());
+    if (!editor)
+        editor = QApplication::focusWidget();
+    if (!editor || !isAncestorOf(editor))
+        return;
+    if (commit)
+        commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 void DBGrid::keyPressEvent(QKeyEvent *event)
 {
+    // In editing state a key reaching the grid came from its editor, whose handlers ran already.
+    if (state() != QAbstractItemView::EditingState) {
+        QChar replaced;
+        if (!runKeyHandlers(event, &replaced)) {
+            event->accept();
+            return;
+        }
+        if (!replaced.isNull()) {
+            QKeyEvent again(QEvent::KeyPress, event->key(), event->modifiers(), QString(replaced));
+            QTableView::keyPressEvent(&again);
+            return;
+        }
+    }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         && state() != QAbstractItemView::EditingState) {
         selectNextColumn();
@@ -430,6 +569,14 @@ bool DBGrid::bindDesignEvent(const QString &event, const DesignHandler &handler)
         onCellClick = handler.notify();
     else if (event == QLatin1String("onTitleClick"))
         onTitleClick = handler.column();
+    else if (event == QLatin1String("onColEnter"))
+        onColEnter = handler.notify();
+    else if (event == QLatin1String("onColExit"))
+        onColExit = handler.notify();
+    else if (event == QLatin1String("onKeyDown"))
+        onKeyDown = handler.key();
+    else if (event == QLatin1String("onKeyPress"))
+        onKeyPress = handler.keyPress();
     else
         return false;
     return true;

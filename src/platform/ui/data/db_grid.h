@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data_set_model.h"
 #include "data_source_component.h"
 #include "db_grid_column.h"
 
@@ -57,6 +58,8 @@ public:
     void setColumnAlignment(int index, Qt::Alignment alignment);
     void setColumnReadOnly(int index, bool readOnly);
     void setColumnPickList(int index, const QStringList &values);
+    // The cell editor of the column types through this mask (system notation; empty: none).
+    void setColumnEditMask(int index, const QString &mask);
     QStringList columnList() const;
     void setColumnList(const QStringList &declarations);
 
@@ -79,9 +82,27 @@ public:
     std::function<void(int column)> onTitleClick;
     NotifyEvent onDblClick;
     NotifyEvent onCellClick;
+    // The user moves to another column: onColExit runs for the column left (a handler that
+    // throws keeps the selection where it was), then onColEnter for the new one. Columns the
+    // program selects (setSelectedIndex) run neither.
+    NotifyEvent onColExit;
+    NotifyEvent onColEnter;
+    // Keys of the grid and of its cell editor alike (sender: the grid); a key set to 0 or a
+    // character set to QChar() is swallowed, another character replaces the typed one.
+    KeyEvent onKeyDown;
+    KeyPressEvent onKeyPress;
+    // Colours of each painted cell (row of the data set, column, value, text, selected row).
+    std::function<void(DataSetModel::CellStyle &)> onDrawColumnCell;
 
-    // onDblClick, onCellClick and onTitleClick named in the design.
+    // onDblClick, onCellClick, onTitleClick, onColEnter, onColExit, onKeyDown and onKeyPress
+    // named in the design.
     bool bindDesignEvent(const QString &event, const DesignHandler &handler) override;
+
+    // Runs the key handlers for a key of the grid or of its editor; false when swallowed. A
+    // character the handler replaced comes back in `replaced`.
+    bool runKeyHandlers(QKeyEvent *event, QChar *replaced);
+    // Ends the cell editor, writing its text to the field first when `commit`.
+    void finishEditing(bool commit);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -107,6 +128,7 @@ private:
     QString emptyText_;
     QSet<QString> hiddenFields_; // hidden columns of fields, when no columns are declared
     bool columnsChanged_ = true;
+    bool revertingColumn_ = false;
 };
 
 } // namespace korva

@@ -24,6 +24,8 @@ DBGridColumn DBGridColumn::parse(const QString &declaration)
     if (!parts.value(5).isEmpty())
         c.pickList = parts.value(5).split(QLatin1Char('|'));
     c.displayFormat = parts.value(6);
+    if (parts.size() > 7)
+        c.editMask = parts.mid(7).join(QLatin1Char(';'));
     return c;
 }
 
@@ -42,10 +44,12 @@ QString DBGridColumn::declaration() const
     if (readOnly)
         flags << QStringLiteral("readonly");
     QStringList parts{fieldName, title, QString::number(width), align, flags.join(' ')};
-    if (!pickList.isEmpty() || !displayFormat.isEmpty())
+    if (!pickList.isEmpty() || !displayFormat.isEmpty() || !editMask.isEmpty())
         parts << pickList.join(QLatin1Char('|'));
-    if (!displayFormat.isEmpty())
+    if (!displayFormat.isEmpty() || !editMask.isEmpty())
         parts << displayFormat;
+    if (!editMask.isEmpty())
+        parts << editMask;
     return parts.join(QLatin1Char(';'));
 }
 

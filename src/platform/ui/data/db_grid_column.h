@@ -30,9 +30,12 @@ struct DBGridColumn {
     bool readOnly = false;
     // Values offered in a drop-down list when the cell is edited (none: a plain edit).
     QStringList pickList;
+    // Edit mask of the cell editor in the system's notation (see EditMask); empty: none.
+    QString editMask;
 
-    // "FIELD;Title;width;left|right|center;hidden readonly;pick|list|values;format" (trailing
-    // parts may be left out), the form a Designer file declares columns in.
+    // "FIELD;Title;width;left|right|center;hidden readonly;pick|list|values;format;mask"
+    // (trailing parts may be left out; the mask is the rest of the line, its own ";" included),
+    // the form a Designer file declares columns in.
     static DBGridColumn parse(const QString &declaration);
     QString declaration() const;
 };

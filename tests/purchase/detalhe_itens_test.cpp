@@ -1,0 +1,161 @@
+// The items and payment-term tabs of the order detail window, driven as the user does: an
+// item added, changed and deleted through the editor with the totals recomputed and audit
+// rows written; a term typed cell by cell into the grid and written when its row is posted.
+#include "detalhe_fixture.h"
+
+#include "U_OrdemCompraItens.h"
+#include "U_LoginOrdemCompra.h"
+
+#include "platform/db/field.h"
+
+namespace {
+
+class DetalheItensTest : public DetalheTest
+{
+protected:
+    void SetUp() override
+    {
+        DetalheTest::SetUp();
+        exec(R"(
+            TRUNCATE korva_pec.raca, korva_pec.classificacao_pesagem, korva_mat.forma_pagamento,
+                     korva_fin.especie_titulo, korva_fin.parametros, korva.log_korva CASCADE;
+            UPDATE korva.config_korva SET ativa_log_auditoria = 0;
+            INSERT INTO korva_pec.raca (id_raca, codigo_raca, descricao) VALUES (1, 'NEL', 'Nelore');
+            INSERT INTO korva_pec.classificacao_pesagem (id_classificacao_pesagem, descricao,
+                id_especie_gado, codigo_empresa) VALUES (1, 'Boi', 1, 1), (2, 'Vaca', 2, 1);
+            INSERT INTO korva_mat.forma_pagamento (codigo_forma_pagamento, descricao, dias, tipo)
+                VALUES (1, 'À vista', 0, 'VI'), (30, '30 dias', 30, 'PR');
+            INSERT INTO korva_fin.especie_titulo VALUES (1, 'DP', 'Duplicata');
+        )");
+        ordem(1, 5, "PE");
+        abate = QDate::fromString(QString::fromStdString(scalar(
+                                      "SELECT to_char(data_abate, 'YYYY-MM-DD') "
+                                      "FROM korva_pec.ordem_compra_gado")),
+                                  Qt::ISODate);
+    }
+
+    QDate abate;
+
+    static void digitaItem(TF_OrdemCompraItens &e, QLineEdit *edit, const QString &texto)
+    {
+        e.setActiveControl(edit);
+        edit->selectAll();
+        QTest::keyClicks(edit, texto);
+    }
+
+    // Writes a cell as the grid's editor does, then moves to another column.
+    static void celula(korva::DBGrid *grade, int coluna, const QString &texto, int proxima)
+    {
+        grade->setCurrentIndex(grade->model()->index(grade->currentIndex().row(), coluna));
+        grade->model()->setData(grade->currentIndex(), texto, Qt::EditRole);
+        grade->setCurrentIndex(grade->model()->index(grade->currentIndex().row(), proxima));
+    }
+};
+
+} // namespace
+
+TEST_F(DetalheItensTest, AnItemIsAddedChangedAndDeletedWithTheTotalsRecomputed)
+{
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        script->expect("F_OrdemCompraItens", [&](korva::Form &f) {
+            auto &e = static_cast<TF_OrdemCompraItens &>(f);
+            digitaItem(e, e.DBEdit1, "1");
+            digitaItem(e, e.DBEdit5, "NEL");
+            digitaItem(e, e.DBEdit2, "10");
+            digitaItem(e, e.DBEdit3, "18");
+            digitaItem(e, e.DBEdit4, "300");
+            e.setActiveControl(e.DBEdit2);
+            korva::userClick(e.B_Grava);
+        });
+        korva::userClick(w.SpeedButton6);
+        EXPECT_EQ(w.Q_Item_Ordem_Compra_Gado.recordCount(), 1);
+        EXPECT_EQ(w.MainTable->fieldByName("Valor Total")->asString(), "54000");
+        EXPECT_EQ(w.txtCabecas->text(), "10");
+        // The tax-table value of the property's state (MS) went into the item.
+        EXPECT_EQ(scalar("SELECT valor_pauta = 2150 FROM korva_pec.item_ordem_compra_gado"), "t");
+        EXPECT_EQ(w.MainTable->fieldByName("TOTAL_PAUTA")->asFloat(), 21500);
+
+        script->expect("F_OrdemCompraItens", [&](korva::Form &f) {
+            auto &e = static_cast<TF_OrdemCompraItens &>(f);
+            digitaItem(e, e.DBEdit2, "12");
+            e.setActiveControl(e.DBEdit3);
+            korva::userClick(e.B_Grava);
+        });
+        korva::userClick(w.SpeedButton11);
+        EXPECT_EQ(w.MainTable->fieldByName("CABECA")->asFloat(), 12);
+
+        dialogs->expectMessage(korva::MessageKind::Confirmation, "Deseja excluir registro?",
+                               korva::ModalResult::Yes);
+        korva::userClick(w.SpeedButton13);
+        EXPECT_TRUE(w.Q_Item_Ordem_Compra_Gado.isEmpty());
+        EXPECT_EQ(w.MainTable->fieldByName("Valor Total")->asFloat(), 0);
+        w.grab().save("/tmp/x/detalhe_itens.png");
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(scalar("SELECT count(*) FROM korva_pec.item_ordem_compra_gado"), "0");
+    EXPECT_EQ(scalar("SELECT string_agg(action || ' ' || observacao, ' | ' ORDER BY action DESC) "
+                     "FROM korva.log_korva WHERE form = 'F_OrdemCompraItens'"),
+              "update Espécie: 1 - Quantidade: 10 - Peso: 18 - Valor: 300 | "
+              "delete Espécie: 1 - Quantidade: 12 - Peso: 18 - Valor: 300");
+}
+
+TEST_F(DetalheItensTest, ATermTypedInTheGridIsWrittenWhenItsRowIsPosted)
+{
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        korva::userClick(w.SpeedButton15);
+        ASSERT_EQ(w.Q_Forma_Pagamento.state(), korva::DataSetState::Insert);
+        korva::DBGrid *g = w.DBGrid14;
+        celula(g, 0, "30", 2);
+        EXPECT_EQ(w.Q_Forma_Pagamento.fieldByName("Descrição")->asString(), "30 dias");
+        EXPECT_EQ(w.Q_Forma_Pagamento.fieldByName("DESCRICAO_FORMA_PAGAMENTO")->asString(), "A Prazo");
+        // 30 days after the slaughter.
+        EXPECT_EQ(w.Q_Forma_Pagamento.fieldByName("Data")->asDateTime().date(), abate.addDays(30));
+
+        dialogs->expectMessage(korva::MessageKind::Warning, "Atenção, Espécie é um campo necessário");
+        celula(g, 3, "ZZ", 4);
+        EXPECT_EQ(g->selectedIndex(), 3);
+        celula(g, 3, "DP", 4);
+        EXPECT_EQ(w.Q_Forma_Pagamento.fieldByName("SEQUENCIAL_ESPECIE_TITULO")->asFloat(), 1);
+
+        // A typed date stays when the same method is chosen again.
+        celula(g, 4, abate.addDays(40).toString("dd/MM/yyyy"), 0);
+        celula(g, 0, "30", 2);
+        EXPECT_EQ(w.Q_Forma_Pagamento.fieldByName("Data")->asDateTime().date(), abate.addDays(40));
+
+        dialogs->expectMessage(korva::MessageKind::Plain, "> 100");
+        celula(g, 5, "100,01", 5);
+        dialogs->expectMessage(korva::MessageKind::Plain, "> 100");
+        dialogs->expectMessage(korva::MessageKind::Warning, "Soma do Percentual não deve ultrapassar 100%");
+        celula(g, 5, "100,01", 0);
+        EXPECT_EQ(g->selectedIndex(), 5); // refused at the cell
+        EXPECT_EQ(scalar("SELECT count(*) FROM korva_pec.forma_pagamento_ordem_compra"), "0");
+        celula(g, 5, "100", 0);
+        EXPECT_EQ(w.Q_Forma_Pagamento.recordCount(), 1);
+        EXPECT_EQ(scalar("SELECT count(*) FROM korva_pec.forma_pagamento_ordem_compra"), "1");
+        w.grab().save("/tmp/x/detalhe_termos.png");
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(scalar("SELECT codigo_forma_pagamento || ' ' || porcentagem || ' ' || forma_pagamento "
+                     "|| ' ' || (data = data_abate + interval '40 days') || ' ' "
+                     "|| sequencial_especie_titulo FROM korva_pec.forma_pagamento_ordem_compra f "
+                     "JOIN korva_pec.ordem_compra_gado o USING (id_ordem_compra_gado)"),
+              "30 100 PR true 1");
+}
+
+TEST_F(DetalheItensTest, ChangingAnItemOfAnApprovedOrderAsksForTheLogin)
+{
+    exec("INSERT INTO korva_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, "
+         "id_ordem_compra_gado, id_especie_gado, id_raca, quantidade, peso_medio, valor_arroba) "
+         "VALUES (50, 1, 1, 1, 10, 18, 300)");
+    exec("UPDATE korva_pec.ordem_compra_gado SET situacao = 'RE'");
+    exec("UPDATE korva_pec.parametros SET validar_especie_negociada_oc = 1, aprovacao_ordem_compra = 0");
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        ASSERT_TRUE(w.SpeedButton11->isEnabled());
+        // The login is cancelled: the change ends without a message; the audit row stays.
+        script->expect("F_LoginOrdemCompra", [](korva::Form &f) { f.close(); });
+        korva::userClick(w.SpeedButton11);
+        EXPECT_EQ(F_OrdemCompraItens, nullptr);
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(scalar("SELECT count(*) FROM korva.log_korva WHERE action = 'update'"), "1");
+}

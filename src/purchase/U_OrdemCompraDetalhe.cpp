@@ -89,20 +89,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QObject *owner) : TF_DetailGrid5(ow
                                    {"Placa", tr("Placa"), 70}, {"Conferente", tr("Conferente"), 110},
                                    {"Observação", tr("Observação"), 200}, {"Cabeças", tr("Cabeças"), 60}});
     DBGridGadoRecebido->setColumns({{"Espécie", tr("Espécie"), 160}, {"Quantidade", tr("Quantidade"), 80}});
-    DBGridLotes->setColumns({{"numero_lote", tr("Lote"), 60}, {"sequencia", tr("Sequência"), 70},
-                             {"data", tr("Data"), 90}, {"situacao", tr("Situação"), 80},
-                             {"quantidade_prevista", tr("Cabeças Previstas"), 100},
-                             {"quantidade_recebida", tr("Cabeças Recebidas"), 100},
-                             {"habilitado_ue", tr("Habilitado União Européia"), 150},
-                             {"data_liberacao_fat", tr("Liberação"), 90}});
-    DBGridLotePreco->setColumns({{"desc_especie", tr("Espécie"), 154}, {"quantidade", tr("Quantidade"), 70},
-                                 {"peso", tr("Peso"), 80}, {"peso_liquido", tr("Peso Líquido"), 90},
-                                 {"valor_unitario", tr("Valor Unitário"), 90},
-                                 {"valor_desconto_funrural", tr("Vlr.Funrural"), 80},
-                                 {"valor_total", tr("Valor Total"), 100}});
-    DBGridLotePrecoVivo->setColumns({{"desc_especie", tr("Espécie"), 154}, {"quantidade", tr("Quantidade"), 70},
-                                     {"peso", tr("Peso"), 80}, {"peso_liquido", tr("Peso Líquido"), 90},
-                                     {"valor_unitario", tr("Valor Unitário"), 90}});
+    defineLotes();
     DBGridLoteNegociacao->setColumns({{"numero_lote", tr("Lote"), 60}, {"peso_fazenda", tr("Peso Fazenda"), 100},
                                       {"rendimento_negociado", tr("Rendimento Negociado"), 130}});
     tbvTabelaDesconto->setColumns({{"desc_especie_gado", tr("Espécie"), 110},
@@ -442,7 +429,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
 
     // 16. Funrural typed per lot-price line.
     digita_funrural_ordem_compra = parametro("DIGITA_FUNRURAL_ORDEM_COMPRA");
-    DBGridLotePreco->setColumnVisible(5, digita_funrural_ordem_compra != 0);
+    cxGrid1->setColumnVisible(int(ColunaPreco::ValorFunrural), digita_funrural_ordem_compra != 0);
     forma_pagamento = true;
 
     // 17. The approved-order lock, in its opening variant.
@@ -455,8 +442,8 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
     // 18. Bonus display.
     const bool bonus = parametroCompra("PROGRAMA_BONUS") == 1;
     korva::setVisible(DBCheckBoxBonus, bonus);
-    DBGridLotes->setColumnVisible(6, bonus);
-    DBGridLotePreco->setColumnWidth(0, bonus ? 54 : 154);
+    cxGrid2->setColumnVisible(cxGrid2->columnIndex(QStringLiteral("habilitado_ue")), bonus);
+    cxGrid1->setColumnWidth(int(ColunaPreco::Especie), bonus ? 54 : 154);
 
     // 19. Funrural display and the owner's rate.
     exibeFunrural();
@@ -538,8 +525,8 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
     HabilitaNegociacaoMercadoFuturo(inteiro(oc, "NEGOCIACAO_MERCADO_FUTURO") == 1);
 
     // 28. Lots grids, tracked flag, slaughter type while no carcass is released.
-    korva::setEnabled(DBGridLotes, true);
-    korva::setEnabled(DBGridLotePreco, true);
+    korva::setEnabled(cxGrid2, true);
+    korva::setEnabled(cxGrid1, true);
     DBCheckBoxRastreado->setReadOnly(true);
     // A settled order stays read-only here too.
     if (!somenteLeitura_)
@@ -702,8 +689,8 @@ void TF_OrdemCompraDetalhe::B_GravaClick(QObject *sender)
 
 void TF_OrdemCompraDetalhe::B_SairClick(QObject *sender)
 {
-    if (PageControl2->currentWidget() == TabSheet12 && korva::canFocus(DBGridLotes))
-        setActiveControl(DBGridLotes);
+    if (PageControl2->currentWidget() == TabSheet12 && korva::canFocus(cxGrid2))
+        setActiveControl(cxGrid2);
     TF_DetailGrid5::B_SairClick(sender);
 }
 
@@ -751,13 +738,18 @@ void TF_OrdemCompraDetalhe::PageControl2Change(int)
         }
         reabre(Q_LoteAbate, "ID_ORDEM_COMPRA", chave);
         if (!Q_LoteAbate.isEmpty() && inteiro(ordem(), "Peso Morto") == 0) {
-            reabre(Q_LoteAbatePreco, "ID_LOTE_ABATE",
-                   Q_LoteAbate.fieldByName(QStringLiteral("id_lote_abate"))->value());
+            reabreLotePreco();
             quantidade_anterior = inteiro(Q_LoteAbatePreco, "quantidade_acerto");
         }
         DigitaValorComissao();
-        for (int coluna : {1, 2, 3, 4})
-            DBGridLotePreco->setColumnReadOnly(coluna, true);
+        {
+            ColunasPreco fechadas = colunasPreco;
+            for (ColunaPreco c : {ColunaPreco::UnitarioAjustado, ColunaPreco::PesoBruto,
+                                  ColunaPreco::Classificacao, ColunaPreco::Tipificacao,
+                                  ColunaPreco::Qualidade, ColunaPreco::Quantidade})
+                fechadas[c].editavel = false;
+            aplicaColunasPreco(fechadas);
+        }
         login_alteracao_LoteAbatePreco = false;
         permite_alterar_precos_lote = false;
     }

@@ -10,6 +10,8 @@
 
 #include "ui_U_OrdemCompraDetalhe.h"
 
+#include "lote_abate_preco_regras.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -311,6 +313,49 @@ private:
     // Opening step: the Funrural label, value and rate by the company and the order.
     void exibeFunrural();
     ItensOrdemCompra::Ordem ordemItens_;
+    // ---- slaughter lots, their price lines and totals (U_OrdemCompraDetalheLotes.cpp)
+public:
+    korva::Query Q_TotalLAPreco;
+    korva::DataSourceComponent DS_TotalLAPreco{this, "DS_TotalLAPreco", &Q_TotalLAPreco};
+    korva::Query Q_TotalLoteAbatePreco;
+    korva::Query Q_AdiantamentoAcerto;
+    korva::Query Q_VerificaAcerto;
+    korva::Query Q_RetornaPesagens;
+    // The open/closed state of the price grid's columns, as last applied.
+    ColunasPreco colunasPreco;
+
+    // Recomputes the current line's net weight.
+    void AtualizaPesoLiquido();
+    // The Funrural discount of the current line.
+    double CalculaDescontoFunrural();
+    // Whether a new lot may be created for the order; warns and says no when not.
+    static bool LancarLoteAbatePreco(double idOrdem);
+    // Closes every price column (after a release for invoicing).
+    void BloqueiaColunasPrecoLote();
+    // A price-grid cell took a value (the column validations).
+    void ValidaColunaPreco(ColunaPreco coluna);
+    // The price lines of the current lot, reopened for the active page.
+    void reabreLotePreco();
+    void aplicaColunasPreco(const ColunasPreco &colunas);
+    ParametrosPrecoLote parametrosPrecoLote() const;
+    LinhaColunas linhaColunas() const;
+
+public slots:
+    void cxGrid2DBTableView1FocusedRecordChanged(QObject *sender);
+    void cxGrid2DBTableView1CellClick(QObject *sender);
+    void cxGrid2DBTableView1HABILITADO_UEPropertiesEditValueChanged(int coluna);
+    void PageControlPrecosLoteChange(int index);
+    void SpeedButton1Click(QObject *sender);
+    void cxGrid1DBBandedTableView1CellClick(QObject *sender);
+
+private:
+    void defineLotes();
+    void Q_LoteAbatePrecoBeforePost(korva::DataSet &ds);
+    void Q_LoteAbatePrecoAfterScroll(korva::DataSet &ds);
+    void reabreTotais();
+    void atualizaLimiteLote();
+    void recalculaValoresExibidos();
+    void pesquisaColunaPreco(ColunaPreco coluna);
 
 private:
     void defineDados();

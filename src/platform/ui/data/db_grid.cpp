@@ -445,6 +445,24 @@ void DBGrid::syncToDataSet()
 
 void DBGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
+    if (columnFocusable && !following_ && !revertingColumn_ && current.isValid()
+        && !columnFocusable(current.column())) {
+        const int step = previous.isValid() && current.column() < previous.column() ? -1 : 1;
+        int target = -1;
+        for (int c = current.column() + step; c >= 0 && c < model_->columnCount(); c += step) {
+            if (!isColumnHidden(c) && columnFocusable(c)) {
+                target = c;
+                break;
+            }
+        }
+        if (target < 0 && previous.isValid() && previous.row() == current.row())
+            target = previous.column();
+        if (target >= 0 && target != current.column()) {
+            QTableView::currentChanged(current, previous);
+            setCurrentIndex(model_->index(current.row(), target));
+            return;
+        }
+    }
     QTableView::currentChanged(current, previous);
     const bool userMove = !following_ && !revertingColumn_ && current.isValid();
     if (userMove && previous.isValid() && current.column() != previous.column()) {

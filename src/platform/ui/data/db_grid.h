@@ -85,6 +85,9 @@ public:
     // The user moves to another column: onColExit runs for the column left (a handler that
     // throws keeps the selection where it was), then onColEnter for the new one. Columns the
     // program selects (setSelectedIndex) run neither.
+    // Whether a column may take the focus (unset: every column may); a move onto a column that
+    // may not goes on to the next one that may, in the same direction, or stays where it was.
+    std::function<bool(int column)> columnFocusable;
     NotifyEvent onColExit;
     NotifyEvent onColEnter;
     // Keys of the grid and of its cell editor alike (sender: the grid); a key set to 0 or a

@@ -127,6 +127,9 @@ GridView::GridView(QWidget *parent, bool banded)
     }
     view_->setObjectName(QStringLiteral("_korva_view"));
     view_->setManageColumnLayout(false);
+    view_->columnFocusable = [this](int c) {
+        return c < 0 || c >= columnCount() || columns_[size_t(c)].focusable;
+    };
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setItemDelegate(new CellDelegate(view_));
     layout->addWidget(view_);
@@ -355,6 +358,11 @@ void GridView::setColumnEditable(int index, bool editable)
 {
     columns_.at(size_t(index)).editable = editable;
     pushColumns();
+}
+
+void GridView::setColumnFocusable(int index, bool focusable)
+{
+    columns_.at(size_t(index)).focusable = focusable;
 }
 
 void GridView::setColumnSortOrder(int index, GridViewColumn::Sort order)
@@ -645,6 +653,38 @@ void BandedGridView::setBands(const QStringList &captions)
 {
     bands_ = captions;
     update();
+}
+
+int BandedGridView::bandWidth(int band) const
+{
+    int width = 0;
+    for (int i = 0; i < columnCount(); ++i) {
+        if (column(i).band == band && isColumnVisible(i))
+            width += column(i).width;
+    }
+    return width;
+}
+
+void BandedGridView::setBandWidth(int band, int width)
+{
+    std::vector<int> visible;
+    for (int i = 0; i < columnCount(); ++i) {
+        if (column(i).band == band && isColumnVisible(i))
+            visible.push_back(i);
+    }
+    const int current = bandWidth(band);
+    if (visible.empty() || current <= 0 || width <= 0)
+        return;
+    // Each column keeps its share; the last one takes what rounding left over.
+    int left = width;
+    for (size_t k = 0; k < visible.size(); ++k) {
+        const int i = visible[k];
+        const int w = k + 1 == visible.size()
+                          ? left
+                          : std::max(1, int(qint64(column(i).width) * width / current));
+        setColumnWidth(i, w);
+        left -= w;
+    }
 }
 
 QRect BandedGridView::bandRect(int band) const

@@ -63,6 +63,7 @@ public:
     bool isColumnVisible(int index) const;
     void setColumnVisible(int index, bool visible);
     void setColumnEditable(int index, bool editable);
+    void setColumnFocusable(int index, bool focusable);
     // Sorting by one column clears the others' order; None shows the data set's order.
     void setColumnSortOrder(int index, GridViewColumn::Sort order);
     GridViewColumn::Sort columnSortOrder(int index) const;
@@ -174,6 +175,9 @@ public:
     // Where a band is painted (in the band header's coordinates); empty when none of its
     // columns is visible.
     QRect bandRect(int band) const;
+    // The width of a band is the sum of its visible columns; setting it scales them.
+    int bandWidth(int band) const;
+    void setBandWidth(int band, int width);
 };
 
 } // namespace korva

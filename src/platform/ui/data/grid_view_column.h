@@ -29,6 +29,7 @@ struct GridViewColumn {
     QString displayFormat;    // empty: the field's display format
     bool visible = true;
     bool editable = true;
+    bool focusable = true;    // false: the cursor skips the column
     Qt::Alignment alignment;  // empty: the field's alignment
     Sort sortOrder = Sort::None;
     // A check box storing two values ("1" checked, "0" unchecked by default).

@@ -1,0 +1,1109 @@
+// The "Lotes Abate" tab of the order detail window: the order's slaughter lots, the price lines
+// of the current lot with the server's totals, the checks a line passes before it is stored,
+// the lot totals panel and the re-login that unlocks price editing. Which columns open and
+// which lot buttons are enabled are plain rules (lote_abate_preco_regras.h); the handlers here
+// read the row's values and apply them.
+#include "U_OrdemCompra.h"
+#include "U_OrdemCompraDetalhe.h"
+#include "U_OrdemCompraDetalheJustificativa.h"
+
+#include "U_LoginOrdemCompra.h"
+#include "U_PesquisaGlobal5.h"
+#include "funcoes_globais.h"
+
+#include "platform/db/field.h"
+#include "platform/silent_abort.h"
+#include "platform/ui/application.h"
+#include "platform/ui/components.h"
+#include "platform/ui/dialogs.h"
+
+#include <QColor>
+
+using C = ColunaPreco;
+
+namespace {
+
+double numero(const korva::DataSet &ds, const QString &campo)
+{
+    if (!ds.isActive() || ds.isEmpty())
+        return 0;
+    const korva::Field *f = ds.findField(campo);
+    return f && !f->isNull() ? f->asFloat() : 0;
+}
+
+double numero(const korva::DataSet &ds, const char *campo)
+{
+    return numero(ds, QString::fromUtf8(campo));
+}
+
+korva::Field *campo(const korva::DataSet &ds, const char *nome)
+{
+    return ds.fieldByName(QString::fromUtf8(nome));
+}
+
+std::unique_ptr<korva::Query> consulta(const QStringList &sql,
+                                       std::initializer_list<std::pair<QString, QVariant>> params)
+{
+    auto q = std::make_unique<korva::Query>();
+    q->setDatabaseName(QStringLiteral("Data_Base"));
+    q->sql().setLines(sql);
+    for (const auto &[nome, valor] : params)
+        q->paramByName(nome).setValue(valor);
+    q->open();
+    return q;
+}
+
+bool editando(const korva::DataSet &ds)
+{
+    return ds.state() == korva::DataSetState::Edit || ds.state() == korva::DataSetState::Insert;
+}
+
+// The price grid's columns in the order of ColunaPreco, then the units of the class discount
+// and of the bonus. Band 0 "Pesagem", band 1 "Nota Fiscal de Entrada".
+std::vector<korva::GridViewColumn> colunasGridPreco()
+{
+    const QString dinheiro = QStringLiteral("##,###,##0.00");
+    struct Def {
+        const char *campo;
+        const char *titulo;
+        int largura;
+        QString formato;
+        int banda;
+    };
+    const Def defs[] = {
+        {"ESPECIE PESAGEM", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Espécie"), 54, {}, 0},
+        {"CLASSIFICACAO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Clas."), 60, {}, 0},
+        {"DESCONTO_CLASSIFICACAO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Desc"), 45, dinheiro, 0},
+        {"TIPIFICACAO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Tipif."), 40, {}, 0},
+        {"DESCONTO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Desc(%)"), 50, dinheiro, 0},
+        {"DESCRICAO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Qualid"), 60, {}, 0},
+        {"DESC_IDADE", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Idade"), 50, {}, 0},
+        {"QUANTIDADE", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Qtde"), 45, {}, 0},
+        {"PESO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Peso Bruto"), 75, dinheiro, 0},
+        {"RASTREADO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Ras."), 30, {}, 0},
+        {"ESPECIE_PAUTA", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Espécie Pauta"), 80, {}, 1},
+        {"ID_ESPECIE_GADO_NOTA", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Espécie Nota"), 80, {}, 1},
+        {"QUANTIDADE_ACERTO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Qtde"), 45, {}, 1},
+        {"DESCONTO EFETUADO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Desc(%)"), 50, dinheiro, 1},
+        {"VALOR_BONUS", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Bônus"), 50, dinheiro, 1},
+        {"PESO_LIQUIDO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Peso Líq.(Kg)"), 80, dinheiro, 1},
+        {"VALOR_UNITARIO_ORIGINAL", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Unit. Negociado"), 80, dinheiro, 1},
+        {"UNITARIO_CALCULADO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Unit. Calculado"), 80, dinheiro, 1},
+        {"VALOR_UNITARIO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Unit. Ajustado"), 85,
+         QStringLiteral("##,########,##0.00######"), 1},
+        {"TOTAL", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Total"), 90, QStringLiteral("##,###,##0.0000"), 1},
+        {"VALOR_DESCONTO_FUNRURAL", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Vlr.Funrural"), 75, dinheiro, 1},
+        {"PERCENTUAL_ESPECIE", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "% Esp."), 45, {}, 1},
+        {"PERCENTUAL_TOTAL", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "% Total"), 45, {}, 1},
+        {"DESCONTO_PESO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Desc(Kg)"), 60, dinheiro, 1},
+        {"UNIDADE_DESCONTO", "", 25, {}, 0},
+        {"UNIDADE_BONUS", "", 25, {}, 1},
+    };
+    std::vector<korva::GridViewColumn> colunas;
+    for (const Def &d : defs) {
+        korva::GridViewColumn c(QString::fromUtf8(d.campo),
+                                QCoreApplication::translate("TF_OrdemCompraDetalhe", d.titulo),
+                                d.largura, d.formato);
+        c.band = d.banda;
+        // Every column starts closed; the re-login and the per-row rules open some.
+        c.editable = false;
+        c.focusable = false;
+        colunas.push_back(c);
+    }
+    colunas[size_t(C::PesoLiquido)].summary = korva::GridViewColumn::Summary::Sum;
+    colunas[size_t(C::PesoLiquido)].summaryFormat = dinheiro;
+    colunas[size_t(C::PesoBruto)].summary = korva::GridViewColumn::Summary::Sum;
+    colunas[size_t(C::PesoBruto)].summaryFormat = dinheiro;
+    return colunas;
+}
+
+constexpr int kUnidadeDesconto = kColunasPreco;
+constexpr int kUnidadeBonus = kColunasPreco + 1;
+
+} // namespace
+
+// ---- data sets ----------------------------------------------------------------------------------
+
+void TF_OrdemCompraDetalhe::defineLotes()
+{
+    // The lots with what the lot grid and the lot rules read: owner, procedence, species, the
+    // release (either date), and the EU flag of the receiving property, else the order's.
+    Q_LoteAbate.sql().setLines({
+        QStringLiteral("select /*PRG# 3362*/ la.id_lote_abate, la.id_ordem_compra_gado, la.numero_lote,"),
+        QStringLiteral("       la.sequencia, la.data, la.data_inicio, la.data_fim, la.data_encerramento,"),
+        QStringLiteral("       coalesce(la.data_liberacao_fat, la.data_liberacao_fat_wf) data_liberacao_fat,"),
+        QStringLiteral("       la.habilitado_ue, la.observacoes_acerto,"),
+        QStringLiteral("       ent.nome pecuarista, pr.descricao procedencia,"),
+        QStringLiteral("       (select string_agg(distinct e.descricao, ', ')"),
+        QStringLiteral("          from korva_pec.item_ordem_compra_gado i"),
+        QStringLiteral("          join korva_pec.especie_gado e on e.id_especie_gado = i.id_especie_gado"),
+        QStringLiteral("         where i.id_ordem_compra_gado = la.id_ordem_compra_gado) especies,"),
+        QStringLiteral("       rec.quantidade quantidade_recebida, 0 quantidade_graxaria,"),
+        QStringLiteral("       case when coalesce(la.data_liberacao_fat, la.data_liberacao_fat_wf) is not null"),
+        QStringLiteral("            then 'FATURADO' when la.data_inicio is not null then 'ABATIDO'"),
+        QStringLiteral("            else 'CURRAL' end situacao,"),
+        QStringLiteral("       (select coalesce(sum(i.quantidade), 0) from korva_pec.item_ordem_compra_gado i"),
+        QStringLiteral("         where i.id_ordem_compra_gado = la.id_ordem_compra_gado) quantidade_prevista,"),
+        QStringLiteral("       case when exists (select 1 from korva_pec.acerto_lote al"),
+        QStringLiteral("                           join korva_pec.acerto a on a.id_acerto = al.id_acerto"),
+        QStringLiteral("                          where al.id_lote_abate = la.id_lote_abate"),
+        QStringLiteral("                            and coalesce(a.cancelado, 0) = 0)"),
+        QStringLiteral("            then 1 else 0 end existe_acerto,"),
+        QStringLiteral("       coalesce(prr.habilitado_ue, pr.habilitado_ue, 0) propriedade_habilitado_ue"),
+        QStringLiteral("  from korva_pec.lote_abate la"),
+        QStringLiteral("  join korva_pec.ordem_compra_gado oc on oc.id_ordem_compra_gado = la.id_ordem_compra_gado"),
+        QStringLiteral("  left join korva_ven.entidade ent on ent.id_entidade = oc.id_entidade_proprietario"),
+        QStringLiteral("  left join korva_pec.propriedade_rural pr on pr.id_propriedade_rural = oc.id_propriedade_rural"),
+        QStringLiteral("  left join korva_pec.propriedade_rural prr"),
+        QStringLiteral("         on prr.id_propriedade_rural = oc.id_propriedade_rural_receb"),
+        QStringLiteral("  left join lateral (select sum(ir.quantidade) quantidade"),
+        QStringLiteral("                       from korva_pec.recebimento_gado rg"),
+        QStringLiteral("                       join korva_pec.item_recebimento_gado ir"),
+        QStringLiteral("                         on ir.id_recebimento_gado = rg.id_recebimento_gado"),
+        QStringLiteral("                      where rg.id_ordem_compra_gado = la.id_ordem_compra_gado) rec on true"),
+        QStringLiteral(" where la.id_ordem_compra_gado = :ID_ORDEM_COMPRA"),
+        QStringLiteral("   and not (coalesce(oc.peso_morto, 0) = 1 and la.data_inicio is not null"),
+        QStringLiteral("            and coalesce(rec.quantidade, 0) <= 0)"),
+        QStringLiteral(" order by la.sequencia"),
+    });
+    Q_LoteAbate.afterPost = [this](korva::DataSet &ds) {
+        ds.commitUpdates();
+        reabreTotais();
+    };
+
+    // The price lines with every computed column worked out by the server in numeric, so the
+    // totals the window shows are the ones the settlement will pay.
+    Q_LoteAbatePreco.sql().setLines({
+        QStringLiteral("with param as ("),
+        QStringLiteral("  select pkg_param_ordem_compra_gado.unidade_compra(CAST(:CODIGO_EMPRESA AS numeric)) unidade,"),
+        QStringLiteral("         coalesce(CAST(:ADIANTAMENTO AS numeric), 0) adiantamento),"),
+        QStringLiteral("acertos as ("),
+        QStringLiteral("  select a.id_acerto, a.valor_despesas, a.valor_funrural, aoc.funrural_livre"),
+        QStringLiteral("    from korva_pec.acerto a"),
+        QStringLiteral("    join korva_pec.acerto_lote al on al.id_acerto = a.id_acerto"),
+        QStringLiteral("    join korva_pec.ordem_compra_gado aoc on aoc.id_ordem_compra_gado = a.id_ordem_compra_gado"),
+        QStringLiteral("   where al.id_lote_abate = CAST(:ID_LOTE_ABATE AS numeric) and coalesce(a.cancelado, 0) = 0),"),
+        QStringLiteral("valores_acerto as ("),
+        QStringLiteral("  select coalesce((select sum(valor_despesas) from acertos), 0) despesas,"),
+        QStringLiteral("         coalesce((select sum(valor_funrural) from acertos"),
+        QStringLiteral("                    where coalesce(funrural_livre, 0) = 0), 0) funrural,"),
+        QStringLiteral("         coalesce((select sum(t.imposto_creditado)"),
+        QStringLiteral("                     from korva_pec.acerto_nota_fiscal n"),
+        QStringLiteral("                     join korva_mat.tributacao_entrada t on t.id_nota_entrada = n.id_nota_entrada"),
+        QStringLiteral("                    where n.id_acerto in (select id_acerto from acertos)"),
+        QStringLiteral("                      and n.tipo_nota <> 'C' and t.codigo_tipo_imposto = 5"),
+        QStringLiteral("                      and t.codigo_tipo_tributacao = 1), 0) valor_irrf,"),
+        QStringLiteral("         coalesce((select sum(t.imposto_creditado)"),
+        QStringLiteral("                     from korva_pec.acerto_nota_fiscal n"),
+        QStringLiteral("                     join korva_mat.tributacao_entrada t on t.id_nota_entrada = n.id_nota_entrada"),
+        QStringLiteral("                    where n.id_acerto in (select id_acerto from acertos)"),
+        QStringLiteral("                      and n.tipo_nota <> 'C' and t.codigo_tipo_imposto = 11"),
+        QStringLiteral("                      and t.codigo_tipo_tributacao = 1), 0) valor_csll),"),
+        QStringLiteral("linhas as ("),
+        QStringLiteral("  select /*PRG# 3362*/ p.*, oc.codigo_indice,"),
+        QStringLiteral("         coalesce(c.id_especie_gado, p.id_especie_gado) id_especie_pesagem,"),
+        QStringLiteral("         c.descricao classificacao, c.tipo_desconto, c.percentual_desconto,"),
+        QStringLiteral("         t.descricao tipificacao_normal, t.desconto desconto_tipificacao,"),
+        QStringLiteral("         q.descricao desc_qualidade, i.descricao desc_idade_lookup,"),
+        QStringLiteral("         round(coalesce(p.peso_liquido, 0) * coalesce(p.valor_unitario, 0)"),
+        QStringLiteral("               / case when param.unidade = '@' then 15 else 1 end, 4) total_linha,"),
+        QStringLiteral("         coalesce(p.peso_liquido, 0) * coalesce(p.valor_unitario, 0)"),
+        QStringLiteral("               / case when param.unidade = '@' then 15 else 1 end bruto"),
+        QStringLiteral("    from korva_pec.lote_abate_preco p"),
+        QStringLiteral("    join korva_pec.lote_abate la on la.id_lote_abate = p.id_lote_abate"),
+        QStringLiteral("    join korva_pec.ordem_compra_gado oc on oc.id_ordem_compra_gado = la.id_ordem_compra_gado"),
+        QStringLiteral("    cross join param"),
+        QStringLiteral("    left join korva_pec.classificacao_pesagem c"),
+        QStringLiteral("           on c.id_classificacao_pesagem = p.id_classificacao_pesagem"),
+        QStringLiteral("    left join korva_pec.tipificacao_gado t on t.id_tipificacao_gado = p.id_tipificacao_gado"),
+        QStringLiteral("    left join korva_pec.qualidade_carcaca q on q.id_qualidade_carcaca = p.id_qualidade_carcaca"),
+        QStringLiteral("    left join korva_pec.idade i on i.id_idade = p.id_idade"),
+        QStringLiteral("   where p.id_lote_abate = CAST(:ID_LOTE_ABATE AS numeric)"),
+        QStringLiteral("     and la.id_ordem_compra_gado = CAST(:ID_ORDEM_COMPRA_GADO AS numeric)"),
+        QStringLiteral("     and p.quantidade > 0 and p.tipo_peso = :TIPO_PESO"),
+        QStringLiteral("     and (coalesce(oc.peso_morto, 0) <> 1 or p.tipo_peso = 'M'))"),
+        QStringLiteral("select l.id_lote_abate_preco, l.id_lote_abate, l.tipo_peso,"),
+        QStringLiteral("       case l.tipo_peso when 'V' then 'Vivo' else 'Morto' end desc_tipo_peso,"),
+        QStringLiteral("       l.id_especie_pesagem id_especie_gado, e.descricao \"ESPECIE PESAGEM\","),
+        QStringLiteral("       l.id_classificacao_pesagem, l.classificacao,"),
+        QStringLiteral("       l.id_tipificacao_gado, substr(l.tipificacao_normal, 1, 3) tipificacao,"),
+        QStringLiteral("       l.tipificacao_normal, l.id_qualidade_carcaca, l.desc_qualidade descricao,"),
+        QStringLiteral("       l.id_idade, l.desc_idade_lookup desc_idade,"),
+        QStringLiteral("       l.quantidade, coalesce(l.quantidade_acerto, l.quantidade) quantidade_acerto,"),
+        QStringLiteral("       l.peso, coalesce(l.desconto, 0) \"DESCONTO EFETUADO\","),
+        QStringLiteral("       case when l.tipo_peso = 'V' then 0 else coalesce(l.desconto_tipificacao, 0) end desconto,"),
+        QStringLiteral("       case when l.tipo_desconto = 'P' then l.percentual_desconto"),
+        QStringLiteral("            else pkg_classificacao_pesagem.valor_desconto_por_indice("),
+        QStringLiteral("                     l.id_classificacao_pesagem, l.codigo_indice) end desconto_classificacao,"),
+        QStringLiteral("       case when l.tipo_desconto = 'P' then '%'"),
+        QStringLiteral("            else pkg_indice.cifra_moeda(l.codigo_indice) end unidade_desconto,"),
+        QStringLiteral("       l.desconto_peso, l.percentual_aproveitamento, l.peso_liquido,"),
+        QStringLiteral("       l.valor_unitario_original, l.valor_unitario, l.tipo_bonus, l.valor_bonus,"),
+        QStringLiteral("       case when l.tipo_bonus = 'V' then pkg_indice.cifra_moeda(l.codigo_indice)"),
+        QStringLiteral("            else '%' end unidade_bonus,"),
+        QStringLiteral("       l.id_especie_gado_nota, en.descricao especie_nota,"),
+        QStringLiteral("       l.especie_pauta, ep.descricao especie_pauta_descricao,"),
+        QStringLiteral("       l.valor_desconto_funrural,"),
+        QStringLiteral("       case when l.rastreado = 1 then 'S' else 'N' end rastreado,"),
+        QStringLiteral("       l.id_lote_abate_preco_condenacao, l.justificativa_alteracao_valor,"),
+        QStringLiteral("       l.id_motivo_reclassificacao, l.situacao_aprovacao,"),
+        QStringLiteral("       l.valor_unitario_original"),
+        QStringLiteral("         - coalesce(round(l.valor_unitario_original * l.desconto / 100, 2), 0)"),
+        QStringLiteral("         + coalesce(round(case when l.tipo_bonus = 'V' then l.valor_bonus"),
+        QStringLiteral("                               else l.valor_unitario_original * l.valor_bonus / 100 end, 2), 0)"),
+        QStringLiteral("         unitario_calculado,"),
+        QStringLiteral("       l.total_linha total,"),
+        QStringLiteral("       round(sum(l.bruto) over (), 2) total_geral,"),
+        QStringLiteral("       sum(l.quantidade) over () quantidade_total,"),
+        QStringLiteral("       case when sum(l.total_linha) over () = 0 then 0"),
+        QStringLiteral("            else round(sum(l.total_linha) over (partition by l.id_especie_pesagem) * 100"),
+        QStringLiteral("                       / sum(l.total_linha) over (), 2) end percentual_especie,"),
+        QStringLiteral("       case when sum(l.total_linha) over () = 0 then 0"),
+        QStringLiteral("            else round(l.total_linha * 100 / sum(l.total_linha) over (), 2) end percentual_total,"),
+        QStringLiteral("       v.despesas, param.adiantamento valor_adiantamento, v.funrural,"),
+        QStringLiteral("       v.valor_irrf, v.valor_csll,"),
+        QStringLiteral("       case when v.funrural <> 0 then v.funrural"),
+        QStringLiteral("            else coalesce(sum(l.valor_desconto_funrural) over (), 0) end valor_funrural,"),
+        QStringLiteral("       round(sum(l.bruto) over (), 2) - v.despesas - param.adiantamento"),
+        QStringLiteral("         - case when v.funrural <> 0 then v.funrural"),
+        QStringLiteral("                else coalesce(sum(l.valor_desconto_funrural) over (), 0) end"),
+        QStringLiteral("         - v.valor_irrf - v.valor_csll valor_total_geral"),
+        QStringLiteral("  from linhas l"),
+        QStringLiteral("  cross join param cross join valores_acerto v"),
+        QStringLiteral("  left join korva_pec.especie_gado e on e.id_especie_gado = l.id_especie_pesagem"),
+        QStringLiteral("  left join korva_pec.especie_gado en on en.id_especie_gado = l.id_especie_gado_nota"),
+        QStringLiteral("  left join korva_pec.especie_gado ep on ep.id_especie_gado = l.especie_pauta"),
+        QStringLiteral(" order by l.tipo_peso, e.descricao, l.id_lote_abate_preco"),
+    });
+    // Modify only: the database generates and removes the lines. The reason for a changed
+    // price is written with the line itself.
+    Upd_LoteAbatePreco.modifySql().setLines({
+        QStringLiteral("update /*PRG# 3362*/ korva_pec.lote_abate_preco"),
+        QStringLiteral("   set quantidade = :QUANTIDADE, desconto = :\"DESCONTO EFETUADO\","),
+        QStringLiteral("       peso_liquido = :PESO_LIQUIDO, id_especie_gado_nota = :ID_ESPECIE_GADO_NOTA,"),
+        QStringLiteral("       especie_pauta = :ESPECIE_PAUTA, valor_unitario = :VALOR_UNITARIO,"),
+        QStringLiteral("       quantidade_acerto = :QUANTIDADE_ACERTO, peso = :PESO,"),
+        QStringLiteral("       valor_desconto_funrural = coalesce(CAST(:VALOR_DESCONTO_FUNRURAL AS numeric), 0),"),
+        QStringLiteral("       percentual_aproveitamento = :PERCENTUAL_APROVEITAMENTO,"),
+        QStringLiteral("       id_classificacao_pesagem = :ID_CLASSIFICACAO_PESAGEM,"),
+        QStringLiteral("       id_tipificacao_gado = :ID_TIPIFICACAO_GADO,"),
+        QStringLiteral("       id_qualidade_carcaca = :ID_QUALIDADE_CARCACA,"),
+        QStringLiteral("       valor_unitario_original = :VALOR_UNITARIO_ORIGINAL,"),
+        QStringLiteral("       justificativa_alteracao_valor = :JUSTIFICATIVA_ALTERACAO_VALOR,"),
+        QStringLiteral("       id_motivo_reclassificacao = :ID_MOTIVO_RECLASSIFICACAO"),
+        QStringLiteral(" where id_lote_abate_preco = :OLD_ID_LOTE_ABATE_PRECO"),
+    });
+    Upd_LoteAbatePreco.insertSql().clear();
+    Upd_LoteAbatePreco.deleteSql().clear();
+
+    Q_LoteAbatePreco.beforeOpen = [this](korva::DataSet &) {
+        Q_LoteAbatePreco.paramByName(QStringLiteral("TIPO_PESO"))
+            .setValue(pcLotePreco->currentWidget() == TabSheetPesoVivo ? QStringLiteral("V")
+                                                                       : QStringLiteral("M"));
+    };
+    Q_LoteAbatePreco.afterOpen = [this](korva::DataSet &ds) {
+        const QString dinheiro = QStringLiteral("##,###,##0.00");
+        for (const char *f : {"PESO", "TOTAL_GERAL", "DESPESAS", "VALOR_TOTAL_GERAL", "DESCONTO",
+                              "DESCONTO_CLASSIFICACAO", "PERCENTUAL_APROVEITAMENTO", "PESO_LIQUIDO",
+                              "DESCONTO EFETUADO", "VALOR_DESCONTO_FUNRURAL", "VALOR_BONUS",
+                              "VALOR_UNITARIO_ORIGINAL", "UNITARIO_CALCULADO", "DESCONTO_PESO"})
+            campo(ds, f)->setDisplayFormat(dinheiro);
+        campo(ds, "QUANTIDADE")->setDisplayFormat(QStringLiteral("##,###,##0.0"));
+        campo(ds, "VALOR_UNITARIO")->setDisplayFormat(QStringLiteral("##,########,##0.00######"));
+        campo(ds, "TOTAL")->setDisplayFormat(QStringLiteral("##,###,##0.0000"));
+        Q_LoteAbatePrecoAfterScroll(ds);
+    };
+    Q_LoteAbatePreco.beforeInsert = [](korva::DataSet &) { korva::abortSilently(); };
+    Q_LoteAbatePreco.beforePost = [this](korva::DataSet &ds) { Q_LoteAbatePrecoBeforePost(ds); };
+    Q_LoteAbatePreco.afterPost = [this](korva::DataSet &ds) {
+        ds.commitUpdates();
+        reabreTotais();
+    };
+    Q_LoteAbatePreco.afterScroll = [this](korva::DataSet &ds) { Q_LoteAbatePrecoAfterScroll(ds); };
+
+    Q_TotalLoteAbatePreco.setName(QStringLiteral("Q_TotalLoteAbatePreco"));
+    Q_TotalLoteAbatePreco.setDatabaseName(QStringLiteral("Data_Base"));
+    Q_TotalLoteAbatePreco.sql().setLines({
+        QStringLiteral("select /*PRG# 3362*/ coalesce(sum(coalesce(p.quantidade_acerto, p.quantidade)), 0) quantidade,"),
+        QStringLiteral("       coalesce(sum(p.peso), 0) peso, coalesce(sum(p.quantidade), 0) quantidade_total"),
+        QStringLiteral("  from korva_pec.lote_abate_preco p"),
+        QStringLiteral("  join korva_pec.lote_abate la on la.id_lote_abate = p.id_lote_abate"),
+        QStringLiteral("  join korva_pec.ordem_compra_gado oc on oc.id_ordem_compra_gado = la.id_ordem_compra_gado"),
+        QStringLiteral(" where p.id_lote_abate = CAST(:ID_LOTE_ABATE AS numeric)"),
+        QStringLiteral("   and la.id_ordem_compra_gado = CAST(:ID_ORDEM_COMPRA_GADO AS numeric)"),
+        QStringLiteral("   and coalesce(p.peso, 0) <> 0"),
+        QStringLiteral("   and p.tipo_peso = case when coalesce(oc.peso_morto, 0) = 0 then 'V' else 'M' end"),
+    });
+
+    // The totals panel. A settlement's Funrural is shared evenly by the lots it covers.
+    Q_TotalLAPreco.setName(QStringLiteral("Q_TotalLAPreco"));
+    Q_TotalLAPreco.setDatabaseName(QStringLiteral("Data_Base"));
+    Q_TotalLAPreco.sql().setLines({
+        QStringLiteral("with oc as ("),
+        QStringLiteral("  select /*PRG# 3362*/ o.id_ordem_compra_gado, coalesce(o.funrural_livre, 0) funrural_livre,"),
+        QStringLiteral("         case when coalesce(o.peso_morto, 0) = 0 then 'V' else 'M' end tipo_peso,"),
+        QStringLiteral("         pkg_param_ordem_compra_gado.unidade_compra(CAST(:codigo_empresa AS numeric)) unidade,"),
+        QStringLiteral("         coalesce((select imprime_inss from korva_pec.parametros"),
+        QStringLiteral("                    where codigo_empresa = CAST(:codigo_empresa AS numeric)), 0) imprime_inss,"),
+        QStringLiteral("         coalesce(CAST(:aliquota_funrural AS numeric), 0) aliquota"),
+        QStringLiteral("    from korva_pec.ordem_compra_gado o"),
+        QStringLiteral("   where o.id_ordem_compra_gado = CAST(:id_ordem_compra_gado AS numeric)),"),
+        QStringLiteral("linhas as ("),
+        QStringLiteral("  select p.id_especie_gado_nota, coalesce(p.quantidade_acerto, p.quantidade) cabecas,"),
+        QStringLiteral("         coalesce(p.peso_liquido, 0) * coalesce(p.valor_unitario, 0)"),
+        QStringLiteral("           / case when oc.unidade = '@' then 15 else 1 end bruto"),
+        QStringLiteral("    from korva_pec.lote_abate_preco p"),
+        QStringLiteral("    join korva_pec.lote_abate la on la.id_lote_abate = p.id_lote_abate"),
+        QStringLiteral("    join oc on oc.id_ordem_compra_gado = la.id_ordem_compra_gado"),
+        QStringLiteral("   where p.id_lote_abate = CAST(:id_lote_abate AS numeric) and p.tipo_peso = oc.tipo_peso),"),
+        QStringLiteral("totais as ("),
+        QStringLiteral("  select coalesce((select sum(s.v) from (select round(sum(bruto), 2) v from linhas"),
+        QStringLiteral("                                        group by id_especie_gado_nota) s), 0) total_geral,"),
+        QStringLiteral("         coalesce((select sum(cabecas) from linhas), 0) total_cabecas,"),
+        QStringLiteral("         coalesce((select sum(case when oc.funrural_livre = 1 then 0"),
+        QStringLiteral("                                   else round(bruto * oc.aliquota / 100, 2) end)"),
+        QStringLiteral("                     from linhas cross join oc), 0) funrural_linhas,"),
+        QStringLiteral("         coalesce((select sum(case when oc.imprime_inss = 1 and oc.funrural_livre = 0"),
+        QStringLiteral("                                   then a.valor_funrural"),
+        QStringLiteral("                                        / (select count(*) from korva_pec.acerto_lote x"),
+        QStringLiteral("                                            where x.id_acerto = a.id_acerto)"),
+        QStringLiteral("                                   else 0 end)"),
+        QStringLiteral("                     from korva_pec.acerto a"),
+        QStringLiteral("                     join korva_pec.acerto_lote al on al.id_acerto = a.id_acerto"),
+        QStringLiteral("                     cross join oc"),
+        QStringLiteral("                    where al.id_lote_abate = CAST(:id_lote_abate AS numeric)"),
+        QStringLiteral("                      and coalesce(a.cancelado, 0) = 0), 0) funrural_acertos,"),
+        QStringLiteral("         coalesce((select sum(b.bonus_fidelidade) from korva_pec.bonus_pecuarista b"),
+        QStringLiteral("                     join korva_pec.bonus_pecuarista_lote bl"),
+        QStringLiteral("                       on bl.id_bonus_pecuarista = b.id_bonus_pecuarista"),
+        QStringLiteral("                    where bl.id_lote_abate = CAST(:id_lote_abate AS numeric)), 0) perc_bonus_fidelidade,"),
+        QStringLiteral("         coalesce((select sum(b.bonus_ue) from korva_pec.bonus_pecuarista b"),
+        QStringLiteral("                     join korva_pec.bonus_pecuarista_lote bl"),
+        QStringLiteral("                       on bl.id_bonus_pecuarista = b.id_bonus_pecuarista"),
+        QStringLiteral("                    where bl.id_lote_abate = CAST(:id_lote_abate AS numeric)), 0) perc_bonus_ue,"),
+        QStringLiteral("         coalesce((select sum(coalesce(b.bonus_peso, 0) + coalesce(b.bonus_acabamento, 0)"),
+        QStringLiteral("                              + coalesce(b.bonus_idade, 0))"),
+        QStringLiteral("                     from korva_pec.bonus_pecuarista b"),
+        QStringLiteral("                     join korva_pec.bonus_pecuarista_lote bl"),
+        QStringLiteral("                       on bl.id_bonus_pecuarista = b.id_bonus_pecuarista"),
+        QStringLiteral("                    where bl.id_lote_abate = CAST(:id_lote_abate AS numeric)), 0) perc_bonus_qualidade),"),
+        QStringLiteral("base as ("),
+        QStringLiteral("  select t.*, case when t.funrural_acertos <> 0 then t.funrural_acertos"),
+        QStringLiteral("                  else t.funrural_linhas end valor_funrural,"),
+        QStringLiteral("         CAST(:programa_bonus AS numeric) = 1 and CAST(:participa_programa_bonus AS numeric) = 1 bonus,"),
+        QStringLiteral("         CAST(:propriedade_habilitado_ue AS numeric) = 1 ue"),
+        QStringLiteral("    from totais t),"),
+        QStringLiteral("bonus as ("),
+        QStringLiteral("  select b.*, b.total_geral - b.valor_funrural liquido_base,"),
+        QStringLiteral("         case when b.bonus then round((b.total_geral - b.valor_funrural)"),
+        QStringLiteral("                                      * b.perc_bonus_fidelidade / 100, 2) else 0 end bonus_fidelidade,"),
+        QStringLiteral("         case when b.bonus and b.ue then round((b.total_geral - b.valor_funrural)"),
+        QStringLiteral("                                      * b.perc_bonus_ue / 100, 2) else 0 end bonus_ue,"),
+        QStringLiteral("         case when b.bonus then round((b.total_geral - b.valor_funrural)"),
+        QStringLiteral("                                      * b.perc_bonus_qualidade / 100, 2) else 0 end bonus_qualidade"),
+        QStringLiteral("    from base b)"),
+        QStringLiteral("select total_geral, total_cabecas, valor_funrural, perc_bonus_fidelidade, perc_bonus_ue,"),
+        QStringLiteral("       perc_bonus_qualidade, bonus_fidelidade, bonus_ue, bonus_qualidade,"),
+        QStringLiteral("       liquido_base + bonus_fidelidade + bonus_ue + bonus_qualidade valor_liquido"),
+        QStringLiteral("  from bonus"),
+    });
+    Q_TotalLAPreco.afterOpen = [](korva::DataSet &ds) {
+        for (const char *f : {"TOTAL_GERAL", "BONUS_FIDELIDADE", "BONUS_UE", "BONUS_QUALIDADE",
+                              "PERC_BONUS_FIDELIDADE", "PERC_BONUS_UE", "PERC_BONUS_QUALIDADE",
+                              "VALOR_LIQUIDO", "VALOR_FUNRURAL"})
+            campo(ds, f)->setDisplayFormat(QStringLiteral("##,###,##0.00"));
+    };
+
+    Q_AdiantamentoAcerto.setName(QStringLiteral("Q_AdiantamentoAcerto"));
+    Q_AdiantamentoAcerto.setDatabaseName(QStringLiteral("Data_Base"));
+    Q_AdiantamentoAcerto.sql().setLines({
+        QStringLiteral("select /*PRG# 3362*/ coalesce(sum(a.valor_adiantamento), 0) valor_adiantamento"),
+        QStringLiteral("  from korva_pec.acerto a"),
+        QStringLiteral("  join korva_pec.acerto_lote al on al.id_acerto = a.id_acerto"),
+        QStringLiteral(" where al.id_lote_abate = :id_lote_abate and coalesce(a.cancelado, 0) = 0"),
+    });
+    Q_VerificaAcerto.setName(QStringLiteral("Q_VerificaAcerto"));
+    Q_VerificaAcerto.setDatabaseName(QStringLiteral("Data_Base"));
+    Q_VerificaAcerto.sql().setLines({
+        QStringLiteral("select /*PRG# 3362*/ a.id_acerto"),
+        QStringLiteral("  from korva_pec.acerto a"),
+        QStringLiteral("  join korva_pec.acerto_lote al on al.id_acerto = a.id_acerto"),
+        QStringLiteral(" where al.id_lote_abate = :id_lote_abate and coalesce(a.cancelado, 0) = 0"),
+    });
+    Q_RetornaPesagens.setName(QStringLiteral("Q_RetornaPesagens"));
+    Q_RetornaPesagens.setDatabaseName(QStringLiteral("Data_Base"));
+    Q_RetornaPesagens.sql().setLines({
+        QStringLiteral("select /*PRG# 3362*/ id_carcaca_pesagem from korva_pec.carcaca_pesagem"),
+        QStringLiteral(" where id_lote_abate = :id_lote_abate and modificado = 1"),
+    });
+
+    // Received cattle follow the current receipt.
+    Q_Recebimento.afterScroll = [this](korva::DataSet &ds) {
+        Q_GadoRecebido.close();
+        Q_GadoRecebido.paramByName(QStringLiteral("ID_RECEBIMENTO_GADO"))
+            .setValue(numero(ds, "id_recebimento_gado"));
+        Q_GadoRecebido.open();
+    };
+
+    // ---- the lot grid and the price grid
+    std::vector<korva::GridViewColumn> lotes;
+    auto lote = [&](const char *f, const char *t, int w) {
+        lotes.emplace_back(QString::fromUtf8(f), tr(t), w);
+        lotes.back().editable = false;
+    };
+    lote("numero_lote", "Lote", 50);
+    lote("pecuarista", "Pecuarista", 160);
+    lote("procedencia", "Procedência", 140);
+    lote("especies", "Espécie(s)", 100);
+    lote("quantidade_recebida", "Qtde Recebida", 80);
+    lote("quantidade_graxaria", "Graxaria", 60);
+    lote("data", "Data Abate", 80);
+    lote("sequencia", "Sequência", 65);
+    lote("situacao", "Situação", 75);
+    lotes.emplace_back(QStringLiteral("habilitado_ue"), tr("Habilitado União Européia"), 140);
+    lotes.back().checkBox = true;
+    cxGrid2->setColumns(lotes);
+    cxGrid2->setMultiSelect(true);
+    cxGrid2->onEditValueChanged = [this](int coluna) {
+        cxGrid2DBTableView1HABILITADO_UEPropertiesEditValueChanged(coluna);
+    };
+
+    cxGrid1->setBands({tr("Pesagem"), tr("Nota Fiscal de Entrada")});
+    cxGrid1->setColumns(colunasGridPreco());
+    cxGrid1->onEditValueChanged = [this](int coluna) {
+        if (coluna >= 0 && coluna < kColunasPreco)
+            ValidaColunaPreco(C(coluna));
+    };
+    cxGrid1->onCustomDrawCell = [this](korva::DataSetModel::CellStyle &celula) {
+        const korva::Field *situacao = Q_LoteAbatePreco.isActive()
+            ? Q_LoteAbatePreco.findField(QStringLiteral("situacao_aprovacao")) : nullptr;
+        const bool reprovada = situacao
+            && Q_LoteAbatePreco.valueAt(celula.row, situacao).toString() == QLatin1String("R");
+        celula.textColor = reprovada ? QColor(Qt::red) : QColor(Qt::black);
+        if (celula.selected) {
+            celula.textColor = QColor(Qt::white);
+            celula.background = QColor(10, 36, 106);
+        }
+    };
+    // F3 in a looked-up column runs its search.
+    cxGrid1->tableView()->onKeyDown = [this](QObject *, int &key, Qt::KeyboardModifiers) {
+        if (key != Qt::Key_F3)
+            return;
+        const int coluna = cxGrid1->focusedColumn();
+        if (coluna == int(C::Classificacao) || coluna == int(C::Tipificacao)
+            || coluna == int(C::Qualidade))
+            pesquisaColunaPreco(C(coluna));
+    };
+    cxGrid1->tableView()->onDblClick = [this](QObject *) {
+        const int coluna = cxGrid1->focusedColumn();
+        if (colunasPreco[C::Classificacao].editavel
+            && (coluna == int(C::Classificacao) || coluna == int(C::Tipificacao)
+                || coluna == int(C::Qualidade)))
+            pesquisaColunaPreco(C(coluna));
+    };
+    connect(pcLotePreco, &QTabWidget::currentChanged, this, [this](int i) {
+        korva::Application::guard(pcLotePreco, [&] { PageControlPrecosLoteChange(i); });
+    });
+}
+
+// ---- rules read from the window -----------------------------------------------------------------
+
+ParametrosPrecoLote TF_OrdemCompraDetalhe::parametrosPrecoLote() const
+{
+    ParametrosPrecoLote p;
+    p.validarCotaOc = parametroCompra("VALIDAR_COTA_OC");
+    p.utilizaLiberacaoPreco = parametroCompra("UTILIZA_LIBERACAO_PRECO");
+    p.controleDesconto = parametroCompra("CONTROLE_DESCONTO");
+    p.segmentarAcertoVivoDestino = parametroCompra("SEGMENTAR_ACERTO_VIVO_DESTINO");
+    p.pesagemItemRecebimento = parametro("PESAGEM_ITEM_RECEBIMENTO");
+    return p;
+}
+
+LinhaColunas TF_OrdemCompraDetalhe::linhaColunas() const
+{
+    LinhaColunas l;
+    l.ordemPesoMorto = ordem().fieldByName(QStringLiteral("Peso Morto"))->asInteger() == 1;
+    if (Q_LoteAbatePreco.isActive() && !Q_LoteAbatePreco.isEmpty()) {
+        l.linhaVivo = campo(Q_LoteAbatePreco, "TIPO_PESO")->asString() == QLatin1String("V");
+        l.condenacao = !campo(Q_LoteAbatePreco, "ID_LOTE_ABATE_PRECO_CONDENACAO")->isNull();
+    }
+    l.loteLiberado = Q_LoteAbate.isActive() && !Q_LoteAbate.isEmpty()
+        && !campo(Q_LoteAbate, "DATA_LIBERACAO_FAT")->isNull();
+    return l;
+}
+
+void TF_OrdemCompraDetalhe::aplicaColunasPreco(const ColunasPreco &colunas)
+{
+    colunasPreco = colunas;
+    std::vector<korva::GridViewColumn> definidas = cxGrid1->columns();
+    bool mudou = false;
+    for (int i = 0; i < kColunasPreco && i < int(definidas.size()); ++i) {
+        const EstadoColuna &e = colunas[C(i)];
+        korva::GridViewColumn &c = definidas[size_t(i)];
+        if (c.editable != e.editavel || c.focusable != e.focavel) {
+            c.editable = e.editavel;
+            c.focusable = e.focavel;
+            mudou = true;
+        }
+    }
+    if (mudou)
+        cxGrid1->setColumns(std::move(definidas));
+}
+
+void TF_OrdemCompraDetalhe::BloqueiaColunasPrecoLote()
+{
+    aplicaColunasPreco(ColunasBloqueadas());
+}
+
+// ---- the current lot ----------------------------------------------------------------------------
+
+void TF_OrdemCompraDetalhe::reabreLotePreco()
+{
+    const QVariant lote = Q_LoteAbate.isActive() && !Q_LoteAbate.isEmpty()
+        ? campo(Q_LoteAbate, "id_lote_abate")->value() : QVariant();
+    Q_AdiantamentoAcerto.close();
+    Q_AdiantamentoAcerto.paramByName(QStringLiteral("id_lote_abate")).setValue(lote);
+    Q_AdiantamentoAcerto.open();
+    Q_LoteAbatePreco.close();
+    if (!Q_LoteAbate.isActive())
+        return;
+    Q_LoteAbatePreco.paramByName(QStringLiteral("ID_LOTE_ABATE")).setValue(lote);
+    Q_LoteAbatePreco.paramByName(QStringLiteral("ADIANTAMENTO"))
+        .setValue(numero(Q_AdiantamentoAcerto, "valor_adiantamento"));
+    Q_LoteAbatePreco.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setValue(numeroOrdem());
+    Q_LoteAbatePreco.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresaOrdem());
+    Q_LoteAbatePreco.open();
+}
+
+void TF_OrdemCompraDetalhe::reabreTotais()
+{
+    const QVariant lote = Q_LoteAbate.isActive() && !Q_LoteAbate.isEmpty()
+        ? campo(Q_LoteAbate, "id_lote_abate")->value() : QVariant();
+    Q_TotalLAPreco.close();
+    Q_TotalLAPreco.paramByName(QStringLiteral("id_lote_abate")).setValue(lote);
+    Q_TotalLAPreco.paramByName(QStringLiteral("id_ordem_compra_gado")).setValue(numeroOrdem());
+    Q_TotalLAPreco.paramByName(QStringLiteral("participa_programa_bonus"))
+        .setValue(numero(ordem(), "PARTICIPA_PROGRAMA_BONUS"));
+    Q_TotalLAPreco.paramByName(QStringLiteral("propriedade_habilitado_ue"))
+        .setValue(numero(Q_LoteAbate, "HABILITADO_UE"));
+    Q_TotalLAPreco.paramByName(QStringLiteral("programa_bonus"))
+        .setValue(parametroCompra("PROGRAMA_BONUS"));
+    Q_TotalLAPreco.paramByName(QStringLiteral("codigo_empresa")).setValue(empresaOrdem());
+    Q_TotalLAPreco.paramByName(QStringLiteral("aliquota_funrural")).setValue(v_aliquota_funrural);
+    Q_TotalLAPreco.open();
+}
+
+void TF_OrdemCompraDetalhe::atualizaLimiteLote()
+{
+    Q_TotalLoteAbatePreco.close();
+    Q_TotalLoteAbatePreco.paramByName(QStringLiteral("ID_LOTE_ABATE"))
+        .setValue(numero(Q_LoteAbate, "id_lote_abate"));
+    Q_TotalLoteAbatePreco.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setValue(numeroOrdem());
+    Q_TotalLoteAbatePreco.open();
+}
+
+void TF_OrdemCompraDetalhe::cxGrid2DBTableView1FocusedRecordChanged(QObject *)
+{
+    const bool temLote = Q_LoteAbate.isActive() && !Q_LoteAbate.isEmpty();
+    const QVariant lote = temLote ? campo(Q_LoteAbate, "id_lote_abate")->value() : QVariant();
+    // 1-2. Advances of the lot's settlements, then its price lines.
+    reabreLotePreco();
+
+    // 3. Button states by the lot.
+    LoteBotoesEntrada entrada;
+    entrada.ordemPesoMorto = ordem().fieldByName(QStringLiteral("Peso Morto"))->asInteger() == 1;
+    if (temLote) {
+        reabre(Q_Consulta_Acerto, "id_lote_abate", lote);
+        reabre(Q_VerificaAcerto, "id_lote_abate", lote);
+        entrada.acertoEncerrado = !Q_Consulta_Acerto.isEmpty()
+            && numero(Q_LoteAbate, "existe_acerto") == 1;
+        entrada.encerrado = !campo(Q_LoteAbate, "data_encerramento")->isNull();
+        entrada.liberado = !campo(Q_LoteAbate, "data_liberacao_fat")->isNull();
+        entrada.acertoAtivo = !Q_VerificaAcerto.isEmpty();
+    }
+    const LoteBotoes b = BotoesDoLote(entrada);
+    korva::setEnabled(SpeedButton1, b.alteraPrecos);
+    korva::setEnabled(b_LiberaFaturamento, b.liberaFaturamento);
+    if (b.modo == ModoLiberacao::Libera) {
+        b_LiberaFaturamento->setToolTip(tr("Libera Ordem de Compra para o Faturamento."));
+        liberado_faturamento = true;
+    } else if (b.modo == ModoLiberacao::Desfaz) {
+        b_LiberaFaturamento->setToolTip(
+            tr("Desfaz Liberação da Ordem de Compra para o Faturamento."));
+        liberado_faturamento = false;
+    }
+    korva::setEnabled(SpeedButton2, b.geraPesagem);
+    korva::setEnabled(SpeedButton3, b.imprimePesagem);
+    korva::setEnabled(SpeedButton4, b.alteraClassificacao);
+    korva::setEnabled(SpeedButton5, b.imprimeAcerto);
+    korva::setEnabled(cbxReciboUnico, b.imprimeAcerto);
+    HabilitaValorComissao(b.comissaoAberta);
+
+    // 4-5. Totals, the lot's head limit and the modified weighings.
+    atualizaLimiteLote();
+    reabreTotais();
+    reabre(Q_RetornaPesagens, "id_lote_abate", lote);
+    peso_inicial = numero(Q_TotalLoteAbatePreco, "PESO");
+    if (Q_LoteAbatePreco.isActive() && numero(Q_LoteAbatePreco, "QUANTIDADE_TOTAL") > 0)
+        quantidade_inicial = numero(Q_LoteAbatePreco, "QUANTIDADE_TOTAL");
+
+    // 6. The EU flag only for a property that qualifies.
+    std::vector<korva::GridViewColumn> lotes = cxGrid2->columns();
+    const int ue = cxGrid2->columnIndex(QStringLiteral("habilitado_ue"));
+    const bool ueEditavel = !temLote || numero(Q_LoteAbate, "propriedade_habilitado_ue") != 0;
+    if (ue >= 0 && lotes[size_t(ue)].editable != ueEditavel) {
+        lotes[size_t(ue)].editable = ueEditavel;
+        cxGrid2->setColumns(std::move(lotes));
+    }
+}
+
+void TF_OrdemCompraDetalhe::cxGrid2DBTableView1CellClick(QObject *)
+{
+    const QList<int> selecionados = cxGrid2->selectedDataRows();
+    if (selecionados.size() == 1)
+        id_lote_abate = numero(Q_LoteAbate, "id_lote_abate");
+}
+
+void TF_OrdemCompraDetalhe::cxGrid2DBTableView1HABILITADO_UEPropertiesEditValueChanged(int coluna)
+{
+    if (coluna != cxGrid2->columnIndex(QStringLiteral("habilitado_ue")))
+        return;
+    if (editando(Q_LoteAbate))
+        Q_LoteAbate.post();
+}
+
+// ---- the price pages ----------------------------------------------------------------------------
+
+void TF_OrdemCompraDetalhe::PageControlPrecosLoteChange(int)
+{
+    const bool vivo = pcLotePreco->currentWidget() == TabSheetPesoVivo;
+    // One grid serves both pages: it moves to the page shown.
+    QWidget *pagina = vivo ? TabSheetPesoVivo : TabSheetCarcacas;
+    if (cxGrid1->parentWidget() != pagina)
+        pagina->layout()->addWidget(cxGrid1);
+    Q_LoteAbatePreco.close();
+    if (Q_LoteAbate.isActive() && !Q_LoteAbate.isEmpty())
+        reabreLotePreco();
+    for (int c : {int(C::Classificacao), int(C::DescontoClassificacao), kUnidadeDesconto,
+                  int(C::Qualidade), int(C::Idade), int(C::Rastreado), int(C::Bonus),
+                  kUnidadeBonus})
+        cxGrid1->setColumnVisible(c, !vivo);
+    cxGrid1->setColumnVisible(int(C::DescontoPeso), vivo);
+    cxGrid1->setBandWidth(0, vivo ? 397 : 696);
+}
+
+// ---- the re-login -------------------------------------------------------------------------------
+
+void TF_OrdemCompraDetalhe::SpeedButton1Click(QObject *)
+{
+    if (!SpeedButton1->isEnabled())
+        return;
+    // 1. Live-weight lines are edited on their own page.
+    if (AbaVisivel(pcLotePreco, TabSheetPesoVivo)) {
+        if (editando(Q_LoteAbate)) {
+            Q_LoteAbate.post();
+            Q_LoteAbate.applyUpdates();
+        }
+        if (editando(Q_LoteAbatePreco)) {
+            Q_LoteAbatePreco.post();
+            Q_LoteAbatePreco.applyUpdates();
+        }
+        if (pcLotePreco->currentWidget() != TabSheetPesoVivo)
+            pcLotePreco->setCurrentWidget(TabSheetPesoVivo); // runs the page change
+        else
+            PageControlPrecosLoteChange(pcLotePreco->currentIndex());
+    }
+
+    TF_LoginOrdemCompra *login = korva::createForm(F_LoginOrdemCompra, static_cast<QObject *>(this));
+    try {
+        login->showModal();
+        // 2. Only the session user unlocks the prices.
+        if (login->conectou && login->current_user == UsuarioBanco()) {
+            login_alteracao_LoteAbatePreco = true;
+            if (Q_LoteAbatePreco.isActive() && !Q_LoteAbatePreco.isEmpty())
+                Q_LoteAbatePreco.edit();
+            quantidade_anterior = numero(Q_LoteAbatePreco, "QUANTIDADE_ACERTO");
+            bool funcionario = false;
+            if (ordem().fieldByName(QStringLiteral("Peso Morto"))->asInteger() == 1) {
+                reabre(Q_Funcionario, "USUARIO", UsuarioBanco());
+                funcionario = numero(Q_Funcionario, "permite_alterar_precos_lote") == 1;
+            }
+            const ResultadoLogin r =
+                ColunasAposLogin(colunasPreco, linhaColunas(), parametrosPrecoLote(), funcionario);
+            permite_alterar_precos_lote = r.permiteAlterarPrecos;
+            aplicaColunasPreco(r.colunas);
+            if (korva::canFocus(cxGrid1))
+                setActiveControl(cxGrid1);
+        } else {
+            login_alteracao_LoteAbatePreco = false;
+        }
+    } catch (...) {
+        login->free();
+        F_LoginOrdemCompra = nullptr;
+        throw;
+    }
+    login->free();
+    F_LoginOrdemCompra = nullptr;
+    if (korva::canFocus(cxGrid1))
+        setActiveControl(cxGrid1);
+}
+
+void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoAfterScroll(korva::DataSet &ds)
+{
+    quantidade_anterior = numero(ds, "QUANTIDADE_ACERTO");
+    if (!login_alteracao_LoteAbatePreco)
+        return;
+    aplicaColunasPreco(ColunasDaLinha(colunasPreco, linhaColunas(), parametrosPrecoLote(),
+                                      permite_alterar_precos_lote));
+}
+
+void TF_OrdemCompraDetalhe::cxGrid1DBBandedTableView1CellClick(QObject *)
+{
+    if (cxGrid1->focusedColumn() == int(C::QuantidadeAcerto))
+        quantidade_anterior = numero(Q_LoteAbatePreco, "QUANTIDADE_ACERTO");
+}
+
+// ---- a line's values ----------------------------------------------------------------------------
+
+void TF_OrdemCompraDetalhe::AtualizaPesoLiquido()
+{
+    korva::DataSet &ds = Q_LoteAbatePreco;
+    PesoLinhaLote linha;
+    linha.pesoMorto = ordem().fieldByName(QStringLiteral("Peso Morto"))->asInteger() == 1;
+    linha.peso = numero(ds, "PESO");
+    linha.descontoEfetuado = numero(ds, "DESCONTO EFETUADO");
+    linha.descontoTipificacao = numero(ds, "DESCONTO");
+    linha.descontoPeso = numero(ds, "DESCONTO_PESO");
+    if (linha.pesoMorto) {
+        // Only a line being edited takes the weighings' weight.
+        if (ds.state() != korva::DataSetState::Edit)
+            return;
+        auto peso = consulta(
+            {
+                QStringLiteral("select /*PRG# 3362*/ sum(coalesce(peso1, 0) + coalesce(peso2, 0)) peso"),
+                QStringLiteral("  from (select peso1, peso2 from korva_pec.carcaca_pesagem"),
+                QStringLiteral("         where id_lote_abate = :LOTE"),
+                QStringLiteral("           and id_classificacao_pesagem is not distinct from CAST(:CLASSIFICACAO AS numeric)"),
+                QStringLiteral("           and id_tipificacao_gado is not distinct from CAST(:TIPIFICACAO AS numeric)"),
+                QStringLiteral("           and id_especie_gado is not distinct from CAST(:ESPECIE AS numeric)"),
+                QStringLiteral("           and id_qualidade_carcaca is not distinct from CAST(:QUALIDADE AS numeric)"),
+                QStringLiteral("         order by id_carcaca_pesagem desc"),
+                QStringLiteral("         limit CAST(:QUANTIDADE AS numeric)) x"),
+            },
+            {{QStringLiteral("LOTE"), campo(ds, "ID_LOTE_ABATE")->value()},
+             {QStringLiteral("CLASSIFICACAO"), campo(ds, "ID_CLASSIFICACAO_PESAGEM")->value()},
+             {QStringLiteral("TIPIFICACAO"), campo(ds, "ID_TIPIFICACAO_GADO")->value()},
+             {QStringLiteral("ESPECIE"), campo(ds, "ID_ESPECIE_GADO")->value()},
+             {QStringLiteral("QUALIDADE"), campo(ds, "ID_QUALIDADE_CARCACA")->value()},
+             {QStringLiteral("QUANTIDADE"), numero(ds, "QUANTIDADE_ACERTO")}});
+        linha.pesoPesagens = numero(*peso, "peso");
+    } else if (!editando(ds)) {
+        return;
+    }
+    campo(ds, "PESO_LIQUIDO")->setValue(PesoLiquidoLinha(linha));
+}
+
+double TF_OrdemCompraDetalhe::CalculaDescontoFunrural()
+{
+    auto parametros = consulta(
+        {QStringLiteral("select /*PRG# 3362*/ digita_funrural_ordem_compra from korva_pec.parametros"),
+         QStringLiteral(" where codigo_empresa = :EMPRESA")},
+        {{QStringLiteral("EMPRESA"), empresaOrdem()}});
+    return DescontoFunruralLinha(v_aliquota_funrural,
+                                 int(numero(*parametros, "digita_funrural_ordem_compra")),
+                                 int(numero(ordem(), "Funrural")),
+                                 numero(Q_LoteAbatePreco, "TOTAL"),
+                                 numero(Q_LoteAbatePreco, "VALOR_DESCONTO_FUNRURAL"));
+}
+
+void TF_OrdemCompraDetalhe::recalculaValoresExibidos()
+{
+    korva::DataSet &ds = Q_LoteAbatePreco;
+    campo(ds, "TOTAL")->setValue(
+        TotalLinhaLote(F_OrdemCompra->Q_Parametro_Compra.fieldByName(QStringLiteral("unidade_compra"))->asString(),
+                       numero(ds, "PESO_LIQUIDO"), numero(ds, "VALOR_UNITARIO")));
+    campo(ds, "VALOR_DESCONTO_FUNRURAL")->setValue(CalculaDescontoFunrural());
+}
+
+void TF_OrdemCompraDetalhe::ValidaColunaPreco(ColunaPreco coluna)
+{
+    korva::DataSet &ds = Q_LoteAbatePreco;
+    if (!editando(ds))
+        return;
+    const bool emEdicao = ds.state() == korva::DataSetState::Edit;
+    switch (coluna) {
+    case C::Quantidade:
+        atualizaLimiteLote();
+        quantidade_inicial = numero(Q_TotalLoteAbatePreco, "QUANTIDADE_TOTAL");
+        campo(ds, "QUANTIDADE_ACERTO")->setValue(campo(ds, "QUANTIDADE")->value());
+        AtualizaPesoLiquido();
+        break;
+    case C::PesoBruto:
+    case C::DescontoEfetuado:
+        atualizaLimiteLote();
+        quantidade_inicial = numero(Q_TotalLoteAbatePreco, "QUANTIDADE_TOTAL");
+        campo(ds, "QUANTIDADE_ACERTO")->setValue(campo(ds, "QUANTIDADE")->value());
+        AtualizaPesoLiquido();
+        if (emEdicao)
+            recalculaValoresExibidos();
+        break;
+    case C::QuantidadeAcerto:
+        AtualizaPesoLiquido();
+        if (emEdicao)
+            recalculaValoresExibidos();
+        break;
+    case C::UnitarioAjustado:
+        if (emEdicao)
+            recalculaValoresExibidos();
+        break;
+    case C::Especie:
+    case C::Classificacao:
+    case C::Tipificacao:
+    case C::Qualidade:
+        AtualizaPesoLiquido();
+        break;
+    default:
+        break;
+    }
+}
+
+void TF_OrdemCompraDetalhe::pesquisaColunaPreco(ColunaPreco coluna)
+{
+    korva::DataSet &ds = Q_LoteAbatePreco;
+    if (!ds.isActive() || ds.isEmpty())
+        return;
+    const bool vivo = ordem().fieldByName(QStringLiteral("Peso Morto"))->asInteger() == 0;
+    if (vivo) {
+        TF_PesquisaGlobal5 *pesquisa = korva::createForm(F_PesquisaGlobal5, static_cast<QObject *>(this));
+        QVariant escolhido;
+        try {
+            if (coluna == C::Classificacao) {
+                // Values bound by the search dialog's own statement are numbers from the row.
+                escolhido = pesquisa->Open(
+                    QStringLiteral("select /*PRG# 3362*/ id_classificacao_pesagem \"Código\", descricao \"Descrição\""
+                                   "  from korva_pec.classificacao_pesagem"
+                                   " where id_especie_gado = %1 and codigo_empresa = %2")
+                        .arg(QString::number(qint64(numero(ds, "ID_ESPECIE_GADO"))),
+                             QString::number(qint64(empresaOrdem()))),
+                    1, 2, 1, pgSingle);
+            } else if (coluna == C::Tipificacao) {
+                escolhido = pesquisa->Open(
+                    QStringLiteral("select id_tipificacao_gado \"Código\", descricao \"Descrição\""
+                                   "  from korva_pec.tipificacao_gado"),
+                    1, 2, 1, pgSingle);
+            } else {
+                escolhido = pesquisa->Open(
+                    QStringLiteral("select id_qualidade_carcaca \"Código\", descricao \"Descrição\""
+                                   "  from korva_pec.qualidade_carcaca"),
+                    1, 2, 1, pgSingle);
+            }
+        } catch (...) {
+            pesquisa->free();
+            F_PesquisaGlobal5 = nullptr;
+            throw;
+        }
+        pesquisa->free();
+        F_PesquisaGlobal5 = nullptr;
+        if (!escolhido.isNull()) {
+            if (!editando(ds))
+                ds.edit();
+            const QString chave = escolhido.toString();
+            if (coluna == C::Classificacao) {
+                campo(ds, "ID_CLASSIFICACAO_PESAGEM")->setValue(escolhido);
+                campo(ds, "CLASSIFICACAO")->setValue(BuscaValor(
+                    QStringLiteral("korva_pec.classificacao_pesagem"), QStringLiteral("descricao"),
+                    QStringLiteral("id_classificacao_pesagem"), {}, chave));
+                const QVariant especie = BuscaValor(
+                    QStringLiteral("korva_pec.classificacao_pesagem"), QStringLiteral("id_especie_gado"),
+                    QStringLiteral("id_classificacao_pesagem"), {}, chave);
+                campo(ds, "ID_ESPECIE_GADO")->setValue(especie);
+                campo(ds, "ESPECIE PESAGEM")->setValue(BuscaValor(
+                    QStringLiteral("korva_pec.especie_gado"), QStringLiteral("descricao"),
+                    QStringLiteral("id_especie_gado"), {}, especie));
+            } else if (coluna == C::Tipificacao) {
+                campo(ds, "ID_TIPIFICACAO_GADO")->setValue(escolhido);
+                campo(ds, "TIPIFICACAO")->setValue(BuscaValor(
+                    QStringLiteral("korva_pec.tipificacao_gado"), QStringLiteral("substr(descricao, 1, 3)"),
+                    QStringLiteral("id_tipificacao_gado"), {}, chave));
+                campo(ds, "DESCONTO")->setValue(BuscaValor(
+                    QStringLiteral("korva_pec.tipificacao_gado"), QStringLiteral("desconto"),
+                    QStringLiteral("id_tipificacao_gado"), {}, chave));
+            } else {
+                campo(ds, "ID_QUALIDADE_CARCACA")->setValue(escolhido);
+                campo(ds, "DESCRICAO")->setValue(BuscaValor(
+                    QStringLiteral("korva_pec.qualidade_carcaca"), QStringLiteral("descricao"),
+                    QStringLiteral("id_qualidade_carcaca"), {}, chave));
+            }
+        }
+    }
+    if (coluna == C::Tipificacao)
+        AtualizaPesoLiquido();
+}
+
+// ---- saving a line ------------------------------------------------------------------------------
+
+void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoBeforePost(korva::DataSet &ds)
+{
+    const double lote = numero(ds, "ID_LOTE_ABATE");
+    const double idOrdem = numeroOrdem();
+    const bool pesoMorto = ordem().fieldByName(QStringLiteral("Peso Morto"))->asInteger() == 1;
+
+    // 1. A lot released for invoicing is read now: another user may have released it since
+    //    the lines were opened.
+    auto liberacao = consulta(
+        {QStringLiteral("select /*PRG# 3362*/ coalesce(data_liberacao_fat, data_liberacao_fat_wf) liberacao"),
+         QStringLiteral("  from korva_pec.lote_abate where id_lote_abate = :LOTE")},
+        {{QStringLiteral("LOTE"), lote}});
+    if (!liberacao->isEmpty() && !campo(*liberacao, "liberacao")->isNull()) {
+        korva::dialogs().message(
+            korva::MessageKind::Error,
+            QStringLiteral("Atenção! Não é possivel alterar as informações pois o lote ja foi "
+                           "liberado para o Faturamento. Por favor, verifique."),
+            korva::MessageButtons::Ok);
+        ds.cancel();
+        korva::abortSilently();
+    }
+
+    // 2-3. Net weight of a live-weight line with the yield; the line total.
+    if (!pesoMorto) {
+        campo(ds, "PESO_LIQUIDO")->setValue(PesoLiquidoGravacao(
+            numero(ds, "PESO"), numero(ds, "DESCONTO EFETUADO"),
+            numero(ds, "PERCENTUAL_APROVEITAMENTO"), numero(ds, "DESCONTO_PESO")));
+    }
+    campo(ds, "TOTAL")->setValue(TotalLinhaLote(
+        F_OrdemCompra->Q_Parametro_Compra.fieldByName(QStringLiteral("unidade_compra"))->asString(),
+        numero(ds, "PESO_LIQUIDO"), numero(ds, "VALOR_UNITARIO")));
+
+    // 4.
+    atualizaLimiteLote();
+
+    // 5. A changed invoice or tax-table species re-reads the negotiated price.
+    if (ds.isModified()) {
+        auto inteiroDe = [](const QVariant &v) {
+            return v.isNull() || v.toString().trimmed().isEmpty() ? 0LL : qint64(v.toDouble());
+        };
+        korva::Field *nota = campo(ds, "ID_ESPECIE_GADO_NOTA");
+        korva::Field *pauta = campo(ds, "ESPECIE_PAUTA");
+        const bool notaMudou = inteiroDe(nota->value()) != inteiroDe(nota->oldValue());
+        const bool pautaMudou = inteiroDe(pauta->value()) != inteiroDe(pauta->oldValue());
+        if (notaMudou || pautaMudou) {
+            const qint64 especie = inteiroDe(nota->value()) != 0 ? inteiroDe(nota->value())
+                                                                  : inteiroDe(pauta->value());
+            auto negociado = consulta(
+                {QStringLiteral("select /*PRG# 3362*/ valor_arroba from korva_pec.item_ordem_compra_gado"),
+                 QStringLiteral(" where id_ordem_compra_gado = :ORDEM and id_especie_gado = :ESPECIE"),
+                 QStringLiteral(" order by id_item_ordem_compra_gado limit 1")},
+                {{QStringLiteral("ORDEM"), idOrdem}, {QStringLiteral("ESPECIE"), especie}});
+            if (!negociado->isEmpty()) {
+                const double original = numero(*negociado, "valor_arroba");
+                campo(ds, "VALOR_UNITARIO_ORIGINAL")->setValue(original);
+                // The typification discount of the data set, as the line shows it now.
+                const double calculado = UnitarioCalculado(
+                    original, numero(ds, "DESCONTO"), campo(ds, "TIPO_BONUS")->asString(),
+                    numero(ds, "VALOR_BONUS"));
+                campo(ds, "UNITARIO_CALCULADO")->setValue(calculado);
+                if (notaMudou && numero(ds, "VALOR_UNITARIO") == 0)
+                    campo(ds, "VALOR_UNITARIO")->setValue(calculado);
+            }
+        }
+    }
+
+    // 7. The lot's paid heads may not exceed its weighed heads.
+    if ((numero(Q_TotalLoteAbatePreco, "QUANTIDADE") - quantidade_anterior)
+            + numero(ds, "QUANTIDADE_ACERTO")
+        > quantidade_inicial) {
+        korva::dialogs().message(korva::MessageKind::Warning,
+                                 QStringLiteral("Quantidade maior que a permitida! "),
+                                 korva::MessageButtons::Ok);
+        if (korva::canFocus(cxGrid1)) {
+            setActiveControl(cxGrid1);
+            cxGrid1->setFocusedColumn(int(C::QuantidadeAcerto));
+        }
+        korva::abortSilently();
+    }
+
+    // 8. A changed unit price of a carcass-weight order needs a reason, saved with the line.
+    korva::Field *unitario = campo(ds, "VALOR_UNITARIO");
+    if (pesoMorto && parametro("UTILIZA_MOTIVO_RECLASSIFICACAO") == 1
+        && unitario->value() != unitario->oldValue()
+        && !(unitario->isNull() && unitario->oldValue().isNull())
+        && unitario->asFloat() != unitario->oldValue().toDouble()) {
+        TF_OrdemCompraDetalheJustificativa *dialogo =
+            korva::createForm(F_OrdemCompraDetalheJustificativa, static_cast<QObject *>(this));
+        QVariant motivo;
+        int resultado = korva::ModalResult::Cancel;
+        try {
+            resultado = dialogo->showModal();
+            motivo = dialogo->motivo();
+        } catch (...) {
+            dialogo->free();
+            F_OrdemCompraDetalheJustificativa = nullptr;
+            throw;
+        }
+        dialogo->free();
+        F_OrdemCompraDetalheJustificativa = nullptr;
+        if (resultado != korva::ModalResult::Ok) {
+            korva::dialogs().message(
+                korva::MessageKind::Error,
+                QStringLiteral("Para alterar o Valor unitário, é necessário informar a Justificativa! "),
+                korva::MessageButtons::Ok);
+            korva::abortSilently();
+        }
+        campo(ds, "ID_MOTIVO_RECLASSIFICACAO")->setValue(motivo);
+    }
+
+    // 6. Only a save that passed every check marks the order's items for quota release.
+    if (parametroCompra("VALIDAR_COTA_OC") == 1
+        && (parametroCompra("UTILIZA_LIBERACAO_PRECO") == 1
+            || F_OrdemCompra->Q_Parametro_Compra.fieldByName(QStringLiteral("validar_cota_metodo"))
+                       ->asString() == QLatin1String("F"))
+        && numero(ds, "UNITARIO_CALCULADO") < numero(ds, "VALOR_UNITARIO")) {
+        auto liberado = consulta(
+            {QStringLiteral("select /*PRG# 3362*/ preco_liberado from korva_pec.lote_abate_preco_liberado"),
+             QStringLiteral(" where id_lote_abate_preco = :LINHA")},
+            {{QStringLiteral("LINHA"), campo(ds, "ID_LOTE_ABATE_PRECO")->value()}});
+        if (liberado->isEmpty()) {
+            korva::Query Q_AtualizaItem;
+            Q_AtualizaItem.setDatabaseName(QStringLiteral("Data_Base"));
+            Q_AtualizaItem.sql().setLines(
+                {QStringLiteral("update /*PRG# 3362*/ korva_pec.item_ordem_compra_gado set situacao = :SITUACAO"),
+                 QStringLiteral(" where id_ordem_compra_gado = :ORDEM")});
+            Q_AtualizaItem.paramByName(QStringLiteral("SITUACAO")).setValue(QStringLiteral("A"));
+            Q_AtualizaItem.paramByName(QStringLiteral("ORDEM")).setValue(idOrdem);
+            Q_AtualizaItem.execute();
+        }
+    }
+}
+
+// ---- a new lot ----------------------------------------------------------------------------------
+
+bool TF_OrdemCompraDetalhe::LancarLoteAbatePreco(double idOrdem)
+{
+    auto recebido = consulta(
+        {QStringLiteral("select /*PRG# 3362*/ 1 from korva_pec.recebimento_gado r"),
+         QStringLiteral("  join korva_pec.item_recebimento_gado i on i.id_recebimento_gado = r.id_recebimento_gado"),
+         QStringLiteral(" where r.id_ordem_compra_gado = :ORDEM limit 1")},
+        {{QStringLiteral("ORDEM"), idOrdem}});
+    if (!recebido->isEmpty()) {
+        korva::dialogs().message(
+            korva::MessageKind::Warning,
+            QStringLiteral("Esta Ordem de Compra já foi recebida.\rCaso deseje incluir um novo lote, "
+                           "faça através do programa \"Altera Escala do Abate\""),
+            korva::MessageButtons::Ok, QStringLiteral("Atenção"));
+        return false;
+    }
+    auto lote = consulta(
+        {QStringLiteral("select /*PRG# 3362*/ 1 from korva_pec.lote_abate"),
+         QStringLiteral(" where id_ordem_compra_gado = :ORDEM limit 1")},
+        {{QStringLiteral("ORDEM"), idOrdem}});
+    if (!lote->isEmpty()) {
+        korva::dialogs().message(
+            korva::MessageKind::Warning,
+            QStringLiteral("Já existe um Lote Abate lançado para esta Ordem de Compra\rCaso deseje "
+                           "incluir um novo lote, somente será possível após o Recebimento do Gado, "
+                           "através do programa \"Altera Escala do Abate\""),
+            korva::MessageButtons::Ok, QStringLiteral("Atenção"));
+        return false;
+    }
+    return true;
+}

@@ -11,6 +11,8 @@
 #include "ui_U_OrdemCompraDetalhe.h"
 
 #include "lote_abate_preco_regras.h"
+#include "platform/report/text_printer.h"
+#include "weighing/romaneio_texto.h"
 
 #include <QDateTime>
 #include <QString>
@@ -364,6 +366,30 @@ private:
     bool entidadeTemTipo(double idEntidade, const char *tipo);
     bool gerarRegistrosLigado_ = false;
     bool somenteLeitura_ = false; // the order opened read-only (a closed settlement)
+
+    // ---- weighing slips of the lots tab (U_OrdemCompraDetalheRomaneio.cpp)
+public:
+    // Print data sets of the focused lot, read by the text slips.
+    korva::Query Q_PesagemCarcaca;
+    korva::Query Q_Principal;
+    korva::Query Q_Totalizacao;
+    korva::Query Q_TotalEspecie;
+    korva::Query Q_CalcTotalClassif;
+    korva::Query Q_TotalTipificacao;
+    korva::Query Q_TotalQualidade;
+    korva::Query Q_TotalLayout_D;
+    korva::TextPrinter RDprint1;
+    QDateTime data_abate;
+    // The data sets and carcass range handed to the slips.
+    korva::romaneio::DadosRomaneio dadosRomaneio();
+
+public slots:
+    void SpeedButton3Click(QObject *sender);
+
+private:
+    void defineRomaneio();
+    bool romaneioDefinido_ = false;
+
 };
 
 extern TF_OrdemCompraDetalhe *F_OrdemCompraDetalhe;

@@ -114,12 +114,10 @@ void TF_OrdemCompraDetalhe::AtualizaAliquotaComissaoItens()
     const korva::Field *modifica = oc.fieldByName(QStringLiteral("ID_MODIFICA_OC"));
     const bool reaberta = situacaoOrdem() == QLatin1String("FE") && !modifica->isNull()
                           && modifica->asFloat() > 0;
-    if (!reaberta && (!habilitaBotaoInclui() || parametro("VALIDAR_ESPECIE_NEGOCIADA_OC") != 0)) {
-        // Items may change freely only before approval; an approved order keeps its rates.
-        if (situacaoOrdem() == QLatin1String("AP") || situacaoOrdem() == QLatin1String("RE")
-            || parametro("VALIDAR_ESPECIE_NEGOCIADA_OC") != 0)
-            return;
-    }
+    // Existing items take the new rates only on an order re-opened for modification or one
+    // still taking items after approval; elsewhere items posted later get them (item rules).
+    if (!reaberta && (!habilitaBotaoInclui() || parametro("VALIDAR_ESPECIE_NEGOCIADA_OC") != 0))
+        return;
     const int assessor = int(oc.fieldByName(QStringLiteral("Código Assessor"))->asInteger());
     if (assessor == vAssessorAnterior || !Q_Item_Ordem_Compra_Gado.isActive()
         || Q_Item_Ordem_Compra_Gado.isEmpty())

@@ -724,3 +724,129 @@ TEST_F(DetalheTest, SignatureCardStatesAndViewing)
     });
     TF_OrdemCompraDetalhe::RemovePastaTemporaria();
 }
+
+// The assessor decides the commission: a fixed value typed per lot shows the value field; a
+// rate per species shows the items' rate column and, on an order re-opened for modification,
+// rewrites the items' rates (a species without a rate stops at that item with its message);
+// on a pending order the items keep their rates.
+TEST_F(DetalheTest, AssessorCommissionTypeRatesTheItems)
+{
+    exec("INSERT INTO korva_pec.tipo_comissao VALUES (1, 'Por espécie', 'P', 'E', 1), "
+         "(2, 'Fixo', 'F', NULL, 0);"
+         "INSERT INTO korva_pec.tipo_comissao_especie VALUES (1, 1, 1.25);"
+         "INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, nome) VALUES "
+         "(6, 2003, 'Assessor de Valor Fixo');"
+         "INSERT INTO korva_ven.relacionamento_entidade VALUES (6, 60);"
+         "INSERT INTO korva_pec.assessor_pecuario VALUES (2, 1), (6, 2);"
+         "UPDATE korva_pec.parametros SET aprovacao_ordem_compra = 0");
+    const auto itens = [&] {
+        return scalar("SELECT string_agg(coalesce(aliquota_comissao::text, '-'), ' ' "
+                      "ORDER BY id_item_ordem_compra_gado) FROM korva_pec.item_ordem_compra_gado");
+    };
+    ordem(1, 0, "PE", "id_entidade_acessor = 6");
+    ordem(2, 0, "FE", "id_entidade_acessor = 6, id_modifica_oc = 5");
+    exec("INSERT INTO korva_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, "
+         "id_ordem_compra_gado, id_especie_gado, quantidade, aliquota_comissao) VALUES "
+         "(1, 1, 1, 10, 0.50), (2, 2, 1, 10, 0.50), (3, 2, 2, 4, 0.50)");
+
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        EXPECT_TRUE(w.digita_comissao);
+        EXPECT_FALSE(w.DBEditValorComissao->isHidden());
+        EXPECT_FALSE(w.DBGrid13->column(7).visible) << "no rate per species";
+        digita(w, w.DBEdit1, "2001");
+        EXPECT_FALSE(w.digita_comissao);
+        EXPECT_TRUE(w.DBEditValorComissao->isHidden());
+        EXPECT_TRUE(w.DBGrid13->column(7).visible);
+    });
+    EXPECT_EQ(itens(), "0.50 0.50 0.50") << "a pending order's items keep their rates";
+
+    altera(2, [&](TF_OrdemCompraDetalhe &w) {
+        digita(w, w.DBEdit1, "2001");
+        EXPECT_EQ(w.vAssessorAnterior, 2001);
+    });
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors.at(0), "Atenção Alíquota de Comissão não cadastrada para a Espécie! Verifique "
+                            "as Espécies informadas nos itens no Tipo de Comissão [1]");
+    EXPECT_EQ(itens(), "0.50 1.25 0.50") << "the item before the missing rate took its rate";
+}
+
+// Entering "Lotes Abate" saves an order that has no settlement yet and goes on editing it; an
+// order with one is not saved there.
+TEST_F(DetalheTest, EnteringTheLotsTabSavesAnOrderWithoutSettlement)
+{
+    ordem(1, 0, "PE");
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        w.MainTable->fieldByName("Observação")->setAsString("Pesar no balanção da fazenda");
+        w.PageControl2->setCurrentWidget(w.TabSheet12);
+        EXPECT_EQ(w.MainTable->state(), korva::DataSetState::Edit);
+        EXPECT_EQ(scalar("SELECT observacao FROM korva_pec.ordem_compra_gado"),
+                  "Pesar no balanção da fazenda");
+    });
+    exec("INSERT INTO korva_pec.acerto (id_acerto, id_ordem_compra_gado, codigo_empresa) VALUES (1, 1, 1)");
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        w.MainTable->fieldByName("Observação")->setAsString("Outra observação");
+        w.PageControl2->setCurrentWidget(w.TabSheet12);
+        EXPECT_EQ(scalar("SELECT observacao FROM korva_pec.ordem_compra_gado"),
+                  "Pesar no balanção da fazenda");
+    });
+}
+
+// With billing from the order, the settlement button of a calculated order follows its priced
+// lots and its settlements' invoices.
+TEST_F(DetalheTest, SettlementButtonFollowsPricedLotsAndInvoices)
+{
+    exec("UPDATE korva.config_korva SET gera_faturamento_ordem_compra = 1");
+    ordem(1, 0, "AC");
+    exec("INSERT INTO korva_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, numero_lote, sequencia) "
+         "VALUES (1, 1, 1, 1);"
+         "INSERT INTO korva_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, tipo_peso, "
+         "valor_unitario, id_especie_gado_nota, especie_pauta, desconto, peso_liquido, peso, "
+         "desconto_peso, percentual_aproveitamento) VALUES (1, 1, 'M', 310.00, 1, 1, 0, 500, 500, 0, 100)");
+    struct Caso
+    {
+        const char *nome;
+        const char *sql;
+        bool habilitado;
+    };
+    const QList<Caso> casos = {
+        {"no settlement with invoices", "", false},
+        {"closed settlement with an invoice",
+         "INSERT INTO korva_mat.nota_entrada (id_nota_entrada, codigo_empresa, numero_nota, "
+         "id_entidade_fornecedor) VALUES (1, 1, 9, 1);"
+         "INSERT INTO korva_pec.acerto (id_acerto, id_ordem_compra_gado, codigo_empresa, encerrado) "
+         "VALUES (1, 1, 1, 1);"
+         "INSERT INTO korva_pec.acerto_nota_fiscal (id_acerto_nota_fiscal, id_acerto, id_nota_entrada) "
+         "VALUES (1, 1, 1)",
+         true},
+        {"price lines without the invoice species",
+         "UPDATE korva_pec.lote_abate_preco SET id_especie_gado_nota = NULL", false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (*c.sql)
+            exec(c.sql);
+        altera(1, [&](TF_OrdemCompraDetalhe &w) { EXPECT_EQ(w.btnAcerto->isEnabled(), c.habilitado); });
+        F_OrdemCompra->free();
+        F_OrdemCompra = nullptr;
+    }
+}
+
+// "&Novo" inside the window saves the order shown and starts a new one in the same window.
+TEST_F(DetalheTest, NewInsideTheWindowSavesAndStartsAnotherOrder)
+{
+    ordem(1, 0, "PE");
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        w.MainTable->fieldByName("Observação")->setAsString("Primeira ordem");
+        korva::userClick(w.B_Novo);
+        EXPECT_EQ(scalar("SELECT observacao FROM korva_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 1"),
+                  "Primeira ordem");
+        EXPECT_EQ(w.MainTable->state(), korva::DataSetState::Insert);
+        EXPECT_EQ(campo(w, "Código Funcionário"), "7");
+        EXPECT_EQ(campo(w, "Situação"), "PE");
+        EXPECT_EQ(w.activeControl(), w.DBEdit1);
+        EXPECT_EQ(w.PageControl2->currentWidget(), w.TabSheet2);
+        EXPECT_TRUE(w.DBEdit2->isEnabled());
+        EXPECT_EQ(w.Q_Item_Ordem_Compra_Gado.recordCount(), 0);
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}

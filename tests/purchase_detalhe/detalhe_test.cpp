@@ -471,7 +471,7 @@ TEST_F(DetalheTest, OwnerFunruralApprovedBlockAndTaxTableOfANewProperty)
         EXPECT_EQ(campo(w, "Propriedade Rural"), "Fazenda Santa Luzia");
         EXPECT_EQ(campo(w, "UF"), "GO");
         EXPECT_EQ(campo(w, "Distância Total"), "230");
-        EXPECT_EQ(w.Q_Item_Ordem_Compra_Gado.fieldByName("VALOR_PAUTA")->displayText(), "2.380,50");
+        EXPECT_EQ(w.Q_Item_Ordem_Compra_Gado.fieldByName("Valor Pauta")->displayText(), "2.380,50");
     });
     EXPECT_EQ(scalar("SELECT string_agg(valor_pauta::text, ' ' ORDER BY id_item_ordem_compra_gado) "
                      "FROM korva_pec.item_ordem_compra_gado"),
@@ -738,7 +738,11 @@ TEST_F(DetalheTest, AssessorCommissionTypeRatesTheItems)
          "(6, 2003, 'Assessor de Valor Fixo');"
          "INSERT INTO korva_ven.relacionamento_entidade VALUES (6, 60);"
          "INSERT INTO korva_pec.assessor_pecuario VALUES (2, 1), (6, 2);"
-         "UPDATE korva_pec.parametros SET aprovacao_ordem_compra = 0");
+         "UPDATE korva_pec.parametros SET aprovacao_ordem_compra = 0;"
+         // Re-rated items are posted through the item rules: complete items of classed species.
+         "INSERT INTO korva_pec.raca (id_raca, codigo_raca, descricao) VALUES (1, 'NEL', 'Nelore');"
+         "INSERT INTO korva_pec.classificacao_pesagem (id_classificacao_pesagem, descricao, "
+         "id_especie_gado, codigo_empresa) VALUES (1, 'Boi', 1, 1), (2, 'Vaca', 2, 1)");
     const auto itens = [&] {
         return scalar("SELECT string_agg(coalesce(aliquota_comissao::text, '-'), ' ' "
                       "ORDER BY id_item_ordem_compra_gado) FROM korva_pec.item_ordem_compra_gado");
@@ -746,8 +750,10 @@ TEST_F(DetalheTest, AssessorCommissionTypeRatesTheItems)
     ordem(1, 0, "PE", "id_entidade_acessor = 6");
     ordem(2, 0, "FE", "id_entidade_acessor = 6, id_modifica_oc = 5");
     exec("INSERT INTO korva_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, "
-         "id_ordem_compra_gado, id_especie_gado, quantidade, aliquota_comissao) VALUES "
-         "(1, 1, 1, 10, 0.50), (2, 2, 1, 10, 0.50), (3, 2, 2, 4, 0.50)");
+         "id_ordem_compra_gado, id_especie_gado, quantidade, aliquota_comissao, id_raca, "
+         "peso_medio, valor_arroba) VALUES "
+         "(1, 1, 1, 10, 0.50, 1, 18, 300), (2, 2, 1, 10, 0.50, 1, 18, 300), "
+         "(3, 2, 2, 4, 0.50, 1, 14, 280)");
 
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
         EXPECT_TRUE(w.digita_comissao);

@@ -2,7 +2,12 @@
 // database through the same item and term lists the detail window edits.
 #include "itens_fixture.h"
 
+#include "U_LoginOrdemCompra.h"
 #include "funcoes_globais.h"
+
+#include "platform/ui/control_events.h"
+#include "support/modal_script.h"
+#include "support/scripted_dialogs.h"
 
 #include "platform/silent_abort.h"
 
@@ -571,4 +576,55 @@ TEST_F(ItensTest, SettlementByAgeAndLiveSettlements)
     EXPECT_TRUE(ExisteAcerto(1));
     exec("UPDATE korva_pec.acerto SET cancelado = 1");
     EXPECT_FALSE(ExisteAcerto(1));
+}
+
+// The re-login for changing negotiated values through the real login dialog, on a session of a
+// buyer role with a password: the dialog's own connection confirms who typed the password.
+TEST_F(ItensTest, AlterNegotiatedValuesThroughTheLoginDialogOfTheSessionUser)
+{
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    const QString papel = "korva_t_negociador_" + pid;
+    const QString outro = "korva_t_outro_" + pid;
+    const QString senha = QStringLiteral("Boi.Magro17");
+    for (const QString &r : {papel, outro}) {
+        exec("DROP ROLE IF EXISTS " + r.toStdString());
+        exec("CREATE ROLE " + r.toStdString() + " LOGIN IN ROLE korva_usuario PASSWORD '"
+             + senha.toStdString() + "'");
+    }
+    exec("INSERT INTO korva_rh.funcionario (codigo_funcionario, codigo_empresa, nome, username, "
+         "alterar_valor_negociado) VALUES (1, 1, 'Negociador', upper('" + papel.toStdString()
+         + "'), 1), (2, 1, 'Outro', upper('" + outro.toStdString() + "'), 1)");
+    // The module's session runs as the buyer, as the host's would.
+    korva::Database &db = database();
+    db.detach();
+    const auto &c = korva::test::TestDatabase::instance().cluster();
+    db.setParams({QString::fromStdString("SERVER NAME=host=" + c.host + " port=" + c.port
+                                         + " dbname=" + korva::test::TestDatabase::instance().name())});
+    auto sessao = korva::test::TestDatabase::instance().connect(papel.toStdString(), senha.toStdString());
+    db.attach(sessao.get());
+    {
+        korva::test::ModalScript script;
+        auto entra = [&](const QString &usuario) {
+            script.expect("F_LoginOrdemCompra", [&, usuario](korva::Form &f) {
+                auto &l = static_cast<TF_LoginOrdemCompra &>(f);
+                l.Edit1->setText(usuario);
+                l.Edit2->setText(senha);
+                korva::userClick(l.B_Ok);
+            });
+        };
+        entra(papel);
+        EXPECT_EQ(PermiteAlterarValorNegociado(1, {}), 1);
+
+        // Another valid user with the right is still not the session's user.
+        entra(outro);
+        dialogs->expectMessage(korva::MessageKind::Warning,
+                               "Usuário sem permissão para alterar o Valor e Prazo Negociado! "
+                               "Verifique as permissões no cadastro de funcionário.");
+        EXPECT_THROW(PermiteAlterarValorNegociado(1, {}), korva::SilentAbort);
+    }
+    db.detach();
+    sessao.reset();
+    db.attach(conn.get());
+    for (const QString &r : {papel, outro})
+        exec("DROP ROLE IF EXISTS " + r.toStdString());
 }

@@ -134,6 +134,7 @@ TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe()
         F_OrdemCompra->ControleDetalhe = nullptr;
         F_OrdemCompra->DetalheNovaOrdem = nullptr;
     }
+    desligaLotes();
 }
 
 // ---- small helpers ------------------------------------------------------------------------------

@@ -315,6 +315,7 @@ private:
     // Opening step: the Funrural label, value and rate by the company and the order.
     void exibeFunrural();
     ItensOrdemCompra::Ordem ordemItens_;
+
     // ---- slaughter lots, their price lines and totals (U_OrdemCompraDetalheLotes.cpp)
 public:
     korva::Query Q_TotalLAPreco;
@@ -352,6 +353,8 @@ public slots:
 
 private:
     void defineLotes();
+    // The grids stop calling back before the data sets they show are destroyed.
+    void desligaLotes();
     void Q_LoteAbatePrecoBeforePost(korva::DataSet &ds);
     void Q_LoteAbatePrecoAfterScroll(korva::DataSet &ds);
     void reabreTotais();

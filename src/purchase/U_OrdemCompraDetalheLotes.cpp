@@ -477,7 +477,8 @@ void TF_OrdemCompraDetalhe::defineLotes()
     cxGrid1->onCustomDrawCell = [this](korva::DataSetModel::CellStyle &celula) {
         const korva::Field *situacao = Q_LoteAbatePreco.isActive()
             ? Q_LoteAbatePreco.findField(QStringLiteral("situacao_aprovacao")) : nullptr;
-        const bool reprovada = situacao
+        const bool reprovada = situacao && celula.row >= 0
+            && celula.row < Q_LoteAbatePreco.recordCount()
             && Q_LoteAbatePreco.valueAt(celula.row, situacao).toString() == QLatin1String("R");
         celula.textColor = reprovada ? QColor(Qt::red) : QColor(Qt::black);
         if (celula.selected) {
@@ -504,6 +505,27 @@ void TF_OrdemCompraDetalhe::defineLotes()
     connect(pcLotePreco, &QTabWidget::currentChanged, this, [this](int i) {
         korva::Application::guard(pcLotePreco, [&] { PageControlPrecosLoteChange(i); });
     });
+}
+
+void TF_OrdemCompraDetalhe::desligaLotes()
+{
+    for (korva::GridView *grade : {static_cast<korva::GridView *>(cxGrid1), cxGrid2}) {
+        grade->onFocusedRecordChanged = nullptr;
+        grade->onCellClick = nullptr;
+        grade->onEditValueChanged = nullptr;
+        grade->onCustomDrawCell = nullptr;
+        grade->setDataSource(nullptr);
+    }
+    cxGrid1->tableView()->onKeyDown = nullptr;
+    cxGrid1->tableView()->onDblClick = nullptr;
+    for (korva::DataSet *ds : std::initializer_list<korva::DataSet *>{&Q_LoteAbatePreco, &Q_LoteAbate,
+                               &Q_Recebimento}) {
+        ds->afterScroll = nullptr;
+        ds->afterOpen = nullptr;
+        ds->beforeOpen = nullptr;
+        ds->afterPost = nullptr;
+        ds->beforePost = nullptr;
+    }
 }
 
 // ---- rules read from the window -----------------------------------------------------------------
@@ -788,7 +810,7 @@ void TF_OrdemCompraDetalhe::AtualizaPesoLiquido()
                 QStringLiteral("           and id_especie_gado is not distinct from CAST(:ESPECIE AS numeric)"),
                 QStringLiteral("           and id_qualidade_carcaca is not distinct from CAST(:QUALIDADE AS numeric)"),
                 QStringLiteral("         order by id_carcaca_pesagem desc"),
-                QStringLiteral("         limit CAST(:QUANTIDADE AS numeric)) x"),
+                QStringLiteral("         limit CAST(round(CAST(:QUANTIDADE AS numeric)) AS bigint)) x"),
             },
             {{QStringLiteral("LOTE"), campo(ds, "ID_LOTE_ABATE")->value()},
              {QStringLiteral("CLASSIFICACAO"), campo(ds, "ID_CLASSIFICACAO_PESAGEM")->value()},

@@ -1,0 +1,489 @@
+// The lots tab of the order detail window against the test database: the price lines with the
+// server's computed columns, the checks a line passes before it is written, the totals panel,
+// the guard before a new lot and the row colours.
+#include "detalhe_fixture.h"
+
+#include "U_OrdemCompraDetalheJustificativa.h"
+
+#include "platform/db/field.h"
+
+#include <QComboBox>
+
+namespace ModalResult = korva::ModalResult;
+using korva::MessageKind;
+
+namespace {
+
+// A live-weight order 1 (per arroba) with lot 11 and two live price lines, and a carcass-weight
+// order 2 with lot 21 and two carcass lines, weighings included. Net weights agree with the
+// weighing expression the window checks when it closes, so no other question comes up.
+class LotesTest : public DetalheTest
+{
+protected:
+    void SetUp() override
+    {
+        DetalheTest::SetUp();
+        exec(R"(
+            TRUNCATE korva_pec.motivo_reclassificacao, korva_pec.tipificacao_gado,
+                     korva_pec.qualidade_carcaca, korva_pec.classificacao_pesagem,
+                     korva_pec.lote_abate, korva_pec.bonus_pecuarista,
+                     korva_mat.tributacao_entrada, korva_pec.recebimento_gado CASCADE;
+            UPDATE korva_pec.parametro_ordem_compra_gado
+               SET unidade_compra = '@', programa_bonus = 1, controle_desconto = 0,
+                   validar_cota_oc = 0 WHERE codigo_empresa = 1;
+            UPDATE korva_pec.parametros SET utiliza_motivo_reclassificacao = 1,
+                   digita_funrural_ordem_compra = 1, imprime_inss = 1 WHERE codigo_empresa = 1;
+            INSERT INTO korva_pec.motivo_reclassificacao VALUES (1, 'Acabamento inferior'),
+                   (2, 'Hematoma na carcaça');
+            INSERT INTO korva_pec.tipificacao_gado (id_tipificacao_gado, descricao, desconto)
+                   VALUES (1, 'Macho inteiro', 3), (2, 'Castrado', 0);
+            INSERT INTO korva_pec.qualidade_carcaca VALUES (1, 'Boa'), (2, 'Regular');
+            INSERT INTO korva_pec.classificacao_pesagem (id_classificacao_pesagem, descricao,
+                   id_especie_gado, codigo_empresa, tipo_desconto, percentual_desconto)
+                   VALUES (1, 'Leve', 1, 1, 'P', 1.5);
+        )");
+        ordem(1, 0, "PE", "peso_morto = 0, participa_programa_bonus = 1, funrural_livre = 0");
+        ordem(2, 0, "PE", "peso_morto = 1, funrural_livre = 0");
+        exec(R"(
+            INSERT INTO korva_pec.item_ordem_compra_gado (id_item_ordem_compra_gado,
+                   id_ordem_compra_gado, id_especie_gado, quantidade, valor_arroba, situacao)
+                   VALUES (101, 1, 1, 20, 310, 'P'), (102, 1, 2, 10, 280, 'P'),
+                          (201, 2, 1, 20, 300, 'P'), (202, 2, 2, 10, 250, 'P');
+            INSERT INTO korva_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, numero_lote,
+                   sequencia, data_encerramento, habilitado_ue)
+                   VALUES (11, 1, 1, 1, NULL, 0), (12, 1, 2, 2, NULL, 0),
+                          (21, 2, 1, 1, LOCALTIMESTAMP(0), 0);
+            INSERT INTO korva_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate,
+                   tipo_peso, id_especie_gado, quantidade, quantidade_acerto, peso, desconto,
+                   desconto_peso, percentual_aproveitamento, peso_liquido,
+                   valor_unitario_original, valor_unitario, id_especie_gado_nota, especie_pauta,
+                   valor_desconto_funrural, situacao_aprovacao)
+            VALUES (111, 11, 'V', 1, 20, 20, 500, 0, 0, 100, 500, 300, 300, 1, 1, 0, NULL),
+                   (112, 11, 'V', 2, 10, 10, 300, 0, 0, 100, 300, 280, 280, 2, 2, 0, 'R'),
+                   (121, 12, 'V', 1, 5, 5, 100, 0, 0, 100, 100, 300, 300, 1, 1, 0, NULL),
+                   (211, 21, 'M', 1, 20, 20, 5000, 0, 0, 100, 5000, 300, 300, 1, 1, 0, NULL),
+                   (212, 21, 'M', 2, 10, 10, 2400, 0, 0, 100, 2400, 250, 250, 2, 2, 0, NULL);
+            INSERT INTO korva_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate,
+                   id_especie_gado, peso1, peso2)
+                   SELECT g, 21, 1, 125, 125 FROM generate_series(1, 20) g;
+        )");
+    }
+
+    // Opens the lots tab and makes lot `lote` current, as a click in the lot grid does.
+    static void abreLote(TF_OrdemCompraDetalhe &w, double lote)
+    {
+        w.PageControl2->setCurrentWidget(w.TabSheet12);
+        ASSERT_TRUE(w.Q_LoteAbate.locate("id_lote_abate", lote)) << "lot " << lote;
+        w.cxGrid2DBTableView1FocusedRecordChanged(w.cxGrid2);
+    }
+
+    static void linha(TF_OrdemCompraDetalhe &w, double id)
+    {
+        ASSERT_TRUE(w.Q_LoteAbatePreco.locate("id_lote_abate_preco", id)) << "line " << id;
+    }
+
+    static QVariant valor(korva::DataSet &ds, const char *campo)
+    {
+        return ds.fieldByName(QString::fromUtf8(campo))->value();
+    }
+
+    static double num(korva::DataSet &ds, const char *campo)
+    {
+        return ds.fieldByName(QString::fromUtf8(campo))->asFloat();
+    }
+
+    std::string gravado(int linha, const std::string &colunas)
+    {
+        return scalar("SELECT concat_ws('/', " + colunas + ") FROM korva_pec.lote_abate_preco "
+                      "WHERE id_lote_abate_preco = " + std::to_string(linha));
+    }
+
+    // Saves the current price line as the grid does when the row is left; true when it posted.
+    bool grava(TF_OrdemCompraDetalhe &w)
+    {
+        return korva::Application::guard(w.cxGrid1, [&] { w.Q_LoteAbatePreco.post(); });
+    }
+};
+
+} // namespace
+
+TEST_F(LotesTest, PriceLinesCarryTheServersTotalsAndPercentages)
+{
+    exec("INSERT INTO korva_pec.acerto (id_acerto, id_ordem_compra_gado, codigo_empresa, "
+         "valor_despesas, valor_adiantamento, valor_funrural, cancelado) VALUES "
+         "(1, 1, 1, 120.50, 1000, 0, 0), (2, 1, 1, 999, 999, 999, 1);"
+         "INSERT INTO korva_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) "
+         "VALUES (1, 1, 11), (2, 2, 11);"
+         "INSERT INTO korva_mat.nota_entrada (id_nota_entrada, codigo_empresa, numero_nota, "
+         "id_entidade_fornecedor) VALUES (1, 1, 77, 1);"
+         "INSERT INTO korva_pec.acerto_nota_fiscal (id_acerto_nota_fiscal, id_acerto, "
+         "id_nota_entrada, tipo_nota) VALUES (1, 1, 1, 'E');"
+         "INSERT INTO korva_mat.tributacao_entrada VALUES (1, 1, 5, 1, 15.00), (2, 1, 11, 1, 10.00),"
+         " (3, 1, 5, 2, 99.00);"
+         "UPDATE korva_pec.lote_abate_preco SET valor_desconto_funrural = 30 "
+         "WHERE id_lote_abate_preco = 111");
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        w.pcLotePreco->setCurrentWidget(w.TabSheetPesoVivo);
+        abreLote(w, 11);
+        korva::DataSet &p = w.Q_LoteAbatePreco;
+        ASSERT_EQ(p.recordCount(), 2);
+        linha(w, 111);
+        // 500 kg x 300 / 15 = 10000; 300 kg x 280 / 15 = 5600.
+        EXPECT_DOUBLE_EQ(num(p, "TOTAL"), 10000);
+        EXPECT_DOUBLE_EQ(num(p, "TOTAL_GERAL"), 15600);
+        EXPECT_DOUBLE_EQ(num(p, "QUANTIDADE_TOTAL"), 30);
+        EXPECT_DOUBLE_EQ(num(p, "PERCENTUAL_TOTAL"), 64.1);
+        EXPECT_DOUBLE_EQ(num(p, "PERCENTUAL_ESPECIE"), 64.1);
+        EXPECT_DOUBLE_EQ(num(p, "DESPESAS"), 120.5);
+        EXPECT_DOUBLE_EQ(num(p, "VALOR_ADIANTAMENTO"), 1000);
+        EXPECT_DOUBLE_EQ(num(p, "VALOR_IRRF"), 15);
+        EXPECT_DOUBLE_EQ(num(p, "VALOR_CSLL"), 10);
+        // No settlement Funrural: the lines' own.
+        EXPECT_DOUBLE_EQ(num(p, "VALOR_FUNRURAL"), 30);
+        EXPECT_DOUBLE_EQ(num(p, "VALOR_TOTAL_GERAL"), 15600 - 120.5 - 1000 - 30 - 15 - 10);
+        EXPECT_EQ(valor(p, "DESC_TIPO_PESO").toString(), "Vivo");
+        EXPECT_EQ(p.fieldByName("VALOR_UNITARIO")->displayText(), "300,00");
+        EXPECT_EQ(w.cxGrid1->column(int(ColunaPreco::Total)).caption, "Total");
+        // Every column starts closed.
+        for (int i = 0; i < kColunasPreco; ++i)
+            EXPECT_FALSE(w.cxGrid1->column(i).editable) << i;
+        // Inserting a line is refused without a word.
+        korva::Application::guard(w.cxGrid1, [&] { p.append(); });
+        EXPECT_EQ(p.state(), korva::DataSetState::Browse);
+    });
+}
+
+TEST_F(LotesTest, TotalsPanelFunruralAndLoyaltyBonus)
+{
+    exec("INSERT INTO korva_pec.bonus_pecuarista (id_bonus_pecuarista, id_entidade, "
+         "bonus_fidelidade, bonus_ue) VALUES (1, 1, 2, 1);"
+         "INSERT INTO korva_pec.bonus_pecuarista_lote VALUES (1, 11);"
+         "DELETE FROM korva_pec.lote_abate_preco WHERE id_lote_abate_preco = 112");
+    exec("UPDATE korva_pec.parametros SET imprime_inss = 0 WHERE codigo_empresa = 1");
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        abreLote(w, 11);
+        w.v_aliquota_funrural = 1.5;
+        w.cxGrid2DBTableView1FocusedRecordChanged(w.cxGrid2);
+        korva::DataSet &t = w.Q_TotalLAPreco;
+        EXPECT_DOUBLE_EQ(num(t, "TOTAL_GERAL"), 10000);
+        EXPECT_DOUBLE_EQ(num(t, "VALOR_FUNRURAL"), 150);
+        EXPECT_DOUBLE_EQ(num(t, "BONUS_FIDELIDADE"), 197);
+        // The lot's property does not qualify for the EU bonus.
+        EXPECT_DOUBLE_EQ(num(t, "BONUS_UE"), 0);
+        EXPECT_DOUBLE_EQ(num(t, "VALOR_LIQUIDO"), 10047);
+        EXPECT_DOUBLE_EQ(num(t, "TOTAL_CABECAS"), 20);
+        EXPECT_EQ(t.fieldByName("VALOR_LIQUIDO")->displayText(), "10.047,00");
+        EXPECT_EQ(w.DBText_valor_liquido->text(), "10.047,00");
+    });
+}
+
+TEST_F(LotesTest, TotalsPanelSharesASettlementsFunruralAmongItsLots)
+{
+    exec("INSERT INTO korva_pec.acerto (id_acerto, id_ordem_compra_gado, codigo_empresa, "
+         "valor_funrural, cancelado) VALUES (1, 1, 1, 301, 0);"
+         "INSERT INTO korva_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) "
+         "VALUES (1, 1, 11), (2, 1, 12)");
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        abreLote(w, 11);
+        EXPECT_DOUBLE_EQ(num(w.Q_TotalLAPreco, "VALOR_FUNRURAL"), 150.5);
+        ASSERT_TRUE(w.Q_LoteAbate.locate("id_lote_abate", 12));
+        w.cxGrid2DBTableView1FocusedRecordChanged(w.cxGrid2);
+        EXPECT_DOUBLE_EQ(num(w.Q_TotalLAPreco, "VALOR_FUNRURAL"), 150.5);
+    });
+}
+
+// Paid heads of the lot may not exceed its weighed heads; the row stays in edit with nothing
+// written, and the grid is on the settlement head count.
+TEST_F(LotesTest, PaidHeadsAboveWeighedHeadsWarnAndKeepTheLineInEdit)
+{
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        w.pcLotePreco->setCurrentWidget(w.TabSheetPesoVivo);
+        abreLote(w, 11);
+        linha(w, 111);
+        korva::DataSet &p = w.Q_LoteAbatePreco;
+        p.edit();
+        p.fieldByName("QUANTIDADE_ACERTO")->setValue(25);
+        dialogs->expectMessage(MessageKind::Warning, "Quantidade maior que a permitida! ",
+                               ModalResult::Ok);
+        EXPECT_FALSE(grava(w));
+        EXPECT_EQ(p.state(), korva::DataSetState::Edit);
+        EXPECT_EQ(gravado(111, "quantidade_acerto"), "20");
+        // Within the limit it is written at once and the totals follow.
+        p.fieldByName("QUANTIDADE_ACERTO")->setValue(18);
+        EXPECT_TRUE(grava(w));
+        EXPECT_EQ(gravado(111, "quantidade_acerto"), "18");
+        EXPECT_DOUBLE_EQ(num(w.Q_TotalLAPreco, "TOTAL_CABECAS"), 28);
+        EXPECT_FALSE(p.updatesPending());
+    });
+}
+
+// A lot released through the workflow date alone, after the lines were opened, refuses the
+// save: the edit is cancelled and the database row is as it was.
+TEST_F(LotesTest, ReleasedLotRefusesTheSaveAndLeavesTheRowUnchanged)
+{
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        w.pcLotePreco->setCurrentWidget(w.TabSheetPesoVivo);
+        abreLote(w, 11);
+        linha(w, 111);
+        exec("UPDATE korva_pec.lote_abate SET data_liberacao_fat_wf = LOCALTIMESTAMP(0) "
+             "WHERE id_lote_abate = 11");
+        korva::DataSet &p = w.Q_LoteAbatePreco;
+        p.edit();
+        p.fieldByName("VALOR_UNITARIO")->setValue(333);
+        dialogs->expectMessage(MessageKind::Error,
+                               "Atenção! Não é possivel alterar as informações pois o lote ja foi "
+                               "liberado para o Faturamento. Por favor, verifique.",
+                               ModalResult::Ok);
+        EXPECT_FALSE(grava(w));
+        EXPECT_EQ(p.state(), korva::DataSetState::Browse);
+        EXPECT_DOUBLE_EQ(num(p, "VALOR_UNITARIO"), 300);
+        EXPECT_EQ(gravado(111, "valor_unitario, peso_liquido"), "300/500");
+    });
+}
+
+// On a live-weight order the save recomputes the net weight with the yield and writes the
+// line total the window shows, truncated.
+TEST_F(LotesTest, LiveLineSaveRecomputesNetWeightWithTheYield)
+{
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        w.pcLotePreco->setCurrentWidget(w.TabSheetPesoVivo);
+        abreLote(w, 11);
+        linha(w, 111);
+        korva::DataSet &p = w.Q_LoteAbatePreco;
+        p.edit();
+        p.fieldByName("PERCENTUAL_APROVEITAMENTO")->setValue(52);
+        p.fieldByName("VALOR_UNITARIO")->setValue(300.123);
+        // Cell validation of the adjusted price: the shown total and Funrural follow.
+        w.v_aliquota_funrural = 0;
+        w.ValidaColunaPreco(ColunaPreco::UnitarioAjustado);
+        EXPECT_DOUBLE_EQ(num(p, "TOTAL"), 10004.1); // 500 x 300.123 / 15 = 10004.1
+        EXPECT_DOUBLE_EQ(num(p, "VALOR_DESCONTO_FUNRURAL"), 230.0943);
+        EXPECT_TRUE(grava(w));
+        // (500 - 0) x 52 / 100 - 0 = 260
+        EXPECT_EQ(gravado(111, "peso_liquido, valor_unitario, percentual_aproveitamento, "
+                               "valor_desconto_funrural"),
+                  "260/300.123/52/230.0943");
+    });
+}
+
+TEST_F(LotesTest, ReasonForAChangedPriceIsWrittenWithTheLine)
+{
+    struct Caso {
+        const char *nome;
+        std::function<void(TF_OrdemCompraDetalheJustificativa &)> dialogo;
+        bool grava;
+        std::string gravado;
+    };
+    auto escolhe = [](int indice) {
+        return [indice](TF_OrdemCompraDetalheJustificativa &d) {
+            d.cbxMotivo->setCurrentIndex(indice);
+            korva::userClick(d.SpeedButton2);
+        };
+    };
+    const Caso casos[] = {
+        {"cancelled", [](TF_OrdemCompraDetalheJustificativa &d) { korva::userClick(d.SpeedButton1); },
+         false, "300"},
+        {"confirmed empty, then cancelled",
+         [](TF_OrdemCompraDetalheJustificativa &d) {
+             korva::userClick(d.SpeedButton2);
+             EXPECT_TRUE(d.isVisible());
+             korva::userClick(d.SpeedButton1);
+         },
+         false, "300"},
+        {"confirmed with a reason", escolhe(1), true, "310/2"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        altera(2, [&](TF_OrdemCompraDetalhe &w) {
+            abreLote(w, 21);
+            linha(w, 211);
+            korva::DataSet &p = w.Q_LoteAbatePreco;
+            p.edit();
+            p.fieldByName("VALOR_UNITARIO")->setValue(310);
+            script->expect("F_OrdemCompraDetalheJustificativa", [&](korva::Form &f) {
+                auto &d = static_cast<TF_OrdemCompraDetalheJustificativa &>(f);
+                EXPECT_EQ(d.cbxMotivo->count(), 2);
+                EXPECT_EQ(d.cbxMotivo->currentIndex(), -1);
+                c.dialogo(d);
+            });
+            if (std::string(c.nome).find("empty") != std::string::npos)
+                dialogs->expectMessage(MessageKind::Error,
+                                       "É necessário informar a Justificativa! ", ModalResult::Ok);
+            if (!c.grava)
+                dialogs->expectMessage(MessageKind::Error,
+                                       "Para alterar o Valor unitário, é necessário informar a "
+                                       "Justificativa! ",
+                                       ModalResult::Ok);
+            EXPECT_EQ(grava(w), c.grava);
+            EXPECT_EQ(gravado(211, "valor_unitario, id_motivo_reclassificacao"), c.gravado);
+            if (!c.grava)
+                p.cancel();
+        });
+    }
+    // An unchanged price asks nothing.
+    altera(2, [&](TF_OrdemCompraDetalhe &w) {
+        abreLote(w, 21);
+        linha(w, 212);
+        w.Q_LoteAbatePreco.edit();
+        w.Q_LoteAbatePreco.fieldByName("QUANTIDADE_ACERTO")->setValue(9);
+        EXPECT_TRUE(grava(w));
+        EXPECT_EQ(gravado(212, "quantidade_acerto, id_motivo_reclassificacao"), "9");
+    });
+}
+
+TEST_F(LotesTest, ChangedSpeciesRereadTheNegotiatedPrice)
+{
+    struct Caso {
+        const char *nome;
+        const char *campo;
+        bool zeraAjustado;
+        std::string gravado; // original/adjusted
+    };
+    const Caso casos[] = {
+        // The invoice species (1) still names the item: its price is the one re-read.
+        {"pauta species alone: price re-read, empty adjusted price stays", "ESPECIE_PAUTA", true,
+         "310/0"},
+        {"invoice species: an empty adjusted price takes the calculated one",
+         "ID_ESPECIE_GADO_NOTA", true, "280/280"},
+        {"invoice species: a typed adjusted price is kept", "ID_ESPECIE_GADO_NOTA", false,
+         "280/300"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec("UPDATE korva_pec.lote_abate_preco SET valor_unitario_original = 300, "
+             "valor_unitario = 300, id_especie_gado_nota = 1, especie_pauta = 1 "
+             "WHERE id_lote_abate_preco = 111");
+        altera(1, [&](TF_OrdemCompraDetalhe &w) {
+            w.pcLotePreco->setCurrentWidget(w.TabSheetPesoVivo);
+            abreLote(w, 11);
+            linha(w, 111);
+            korva::DataSet &p = w.Q_LoteAbatePreco;
+            p.edit();
+            if (c.zeraAjustado)
+                p.fieldByName("VALOR_UNITARIO")->setValue(0);
+            p.fieldByName(c.campo)->setValue(2);
+            EXPECT_TRUE(grava(w));
+            EXPECT_EQ(gravado(111, "valor_unitario_original, valor_unitario"), c.gravado);
+        });
+    }
+}
+
+// The carcass-weight net weight comes from the lot's weighings of the line's class and
+// typification, as many as the paid heads.
+TEST_F(LotesTest, CarcassNetWeightFollowsTheWeighings)
+{
+    altera(2, [&](TF_OrdemCompraDetalhe &w) {
+        abreLote(w, 21);
+        linha(w, 211);
+        korva::DataSet &p = w.Q_LoteAbatePreco;
+        p.edit();
+        p.fieldByName("QUANTIDADE_ACERTO")->setValue(10);
+        w.ValidaColunaPreco(ColunaPreco::QuantidadeAcerto);
+        EXPECT_DOUBLE_EQ(num(p, "PESO_LIQUIDO"), 2500); // ten weighings of 250 kg
+        p.fieldByName("DESCONTO EFETUADO")->setValue(10);
+        p.fieldByName("DESCONTO_PESO")->setValue(5);
+        w.AtualizaPesoLiquido();
+        EXPECT_DOUBLE_EQ(num(p, "PESO_LIQUIDO"), 2245);
+        // A line without matching weighings: nothing but the weight discount.
+        p.cancel();
+        linha(w, 212);
+        p.edit();
+        p.fieldByName("DESCONTO_PESO")->setValue(4);
+        w.AtualizaPesoLiquido();
+        EXPECT_DOUBLE_EQ(num(p, "PESO_LIQUIDO"), -4);
+        p.cancel();
+    });
+}
+
+TEST_F(LotesTest, QuotaMarkingOnlyAfterASaveThatPassed)
+{
+    exec("UPDATE korva_pec.parametro_ordem_compra_gado SET validar_cota_oc = 1, "
+         "utiliza_liberacao_preco = 1 WHERE codigo_empresa = 1");
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        w.pcLotePreco->setCurrentWidget(w.TabSheetPesoVivo);
+        abreLote(w, 11);
+        linha(w, 111);
+        korva::DataSet &p = w.Q_LoteAbatePreco;
+        p.edit();
+        p.fieldByName("VALOR_UNITARIO")->setValue(320);
+        p.fieldByName("QUANTIDADE_ACERTO")->setValue(99);
+        dialogs->expectMessage(MessageKind::Warning, "Quantidade maior que a permitida! ",
+                               ModalResult::Ok);
+        EXPECT_FALSE(grava(w));
+        EXPECT_EQ(scalar("SELECT string_agg(situacao, '' ORDER BY id_item_ordem_compra_gado) "
+                         "FROM korva_pec.item_ordem_compra_gado WHERE id_ordem_compra_gado = 1"),
+                  "PP");
+        p.fieldByName("QUANTIDADE_ACERTO")->setValue(20);
+        EXPECT_TRUE(grava(w));
+        EXPECT_EQ(scalar("SELECT string_agg(situacao, '' ORDER BY id_item_ordem_compra_gado) "
+                         "FROM korva_pec.item_ordem_compra_gado WHERE id_ordem_compra_gado = 1"),
+                  "AA");
+    });
+}
+
+TEST_F(LotesTest, NewLotGuard)
+{
+    ordem(3, 0, "PE");
+    EXPECT_TRUE(TF_OrdemCompraDetalhe::LancarLoteAbatePreco(3));
+
+    dialogs->expectMessage(MessageKind::Warning,
+                           "Já existe um Lote Abate lançado para esta Ordem de Compra\rCaso deseje "
+                           "incluir um novo lote, somente será possível após o Recebimento do Gado, "
+                           "através do programa \"Altera Escala do Abate\"",
+                           ModalResult::Ok);
+    EXPECT_FALSE(TF_OrdemCompraDetalhe::LancarLoteAbatePreco(1));
+
+    exec("INSERT INTO korva_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, "
+         "codigo_empresa) VALUES (31, 3, 1);"
+         "INSERT INTO korva_pec.item_recebimento_gado VALUES (1, 31, 1, 20)");
+    dialogs->expectMessage(MessageKind::Warning,
+                           "Esta Ordem de Compra já foi recebida.\rCaso deseje incluir um novo "
+                           "lote, faça através do programa \"Altera Escala do Abate\"",
+                           ModalResult::Ok);
+    EXPECT_FALSE(TF_OrdemCompraDetalhe::LancarLoteAbatePreco(3));
+}
+
+TEST_F(LotesTest, LotButtonsAndRowColours)
+{
+    exec("INSERT INTO korva_pec.acerto (id_acerto, id_ordem_compra_gado, codigo_empresa, "
+         "cancelado, encerrado) VALUES (1, 1, 1, 0, 1);"
+         "INSERT INTO korva_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) VALUES (1, 1, 12)");
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        w.pcLotePreco->setCurrentWidget(w.TabSheetPesoVivo);
+        abreLote(w, 12);
+        EXPECT_FALSE(w.SpeedButton1->isEnabled());
+        EXPECT_FALSE(w.SpeedButton4->isEnabled());
+        EXPECT_TRUE(w.SpeedButton3->isEnabled());
+        // A lot without a settlement re-enables classification, weighing and slip buttons.
+        abreLote(w, 11);
+        EXPECT_TRUE(w.SpeedButton1->isEnabled());
+        EXPECT_TRUE(w.SpeedButton2->isEnabled());
+        EXPECT_TRUE(w.SpeedButton4->isEnabled());
+        EXPECT_TRUE(w.b_LiberaFaturamento->isEnabled());
+        EXPECT_TRUE(w.liberado_faturamento);
+
+        // A line refused at approval ("R") is drawn in red, the others in black.
+        for (int row = 0; row < w.cxGrid1->rowCount(); ++row) {
+            const int dataRow = w.cxGrid1->dataRow(row);
+            const bool reprovada =
+                w.Q_LoteAbatePreco.valueAt(dataRow, w.Q_LoteAbatePreco.fieldByName("id_lote_abate_preco"))
+                    .toInt() == 112;
+            const QColor cor = w.cxGrid1->cellStyle(row, int(ColunaPreco::Quantidade)).textColor;
+            if (w.cxGrid1->focusedRow() != row)
+                EXPECT_EQ(cor, reprovada ? QColor(Qt::red) : QColor(Qt::black)) << row;
+        }
+
+        // After a release every column is closed; on the live page the band is 397 wide.
+        w.BloqueiaColunasPrecoLote();
+        for (int i = 0; i < kColunasPreco; ++i) {
+            EXPECT_FALSE(w.cxGrid1->column(i).editable) << i;
+            EXPECT_FALSE(w.cxGrid1->column(i).focusable) << i;
+        }
+        EXPECT_EQ(w.cxGrid1->bandWidth(0), 397);
+        EXPECT_FALSE(w.cxGrid1->isColumnVisible(int(ColunaPreco::Classificacao)));
+        EXPECT_TRUE(w.cxGrid1->isColumnVisible(int(ColunaPreco::DescontoPeso)));
+        w.pcLotePreco->setCurrentWidget(w.TabSheetCarcacas);
+        EXPECT_EQ(w.cxGrid1->bandWidth(0), 696);
+        EXPECT_FALSE(w.cxGrid1->isColumnVisible(int(ColunaPreco::DescontoPeso)));
+    });
+}

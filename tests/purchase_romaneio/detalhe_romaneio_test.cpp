@@ -43,6 +43,17 @@ protected:
              + (valor ? "'" + std::string(valor) + "'" : std::string("NULL")));
     }
 
+    // Opens the lots tab on the lot, as a click in the lot grid does, and clicks the slip
+    // button.
+    static void clicaRomaneio(TF_OrdemCompraDetalhe &w)
+    {
+        w.PageControl2->setCurrentWidget(w.TabSheet12);
+        ASSERT_TRUE(w.Q_LoteAbate.locate("id_lote_abate", 1));
+        w.cxGrid2DBTableView1FocusedRecordChanged(w.cxGrid2);
+        ASSERT_TRUE(w.SpeedButton3->isEnabled());
+        korva::userClick(w.SpeedButton3);
+    }
+
     // Clicks the slip button; the set-up dialog is accepted when it shows.
     QList<QStringList> imprime(bool esperaImpressora = true)
     {
@@ -50,7 +61,7 @@ protected:
         altera(1, [&](TF_OrdemCompraDetalhe &w) {
             if (esperaImpressora)
                 dialogs->expectPrinter(true);
-            korva::userClick(w.SpeedButton3);
+            clicaRomaneio(w);
             EXPECT_FALSE(w.RDprint1.aberto());
         });
         return impressora.trabalhos;
@@ -92,7 +103,7 @@ TEST_F(DetalheRomaneioTest, CancelledSetUpPrintsNothing)
     ImpressoraFalsa impressora;
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
         dialogs->expectPrinter(false);
-        korva::userClick(w.SpeedButton3);
+        clicaRomaneio(w);
         EXPECT_FALSE(w.RDprint1.aberto());
     });
     EXPECT_TRUE(impressora.trabalhos.isEmpty());
@@ -107,7 +118,7 @@ TEST_F(DetalheRomaneioTest, LotWithoutWeighingsShowsTheMessageAndPrintsNothing)
         altera(1, [&](TF_OrdemCompraDetalhe &w) {
             dialogs->expectMessage(MessageKind::Information,
                                    "Não há dados para impressão do relatório!");
-            korva::userClick(w.SpeedButton3);
+            clicaRomaneio(w);
         });
         EXPECT_TRUE(impressora.trabalhos.isEmpty());
     }
@@ -120,7 +131,7 @@ TEST_F(DetalheRomaneioTest, FailingSlipClosesItsJob)
     exec("ALTER TABLE korva_pec.abate_sanitario RENAME COLUMN peso_medio TO peso_x");
     ImpressoraFalsa impressora;
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
-        korva::userClick(w.SpeedButton3);
+        clicaRomaneio(w);
         EXPECT_FALSE(w.RDprint1.aberto());
     });
     exec("ALTER TABLE korva_pec.abate_sanitario RENAME COLUMN peso_x TO peso_medio");

@@ -231,4 +231,10 @@ QString sqlClassificacaoLayoutL()
         .arg(pesoCarcaca, filtroCarcacas());
 }
 
+QString sqlPesoMenosDesconto(const QString &peso, const QString &percentual)
+{
+    return QStringLiteral("(coalesce(%1, 0) - ROUND(coalesce(%1, 0) * coalesce(%2, 0) / 100, 2))")
+        .arg(peso, percentual);
+}
+
 } // namespace korva::romaneio

@@ -35,4 +35,9 @@ QString sqlTotalLayoutD(Contagem contagem);
 // Layout L: per weight classification and unit value of the lot's price lines.
 QString sqlClassificacaoLayoutL();
 
+// A weight less its discount, as an SQL expression over two numeric expressions: the weight
+// minus ROUND(weight x percentage / 100, 2); an empty percentage counts as 0 %. The carcass
+// total's discount is taken on the total, not added from the halves.
+QString sqlPesoMenosDesconto(const QString &peso, const QString &percentual);
+
 } // namespace korva::romaneio

@@ -229,3 +229,20 @@ TEST_F(RomaneioTest, PrintedToPdfHasTheLinesAndPages)
     EXPECT_TRUE(texto.contains(QStringLiteral("TOTAL GERAL")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Joao Conceicao Pecuaria")));
 }
+
+// Weight less its discount: rounded to two places per value; an empty percentage is 0 %.
+TEST_F(RomaneioTest, WeightLessDiscountTakesAnEmptyPercentageAsZero)
+{
+    exec("UPDATE korva_pec.carcaca_pesagem SET percentual_desconto_peso = CASE id_carcaca_pesagem"
+         " WHEN 90001 THEN 2.5 WHEN 90002 THEN NULL WHEN 90003 THEN 0 END"
+         " WHERE id_carcaca_pesagem IN (90001, 90002, 90003)");
+    const QString sql = QStringLiteral(
+        "SELECT string_agg(%1 || '/' || %2 || '/' || %3, ' ' ORDER BY id_carcaca_pesagem)"
+        " FROM korva_pec.carcaca_pesagem WHERE id_carcaca_pesagem IN (90001, 90002, 90003)")
+        .arg(sqlPesoMenosDesconto("peso1", "percentual_desconto_peso"),
+             sqlPesoMenosDesconto("peso2", "percentual_desconto_peso"),
+             sqlPesoMenosDesconto("peso1 + peso2", "percentual_desconto_peso"));
+    // 125.40 - 3.135 -> 3.14; 125.00 - 3.125 -> 3.13; the total's 6.26 on 250.40 (not 6.27).
+    EXPECT_EQ(korva::test::scalar(conn.get(), sql.toStdString()),
+              "122.26/121.87/244.14 500.00/500.00/1000.00 100.10/99.90/200.00");
+}

@@ -129,14 +129,23 @@ bool TextPrinter::Setup()
     pedido.pageNumbers = true;
     pedido.minPage = 1;
     pedido.maxPage = std::max(1, paginas());
-    configurado_ = dialogs().printerDialog(pedido);
+    pedido.preview = [this](QPrinter &printer) {
+        // Called from the preview's own event handling, where no exception may pass.
+        try {
+            imprimir(printer);
+        } catch (const std::exception &) {
+        }
+    };
+    const bool aceito = dialogs().printerDialog(pedido);
+    // Printed from the preview already: closing the job must not print it again.
+    configurado_ = aceito && !pedido.printed;
     if (configurado_) {
         impressora_ = pedido.printerName;
         de_ = pedido.fromPage;
         ate_ = pedido.toPage;
         copias_ = pedido.copies;
     }
-    return configurado_;
+    return aceito;
 }
 
 void TextPrinter::Fechar()

@@ -168,36 +168,51 @@ QStringList TextPrinter::linhasPagina(int pagina) const
     QStringList linhas;
     if (pagina < 0 || pagina >= paginas())
         return linhas;
-    std::vector<QString> buffer(std::max(0, TamanhoQteLinhas));
     const Pagina &p = paginas_[size_t(pagina)];
-    for (size_t i = 0; i < p.size(); ++i) {
-        const Trecho &t = p[i];
-        // Condensed runs of the line that end, on paper, where this run starts or before it
-        // push it right by the columns they gain in the file.
-        int desloca = 0;
-        for (const Trecho &c : p) {
-            if (&c == &t || c.linha != t.linha || !condensado(c.estilos) || c.coluna >= t.coluna)
-                continue;
-            const double fimPapel = c.coluna + c.texto.size() * larguraRelativa(c.estilos);
-            if (fimPapel <= t.coluna + 1e-9)
-                desloca += c.texto.size() - int(std::ceil(fimPapel - c.coluna - 1e-9));
+    // The runs of each line, in the order they were written.
+    std::vector<std::vector<const Trecho *>> porLinha(size_t(std::max(0, TamanhoQteLinhas)));
+    for (const Trecho &t : p)
+        porLinha[size_t(t.linha - 1)].push_back(&t);
+    for (const auto &trechos : porLinha) {
+        QString linha;
+        for (const Trecho *t : trechos) {
+            // Condensed runs of the line that end, on paper, where this run starts or before
+            // it push it right by the columns they gain in the file.
+            int desloca = 0;
+            for (const Trecho *c : trechos) {
+                if (c == t || !condensado(c->estilos) || c->coluna >= t->coluna)
+                    continue;
+                const double fimPapel = c->coluna + c->texto.size() * larguraRelativa(c->estilos);
+                if (fimPapel <= t->coluna + 1e-9)
+                    desloca += c->texto.size() - int(std::ceil(fimPapel - c->coluna - 1e-9));
+            }
+            const int inicio = t->coluna - 1 + desloca;
+            if (linha.size() < inicio + t->texto.size())
+                linha = linha.leftJustified(inicio + int(t->texto.size()), QLatin1Char(' '));
+            QChar *destino = linha.data() + inicio;
+            for (QChar c : t->texto) {
+                if (c != QLatin1Char(' '))
+                    *destino = c;
+                ++destino;
+            }
         }
-        QString &linha = buffer[size_t(t.linha - 1)];
-        const int inicio = t.coluna - 1 + desloca;
-        if (linha.size() < inicio + t.texto.size())
-            linha = linha.leftJustified(inicio + int(t.texto.size()), QLatin1Char(' '));
-        for (int k = 0; k < t.texto.size(); ++k) {
-            if (t.texto[k] != QLatin1Char(' '))
-                linha[inicio + k] = t.texto[k];
-        }
-    }
-    for (QString &l : buffer) {
-        int fim = int(l.size());
-        while (fim > 0 && l[fim - 1] == QLatin1Char(' '))
+        int fim = int(linha.size());
+        while (fim > 0 && linha[fim - 1] == QLatin1Char(' '))
             --fim;
-        linhas << l.left(fim);
+        linha.truncate(fim);
+        linhas << linha;
     }
     return linhas;
+}
+
+std::vector<TextPrinter::Escrita> TextPrinter::escritas() const
+{
+    std::vector<Escrita> todas;
+    for (int p = 0; p < paginas(); ++p) {
+        for (const Trecho &t : paginas_[size_t(p)])
+            todas.push_back(Escrita{p, t.linha, t.coluna, t.texto, t.estilos});
+    }
+    return todas;
 }
 
 QByteArray TextPrinter::textoArquivo() const

@@ -70,6 +70,16 @@ public:
     QStringList linhasPagina(int pagina) const;
     // The bytes gerarTXT writes.
     QByteArray textoArquivo() const;
+    // Every write kept so far, in order, with its page (0-based).
+    struct Escrita
+    {
+        int pagina;
+        int linha;
+        int coluna;
+        QString texto;
+        TiposFonte estilos;
+    };
+    std::vector<Escrita> escritas() const;
     // Draws the composed pages (first to last, 1-based; 0 = all) on a printer or PDF.
     void imprimir(QPrinter &printer, int dePagina = 0, int atePagina = 0) const;
 

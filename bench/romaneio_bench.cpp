@@ -78,8 +78,10 @@ void fill(PGconn *conn)
     run(conn, R"(
         INSERT INTO korva.config_korva (id) VALUES (1) ON CONFLICT DO NOTHING;
         INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Frigorífico');
-        INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, nome) VALUES (1, 1, 'Pecuarista');
-        INSERT INTO korva_pec.especie_gado (id_especie_gado, descricao) VALUES (1, 'BOI'), (2, 'VACA');
+        INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, nome)
+            VALUES (1, 1, 'Pecuarista');
+        INSERT INTO korva_pec.especie_gado (id_especie_gado, descricao)
+            VALUES (1, 'BOI'), (2, 'VACA');
         INSERT INTO korva_pec.classificacao_pesagem (id_classificacao_pesagem, descricao)
             VALUES (1, 'LEVE'), (2, 'PESADO');
         INSERT INTO korva_pec.tipificacao_gado (id_tipificacao_gado, descricao, sigla)

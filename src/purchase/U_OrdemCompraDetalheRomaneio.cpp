@@ -100,10 +100,10 @@ void TF_OrdemCompraDetalhe::SpeedButton3Click(QObject *)
 
     using Romaneio = void (*)(korva::TextPrinter &, korva::romaneio::DadosRomaneio &);
     Romaneio romaneio = korva::romaneio::ImprimeRomaneioPadrao;
-    if (layoutRomaneio() == QStringLiteral("LAYOUT_I") || layoutRomaneio() == QStringLiteral("LAYOUT_J")
-        || layoutRomaneio() == QStringLiteral("LAYOUT_M") || layoutRomaneio() == QStringLiteral("LAYOUT_N")
-        || layoutRomaneio() == QStringLiteral("LAYOUT_G"))
-        return; // slips of their own, not built yet
+    for (const char *proprio : {"LAYOUT_I", "LAYOUT_J", "LAYOUT_M", "LAYOUT_N", "LAYOUT_G"}) {
+        if (layoutRomaneio() == QLatin1String(proprio))
+            return; // slips of their own, not built yet
+    }
     if (layoutRomaneio() == QStringLiteral("LAYOUT_K"))
         romaneio = korva::romaneio::ImprimeRomaneioPesagem;
     else if (layoutRomaneio() == QStringLiteral("LAYOUT_L"))

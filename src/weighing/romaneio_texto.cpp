@@ -353,7 +353,8 @@ void Composicao::tabelasTipificacaoQualidade()
 
     ++linha;
     quebra();
-    imp(1, AlinhaEsquerda(QStringLiteral("TIPIFICACAO"), 15) + AlinhaDireita(QStringLiteral("QTD."), 8)
+    imp(1, AlinhaEsquerda(QStringLiteral("TIPIFICACAO"), 15)
+               + AlinhaDireita(QStringLiteral("QTD."), 8)
                + AlinhaDireita(QStringLiteral("PESO"), 15));
     ++linha;
     quebra();
@@ -372,7 +373,8 @@ void Composicao::tabelasTipificacaoQualidade()
 
     ++linha;
     quebra();
-    imp(1, AlinhaEsquerda(QStringLiteral("QUALIDADE"), 15) + AlinhaDireita(QStringLiteral("QTD."), 8)
+    imp(1, AlinhaEsquerda(QStringLiteral("QUALIDADE"), 15)
+               + AlinhaDireita(QStringLiteral("QTD."), 8)
                + AlinhaDireita(QStringLiteral("PESO"), 15)
                + AlinhaDireita(QStringLiteral("MEDIA"), 15));
     ++linha;
@@ -505,7 +507,8 @@ void Composicao::tabelaD()
                + AlinhaEsquerda(QStringLiteral("CLASSIFICACAO"), 15)
                + AlinhaEsquerda(QStringLiteral("TIPIFICACAO"), 12)
                + AlinhaEsquerda(QStringLiteral("QUALIDADE"), 10)
-               + AlinhaDireita(QStringLiteral("QTD."), 6) + AlinhaDireita(QStringLiteral("PESO"), 10)
+               + AlinhaDireita(QStringLiteral("QTD."), 6)
+               + AlinhaDireita(QStringLiteral("PESO"), 10)
                + AlinhaDireita(QStringLiteral("MEDIA"), 10));
     ++linha;
     quebra();
@@ -834,9 +837,11 @@ void ImprimeRomaneioPesagemCarcaca(TextPrinter &RDprint1, bool impressora, const
 
 QString NomeArquivoRomaneioAcerto(double idOrdemCompra, double idLoteAbate)
 {
-    return QStringLiteral("ROMANEIO_DE_ABATE_ACERTO_OC") + QString::number(idOrdemCompra, 'g', QLocale::FloatingPointShortest)
-           + QStringLiteral("LOTE_") + QString::number(idLoteAbate, 'g', QLocale::FloatingPointShortest)
-           + QStringLiteral(".txt");
+    const auto curto = [](double n) {
+        return QString::number(n, 'g', QLocale::FloatingPointShortest);
+    };
+    return QStringLiteral("ROMANEIO_DE_ABATE_ACERTO_OC") + curto(idOrdemCompra)
+           + QStringLiteral("LOTE_") + curto(idLoteAbate) + QStringLiteral(".txt");
 }
 
 } // namespace korva::romaneio

@@ -56,7 +56,8 @@ protected:
                 VALUES (901, 'Frigorífico Modelo do Centro-Oeste Ltda') ON CONFLICT DO NOTHING;
             INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, nome)
                 VALUES (9001, 9001, 'João Conceição Pecuária');
-            INSERT INTO korva_fin.cidade (codigo_cidade, nome, uf) VALUES (9001, 'Três Lagoas', 'MS');
+            INSERT INTO korva_fin.cidade (codigo_cidade, nome, uf)
+                VALUES (9001, 'Três Lagoas', 'MS');
             INSERT INTO korva_fin.cep (cep, codigo_cidade) VALUES ('79600000', 9001);
             INSERT INTO korva_pec.propriedade_rural (id_propriedade_rural, descricao,
                 id_entidade_proprietario, cep) VALUES (9001, 'Fazenda São Bento', 9001, '79600000');

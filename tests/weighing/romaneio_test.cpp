@@ -140,17 +140,20 @@ INSTANTIATE_TEST_SUITE_P(
                       "UPDATE korva_pec.lote_abate SET observacoes = repeat('a', 74) || 'Z'"
                       " WHERE id_lote_abate = 9010",
                       "LAYOUT_B", 901,
-                      {{8, {{1, "OBS:"}, {14, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaZ"}}},
+                      {{8, {{1, "OBS:"}, {14, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+                                            "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaZ"}}},
                        {9, {{1, tracos74}}}}},
         CasoCabecalho{"Remarks76TwoLines",
                       "UPDATE korva_pec.lote_abate SET observacoes = repeat('a', 75) || 'Z'"
                       " WHERE id_lote_abate = 9010",
                       "LAYOUT_B", 901,
-                      {{8, {{1, "OBS:"}, {14, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}}},
+                      {{8, {{1, "OBS:"}, {14, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+                                            "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}}},
                        {9, {{14, "Z"}}},
                        {10, {{1, tracos74}}}}},
         CasoCabecalho{"NoStartDateNorTime",
-                      "UPDATE korva_pec.lote_abate SET data_inicio = NULL WHERE id_lote_abate = 9010",
+                      "UPDATE korva_pec.lote_abate SET data_inicio = NULL"
+                      " WHERE id_lote_abate = 9010",
                       "LAYOUT_B", 901,
                       {{6, {{1, "ESPECIE:"}, {14, "Boi Gordo, Ovino, Vaca Gorda"}, {65, "DATA:"},
                             {70, "10/12/2026"}}},
@@ -183,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RomaneioTest, FailingSettlementSlipClosesItsJobAndWritesNoFile)
 {
     layouts(QString(), QStringLiteral("LAYOUT_C"));
-    exec("SAVEPOINT antes; ALTER TABLE korva_pec.abate_sanitario RENAME COLUMN peso_medio TO peso_x");
+    exec("SAVEPOINT antes;"
+         " ALTER TABLE korva_pec.abate_sanitario RENAME COLUMN peso_medio TO peso_x");
     QTemporaryDir dir;
     const QString arquivo = dir.filePath("slip.txt");
     korva::TextPrinter rd;

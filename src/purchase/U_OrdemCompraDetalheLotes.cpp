@@ -10,6 +10,7 @@
 #include "U_LoginOrdemCompra.h"
 #include "U_PesquisaGlobal5.h"
 #include "funcoes_globais.h"
+#include "lote_abate_preco_sql.h"
 
 #include "platform/db/field.h"
 #include "platform/silent_abort.h"
@@ -81,17 +82,17 @@ std::vector<korva::GridViewColumn> colunasGridPreco()
         {"QUANTIDADE", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Qtde"), 45, {}, 0},
         {"PESO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Peso Bruto"), 75, dinheiro, 0},
         {"RASTREADO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Ras."), 30, {}, 0},
-        {"ESPECIE_PAUTA", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Espécie Pauta"), 80, {}, 1},
+        {"ESPECIE_PAUTA", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Espécie Pauta"), 90, {}, 1},
         {"ID_ESPECIE_GADO_NOTA", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Espécie Nota"), 80, {}, 1},
         {"QUANTIDADE_ACERTO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Qtde"), 45, {}, 1},
         {"DESCONTO EFETUADO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Desc(%)"), 50, dinheiro, 1},
         {"VALOR_BONUS", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Bônus"), 50, dinheiro, 1},
-        {"PESO_LIQUIDO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Peso Líq.(Kg)"), 80, dinheiro, 1},
-        {"VALOR_UNITARIO_ORIGINAL", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Unit. Negociado"), 80, dinheiro, 1},
-        {"UNITARIO_CALCULADO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Unit. Calculado"), 80, dinheiro, 1},
-        {"VALOR_UNITARIO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Unit. Ajustado"), 85,
+        {"PESO_LIQUIDO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Peso Líq.(Kg)"), 90, dinheiro, 1},
+        {"VALOR_UNITARIO_ORIGINAL", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Unit. Negociado"), 95, dinheiro, 1},
+        {"UNITARIO_CALCULADO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Unit. Calculado"), 95, dinheiro, 1},
+        {"VALOR_UNITARIO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Unit. Ajustado"), 95,
          QStringLiteral("##,########,##0.00######"), 1},
-        {"TOTAL", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Total"), 90, QStringLiteral("##,###,##0.0000"), 1},
+        {"TOTAL", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Total"), 105, QStringLiteral("##,###,##0.0000"), 1},
         {"VALOR_DESCONTO_FUNRURAL", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Vlr.Funrural"), 75, dinheiro, 1},
         {"PERCENTUAL_ESPECIE", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "% Esp."), 45, {}, 1},
         {"PERCENTUAL_TOTAL", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "% Total"), 45, {}, 1},
@@ -110,15 +111,16 @@ std::vector<korva::GridViewColumn> colunasGridPreco()
         c.focusable = false;
         colunas.push_back(c);
     }
+    // The units sit after the grid's own columns, so they stay out of sight: shown, they would
+    // stretch their bands over the whole grid.
+    colunas[size_t(kColunasPreco)].visible = false;
+    colunas[size_t(kColunasPreco + 1)].visible = false;
     colunas[size_t(C::PesoLiquido)].summary = korva::GridViewColumn::Summary::Sum;
     colunas[size_t(C::PesoLiquido)].summaryFormat = dinheiro;
     colunas[size_t(C::PesoBruto)].summary = korva::GridViewColumn::Summary::Sum;
     colunas[size_t(C::PesoBruto)].summaryFormat = dinheiro;
     return colunas;
 }
-
-constexpr int kUnidadeDesconto = kColunasPreco;
-constexpr int kUnidadeBonus = kColunasPreco + 1;
 
 } // namespace
 
@@ -173,126 +175,10 @@ void TF_OrdemCompraDetalhe::defineLotes()
 
     // The price lines with every computed column worked out by the server in numeric, so the
     // totals the window shows are the ones the settlement will pay.
-    Q_LoteAbatePreco.sql().setLines({
-        QStringLiteral("with param as ("),
-        QStringLiteral("  select pkg_param_ordem_compra_gado.unidade_compra(CAST(:CODIGO_EMPRESA AS numeric)) unidade,"),
-        QStringLiteral("         coalesce(CAST(:ADIANTAMENTO AS numeric), 0) adiantamento),"),
-        QStringLiteral("acertos as ("),
-        QStringLiteral("  select a.id_acerto, a.valor_despesas, a.valor_funrural, aoc.funrural_livre"),
-        QStringLiteral("    from korva_pec.acerto a"),
-        QStringLiteral("    join korva_pec.acerto_lote al on al.id_acerto = a.id_acerto"),
-        QStringLiteral("    join korva_pec.ordem_compra_gado aoc on aoc.id_ordem_compra_gado = a.id_ordem_compra_gado"),
-        QStringLiteral("   where al.id_lote_abate = CAST(:ID_LOTE_ABATE AS numeric) and coalesce(a.cancelado, 0) = 0),"),
-        QStringLiteral("valores_acerto as ("),
-        QStringLiteral("  select coalesce((select sum(valor_despesas) from acertos), 0) despesas,"),
-        QStringLiteral("         coalesce((select sum(valor_funrural) from acertos"),
-        QStringLiteral("                    where coalesce(funrural_livre, 0) = 0), 0) funrural,"),
-        QStringLiteral("         coalesce((select sum(t.imposto_creditado)"),
-        QStringLiteral("                     from korva_pec.acerto_nota_fiscal n"),
-        QStringLiteral("                     join korva_mat.tributacao_entrada t on t.id_nota_entrada = n.id_nota_entrada"),
-        QStringLiteral("                    where n.id_acerto in (select id_acerto from acertos)"),
-        QStringLiteral("                      and n.tipo_nota <> 'C' and t.codigo_tipo_imposto = 5"),
-        QStringLiteral("                      and t.codigo_tipo_tributacao = 1), 0) valor_irrf,"),
-        QStringLiteral("         coalesce((select sum(t.imposto_creditado)"),
-        QStringLiteral("                     from korva_pec.acerto_nota_fiscal n"),
-        QStringLiteral("                     join korva_mat.tributacao_entrada t on t.id_nota_entrada = n.id_nota_entrada"),
-        QStringLiteral("                    where n.id_acerto in (select id_acerto from acertos)"),
-        QStringLiteral("                      and n.tipo_nota <> 'C' and t.codigo_tipo_imposto = 11"),
-        QStringLiteral("                      and t.codigo_tipo_tributacao = 1), 0) valor_csll),"),
-        QStringLiteral("linhas as ("),
-        QStringLiteral("  select /*PRG# 3362*/ p.*, oc.codigo_indice,"),
-        QStringLiteral("         coalesce(c.id_especie_gado, p.id_especie_gado) id_especie_pesagem,"),
-        QStringLiteral("         c.descricao classificacao, c.tipo_desconto, c.percentual_desconto,"),
-        QStringLiteral("         t.descricao tipificacao_normal, t.desconto desconto_tipificacao,"),
-        QStringLiteral("         q.descricao desc_qualidade, i.descricao desc_idade_lookup,"),
-        QStringLiteral("         round(coalesce(p.peso_liquido, 0) * coalesce(p.valor_unitario, 0)"),
-        QStringLiteral("               / case when param.unidade = '@' then 15 else 1 end, 4) total_linha,"),
-        QStringLiteral("         coalesce(p.peso_liquido, 0) * coalesce(p.valor_unitario, 0)"),
-        QStringLiteral("               / case when param.unidade = '@' then 15 else 1 end bruto"),
-        QStringLiteral("    from korva_pec.lote_abate_preco p"),
-        QStringLiteral("    join korva_pec.lote_abate la on la.id_lote_abate = p.id_lote_abate"),
-        QStringLiteral("    join korva_pec.ordem_compra_gado oc on oc.id_ordem_compra_gado = la.id_ordem_compra_gado"),
-        QStringLiteral("    cross join param"),
-        QStringLiteral("    left join korva_pec.classificacao_pesagem c"),
-        QStringLiteral("           on c.id_classificacao_pesagem = p.id_classificacao_pesagem"),
-        QStringLiteral("    left join korva_pec.tipificacao_gado t on t.id_tipificacao_gado = p.id_tipificacao_gado"),
-        QStringLiteral("    left join korva_pec.qualidade_carcaca q on q.id_qualidade_carcaca = p.id_qualidade_carcaca"),
-        QStringLiteral("    left join korva_pec.idade i on i.id_idade = p.id_idade"),
-        QStringLiteral("   where p.id_lote_abate = CAST(:ID_LOTE_ABATE AS numeric)"),
-        QStringLiteral("     and la.id_ordem_compra_gado = CAST(:ID_ORDEM_COMPRA_GADO AS numeric)"),
-        QStringLiteral("     and p.quantidade > 0 and p.tipo_peso = :TIPO_PESO"),
-        QStringLiteral("     and (coalesce(oc.peso_morto, 0) <> 1 or p.tipo_peso = 'M'))"),
-        QStringLiteral("select l.id_lote_abate_preco, l.id_lote_abate, l.tipo_peso,"),
-        QStringLiteral("       case l.tipo_peso when 'V' then 'Vivo' else 'Morto' end desc_tipo_peso,"),
-        QStringLiteral("       l.id_especie_pesagem id_especie_gado, e.descricao \"ESPECIE PESAGEM\","),
-        QStringLiteral("       l.id_classificacao_pesagem, l.classificacao,"),
-        QStringLiteral("       l.id_tipificacao_gado, substr(l.tipificacao_normal, 1, 3) tipificacao,"),
-        QStringLiteral("       l.tipificacao_normal, l.id_qualidade_carcaca, l.desc_qualidade descricao,"),
-        QStringLiteral("       l.id_idade, l.desc_idade_lookup desc_idade,"),
-        QStringLiteral("       l.quantidade, coalesce(l.quantidade_acerto, l.quantidade) quantidade_acerto,"),
-        QStringLiteral("       l.peso, coalesce(l.desconto, 0) \"DESCONTO EFETUADO\","),
-        QStringLiteral("       case when l.tipo_peso = 'V' then 0 else coalesce(l.desconto_tipificacao, 0) end desconto,"),
-        QStringLiteral("       case when l.tipo_desconto = 'P' then l.percentual_desconto"),
-        QStringLiteral("            else pkg_classificacao_pesagem.valor_desconto_por_indice("),
-        QStringLiteral("                     l.id_classificacao_pesagem, l.codigo_indice) end desconto_classificacao,"),
-        QStringLiteral("       case when l.tipo_desconto = 'P' then '%'"),
-        QStringLiteral("            else pkg_indice.cifra_moeda(l.codigo_indice) end unidade_desconto,"),
-        QStringLiteral("       l.desconto_peso, l.percentual_aproveitamento, l.peso_liquido,"),
-        QStringLiteral("       l.valor_unitario_original, l.valor_unitario, l.tipo_bonus, l.valor_bonus,"),
-        QStringLiteral("       case when l.tipo_bonus = 'V' then pkg_indice.cifra_moeda(l.codigo_indice)"),
-        QStringLiteral("            else '%' end unidade_bonus,"),
-        QStringLiteral("       l.id_especie_gado_nota, en.descricao especie_nota,"),
-        QStringLiteral("       l.especie_pauta, ep.descricao especie_pauta_descricao,"),
-        QStringLiteral("       l.valor_desconto_funrural,"),
-        QStringLiteral("       case when l.rastreado = 1 then 'S' else 'N' end rastreado,"),
-        QStringLiteral("       l.id_lote_abate_preco_condenacao, l.justificativa_alteracao_valor,"),
-        QStringLiteral("       l.id_motivo_reclassificacao, l.situacao_aprovacao,"),
-        QStringLiteral("       l.valor_unitario_original"),
-        QStringLiteral("         - coalesce(round(l.valor_unitario_original * l.desconto / 100, 2), 0)"),
-        QStringLiteral("         + coalesce(round(case when l.tipo_bonus = 'V' then l.valor_bonus"),
-        QStringLiteral("                               else l.valor_unitario_original * l.valor_bonus / 100 end, 2), 0)"),
-        QStringLiteral("         unitario_calculado,"),
-        QStringLiteral("       l.total_linha total,"),
-        QStringLiteral("       round(sum(l.bruto) over (), 2) total_geral,"),
-        QStringLiteral("       sum(l.quantidade) over () quantidade_total,"),
-        QStringLiteral("       case when sum(l.total_linha) over () = 0 then 0"),
-        QStringLiteral("            else round(sum(l.total_linha) over (partition by l.id_especie_pesagem) * 100"),
-        QStringLiteral("                       / sum(l.total_linha) over (), 2) end percentual_especie,"),
-        QStringLiteral("       case when sum(l.total_linha) over () = 0 then 0"),
-        QStringLiteral("            else round(l.total_linha * 100 / sum(l.total_linha) over (), 2) end percentual_total,"),
-        QStringLiteral("       v.despesas, param.adiantamento valor_adiantamento, v.funrural,"),
-        QStringLiteral("       v.valor_irrf, v.valor_csll,"),
-        QStringLiteral("       case when v.funrural <> 0 then v.funrural"),
-        QStringLiteral("            else coalesce(sum(l.valor_desconto_funrural) over (), 0) end valor_funrural,"),
-        QStringLiteral("       round(sum(l.bruto) over (), 2) - v.despesas - param.adiantamento"),
-        QStringLiteral("         - case when v.funrural <> 0 then v.funrural"),
-        QStringLiteral("                else coalesce(sum(l.valor_desconto_funrural) over (), 0) end"),
-        QStringLiteral("         - v.valor_irrf - v.valor_csll valor_total_geral"),
-        QStringLiteral("  from linhas l"),
-        QStringLiteral("  cross join param cross join valores_acerto v"),
-        QStringLiteral("  left join korva_pec.especie_gado e on e.id_especie_gado = l.id_especie_pesagem"),
-        QStringLiteral("  left join korva_pec.especie_gado en on en.id_especie_gado = l.id_especie_gado_nota"),
-        QStringLiteral("  left join korva_pec.especie_gado ep on ep.id_especie_gado = l.especie_pauta"),
-        QStringLiteral(" order by l.tipo_peso, e.descricao, l.id_lote_abate_preco"),
-    });
+    Q_LoteAbatePreco.sql().setLines(LoteAbatePrecoSql::SelectLinhas());
     // Modify only: the database generates and removes the lines. The reason for a changed
     // price is written with the line itself.
-    Upd_LoteAbatePreco.modifySql().setLines({
-        QStringLiteral("update /*PRG# 3362*/ korva_pec.lote_abate_preco"),
-        QStringLiteral("   set quantidade = :QUANTIDADE, desconto = :\"DESCONTO EFETUADO\","),
-        QStringLiteral("       peso_liquido = :PESO_LIQUIDO, id_especie_gado_nota = :ID_ESPECIE_GADO_NOTA,"),
-        QStringLiteral("       especie_pauta = :ESPECIE_PAUTA, valor_unitario = :VALOR_UNITARIO,"),
-        QStringLiteral("       quantidade_acerto = :QUANTIDADE_ACERTO, peso = :PESO,"),
-        QStringLiteral("       valor_desconto_funrural = coalesce(CAST(:VALOR_DESCONTO_FUNRURAL AS numeric), 0),"),
-        QStringLiteral("       percentual_aproveitamento = :PERCENTUAL_APROVEITAMENTO,"),
-        QStringLiteral("       id_classificacao_pesagem = :ID_CLASSIFICACAO_PESAGEM,"),
-        QStringLiteral("       id_tipificacao_gado = :ID_TIPIFICACAO_GADO,"),
-        QStringLiteral("       id_qualidade_carcaca = :ID_QUALIDADE_CARCACA,"),
-        QStringLiteral("       valor_unitario_original = :VALOR_UNITARIO_ORIGINAL,"),
-        QStringLiteral("       justificativa_alteracao_valor = :JUSTIFICATIVA_ALTERACAO_VALOR,"),
-        QStringLiteral("       id_motivo_reclassificacao = :ID_MOTIVO_RECLASSIFICACAO"),
-        QStringLiteral(" where id_lote_abate_preco = :OLD_ID_LOTE_ABATE_PRECO"),
-    });
+    Upd_LoteAbatePreco.modifySql().setLines(LoteAbatePrecoSql::ModificaLinha());
     Upd_LoteAbatePreco.insertSql().clear();
     Upd_LoteAbatePreco.deleteSql().clear();
 
@@ -338,75 +224,7 @@ void TF_OrdemCompraDetalhe::defineLotes()
     // The totals panel. A settlement's Funrural is shared evenly by the lots it covers.
     Q_TotalLAPreco.setName(QStringLiteral("Q_TotalLAPreco"));
     Q_TotalLAPreco.setDatabaseName(QStringLiteral("Data_Base"));
-    Q_TotalLAPreco.sql().setLines({
-        QStringLiteral("with oc as ("),
-        QStringLiteral("  select /*PRG# 3362*/ o.id_ordem_compra_gado, coalesce(o.funrural_livre, 0) funrural_livre,"),
-        QStringLiteral("         case when coalesce(o.peso_morto, 0) = 0 then 'V' else 'M' end tipo_peso,"),
-        QStringLiteral("         pkg_param_ordem_compra_gado.unidade_compra(CAST(:codigo_empresa AS numeric)) unidade,"),
-        QStringLiteral("         coalesce((select imprime_inss from korva_pec.parametros"),
-        QStringLiteral("                    where codigo_empresa = CAST(:codigo_empresa AS numeric)), 0) imprime_inss,"),
-        QStringLiteral("         coalesce(CAST(:aliquota_funrural AS numeric), 0) aliquota"),
-        QStringLiteral("    from korva_pec.ordem_compra_gado o"),
-        QStringLiteral("   where o.id_ordem_compra_gado = CAST(:id_ordem_compra_gado AS numeric)),"),
-        QStringLiteral("linhas as ("),
-        QStringLiteral("  select p.id_especie_gado_nota, coalesce(p.quantidade_acerto, p.quantidade) cabecas,"),
-        QStringLiteral("         coalesce(p.peso_liquido, 0) * coalesce(p.valor_unitario, 0)"),
-        QStringLiteral("           / case when oc.unidade = '@' then 15 else 1 end bruto"),
-        QStringLiteral("    from korva_pec.lote_abate_preco p"),
-        QStringLiteral("    join korva_pec.lote_abate la on la.id_lote_abate = p.id_lote_abate"),
-        QStringLiteral("    join oc on oc.id_ordem_compra_gado = la.id_ordem_compra_gado"),
-        QStringLiteral("   where p.id_lote_abate = CAST(:id_lote_abate AS numeric) and p.tipo_peso = oc.tipo_peso),"),
-        QStringLiteral("totais as ("),
-        QStringLiteral("  select coalesce((select sum(s.v) from (select round(sum(bruto), 2) v from linhas"),
-        QStringLiteral("                                        group by id_especie_gado_nota) s), 0) total_geral,"),
-        QStringLiteral("         coalesce((select sum(cabecas) from linhas), 0) total_cabecas,"),
-        QStringLiteral("         coalesce((select sum(case when oc.funrural_livre = 1 then 0"),
-        QStringLiteral("                                   else round(bruto * oc.aliquota / 100, 2) end)"),
-        QStringLiteral("                     from linhas cross join oc), 0) funrural_linhas,"),
-        QStringLiteral("         coalesce((select sum(case when oc.imprime_inss = 1 and oc.funrural_livre = 0"),
-        QStringLiteral("                                   then a.valor_funrural"),
-        QStringLiteral("                                        / (select count(*) from korva_pec.acerto_lote x"),
-        QStringLiteral("                                            where x.id_acerto = a.id_acerto)"),
-        QStringLiteral("                                   else 0 end)"),
-        QStringLiteral("                     from korva_pec.acerto a"),
-        QStringLiteral("                     join korva_pec.acerto_lote al on al.id_acerto = a.id_acerto"),
-        QStringLiteral("                     cross join oc"),
-        QStringLiteral("                    where al.id_lote_abate = CAST(:id_lote_abate AS numeric)"),
-        QStringLiteral("                      and coalesce(a.cancelado, 0) = 0), 0) funrural_acertos,"),
-        QStringLiteral("         coalesce((select sum(b.bonus_fidelidade) from korva_pec.bonus_pecuarista b"),
-        QStringLiteral("                     join korva_pec.bonus_pecuarista_lote bl"),
-        QStringLiteral("                       on bl.id_bonus_pecuarista = b.id_bonus_pecuarista"),
-        QStringLiteral("                    where bl.id_lote_abate = CAST(:id_lote_abate AS numeric)), 0) perc_bonus_fidelidade,"),
-        QStringLiteral("         coalesce((select sum(b.bonus_ue) from korva_pec.bonus_pecuarista b"),
-        QStringLiteral("                     join korva_pec.bonus_pecuarista_lote bl"),
-        QStringLiteral("                       on bl.id_bonus_pecuarista = b.id_bonus_pecuarista"),
-        QStringLiteral("                    where bl.id_lote_abate = CAST(:id_lote_abate AS numeric)), 0) perc_bonus_ue,"),
-        QStringLiteral("         coalesce((select sum(coalesce(b.bonus_peso, 0) + coalesce(b.bonus_acabamento, 0)"),
-        QStringLiteral("                              + coalesce(b.bonus_idade, 0))"),
-        QStringLiteral("                     from korva_pec.bonus_pecuarista b"),
-        QStringLiteral("                     join korva_pec.bonus_pecuarista_lote bl"),
-        QStringLiteral("                       on bl.id_bonus_pecuarista = b.id_bonus_pecuarista"),
-        QStringLiteral("                    where bl.id_lote_abate = CAST(:id_lote_abate AS numeric)), 0) perc_bonus_qualidade),"),
-        QStringLiteral("base as ("),
-        QStringLiteral("  select t.*, case when t.funrural_acertos <> 0 then t.funrural_acertos"),
-        QStringLiteral("                  else t.funrural_linhas end valor_funrural,"),
-        QStringLiteral("         CAST(:programa_bonus AS numeric) = 1 and CAST(:participa_programa_bonus AS numeric) = 1 bonus,"),
-        QStringLiteral("         CAST(:propriedade_habilitado_ue AS numeric) = 1 ue"),
-        QStringLiteral("    from totais t),"),
-        QStringLiteral("bonus as ("),
-        QStringLiteral("  select b.*, b.total_geral - b.valor_funrural liquido_base,"),
-        QStringLiteral("         case when b.bonus then round((b.total_geral - b.valor_funrural)"),
-        QStringLiteral("                                      * b.perc_bonus_fidelidade / 100, 2) else 0 end bonus_fidelidade,"),
-        QStringLiteral("         case when b.bonus and b.ue then round((b.total_geral - b.valor_funrural)"),
-        QStringLiteral("                                      * b.perc_bonus_ue / 100, 2) else 0 end bonus_ue,"),
-        QStringLiteral("         case when b.bonus then round((b.total_geral - b.valor_funrural)"),
-        QStringLiteral("                                      * b.perc_bonus_qualidade / 100, 2) else 0 end bonus_qualidade"),
-        QStringLiteral("    from base b)"),
-        QStringLiteral("select total_geral, total_cabecas, valor_funrural, perc_bonus_fidelidade, perc_bonus_ue,"),
-        QStringLiteral("       perc_bonus_qualidade, bonus_fidelidade, bonus_ue, bonus_qualidade,"),
-        QStringLiteral("       liquido_base + bonus_fidelidade + bonus_ue + bonus_qualidade valor_liquido"),
-        QStringLiteral("  from bonus"),
-    });
+    Q_TotalLAPreco.sql().setLines(LoteAbatePrecoSql::SelectTotais());
     Q_TotalLAPreco.afterOpen = [](korva::DataSet &ds) {
         for (const char *f : {"TOTAL_GERAL", "BONUS_FIDELIDADE", "BONUS_UE", "BONUS_QUALIDADE",
                               "PERC_BONUS_FIDELIDADE", "PERC_BONUS_UE", "PERC_BONUS_QUALIDADE",
@@ -706,9 +524,8 @@ void TF_OrdemCompraDetalhe::PageControlPrecosLoteChange(int)
     Q_LoteAbatePreco.close();
     if (Q_LoteAbate.isActive() && !Q_LoteAbate.isEmpty())
         reabreLotePreco();
-    for (int c : {int(C::Classificacao), int(C::DescontoClassificacao), kUnidadeDesconto,
-                  int(C::Qualidade), int(C::Idade), int(C::Rastreado), int(C::Bonus),
-                  kUnidadeBonus})
+    for (int c : {int(C::Classificacao), int(C::DescontoClassificacao), int(C::Qualidade),
+                  int(C::Idade), int(C::Rastreado), int(C::Bonus)})
         cxGrid1->setColumnVisible(c, !vivo);
     cxGrid1->setColumnVisible(int(C::DescontoPeso), vivo);
     cxGrid1->setBandWidth(0, vivo ? 397 : 696);

@@ -3,6 +3,7 @@
 // the guard before a new lot and the row colours.
 #include "detalhe_fixture.h"
 
+#include "U_LoginOrdemCompra.h"
 #include "U_OrdemCompraDetalheJustificativa.h"
 
 #include "platform/db/field.h"
@@ -469,8 +470,9 @@ TEST_F(LotesTest, LotButtonsAndRowColours)
                 w.Q_LoteAbatePreco.valueAt(dataRow, w.Q_LoteAbatePreco.fieldByName("id_lote_abate_preco"))
                     .toInt() == 112;
             const QColor cor = w.cxGrid1->cellStyle(row, int(ColunaPreco::Quantidade)).textColor;
-            if (w.cxGrid1->focusedRow() != row)
+            if (w.cxGrid1->focusedRow() != row) {
                 EXPECT_EQ(cor, reprovada ? QColor(Qt::red) : QColor(Qt::black)) << row;
+            }
         }
 
         // After a release every column is closed; on the live page the band is 397 wide.
@@ -486,4 +488,71 @@ TEST_F(LotesTest, LotButtonsAndRowColours)
         EXPECT_EQ(w.cxGrid1->bandWidth(0), 696);
         EXPECT_FALSE(w.cxGrid1->isColumnVisible(int(ColunaPreco::DescontoPeso)));
     });
+}
+
+// "Altera Preços do Lote" through the real login dialog, on a session of a buyer role with a
+// password: only the session's own user unlocks, and on a carcass-weight order the unit price
+// opens only with the employee's right.
+TEST_F(LotesTest, ReLoginUnlocksPriceEditingForTheSessionUserOnly)
+{
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    const QString papel = "korva_t_lotes_" + pid;
+    const QString outro = "korva_t_lotes_outro_" + pid;
+    const QString senha = QStringLiteral("Boi.Gordo77");
+    for (const QString &r : {papel, outro}) {
+        exec("DROP ROLE IF EXISTS " + r.toStdString());
+        exec("CREATE ROLE " + r.toStdString() + " LOGIN IN ROLE korva_usuario PASSWORD '"
+             + senha.toStdString() + "'");
+    }
+    exec("INSERT INTO korva.usuario_empresa VALUES (upper('" + papel.toStdString() + "'), 1);"
+         "INSERT INTO korva_pec.permissao_aprovacao VALUES (1, upper('" + papel.toStdString() + "'));"
+         "INSERT INTO korva_rh.funcionario (codigo_funcionario, codigo_empresa, nome, username, "
+         "permissao_ordem_compra_gado, permite_alterar_precos_lote) VALUES "
+         "(70, 1, 'Comprador de Lotes', upper('" + papel.toStdString() + "'), 1, 1)");
+    korva::Database &db = database();
+    db.detach();
+    const auto &c = korva::test::TestDatabase::instance().cluster();
+    db.setParams({QString::fromStdString("SERVER NAME=host=" + c.host + " port=" + c.port
+                                         + " dbname=" + korva::test::TestDatabase::instance().name())});
+    auto sessao = korva::test::TestDatabase::instance().connect(papel.toStdString(),
+                                                                senha.toStdString());
+    korva::test::exec(sessao.get(), "CALL korva.set_nls_parameters(); CALL pkg_korva.set_empresa(1)");
+    db.attach(sessao.get());
+    auto entra = [&](const QString &usuario) {
+        script->expect("F_LoginOrdemCompra", [&, usuario](korva::Form &f) {
+            auto &l = static_cast<TF_LoginOrdemCompra &>(f);
+            l.Edit1->setText(usuario);
+            l.Edit2->setText(senha);
+            korva::userClick(l.B_Ok);
+        });
+    };
+    altera(2, [&](TF_OrdemCompraDetalhe &w) {
+        abreLote(w, 21);
+        linha(w, 211);
+        ASSERT_TRUE(w.SpeedButton1->isEnabled());
+
+        // Another valid user is not the session's: everything stays closed.
+        entra(outro);
+        korva::userClick(w.SpeedButton1);
+        EXPECT_FALSE(w.login_alteracao_LoteAbatePreco);
+        EXPECT_FALSE(w.cxGrid1->column(int(ColunaPreco::QuantidadeAcerto)).editable);
+
+        entra(papel);
+        korva::userClick(w.SpeedButton1);
+        EXPECT_TRUE(w.login_alteracao_LoteAbatePreco);
+        EXPECT_TRUE(w.permite_alterar_precos_lote);
+        EXPECT_EQ(w.Q_LoteAbatePreco.state(), korva::DataSetState::Edit);
+        for (ColunaPreco col : {ColunaPreco::UnitarioAjustado, ColunaPreco::QuantidadeAcerto,
+                                ColunaPreco::EspecieNota, ColunaPreco::DescontoEfetuado})
+            EXPECT_TRUE(w.cxGrid1->column(int(col)).editable) << int(col);
+        for (ColunaPreco col : {ColunaPreco::Classificacao, ColunaPreco::PesoBruto,
+                                ColunaPreco::Total, ColunaPreco::PesoLiquido})
+            EXPECT_FALSE(w.cxGrid1->column(int(col)).editable) << int(col);
+        w.Q_LoteAbatePreco.cancel();
+    });
+    db.detach();
+    sessao.reset();
+    db.attach(conn.get());
+    for (const QString &r : {papel, outro})
+        exec("DROP ROLE IF EXISTS " + r.toStdString());
 }

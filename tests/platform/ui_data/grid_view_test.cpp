@@ -267,6 +267,43 @@ TEST_F(GridViewTest, BandsSpanTheirVisibleColumns)
     EXPECT_EQ(banded.cellText(0, 1), "Fazenda Boa Vista");
 }
 
+TEST_F(GridViewTest, SettingABandWidthScalesItsVisibleColumns)
+{
+    BandedGridView banded;
+    std::vector<GridViewColumn> columns{col("ID", "Lote", 50), col("NOME", "Fazenda", 150),
+                                        col("VALOR", "Peso", 100), col("CNPJ", "CNPJ", 70)};
+    columns[3].band = 1;
+    banded.setBands({"Pesagem", "Nota"});
+    banded.setColumns(columns);
+    banded.setDataSource(&source);
+    banded.setColumnVisible(1, false);
+    banded.setBandWidth(0, 397);
+    EXPECT_EQ(banded.bandWidth(0), 397);
+    EXPECT_EQ(banded.column(0).width, 132); // 50 of 150, scaled
+    EXPECT_EQ(banded.column(1).width, 150); // hidden: kept
+    EXPECT_EQ(banded.bandWidth(1), 70);     // other bands untouched
+}
+
+// A closed column is skipped by the cursor in the direction it moved; with no open column that
+// way the cursor stays where it was.
+TEST_F(GridViewTest, TheCursorSkipsColumnsThatMayNotTakeTheFocus)
+{
+    grid.resize(600, 200);
+    grid.show();
+    QCoreApplication::processEvents();
+    DBGrid *view = grid.tableView();
+    grid.setColumnFocusable(1, false);
+    grid.setColumnFocusable(4, false);
+    view->setCurrentIndex(view->model()->index(0, 0));
+    view->setCurrentIndex(view->model()->index(0, 1));
+    EXPECT_EQ(view->currentIndex().column(), 2);
+    view->setCurrentIndex(view->model()->index(0, 1));
+    EXPECT_EQ(view->currentIndex().column(), 0);
+    view->setCurrentIndex(view->model()->index(0, 3));
+    view->setCurrentIndex(view->model()->index(0, 4));
+    EXPECT_EQ(view->currentIndex().column(), 3);
+}
+
 TEST_F(GridViewTest, BuiltInTextsFollowTheModulesTranslator)
 {
     EXPECT_EQ(grid.noDataText(), "<No data to display>"); // no translator: the built-in texts

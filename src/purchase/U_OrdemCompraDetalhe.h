@@ -11,6 +11,8 @@
 #include "ui_U_OrdemCompraDetalhe.h"
 
 #include "lote_abate_preco_regras.h"
+#include "platform/report/text_printer.h"
+#include "weighing/romaneio_texto.h"
 
 #include <QDateTime>
 #include <QString>
@@ -447,6 +449,30 @@ public:
 private:
     void executaRotina(korva::DataSet &ordem, const QString &rotina, bool empresa = false);
     bool confirma(const QString &pergunta);
+
+    // ---- weighing slips of the lots tab (U_OrdemCompraDetalheRomaneio.cpp)
+public:
+    // Print data sets of the focused lot, read by the text slips.
+    korva::Query Q_PesagemCarcaca;
+    korva::Query Q_Principal;
+    korva::Query Q_Totalizacao;
+    korva::Query Q_TotalEspecie;
+    korva::Query Q_CalcTotalClassif;
+    korva::Query Q_TotalTipificacao;
+    korva::Query Q_TotalQualidade;
+    korva::Query Q_TotalLayout_D;
+    korva::TextPrinter RDprint1;
+    QDateTime data_abate;
+    // The data sets and carcass range handed to the slips.
+    korva::romaneio::DadosRomaneio dadosRomaneio();
+
+public slots:
+    void SpeedButton3Click(QObject *sender);
+
+private:
+    void defineRomaneio();
+    bool romaneioDefinido_ = false;
+
 };
 
 extern TF_OrdemCompraDetalhe *F_OrdemCompraDetalhe;

@@ -9,7 +9,8 @@ ALTER TABLE korva_pec.lote_abate
 
 ALTER TABLE korva_pec.especie_gado
     ADD COLUMN IF NOT EXISTS ativo numeric(1) NOT NULL DEFAULT 1,
-    ADD COLUMN IF NOT EXISTS pesagem_unica numeric(1) DEFAULT 0;
+    -- the species' weighing mode: 'U' when a carcass is weighed whole, once
+    ADD COLUMN IF NOT EXISTS pesagem_unica varchar(1);
 
 ALTER TABLE korva_pec.classificacao_pesagem
     ADD COLUMN IF NOT EXISTS codigo_empresa numeric(4),

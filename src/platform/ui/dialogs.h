@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+
+class QPrinter;
 
 namespace korva {
 
@@ -51,6 +54,10 @@ struct PrintRequest
     int toPage = 0;
     int copies = 1;
     QString printerName; // out: the chosen printer
+    // When set, the dialog shows these pages in a preview the user prints from; printed (out)
+    // then says the pages have gone to the printer already.
+    std::function<void(QPrinter &)> preview;
+    bool printed = false;
 };
 
 // The one place where the module talks to the user outside its own windows: message boxes,

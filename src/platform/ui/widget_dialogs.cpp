@@ -6,6 +6,7 @@
 #include "events.h"
 
 #include <QApplication>
+#include <QPrintPreviewDialog>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -93,6 +94,19 @@ std::optional<QString> WidgetDialogs::showFile(const FileRequest &request)
 
 bool WidgetDialogs::showPrinter(PrintRequest &request)
 {
+    if (request.preview) {
+        QPrinter printer;
+        printer.setCopyCount(request.copies);
+        QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
+                         [&request](QPrinter *destino) { request.preview(*destino); });
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        request.copies = printer.copyCount();
+        request.printerName = printer.printerName();
+        request.printed = true;
+        return true;
+    }
     QPrinter printer;
     printer.setCopyCount(request.copies);
     QPrintDialog dialog(&printer, QApplication::activeWindow());

@@ -1,0 +1,235 @@
+// The weighing slip of a 1 000-carcass lot, layout A (two carcasses per line) and one carcass per
+// line: the slip read from the database and written to a text file (for reference), the text
+// printer alone (the slip's writes replayed into pages and the file) and a plain loop writing the
+// same bytes to a file. All three run in the same process on the same slip.
+//
+//   eval "$(scripts/localdb.sh env)"; build/release/bench/korva_romaneio_bench
+//
+// A scratch database is cloned from the template (KORVA_TEMPLATE_DB, default korva_template) on
+// the private cluster (KORVA_PGHOST, KORVA_PGPORT, KORVA_PGSUPERUSER) and dropped at the end.
+#include "U_Datamodule_Library.h"
+
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/report/text_printer.h"
+#include "platform/ui/application.h"
+#include "weighing/romaneio_consultas.h"
+#include "weighing/romaneio_texto.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char *const BenchDb = "korva_romaneio_bench";
+constexpr int Repeticoes = 7;
+
+std::string env(const char *name, const char *fallback)
+{
+    const char *value = std::getenv(name);
+    return value && *value ? value : fallback;
+}
+
+std::string conninfo(const std::string &db)
+{
+    return "host=" + env("KORVA_PGHOST", "/tmp") + " port=" + env("KORVA_PGPORT", "5432")
+           + " user=" + env("KORVA_PGSUPERUSER", "postgres") + " dbname=" + db;
+}
+
+void run(PGconn *conn, const std::string &sql)
+{
+    PGresult *r = PQexec(conn, sql.c_str());
+    const ExecStatusType status = PQresultStatus(r);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        std::cerr << "korva_romaneio_bench: " << PQerrorMessage(conn) << "\n";
+        PQclear(r);
+        std::exit(1);
+    }
+    PQclear(r);
+}
+
+void recreateDatabase(bool create)
+{
+    PGconn *admin = PQconnectdb(conninfo("postgres").c_str());
+    if (PQstatus(admin) != CONNECTION_OK) {
+        std::cerr << "korva_romaneio_bench: " << PQerrorMessage(admin) << "\n";
+        std::exit(1);
+    }
+    run(admin, std::string("DROP DATABASE IF EXISTS ") + BenchDb);
+    if (create)
+        run(admin, std::string("CREATE DATABASE ") + BenchDb + " TEMPLATE "
+                       + env("KORVA_TEMPLATE_DB", "korva_template"));
+    PQfinish(admin);
+}
+
+void fill(PGconn *conn)
+{
+    run(conn, R"(
+        INSERT INTO korva.config_korva (id) VALUES (1) ON CONFLICT DO NOTHING;
+        INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Frigorífico');
+        INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, nome)
+            VALUES (1, 1, 'Pecuarista');
+        INSERT INTO korva_pec.especie_gado (id_especie_gado, descricao)
+            VALUES (1, 'BOI'), (2, 'VACA');
+        INSERT INTO korva_pec.classificacao_pesagem (id_classificacao_pesagem, descricao)
+            VALUES (1, 'LEVE'), (2, 'PESADO');
+        INSERT INTO korva_pec.tipificacao_gado (id_tipificacao_gado, descricao, sigla)
+            VALUES (1, 'MACHO', 'MJ'), (2, 'FEMEA', 'N');
+        INSERT INTO korva_pec.qualidade_carcaca (id_qualidade_carcaca, descricao)
+            VALUES (1, 'BOA'), (2, 'REGULAR');
+        INSERT INTO korva_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa,
+            id_entidade_proprietario, data_abate) VALUES (1, 1, 1, DATE '2026-12-10');
+        INSERT INTO korva_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, numero_lote,
+            sequencia, data_inicio) VALUES (1, 1, 1, 1, TIMESTAMP '2026-12-10 07:00');
+        INSERT INTO korva_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, id_especie_gado,
+            carcaca1, carcaca2, peso1, peso2, id_classificacao_pesagem, id_tipificacao_gado,
+            id_qualidade_carcaca)
+        SELECT n, 1, 1 + n % 2, 2 * n - 1, 2 * n, 120 + n % 37, 119 + n % 41, 1 + n % 2,
+               1 + n % 2, 1 + n % 2
+          FROM generate_series(1, 1000) n;
+        INSERT INTO korva_pec.registro_abate (id_registro_abate, id_lote_abate, data_registro,
+            sequencia, id_carcaca_pesagem)
+        SELECT n, 1, TIMESTAMP '2026-12-10 07:00', n, n FROM generate_series(1, 1000) n;
+    )");
+}
+
+double mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+struct Janela
+{
+    korva::Query Q_PesagemCarcaca, Q_Principal, Q_Totalizacao, Q_TotalEspecie, Q_CalcTotalClassif,
+        Q_TotalTipificacao, Q_TotalQualidade, Q_TotalLayout_D;
+    double primeira = 0;
+    double ultima = 0;
+
+    Janela()
+    {
+        using namespace korva::romaneio;
+        const auto define = [](korva::Query &q, const QString &sql) {
+            q.setDatabaseName(QStringLiteral("Data_Base"));
+            q.sql().setLines({sql});
+        };
+        define(Q_PesagemCarcaca, sqlCabecalho());
+        define(Q_Principal, sqlCarcacas());
+        define(Q_Totalizacao, sqlTotalizacao());
+        define(Q_TotalEspecie, sqlTotalEspecie());
+        define(Q_CalcTotalClassif, sqlTotalClassificacao());
+        define(Q_TotalTipificacao, sqlTotalTipificacao(Contagem::MeiaCabeca));
+        define(Q_TotalQualidade, sqlTotalQualidade(Contagem::MeiaCabeca));
+        define(Q_TotalLayout_D, sqlTotalLayoutD(Contagem::MeiaCabeca));
+        Q_PesagemCarcaca.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(1);
+        Q_PesagemCarcaca.open();
+        Q_Principal.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(1);
+        Q_Principal.open();
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qt(argc, argv);
+    recreateDatabase(true);
+    PGconn *conn = PQconnectdb(conninfo(BenchDb).c_str());
+    if (PQstatus(conn) != CONNECTION_OK) {
+        std::cerr << "korva_romaneio_bench: " << PQerrorMessage(conn) << "\n";
+        return 1;
+    }
+    fill(conn);
+    {
+        korva::Application app;
+        auto *dm = new TDataModule_Library(&app);
+        run(conn, "CALL korva.set_nls_parameters()");
+        dm->Database1->attach(conn);
+        QTemporaryDir dir;
+
+        for (const char *layout : {"LAYOUT_A", "LAYOUT_C"}) {
+            run(conn, std::string("UPDATE korva.config_korva SET layout_pesagem_carcaca = '")
+                          + layout + "'");
+            std::vector<double> banco, impressora, laco;
+            korva::TextPrinter modelo;
+            for (int i = 0; i < Repeticoes; ++i) {
+                // The slip read from the database and written to its file.
+                QElapsedTimer t;
+                t.start();
+                Janela janela;
+                korva::romaneio::DadosRomaneio dados{
+                    janela.Q_PesagemCarcaca,   janela.Q_Principal,        janela.Q_Totalizacao,
+                    janela.Q_TotalEspecie,     janela.Q_CalcTotalClassif, janela.Q_TotalTipificacao,
+                    janela.Q_TotalQualidade,   janela.Q_TotalLayout_D,    janela.primeira,
+                    janela.ultima,             1};
+                korva::TextPrinter rd;
+                korva::romaneio::PreparaPaginaRomaneio(rd);
+                rd.Abrir();
+                korva::romaneio::ImprimeRomaneioPadrao(rd, dados);
+                rd.gerarTXT(dir.filePath("banco.txt"));
+                rd.Fechar();
+                banco.push_back(t.nsecsElapsed() / 1e6);
+                modelo = rd;
+            }
+            const std::vector<korva::TextPrinter::Escrita> escritas = modelo.escritas();
+            const QByteArray bytes = modelo.textoArquivo();
+            for (int i = 0; i < Repeticoes; ++i) {
+                // The same writes into pages and the file.
+                QElapsedTimer t;
+                t.start();
+                korva::TextPrinter rd;
+                korva::romaneio::PreparaPaginaRomaneio(rd);
+                rd.Abrir();
+                int pagina = 0;
+                for (const auto &e : escritas) {
+                    while (pagina < e.pagina) {
+                        rd.Novapagina();
+                        ++pagina;
+                    }
+                    rd.ImpF(e.linha, e.coluna, e.texto, e.estilos);
+                }
+                rd.gerarTXT(dir.filePath("impressora.txt"));
+                rd.Fechar();
+                impressora.push_back(t.nsecsElapsed() / 1e6);
+
+                // A plain loop writing the same bytes, line by line.
+                t.restart();
+                QFile f(dir.filePath("laco.txt"));
+                if (!f.open(QIODevice::WriteOnly))
+                    return 1;
+                qsizetype inicio = 0;
+                while (inicio < bytes.size()) {
+                    const qsizetype fim = bytes.indexOf('\n', inicio) + 1;
+                    f.write(bytes.constData() + inicio, fim - inicio);
+                    inicio = fim;
+                }
+                f.close();
+                laco.push_back(t.nsecsElapsed() / 1e6);
+            }
+            std::printf("%s: %d pages, %lld bytes, %zu writes\n", layout, modelo.paginas(),
+                        static_cast<long long>(bytes.size()), escritas.size());
+            std::printf("  slip from the database to the file: %8.2f ms\n", mediana(banco));
+            std::printf("  text printer (pages and file):      %8.2f ms\n", mediana(impressora));
+            std::printf("  plain loop (same bytes):            %8.2f ms\n", mediana(laco));
+            std::printf("  text printer / plain loop:          %8.1f\n",
+                        mediana(impressora) / std::max(mediana(laco), 1e-3));
+        }
+        dm->Database1->detach();
+        delete dm;
+    }
+    PQfinish(conn);
+    recreateDatabase(false);
+    return 0;
+}

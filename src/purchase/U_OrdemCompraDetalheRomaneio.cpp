@@ -1,0 +1,123 @@
+// The weighing-slip button of the lots tab: the slip of the focused lot in the layout the
+// installation configures, composed on the window's text printer.
+
+#include "U_OrdemCompraDetalhe.h"
+
+#include "U_OrdemCompra.h"
+#include "funcoes_globais.h"
+
+#include "platform/db/field.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
+#include "weighing/romaneio_consultas.h"
+
+namespace {
+
+bool editandoRomaneio(const korva::DataSet &ds)
+{
+    return ds.state() == korva::DataSetState::Edit || ds.state() == korva::DataSetState::Insert;
+}
+
+// Read again at every comparison, as the installation may change it between them.
+QString layoutRomaneio()
+{
+    return ValorConfiguracao(QStringLiteral("LAYOUT_ROMANEIO_ORDEM_COMPRA")).toString().toUpper();
+}
+
+void defineConsulta(korva::Query &q, const QString &sql)
+{
+    q.setDatabaseName(QStringLiteral("Data_Base"));
+    q.sql().setLines({sql});
+}
+
+} // namespace
+
+void TF_OrdemCompraDetalhe::defineRomaneio()
+{
+    if (romaneioDefinido_)
+        return;
+    using namespace korva::romaneio;
+    defineConsulta(Q_PesagemCarcaca, sqlCabecalho());
+    defineConsulta(Q_Principal, sqlCarcacas());
+    defineConsulta(Q_Totalizacao, sqlTotalizacao());
+    defineConsulta(Q_TotalEspecie, sqlTotalEspecie());
+    defineConsulta(Q_CalcTotalClassif, sqlTotalClassificacao());
+    defineConsulta(Q_TotalTipificacao, sqlTotalTipificacao(Contagem::MeiaCabeca));
+    defineConsulta(Q_TotalQualidade, sqlTotalQualidade(Contagem::MeiaCabeca));
+    defineConsulta(Q_TotalLayout_D, sqlTotalLayoutD(Contagem::MeiaCabeca));
+    RDprint1.Titulo = QStringLiteral("Romaneio de Abate");
+    romaneioDefinido_ = true;
+}
+
+korva::romaneio::DadosRomaneio TF_OrdemCompraDetalhe::dadosRomaneio()
+{
+    defineRomaneio();
+    double empresa = 0;
+    if (F_OrdemCompra && F_OrdemCompra->Q_Empresa.isActive() && !F_OrdemCompra->Q_Empresa.isEmpty())
+        empresa = F_OrdemCompra->Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA"))->asFloat();
+    return korva::romaneio::DadosRomaneio{
+        Q_PesagemCarcaca, Q_Principal,        Q_Totalizacao,      Q_TotalEspecie,
+        Q_CalcTotalClassif, Q_TotalTipificacao, Q_TotalQualidade, Q_TotalLayout_D,
+        primeira_cabeca,  ultima_cabeca,      empresa};
+}
+
+void TF_OrdemCompraDetalhe::SpeedButton3Click(QObject *)
+{
+    if (editandoRomaneio(Q_LoteAbate)) {
+        Q_LoteAbate.post();
+        Q_LoteAbate.applyUpdates();
+    }
+    if (editandoRomaneio(Q_LoteAbatePreco)) {
+        Q_LoteAbatePreco.post();
+        Q_LoteAbatePreco.applyUpdates();
+    }
+    defineRomaneio();
+
+    // The graphical slip of layout H is not built yet; its value prints nothing.
+    if (layoutRomaneio() == QStringLiteral("LAYOUT_H"))
+        return;
+
+    const korva::Field *abate = ordem().findField(QStringLiteral("Data Abate"));
+    data_abate = abate && !abate->isNull() ? abate->asDateTime() : QDateTime();
+
+    const QVariant lote = Q_LoteAbate.isActive() && !Q_LoteAbate.isEmpty()
+                              ? Q_LoteAbate.fieldByName(QStringLiteral("id_lote_abate"))->value()
+                              : QVariant();
+    Q_Principal.close();
+    Q_Principal.paramByName(QStringLiteral("ID_LOTE_ABATE")).setValue(lote.isNull() ? 0 : lote);
+    Q_Principal.open();
+    if (Q_Principal.isEmpty()) {
+        korva::dialogs().message(korva::MessageKind::Information,
+                                 QStringLiteral("Não há dados para impressão do relatório!"));
+        return;
+    }
+    Q_Principal.last();
+    ultima_cabeca = Q_Principal.fieldByName(QStringLiteral("ID_CARCACA_PESAGEM"))->asFloat();
+
+    Q_PesagemCarcaca.close();
+    Q_PesagemCarcaca.paramByName(QStringLiteral("ID_LOTE_ABATE")).setValue(lote);
+    Q_PesagemCarcaca.open();
+
+    using Romaneio = void (*)(korva::TextPrinter &, korva::romaneio::DadosRomaneio &);
+    Romaneio romaneio = korva::romaneio::ImprimeRomaneioPadrao;
+    for (const char *proprio : {"LAYOUT_I", "LAYOUT_J", "LAYOUT_M", "LAYOUT_N", "LAYOUT_G"}) {
+        if (layoutRomaneio() == QLatin1String(proprio))
+            return; // slips of their own, not built yet
+    }
+    if (layoutRomaneio() == QStringLiteral("LAYOUT_K"))
+        romaneio = korva::romaneio::ImprimeRomaneioPesagem;
+    else if (layoutRomaneio() == QStringLiteral("LAYOUT_L"))
+        romaneio = korva::romaneio::ImprimeRomaneioLayoutL;
+
+    korva::romaneio::DadosRomaneio dados = dadosRomaneio();
+    korva::romaneio::PreparaPaginaRomaneio(RDprint1);
+    RDprint1.Abrir();
+    try {
+        romaneio(RDprint1, dados);
+        RDprint1.Setup();
+    } catch (...) {
+        RDprint1.Fechar();
+        throw;
+    }
+    RDprint1.Fechar();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+// SQL of the data sets the text weighing slips read: the order detail window's print data
+// sets and the settlement file's own queries are built here from one text each; what differs
+// between them (halves counted as half a head, or whole carcasses) is an argument.
+//
+// Parameters: the lot (ID_LOTE_ABATE, or LOTE_ABATE for the totals), the species
+// (ID_ESPECIE_GADO, 0 = all) and the carcass range (PRIMEIRA_CABECA, ULTIMA_CABECA: keys of
+// KORVA_PEC.CARCACA_PESAGEM). Every parameter is numeric.
+
+#include <QString>
+
+namespace korva::romaneio {
+
+// How the summaries count a carcass: each half half a head under its own typification and
+// quality (the detail window's slips), or the whole carcass one head under the carcass's.
+enum class Contagem { MeiaCabeca, CarcacaInteira };
+
+// Header row of a lot: Lote, "Ordem Compra", OBSERVACOES, DESCRICAO_DESTINO,
+// "Propriedade Rural", Cidade, UF, Pecuarista, HORA_INICIO, DATA_INICIO, "Espécie", "Cabeças",
+// DATA_ABATE, NUMERO_LOTE, SEQUENCIA.
+QString sqlCabecalho();
+// The lot's carcass rows ascending by key; with the numbering columns (Item, "Peso@",
+// SEQUENCIA_ABATE_REGISTRO) or without them.
+QString sqlCarcacas(bool comNumeracao = true);
+// Totals of the lot, species and range with the lot's sanitary slaughters. Column names are
+// the window's ("Total Final", "Qtde Cabeças", "Média") or the settlement file's
+// (Total_Final, Qtde_Cabecas, Media).
+QString sqlTotalizacao(bool nomesArquivo = false);
+QString sqlTotalEspecie();
+QString sqlTotalClassificacao();
+QString sqlTotalTipificacao(Contagem contagem);
+QString sqlTotalQualidade(Contagem contagem);
+QString sqlTotalLayoutD(Contagem contagem);
+// Layout L: per weight classification and unit value of the lot's price lines.
+QString sqlClassificacaoLayoutL();
+
+// A weight less its discount, as an SQL expression over two numeric expressions: the weight
+// minus ROUND(weight x percentage / 100, 2); an empty percentage counts as 0 %. The carcass
+// total's discount is taken on the total, not added from the halves.
+QString sqlPesoMenosDesconto(const QString &peso, const QString &percentual);
+
+} // namespace korva::romaneio

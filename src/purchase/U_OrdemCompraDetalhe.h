@@ -381,6 +381,7 @@ private:
     void defineDadosConsulta();
     void defineGlifo(QAbstractButton *botao, const char *imagem);
     bool entidadeTemTipo(double idEntidade, const char *tipo);
+    void ajustaAreaCliente();
     bool gerarRegistrosLigado_ = false;
     bool somenteLeitura_ = false; // the order opened read-only (a closed settlement)
 

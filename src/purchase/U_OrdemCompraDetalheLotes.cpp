@@ -9,6 +9,7 @@
 
 #include "U_LoginOrdemCompra.h"
 #include "U_PesquisaGlobal5.h"
+#include "consulta_sessao.h"
 #include "funcoes_globais.h"
 #include "lote_abate_preco_sql.h"
 
@@ -40,18 +41,6 @@ double numero(const korva::DataSet &ds, const char *campo)
 korva::Field *campo(const korva::DataSet &ds, const char *nome)
 {
     return ds.fieldByName(QString::fromUtf8(nome));
-}
-
-std::unique_ptr<korva::Query> consulta(const QStringList &sql,
-                                       std::initializer_list<std::pair<QString, QVariant>> params)
-{
-    auto q = std::make_unique<korva::Query>();
-    q->setDatabaseName(QStringLiteral("Data_Base"));
-    q->sql().setLines(sql);
-    for (const auto &[nome, valor] : params)
-        q->paramByName(nome).setValue(valor);
-    q->open();
-    return q;
 }
 
 bool editando(const korva::DataSet &ds)
@@ -608,7 +597,7 @@ void TF_OrdemCompraDetalhe::AtualizaPesoLiquido()
         // Only a line being edited takes the weighings' weight.
         if (ds.state() != korva::DataSetState::Edit)
             return;
-        auto peso = consulta(
+        auto peso = consultaSessao(
             {
                 QStringLiteral("select /*PRG# 3362*/ sum(coalesce(peso1, 0) + coalesce(peso2, 0)) peso"),
                 QStringLiteral("  from (select peso1, peso2 from korva_pec.carcaca_pesagem"),
@@ -635,7 +624,7 @@ void TF_OrdemCompraDetalhe::AtualizaPesoLiquido()
 
 double TF_OrdemCompraDetalhe::CalculaDescontoFunrural()
 {
-    auto parametros = consulta(
+    auto parametros = consultaSessao(
         {QStringLiteral("select /*PRG# 3362*/ digita_funrural_ordem_compra from korva_pec.parametros"),
          QStringLiteral(" where codigo_empresa = :EMPRESA")},
         {{QStringLiteral("EMPRESA"), empresaOrdem()}});
@@ -780,7 +769,7 @@ void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoBeforePost(korva::DataSet &ds)
 
     // 1. A lot released for invoicing is read now: another user may have released it since
     //    the lines were opened.
-    auto liberacao = consulta(
+    auto liberacao = consultaSessao(
         {QStringLiteral("select /*PRG# 3362*/ coalesce(data_liberacao_fat, data_liberacao_fat_wf) liberacao"),
          QStringLiteral("  from korva_pec.lote_abate where id_lote_abate = :LOTE")},
         {{QStringLiteral("LOTE"), lote}});
@@ -819,7 +808,7 @@ void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoBeforePost(korva::DataSet &ds)
         if (notaMudou || pautaMudou) {
             const qint64 especie = inteiroDe(nota->value()) != 0 ? inteiroDe(nota->value())
                                                                   : inteiroDe(pauta->value());
-            auto negociado = consulta(
+            auto negociado = consultaSessao(
                 {QStringLiteral("select /*PRG# 3362*/ valor_arroba from korva_pec.item_ordem_compra_gado"),
                  QStringLiteral(" where id_ordem_compra_gado = :ORDEM and id_especie_gado = :ESPECIE"),
                  QStringLiteral(" order by id_item_ordem_compra_gado limit 1")},
@@ -888,7 +877,7 @@ void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoBeforePost(korva::DataSet &ds)
             || F_OrdemCompra->Q_Parametro_Compra.fieldByName(QStringLiteral("validar_cota_metodo"))
                        ->asString() == QLatin1String("F"))
         && numero(ds, "UNITARIO_CALCULADO") < numero(ds, "VALOR_UNITARIO")) {
-        auto liberado = consulta(
+        auto liberado = consultaSessao(
             {QStringLiteral("select /*PRG# 3362*/ preco_liberado from korva_pec.lote_abate_preco_liberado"),
              QStringLiteral(" where id_lote_abate_preco = :LINHA")},
             {{QStringLiteral("LINHA"), campo(ds, "ID_LOTE_ABATE_PRECO")->value()}});
@@ -909,7 +898,7 @@ void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoBeforePost(korva::DataSet &ds)
 
 bool TF_OrdemCompraDetalhe::LancarLoteAbatePreco(double idOrdem)
 {
-    auto recebido = consulta(
+    auto recebido = consultaSessao(
         {QStringLiteral("select /*PRG# 3362*/ 1 from korva_pec.recebimento_gado r"),
          QStringLiteral("  join korva_pec.item_recebimento_gado i on i.id_recebimento_gado = r.id_recebimento_gado"),
          QStringLiteral(" where r.id_ordem_compra_gado = :ORDEM limit 1")},
@@ -922,7 +911,7 @@ bool TF_OrdemCompraDetalhe::LancarLoteAbatePreco(double idOrdem)
             korva::MessageButtons::Ok, QStringLiteral("Atenção"));
         return false;
     }
-    auto lote = consulta(
+    auto lote = consultaSessao(
         {QStringLiteral("select /*PRG# 3362*/ 1 from korva_pec.lote_abate"),
          QStringLiteral(" where id_ordem_compra_gado = :ORDEM limit 1")},
         {{QStringLiteral("ORDEM"), idOrdem}});

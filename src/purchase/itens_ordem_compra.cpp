@@ -1,6 +1,7 @@
 #include "itens_ordem_compra.h"
 
 #include "U_LoginOrdemCompra.h"
+#include "consulta_sessao.h"
 #include "funcoes_globais.h"
 
 #include "platform/db/database_error.h"
@@ -20,19 +21,6 @@ namespace ItensOrdemCompra {
 namespace {
 
 using korva::MessageKind;
-
-// A short-lived query on the session; parameters bound by name before it opens.
-std::unique_ptr<korva::Query> consulta(const QStringList &sql,
-                                       std::initializer_list<std::pair<QString, QVariant>> params)
-{
-    auto q = std::make_unique<korva::Query>();
-    q->setDatabaseName(QStringLiteral("Data_Base"));
-    q->sql().setLines(sql);
-    for (const auto &[nome, valor] : params)
-        q->paramByName(nome).setValue(valor);
-    q->open();
-    return q;
-}
 
 [[noreturn]] void recusa(MessageKind kind, const QString &texto, const QString &caption = {})
 {
@@ -213,7 +201,7 @@ void PreparaFormasPagamento(korva::Query &termos, double idOrdem)
 
 Ordem LeOrdem(double idOrdem)
 {
-    auto q = consulta(
+    auto q = consultaSessao(
         {
             QStringLiteral("SELECT O.ID_ORDEM_COMPRA_GADO, O.CODIGO_EMPRESA, O.SITUACAO,"),
             QStringLiteral("       COALESCE(O.ID_MODIFICA_OC, 0) ID_MODIFICA_OC, CI.UF,"),
@@ -321,7 +309,7 @@ QString TextoLogItem(const korva::DataSet &item)
 Preco ClassificaOriginacao(const Ordem &ordem, double especie, const QVariant &valor)
 {
     // QPrecoOriginacaoItem, with the grading done by the server on the typed value.
-    auto q = consulta(
+    auto q = consultaSessao(
         {
             QStringLiteral("SELECT /*PRG# 3362*/ I.VALOR_BASE, I.VALOR_MARGEM_NEGOCIACAO,"),
             QStringLiteral("       CASE WHEN CAST(:VALOR AS numeric) <= I.VALOR_BASE THEN 'PO'"),
@@ -355,7 +343,7 @@ Preco VerificaCota(const Ordem &ordem, double especie, const QString &formaPagam
 {
     const QDate dataCota = ordem.cotaAbateDataDigitacao != 0 ? ordem.data : ordem.dataAbate;
     // Q_ValorCota and Q_LiberacaoCota in one statement; the limits are compared by the server.
-    auto q = consulta(
+    auto q = consultaSessao(
         {
             QStringLiteral("SELECT C.EXISTE, C.PRECO_AVISTA, C.PRECO_APRAZO,"),
             QStringLiteral("       P.PERMITIDO_AVISTA, P.PERMITIDO_APRAZO,"),
@@ -461,7 +449,7 @@ void ValidaItem(korva::DataSet &item, const RegrasItem &regras)
     const bool inserindo = item.state() == korva::DataSetState::Insert;
     const bool especieMudou = !inserindo && codigo->oldValue().toDouble() != especie;
     if (inserindo || especieMudou) {
-        auto repetida = consulta(
+        auto repetida = consultaSessao(
             {
                 QStringLiteral("SELECT 1 FROM KORVA_PEC.ITEM_ORDEM_COMPRA_GADO"),
                 QStringLiteral(" WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
@@ -477,7 +465,7 @@ void ValidaItem(korva::DataSet &item, const RegrasItem &regras)
     campo("ID_RACA")->setValue(idRaca);
 
     // Q_AtualizaPauta: the tax-table value of the species in the property's state.
-    auto pauta = consulta(
+    auto pauta = consultaSessao(
         {
             QStringLiteral("SELECT /*PRG# 3362*/ VALOR FROM KORVA_PEC.PAUTA_COMPRA_GADO"),
             QStringLiteral(" WHERE UF = :UF AND ID_ESPECIE_GADO = :ID_ESPECIE_GADO"),
@@ -512,7 +500,7 @@ void ValidaItem(korva::DataSet &item, const RegrasItem &regras)
         recusa(MessageKind::Warning,
                QStringLiteral("É necessário informar uma Justificativa para a inclusão do item!"));
 
-    auto classe = consulta(
+    auto classe = consultaSessao(
         {
             QStringLiteral("SELECT 1 FROM KORVA_PEC.CLASSIFICACAO_PESAGEM"),
             QStringLiteral(" WHERE ID_ESPECIE_GADO = :ID_ESPECIE_GADO"),
@@ -581,7 +569,7 @@ void ExcluindoItem(korva::DataSet &item, const RegrasItem &regras)
 
 bool VerificaSituacao(double idOrdem, bool validarRecebimento, bool habilitaInclui)
 {
-    auto q = consulta(
+    auto q = consultaSessao(
         {
             QStringLiteral(" SELECT SITUACAO, COALESCE(ID_MODIFICA_OC, 0) MODIFICAO_OC  "),
             QStringLiteral("   FROM KORVA_PEC.ORDEM_COMPRA_GADO "),
@@ -614,7 +602,7 @@ bool validarLoteEncerradoComNegociacaoOC(const Ordem &ordem)
 {
     if (ordem.validarEspecieNegociadaOc != 1)
         return true;
-    auto q = consulta(
+    auto q = consultaSessao(
         {
             QStringLiteral("SELECT 1 FROM KORVA_PEC.LOTE_ABATE"),
             QStringLiteral(" WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
@@ -650,7 +638,7 @@ QString LoginOrdemCompra()
 
 int PermiteAlterarValorNegociado(double idOrdem, const std::function<QString()> &login)
 {
-    auto acerto = consulta(
+    auto acerto = consultaSessao(
         {
             QStringLiteral("SELECT 1 FROM KORVA_PEC.ACERTO"),
             QStringLiteral(" WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
@@ -667,7 +655,7 @@ int PermiteAlterarValorNegociado(double idOrdem, const std::function<QString()> 
     const QString sessao = UsuarioBanco();
     bool permitido = usuario == sessao;
     if (permitido) {
-        auto direito = consulta(
+        auto direito = consultaSessao(
             {
                 QStringLiteral("SELECT 1 FROM KORVA_RH.FUNCIONARIO"),
                 QStringLiteral(" WHERE ALTERAR_VALOR_NEGOCIADO = 1"),
@@ -690,7 +678,7 @@ FormaPagamento LeFormaPagamento(const QVariant &codigo)
     FormaPagamento forma;
     if (codigo.isNull() || codigo.toString().trimmed().isEmpty())
         return forma;
-    auto q = consulta(
+    auto q = consultaSessao(
         {
             QStringLiteral("SELECT /*PRG# 3362*/ codigo_forma_pagamento, descricao, data, dias, tipo"),
             QStringLiteral("  FROM KORVA_MAT.FORMA_PAGAMENTO"),
@@ -737,7 +725,7 @@ bool AcimaDeCem(const QVariant &percentual)
 {
     if (percentual.isNull() || percentual.toString().trimmed().isEmpty())
         return false;
-    auto q = consulta({QStringLiteral("SELECT CASE WHEN CAST(:P AS numeric) > 100 THEN 1 ELSE 0 END ACIMA")},
+    auto q = consultaSessao({QStringLiteral("SELECT CASE WHEN CAST(:P AS numeric) > 100 THEN 1 ELSE 0 END ACIMA")},
                       {{QStringLiteral("P"), percentual}});
     return q->fieldByName(QStringLiteral("ACIMA"))->asInteger() == 1;
 }
@@ -763,7 +751,7 @@ void ValidaFormaPagamento(korva::DataSet &termo, const Ordem &ordem, double idLo
     auto campo = [&](const char *nome) { return termo.fieldByName(QString::fromUtf8(nome)); };
 
     // Q_Consulta_Acerto: a closed, not cancelled settlement of the current lot.
-    auto acerto = consulta(
+    auto acerto = consultaSessao(
         {
             QStringLiteral("SELECT /*PRG# 3362*/ 1 FROM korva_pec.acerto a"),
             QStringLiteral("  JOIN korva_pec.acerto_lote al ON al.id_acerto = a.id_acerto"),
@@ -784,7 +772,7 @@ void ValidaFormaPagamento(korva::DataSet &termo, const Ordem &ordem, double idLo
     if (!vazio(codigo)) {
         // Q_Porcentagem with the share typed: the other stored terms of the order plus this
         // one, so a changed term counts its stored share once, whatever was typed before.
-        auto q = consulta(
+        auto q = consultaSessao(
             {
                 QStringLiteral("SELECT /*PRG# 3362*/ SUM(PORCENTAGEM) TOTAL,"),
                 QStringLiteral("       CASE WHEN CAST(:PERCENTUAL AS numeric) > 0 THEN 1 ELSE 0 END POSITIVO,"),
@@ -834,7 +822,7 @@ void ValidaFormaPagamento(korva::DataSet &termo, const Ordem &ordem, double idLo
                     .toString();
     if (conta.trimmed().isEmpty())
         return;
-    auto dias = consulta(
+    auto dias = consultaSessao(
         {
             QStringLiteral("SELECT p.dias_minimo_vencimento dias_padrao,"),
             QStringLiteral("       pe.dias_minimo_vencimento dias_conta,"),
@@ -877,7 +865,7 @@ void ValidaFormaPagamento(korva::DataSet &termo, const Ordem &ordem, double idLo
 
 Totais CalculaTotais(double idOrdem)
 {
-    auto q = consulta(SelectTotais(), {{QStringLiteral("ID_ORDEM_COMPRA_GADO"), idOrdem}});
+    auto q = consultaSessao(SelectTotais(), {{QStringLiteral("ID_ORDEM_COMPRA_GADO"), idOrdem}});
     auto valor = [&](const char *nome) {
         const korva::Field *f = q->fieldByName(QLatin1String(nome));
         return f->isNull() ? QVariant(0.0) : f->value();
@@ -907,7 +895,7 @@ Funrural AliquotaFunrural(double idEntidadePecuarista, double empresa, int funru
     Funrural r;
     r.aliquota = atual;
     r.rotulo = rotuloAtual;
-    auto q = consulta(
+    auto q = consultaSessao(
         {
             QStringLiteral("SELECT PE.DESTACA_FUNRURAL, PE.TIPO_PESSOA,"),
             QStringLiteral("       COALESCE(PE.INCIDENCIA_FUNRURAL, 'R') INCIDENCIA_FUNRURAL,"),
@@ -945,7 +933,7 @@ Funrural AliquotaFunrural(double idEntidadePecuarista, double empresa, int funru
 
 bool AgruparPorIdade(double empresa)
 {
-    auto q = consulta(
+    auto q = consultaSessao(
         {
             QStringLiteral("SELECT ACERTO_POR_IDADE_ANIMAL FROM KORVA_PEC.PARAMETRO_ORDEM_COMPRA_GADO "),
             QStringLiteral("WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
@@ -956,7 +944,7 @@ bool AgruparPorIdade(double empresa)
 
 bool ExisteAcerto(double idOrdem)
 {
-    auto q = consulta(
+    auto q = consultaSessao(
         {
             QStringLiteral(" select 1 "),
             QStringLiteral("   from korva_pec.acerto a "),

@@ -181,6 +181,19 @@ public:
     void carcacaPorLinha();
     void carcacasDuasPorLinha();
     void linhaTotais(const QString &formatoTotal);
+    // Widths of the classification table's quantity, weight and mean columns, and the formats
+    // of its quantity and weight (the layouts differ only in these).
+    struct ColunasClassificacao
+    {
+        int qtd;
+        int peso;
+        int media;
+        QString formatoQtd;
+        QString formatoPeso;
+    };
+    // A species' title, separator and totals line; returns the species key.
+    double cabecalhoEspecie(const QString &formatoTotal);
+    void tabelaClassificacao(double especie, const ColunasClassificacao &colunas);
     void blocosAC();
     void blocosB();
     void tabelaD();
@@ -394,45 +407,58 @@ void Composicao::tabelasTipificacaoQualidade()
     }
 }
 
+double Composicao::cabecalhoEspecie(const QString &formatoTotal)
+{
+    const double especie = numero(*f.especies, QStringLiteral("ID_ESPECIE_GADO"));
+    abreTotais(especie);
+    linha += 2;
+    quebra();
+    imp(1, texto(*f.especies, QStringLiteral("DESCRICAO")));
+    quebra();
+    ++linha;
+    tracos(74);
+    ++linha;
+    quebra();
+    linhaTotais(formatoTotal);
+    linha += 2;
+    quebra();
+    return especie;
+}
+
+void Composicao::tabelaClassificacao(double especie, const ColunasClassificacao &c)
+{
+    const int colPeso = 16 + c.qtd;
+    const int colMedia = colPeso + c.peso;
+    Query &cl = *f.classificacao;
+    abreFaixa(cl, QStringLiteral("ID_LOTE_ABATE"), especie);
+    if (!cl.isEmpty()) {
+        imp(1, AlinhaEsquerda(QStringLiteral("CLASSIFICACAO"), 15)
+                   + AlinhaDireita(QStringLiteral("QTD."), c.qtd)
+                   + AlinhaDireita(QStringLiteral("PESO"), c.peso)
+                   + AlinhaDireita(QStringLiteral("MEDIA"), c.media));
+        ++linha;
+        quebra();
+        tracos(74);
+        ++linha;
+        quebra();
+    }
+    for (cl.first(); !cl.eof(); cl.next()) {
+        imp(1, AlinhaEsquerda(texto(cl, QStringLiteral("DESCRICAO")), 15));
+        imp(16, AlinhaDireita(fmt(numero(cl, QStringLiteral("Quantidade")), c.formatoQtd), c.qtd));
+        imp(colPeso,
+            AlinhaDireita(fmt(numero(cl, QStringLiteral("Peso")), c.formatoPeso), c.peso));
+        imp(colMedia, AlinhaDireita(fmt(numero(cl, QStringLiteral("Média")), F_Total), c.media));
+        ++linha;
+        quebra();
+    }
+}
+
 void Composicao::blocosAC()
 {
     abreFaixa(*f.especies, QStringLiteral("ID_LOTE_ABATE"), 0, false);
     for (f.especies->first(); !f.especies->eof(); f.especies->next()) {
-        const double especie = numero(*f.especies, QStringLiteral("ID_ESPECIE_GADO"));
-        abreTotais(especie);
-        linha += 2;
-        quebra();
-        imp(1, texto(*f.especies, QStringLiteral("DESCRICAO")));
-        quebra();
-        ++linha;
-        tracos(74);
-        ++linha;
-        quebra();
-        linhaTotais(v.totalAC);
-        linha += 2;
-        quebra();
-
-        Query &cl = *f.classificacao;
-        abreFaixa(cl, QStringLiteral("ID_LOTE_ABATE"), especie);
-        if (!cl.isEmpty()) {
-            imp(1, AlinhaEsquerda(QStringLiteral("CLASSIFICACAO"), 15)
-                       + AlinhaDireita(QStringLiteral("QTD."), 8)
-                       + AlinhaDireita(QStringLiteral("PESO"), 15)
-                       + AlinhaDireita(QStringLiteral("MEDIA"), 15));
-            ++linha;
-            quebra();
-            tracos(74);
-            ++linha;
-            quebra();
-        }
-        for (cl.first(); !cl.eof(); cl.next()) {
-            imp(1, AlinhaEsquerda(texto(cl, QStringLiteral("DESCRICAO")), 15));
-            imp(16, AlinhaDireita(fmt(numero(cl, QStringLiteral("Quantidade")), v.qtdeTabelas), 8));
-            imp(24, AlinhaDireita(fmt(numero(cl, QStringLiteral("Peso")), v.pesoAC), 15));
-            imp(39, AlinhaDireita(fmt(numero(cl, QStringLiteral("Média")), F_Total), 15));
-            ++linha;
-            quebra();
-        }
+        const double especie = cabecalhoEspecie(v.totalAC);
+        tabelaClassificacao(especie, {8, 15, 15, v.qtdeTabelas, v.pesoAC});
         tabelasTipificacaoQualidade();
     }
 }
@@ -441,42 +467,8 @@ void Composicao::blocosB()
 {
     abreFaixa(*f.especies, QStringLiteral("ID_LOTE_ABATE"), 0, false);
     for (f.especies->first(); !f.especies->eof(); f.especies->next()) {
-        const double especie = numero(*f.especies, QStringLiteral("ID_ESPECIE_GADO"));
-        abreTotais(especie);
-        linha += 2;
-        quebra();
-        imp(1, texto(*f.especies, QStringLiteral("DESCRICAO")));
-        quebra();
-        ++linha;
-        tracos(74);
-        ++linha;
-        quebra();
-        linhaTotais(v.totalB);
-        linha += 2;
-        quebra();
-
-        Query &cl = *f.classificacao;
-        abreFaixa(cl, QStringLiteral("ID_LOTE_ABATE"), especie);
-        if (!cl.isEmpty()) {
-            imp(1, AlinhaEsquerda(QStringLiteral("CLASSIFICACAO"), 15)
-                       + AlinhaDireita(QStringLiteral("QTD."), 12)
-                       + AlinhaDireita(QStringLiteral("PESO"), 18)
-                       + AlinhaDireita(QStringLiteral("MEDIA"), 21));
-            ++linha;
-            quebra();
-            tracos(74);
-            ++linha;
-            quebra();
-        }
-        for (cl.first(); !cl.eof(); cl.next()) {
-            imp(1, AlinhaEsquerda(texto(cl, QStringLiteral("DESCRICAO")), 15));
-            imp(16, AlinhaDireita(fmt(numero(cl, QStringLiteral("Quantidade")), v.qtdeClassifB),
-                                  12));
-            imp(28, AlinhaDireita(fmt(numero(cl, QStringLiteral("Peso")), F_Total), 18));
-            imp(46, AlinhaDireita(fmt(numero(cl, QStringLiteral("Média")), F_Total), 21));
-            ++linha;
-            quebra();
-        }
+        const double especie = cabecalhoEspecie(v.totalB);
+        tabelaClassificacao(especie, {12, 18, 21, v.qtdeClassifB, F_Total});
 
         ++linha;
         quebra();

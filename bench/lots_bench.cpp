@@ -17,6 +17,8 @@
 #include "platform/db/update_sql.h"
 #include "platform/ui/application.h"
 
+#include "bench_database.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -33,42 +35,13 @@ namespace {
 
 const char *const BenchDb = "korva_lots_bench";
 
-std::string env(const char *name, const char *fallback)
-{
-    const char *value = std::getenv(name);
-    return value && *value ? value : fallback;
-}
-
-std::string conninfo(const std::string &db)
-{
-    return "host=" + env("KORVA_PGHOST", "/tmp") + " port=" + env("KORVA_PGPORT", "5432")
-           + " user=" + env("KORVA_PGSUPERUSER", "postgres") + " dbname=" + db;
-}
-
-void run(PGconn *conn, const std::string &sql)
-{
-    PGresult *r = PQexec(conn, sql.c_str());
-    const ExecStatusType status = PQresultStatus(r);
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-        std::cerr << "korva_lots_bench: " << PQerrorMessage(conn) << "\n";
-        PQclear(r);
-        std::exit(1);
-    }
-    PQclear(r);
-}
+using korva_bench::conninfo;
+using korva_bench::env;
+using korva_bench::run;
 
 void recreateDatabase(bool create)
 {
-    PGconn *admin = PQconnectdb(conninfo("postgres").c_str());
-    if (PQstatus(admin) != CONNECTION_OK) {
-        std::cerr << "korva_lots_bench: " << PQerrorMessage(admin) << "\n";
-        std::exit(1);
-    }
-    run(admin, std::string("DROP DATABASE IF EXISTS ") + BenchDb);
-    if (create)
-        run(admin, std::string("CREATE DATABASE ") + BenchDb + " TEMPLATE "
-                       + env("KORVA_TEMPLATE_DB", "korva_template"));
-    PQfinish(admin);
+    korva_bench::recreateDatabase(BenchDb, create);
 }
 
 // One carcass-weight order with one lot: 60 price lines over 3 species x 4 classes x 5

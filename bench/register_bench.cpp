@@ -16,6 +16,8 @@
 #include "platform/ui/application.h"
 #include "platform/ui/control_events.h"
 
+#include "bench_database.h"
+
 #include <QApplication>
 #include <QDate>
 
@@ -34,42 +36,13 @@ namespace {
 constexpr int Orders = 100000;
 const char *const BenchDb = "korva_register_bench";
 
-std::string env(const char *name, const char *fallback)
-{
-    const char *value = std::getenv(name);
-    return value && *value ? value : fallback;
-}
-
-std::string conninfo(const std::string &db)
-{
-    return "host=" + env("KORVA_PGHOST", "/tmp") + " port=" + env("KORVA_PGPORT", "5432")
-           + " user=" + env("KORVA_PGSUPERUSER", "postgres") + " dbname=" + db;
-}
-
-void run(PGconn *conn, const std::string &sql)
-{
-    PGresult *r = PQexec(conn, sql.c_str());
-    const ExecStatusType status = PQresultStatus(r);
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-        std::cerr << "korva_register_bench: " << PQerrorMessage(conn) << "\n";
-        PQclear(r);
-        std::exit(1);
-    }
-    PQclear(r);
-}
+using korva_bench::conninfo;
+using korva_bench::env;
+using korva_bench::run;
 
 void recreateDatabase(bool create)
 {
-    PGconn *admin = PQconnectdb(conninfo("postgres").c_str());
-    if (PQstatus(admin) != CONNECTION_OK) {
-        std::cerr << "korva_register_bench: " << PQerrorMessage(admin) << "\n";
-        std::exit(1);
-    }
-    run(admin, std::string("DROP DATABASE IF EXISTS ") + BenchDb);
-    if (create)
-        run(admin, std::string("CREATE DATABASE ") + BenchDb + " TEMPLATE "
-                       + env("KORVA_TEMPLATE_DB", "korva_template"));
-    PQfinish(admin);
+    korva_bench::recreateDatabase(BenchDb, create);
 }
 
 // The orders and what they refer to; slaughter days from about 500 days back to 500 ahead.

@@ -109,23 +109,37 @@ void TF_OrdemCompraDetalhe::defineDados()
                      "KORVA_PEC.SQ_ADIANTAMENTO_COMPRA_GADO");
     formatoMoeda(Q_Adiantamento, {"Valor"});
 
+    // The lots with what the lot grid and the lot rules read: owner, procedence, species, the
+    // release (either date), and the EU flag of the receiving property, else the order's.
     // A lot of a carcass-weight order that started but received nothing is left out.
     configura(Q_LoteAbate, "Q_LoteAbate", {
         QStringLiteral("select /*PRG# 3362*/ la.id_lote_abate, la.id_ordem_compra_gado, la.numero_lote,"),
         QStringLiteral("       la.sequencia, la.data, la.data_inicio, la.data_fim, la.data_encerramento,"),
-        QStringLiteral("       la.data_liberacao_fat, la.habilitado_ue, la.observacoes_acerto,"),
-        QStringLiteral("       rec.quantidade quantidade_recebida,"),
-        QStringLiteral("       case when la.data_liberacao_fat is not null then 'FATURADO'"),
-        QStringLiteral("            when la.data_inicio is not null then 'ABATIDO' else 'CURRAL' end situacao,"),
+        QStringLiteral("       coalesce(la.data_liberacao_fat, la.data_liberacao_fat_wf) data_liberacao_fat,"),
+        QStringLiteral("       la.habilitado_ue, la.observacoes_acerto,"),
+        QStringLiteral("       ent.nome pecuarista, pr.descricao procedencia,"),
+        QStringLiteral("       (select string_agg(distinct e.descricao, ', ')"),
+        QStringLiteral("          from korva_pec.item_ordem_compra_gado i"),
+        QStringLiteral("          join korva_pec.especie_gado e on e.id_especie_gado = i.id_especie_gado"),
+        QStringLiteral("         where i.id_ordem_compra_gado = la.id_ordem_compra_gado) especies,"),
+        QStringLiteral("       rec.quantidade quantidade_recebida, 0 quantidade_graxaria,"),
+        QStringLiteral("       case when coalesce(la.data_liberacao_fat, la.data_liberacao_fat_wf) is not null"),
+        QStringLiteral("            then 'FATURADO' when la.data_inicio is not null then 'ABATIDO'"),
+        QStringLiteral("            else 'CURRAL' end situacao,"),
         QStringLiteral("       (select coalesce(sum(i.quantidade), 0) from korva_pec.item_ordem_compra_gado i"),
         QStringLiteral("         where i.id_ordem_compra_gado = la.id_ordem_compra_gado) quantidade_prevista,"),
         QStringLiteral("       case when exists (select 1 from korva_pec.acerto_lote al"),
         QStringLiteral("                           join korva_pec.acerto a on a.id_acerto = al.id_acerto"),
         QStringLiteral("                          where al.id_lote_abate = la.id_lote_abate"),
         QStringLiteral("                            and coalesce(a.cancelado, 0) = 0)"),
-        QStringLiteral("            then 1 else 0 end existe_acerto"),
+        QStringLiteral("            then 1 else 0 end existe_acerto,"),
+        QStringLiteral("       coalesce(prr.habilitado_ue, pr.habilitado_ue, 0) propriedade_habilitado_ue"),
         QStringLiteral("  from korva_pec.lote_abate la"),
         QStringLiteral("  join korva_pec.ordem_compra_gado oc on oc.id_ordem_compra_gado = la.id_ordem_compra_gado"),
+        QStringLiteral("  left join korva_ven.entidade ent on ent.id_entidade = oc.id_entidade_proprietario"),
+        QStringLiteral("  left join korva_pec.propriedade_rural pr on pr.id_propriedade_rural = oc.id_propriedade_rural"),
+        QStringLiteral("  left join korva_pec.propriedade_rural prr"),
+        QStringLiteral("         on prr.id_propriedade_rural = oc.id_propriedade_rural_receb"),
         QStringLiteral("  left join lateral (select sum(ir.quantidade) quantidade"),
         QStringLiteral("                       from korva_pec.recebimento_gado rg"),
         QStringLiteral("                       join korva_pec.item_recebimento_gado ir"),

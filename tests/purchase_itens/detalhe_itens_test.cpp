@@ -89,7 +89,6 @@ TEST_F(DetalheItensTest, AnItemIsAddedChangedAndDeletedWithTheTotalsRecomputed)
         korva::userClick(w.SpeedButton13);
         EXPECT_TRUE(w.Q_Item_Ordem_Compra_Gado.isEmpty());
         EXPECT_EQ(w.MainTable->fieldByName("Valor Total")->asFloat(), 0);
-        w.grab().save("/tmp/x/detalhe_itens.png");
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_EQ(scalar("SELECT count(*) FROM korva_pec.item_ordem_compra_gado"), "0");
@@ -132,7 +131,6 @@ TEST_F(DetalheItensTest, ATermTypedInTheGridIsWrittenWhenItsRowIsPosted)
         celula(g, 5, "100", 0);
         EXPECT_EQ(w.Q_Forma_Pagamento.recordCount(), 1);
         EXPECT_EQ(scalar("SELECT count(*) FROM korva_pec.forma_pagamento_ordem_compra"), "1");
-        w.grab().save("/tmp/x/detalhe_termos.png");
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_EQ(scalar("SELECT codigo_forma_pagamento || ' ' || porcentagem || ' ' || forma_pagamento "

@@ -131,7 +131,6 @@ TEST_F(EditorItensTest, AnInactiveOrUnknownSpeciesIsRefusedAtItsExit)
         digita(*w, w->DBEdit5, "ANG");
         sai(w->DBEdit5);
         EXPECT_EQ(q->fieldByName("DESCRICAO_RACA")->asString(), "Angus");
-        w->grab().save("/tmp/x/editor_itens.png");
         dialogs->expectMessage(korva::MessageKind::Confirmation,
                                "Dados alterados. Deseja gravar o registro?", korva::ModalResult::No);
         w->close();

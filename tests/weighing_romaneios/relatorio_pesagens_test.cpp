@@ -1,6 +1,7 @@
 #include "romaneios_fixture.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPrinter>
 
 using namespace korva::romaneio;
@@ -238,4 +239,32 @@ TEST_F(RomaneiosTest, ReportPrintedToPdfHasItsPages)
     EXPECT_EQ(texto.count(QLatin1Char('\f')), 2);
     EXPECT_EQ(texto.count(QStringLiteral("PECUARISTA:")), 2) << texto.left(600).toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Maria das Dores")));
+}
+
+// A summary section that runs over a page break goes on under the page header of the next page,
+// without its section head, and still ends with its "TOTAIS:" line after its last row.
+TEST_F(RomaneiosTest, SummarySectionOverAPageBreak)
+{
+    exec("INSERT INTO korva_pec.qualidade_carcaca (id_qualidade_carcaca, descricao)"
+         " SELECT 9300 + q, 'Q' || lpad(q::text, 2, '0') FROM generate_series(1, 40) q;"
+         " UPDATE korva_pec.carcaca_pesagem SET id_qualidade_carcaca = 9301 + (id_carcaca_pesagem"
+         " - 93000) % 40, id_tipificacao_gado = 9201 WHERE id_lote_abate = 9220");
+    const korva::TextPrinter rd = relatorioLote(9220);
+    ASSERT_EQ(rd.paginas(), 3);
+    const QStringList p2 = rd.linhasPagina(1);
+    const QStringList p3 = rd.linhasPagina(2);
+    EXPECT_TRUE(p2.join('\n').contains(QStringLiteral("RESUMO DE PESAGENS")));
+    // The page's last summary row is on line 63; the next one opens the next page.
+    EXPECT_TRUE(p2[62].startsWith(QStringLiteral("Boi Gordo Q")) ||
+                p2[62].startsWith(QStringLiteral("Vaca Gorda Q")))
+        << p2[62].toStdString();
+    EXPECT_TRUE(p2[63].isEmpty());
+    EXPECT_EQ(p3[0].trimmed(), QStringLiteral("RELATORIO DE PESAGENS"));
+    EXPECT_FALSE(p3.join('\n').contains(QStringLiteral("RESUMO DE PESAGENS")));
+    EXPECT_TRUE(p3[6].startsWith(QStringLiteral("Vaca Gorda Q"))) << p3[6].toStdString();
+    const int ultimaLinha = int(p3.indexOf(QRegularExpression(QStringLiteral("Vaca Gorda Q40.*"))));
+    const int totais = int(p3.indexOf(QRegularExpression(QStringLiteral("TOTAIS:.*"))));
+    ASSERT_GT(ultimaLinha, 6);
+    EXPECT_EQ(totais, ultimaLinha + 2);
+    EXPECT_TRUE(p3[totais + 2].startsWith(QStringLiteral("TOTAL GERAL:")));
 }

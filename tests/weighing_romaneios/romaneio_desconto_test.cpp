@@ -148,23 +148,33 @@ TEST_F(RomaneiosTest, LayoutINamesTheRancherOfTheLotItPrints)
               "Sao Gabriel do Oeste do");
 }
 
-// To the printer: the set-up is shown and the accepted job is printed once, at 12 characters
-// per inch.
-TEST_F(RomaneiosTest, DiscountedSlipToPrinterShowsTheSetUp)
+// To the printer: the set-up is shown and the accepted job is printed once, the discounted
+// slips at 12 characters per inch, the weighing report's file form at 10 on 80 columns.
+TEST_F(RomaneiosTest, ToPrinterShowsTheSetUp)
 {
-    int enviados = 0;
-    auto anterior = korva::TextPrinter::envio();
-    korva::TextPrinter::envio() = [&](const korva::TextPrinter &rd, const QString &, int, int,
-                                      int) {
-        ++enviados;
-        EXPECT_EQ(rd.FonteTamanhoPadrao, 12);
+    struct Caso
+    {
+        Rotina rotina;
+        int cpi;
+        int colunas;
     };
-    dialogs->expectPrinter(true);
-    korva::TextPrinter rd;
-    ImprimeRomaneioLayoutJ(rd, true, QString(), 9210);
-    korva::TextPrinter::envio() = anterior;
-    EXPECT_EQ(enviados, 1);
-    EXPECT_FALSE(rd.aberto());
+    for (const Caso &c : {Caso{ImprimeRomaneioLayoutJ, 12, 90}, Caso{ImprimeRomaneioLayoutI, 12, 90},
+                          Caso{ImprimeRelatorioPesagens, 10, 80}}) {
+        int enviados = 0;
+        auto anterior = korva::TextPrinter::envio();
+        korva::TextPrinter::envio() = [&](const korva::TextPrinter &rd, const QString &, int, int,
+                                          int) {
+            ++enviados;
+            EXPECT_EQ(rd.FonteTamanhoPadrao, c.cpi);
+            EXPECT_EQ(rd.TamanhoQteColunas, c.colunas);
+        };
+        dialogs->expectPrinter(true);
+        korva::TextPrinter rd;
+        c.rotina(rd, true, QString(), 9210);
+        korva::TextPrinter::envio() = anterior;
+        EXPECT_EQ(enviados, 1);
+        EXPECT_FALSE(rd.aberto());
+    }
 }
 
 // A database error inside a discounted slip closes the job and writes no file.

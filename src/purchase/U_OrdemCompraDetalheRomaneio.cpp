@@ -10,6 +10,8 @@
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "weighing/romaneio_consultas.h"
+#include "weighing/romaneio_desconto.h"
+#include "weighing/romaneio_pesagens.h"
 
 namespace {
 
@@ -98,9 +100,33 @@ void TF_OrdemCompraDetalhe::SpeedButton3Click(QObject *)
     Q_PesagemCarcaca.paramByName(QStringLiteral("ID_LOTE_ABATE")).setValue(lote);
     Q_PesagemCarcaca.open();
 
+    // The discounted slips and the weighing report of the lot of the weighings read above.
+    const double idLote = Q_Principal.fieldByName(QStringLiteral("ID_LOTE_ABATE"))->asFloat();
+    if (layoutRomaneio() == QStringLiteral("LAYOUT_I")) {
+        korva::romaneio::ImprimeRomaneioLayoutI(RDprint1, true, QString(), idLote);
+        return;
+    }
+    if (layoutRomaneio() == QStringLiteral("LAYOUT_J")) {
+        korva::romaneio::ImprimeRomaneioLayoutJ(RDprint1, true, QString(), idLote);
+        return;
+    }
+    if (layoutRomaneio() == QStringLiteral("LAYOUT_G")) {
+        korva::romaneio::PreparaPaginaRelatorioPesagens(RDprint1);
+        RDprint1.Abrir();
+        try {
+            korva::romaneio::ImprimeRelatorioPesagensLote(RDprint1, idLote);
+            RDprint1.Setup();
+        } catch (...) {
+            RDprint1.Fechar();
+            throw;
+        }
+        RDprint1.Fechar();
+        return;
+    }
+
     using Romaneio = void (*)(korva::TextPrinter &, korva::romaneio::DadosRomaneio &);
     Romaneio romaneio = korva::romaneio::ImprimeRomaneioPadrao;
-    for (const char *proprio : {"LAYOUT_I", "LAYOUT_J", "LAYOUT_M", "LAYOUT_N", "LAYOUT_G"}) {
+    for (const char *proprio : {"LAYOUT_M", "LAYOUT_N"}) {
         if (layoutRomaneio() == QLatin1String(proprio))
             return; // slips of their own, not built yet
     }

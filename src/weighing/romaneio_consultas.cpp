@@ -237,4 +237,180 @@ QString sqlPesoMenosDesconto(const QString &peso, const QString &percentual)
         .arg(peso, percentual);
 }
 
+namespace {
+
+// Condemned with a discount: typification with CONDENACAO 1 and a DESCONTO above 0; alias t.
+const QString condenadoComDesconto =
+    QStringLiteral("(coalesce(t.condenacao, 0) = 1 AND coalesce(t.desconto, 0) > 0)");
+
+// The lot's listed weighings of the weighing report (species, class, quality and typification
+// all present), one row each: the carcass's halves, its kind (0 to 5), whether it is condemned
+// with a discount, its label before the cut (species and quality, or class for 'NORMAL') and
+// its typification.
+QString pesagensRelatorio()
+{
+    return QStringLiteral(
+               "SELECT c.id_carcaca_pesagem, coalesce(c.peso1, 0) peso1,"
+               " coalesce(c.peso2, 0) peso2, %1 condenado,"
+               " CASE WHEN q.descricao = 'NORMAL' AND NOT %1 THEN 0"
+               "  WHEN q.descricao = 'REGULAR' AND NOT %1 THEN 1"
+               "  WHEN q.descricao = 'FRACO' AND NOT %1 THEN 2"
+               "  WHEN t.descricao = 'TF' AND %1 THEN 3"
+               "  WHEN t.descricao = 'CONSERVA' AND %1 THEN 4 ELSE 5 END ordem,"
+               " coalesce(e.descricao, '') || ' ' || coalesce(CASE WHEN q.descricao = 'NORMAL'"
+               "  THEN cl.descricao ELSE q.descricao END, '') rotulo,"
+               " coalesce(t.descricao, '') tipificacao"
+               " FROM korva_pec.carcaca_pesagem c"
+               " JOIN korva_pec.especie_gado e ON e.id_especie_gado = c.id_especie_gado"
+               " JOIN korva_pec.classificacao_pesagem cl"
+               "  ON cl.id_classificacao_pesagem = c.id_classificacao_pesagem"
+               " JOIN korva_pec.qualidade_carcaca q"
+               "  ON q.id_qualidade_carcaca = c.id_qualidade_carcaca"
+               " JOIN korva_pec.tipificacao_gado t ON t.id_tipificacao_gado = c.id_tipificacao_gado"
+               " WHERE c.id_lote_abate = CAST(:ID_LOTE_ABATE AS numeric)")
+        .arg(condenadoComDesconto);
+}
+
+// The lot's weighings of the discounted slips: the order's company must have its purchase
+// parameters; the slaughter record is outer-joined. Each weight less its discount, an empty
+// discount read as 0 %.
+QString carcacasJI()
+{
+    const QString desconto = QStringLiteral("c.percentual_desconto_peso");
+    const QString total = QStringLiteral("(coalesce(c.peso2, 0) + coalesce(c.peso1, 0))");
+    return QStringLiteral(
+               "SELECT c.id_carcaca_pesagem, r.sequencia_abate, e.descricao especie,"
+               " coalesce(c.peso1, 0) peso1, coalesce(c.peso2, 0) peso2, %1 peso_total,"
+               " %2 peso1_descontado, %3 peso2_descontado, %4 peso_total_descontado,"
+               " t.descricao classificacao, cl.descricao faixa_peso,"
+               " round(%4 / 15, 2) peso_arroba, coalesce(c.percentual_desconto_peso, 0) desconto"
+               " FROM korva_pec.carcaca_pesagem c"
+               " JOIN korva_pec.lote_abate l ON l.id_lote_abate = c.id_lote_abate"
+               " JOIN korva_pec.ordem_compra_gado o"
+               "  ON o.id_ordem_compra_gado = l.id_ordem_compra_gado"
+               " JOIN korva_pec.parametros pa ON pa.codigo_empresa = o.codigo_empresa"
+               " JOIN korva_pec.especie_gado e ON e.id_especie_gado = c.id_especie_gado"
+               " JOIN korva_pec.classificacao_pesagem cl"
+               "  ON cl.id_classificacao_pesagem = c.id_classificacao_pesagem"
+               " JOIN korva_pec.qualidade_carcaca q"
+               "  ON q.id_qualidade_carcaca = c.id_qualidade_carcaca"
+               " JOIN korva_pec.tipificacao_gado t ON t.id_tipificacao_gado = c.id_tipificacao_gado"
+               // One sequence per carcass, even if a second record names it.
+               " LEFT JOIN LATERAL (SELECT min(ra.sequencia_abate) sequencia_abate"
+               "  FROM korva_pec.registro_abate ra"
+               "  WHERE ra.id_carcaca_pesagem = c.id_carcaca_pesagem) r ON TRUE"
+               " WHERE c.id_lote_abate = CAST(:ID_LOTE_ABATE AS numeric)")
+        .arg(total, sqlPesoMenosDesconto(QStringLiteral("c.peso1"), desconto),
+             sqlPesoMenosDesconto(QStringLiteral("c.peso2"), desconto),
+             sqlPesoMenosDesconto(total, desconto));
+}
+
+} // namespace
+
+QString sqlCabecalhoRelatorioPesagens()
+{
+    return QStringLiteral(
+        "SELECT /*PRG# 3362*/ o.data_abate, a.nome assessor, p.nome pecuarista,"
+        " l.numero_lote lote, to_char(l.data_inicio, 'HH24:MI') hora_inicio,"
+        " to_char(l.data_fim, 'HH24:MI') hora_fim"
+        " FROM korva_pec.lote_abate l"
+        " JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado"
+        " LEFT JOIN korva_ven.entidade a ON a.id_entidade = o.id_entidade_acessor"
+        " LEFT JOIN korva_ven.entidade p ON p.id_entidade = o.id_entidade_proprietario"
+        " WHERE l.id_lote_abate = CAST(:ID_LOTE_ABATE AS numeric)");
+}
+
+QString sqlListaRelatorioPesagens()
+{
+    // Labels sort by their bytes, as the suite's database compares texts.
+    return QStringLiteral(
+               "SELECT /*PRG# 3362*/ row_number() OVER (ORDER BY x.ordem,"
+               "  x.produto COLLATE \"C\", x.peso1 + x.peso2 DESC, x.id_carcaca_pesagem)"
+               "  numero_carcaca,"
+               " count(*) OVER () maior_carcaca, x.produto \"Espécie\", x.peso1 \"Peso\","
+               " x.peso2 \"Peso2\", x.peso1 + x.peso2 \"Total\""
+               " FROM (SELECT b.*, rpad(substr(b.rotulo, 1, 18) || ' ' || CASE WHEN b.condenado"
+               "  THEN b.tipificacao ELSE '' END, 20) produto FROM (%1) b) x"
+               " ORDER BY numero_carcaca")
+        .arg(pesagensRelatorio());
+}
+
+QString sqlResumoRelatorioPesagens()
+{
+    return QStringLiteral(
+               "SELECT /*PRG# 3362*/ g.*,"
+               " sum(g.quantidade) OVER (PARTITION BY g.condenado) quantidade_grupo,"
+               " round(sum(g.peso_bruto) OVER (PARTITION BY g.condenado), 1) peso_grupo,"
+               " round(round(sum(g.peso_bruto) OVER (PARTITION BY g.condenado), 1)"
+               "  / sum(g.quantidade) OVER (PARTITION BY g.condenado), 1) media_grupo,"
+               " count(*) OVER (PARTITION BY g.condenado) total_linha,"
+               " sum(g.quantidade) OVER () quantidade_total,"
+               " round(sum(g.peso_bruto) OVER (), 1) peso_total,"
+               " round(round(sum(g.peso_bruto) OVER (), 1) / sum(g.quantidade) OVER (), 1)"
+               "  media_total,"
+               " count(*) OVER () ultima_linha"
+               " FROM (SELECT CASE WHEN b.condenado THEN 1 ELSE 0 END condenado, b.ordem,"
+               "  CASE WHEN b.condenado THEN substr(b.rotulo || '-' || b.tipificacao, 1, 18)"
+               "   ELSE substr(b.rotulo, 1, 18) END chave,"
+               "  count(*) quantidade, round(sum(b.peso1 + b.peso2), 1) peso,"
+               "  round(round(sum(b.peso1 + b.peso2), 1) / count(*), 1) media,"
+               "  sum(b.peso1 + b.peso2) peso_bruto"
+               "  FROM (%1) b GROUP BY 1, 2, 3) g"
+               " ORDER BY g.condenado, g.ordem, g.chave COLLATE \"C\"")
+        .arg(pesagensRelatorio());
+}
+
+QString sqlCabecalhoRomaneioJI()
+{
+    return QStringLiteral(
+        "SELECT /*PRG# 3362*/ em.razao_social razao_empresa, l.numero_lote lote,"
+        " current_date data_impressa, o.data_abate, pe.nome pecuarista,"
+        " trim(upper(session_user)) usuario, a.nome assessor, p.descricao fazenda,"
+        " ci.nome cidade, o.id_ordem_compra_gado contrato"
+        " FROM korva_pec.lote_abate l"
+        " JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado"
+        " LEFT JOIN korva_fis.empresa em ON em.codigo_empresa = o.codigo_empresa"
+        " LEFT JOIN korva_ven.entidade pe ON pe.id_entidade = o.id_entidade_proprietario"
+        " LEFT JOIN korva_ven.entidade a ON a.id_entidade = o.id_entidade_acessor"
+        " LEFT JOIN korva_pec.propriedade_rural p"
+        "  ON p.id_propriedade_rural = o.id_propriedade_rural"
+        " LEFT JOIN korva_fin.cep cp ON cp.cep = p.cep"
+        " LEFT JOIN korva_fin.cidade ci ON ci.codigo_cidade = cp.codigo_cidade"
+        " WHERE l.id_lote_abate = CAST(:ID_LOTE_ABATE AS numeric)");
+}
+
+QString sqlCarcacasRomaneioJI()
+{
+    return QStringLiteral("SELECT /*PRG# 3362*/ x.* FROM (%1) x"
+                          " ORDER BY x.sequencia_abate NULLS LAST, x.id_carcaca_pesagem")
+        .arg(carcacasJI());
+}
+
+QString sqlResumoRomaneioJI()
+{
+    return QStringLiteral(
+               "SELECT /*PRG# 3362*/ g.*, g.peso_bruto / 15 peso_bruto_arroba,"
+               " sum(g.qtde_cabecas) OVER () qtde_cabecas_total,"
+               " sum(g.peso_bruto) OVER () peso_bruto_total,"
+               " sum(g.peso_bruto) OVER () / 15 peso_bruto_total_arroba,"
+               " sum(g.peso_bruto) OVER () - sum(g.peso_liquido) OVER () quebra_peso_total,"
+               " sum(g.peso_liquido) OVER () peso_liquido_total,"
+               " round(sum(g.peso_liquido) OVER () / sum(g.qtde_cabecas) OVER (), 2)"
+               "  media_kg_total,"
+               " round(sum(g.peso_liquido) OVER () / sum(g.qtde_cabecas) OVER (), 2) / 15"
+               "  media_kg_total_arroba"
+               " FROM (SELECT q.*, q.peso_bruto - q.quebra_peso peso_liquido,"
+               "  round((q.peso_bruto - q.quebra_peso) / q.qtde_cabecas, 2) media_kg,"
+               "  round(round((q.peso_bruto - q.quebra_peso) / q.qtde_cabecas, 2) / 15, 2)"
+               "   media_kg_arroba"
+               "  FROM (SELECT c.especie, c.faixa_peso classificacao, c.classificacao destino,"
+               "   c.desconto, count(*) qtde_cabecas, sum(c.peso_total) peso_bruto,"
+               "   round(sum(c.peso_total) * c.desconto / 100, 2) quebra_peso"
+               "   FROM (%1) c GROUP BY c.especie, c.faixa_peso, c.classificacao, c.desconto) q"
+               " ) g"
+               " ORDER BY g.especie COLLATE \"C\", g.classificacao COLLATE \"C\","
+               " g.destino COLLATE \"C\", g.desconto")
+        .arg(carcacasJI());
+}
+
 } // namespace korva::romaneio

@@ -40,4 +40,33 @@ QString sqlClassificacaoLayoutL();
 // total's discount is taken on the total, not added from the halves.
 QString sqlPesoMenosDesconto(const QString &peso, const QString &percentual);
 
+// Weighing report (layout G). Kind of a carcass, 0 to 5: regular carcasses by quality
+// ('NORMAL', 'REGULAR', 'FRACO'), the condemned with a discount by typification ('TF',
+// 'CONSERVA'), then anything else. Parameter ID_LOTE_ABATE.
+// Header: DATA_ABATE, ASSESSOR, PECUARISTA, LOTE, HORA_INICIO, HORA_FIM.
+QString sqlCabecalhoRelatorioPesagens();
+// Listing rows by kind, product label and weight descending: numero_carcaca, maior_carcaca,
+// "Espécie" (the 20-character label), "Peso", "Peso2", "Total".
+QString sqlListaRelatorioPesagens();
+// Summary rows by section (CONDENADO 0 regular, 1 condemned with a discount), kind and key:
+// CHAVE, QUANTIDADE, PESO, MEDIA, the section's QUANTIDADE_GRUPO, PESO_GRUPO, MEDIA_GRUPO,
+// TOTAL_LINHA and the whole's QUANTIDADE_TOTAL, PESO_TOTAL, MEDIA_TOTAL, ultima_linha.
+QString sqlResumoRelatorioPesagens();
+
+// Slips with weight discount (layouts J and I). Parameter ID_LOTE_ABATE.
+// Header: RAZAO_EMPRESA, LOTE, DATA_IMPRESSA, DATA_ABATE, PECUARISTA, USUARIO, ASSESSOR,
+// FAZENDA, CIDADE, CONTRATO.
+QString sqlCabecalhoRomaneioJI();
+// Carcass rows in slaughter sequence (carcasses without a slaughter record last):
+// SEQUENCIA_ABATE, ESPECIE, PESO1, PESO2, PESO_TOTAL, PESO1_DESCONTADO, PESO2_DESCONTADO,
+// PESO_TOTAL_DESCONTADO, CLASSIFICACAO (the typification, printed as destination), FAIXA_PESO,
+// PESO_ARROBA.
+QString sqlCarcacasRomaneioJI();
+// Summary per species, weight class, destination and discount: ESPECIE, CLASSIFICACAO,
+// DESTINO, DESCONTO, QTDE_CABECAS, PESO_BRUTO, PESO_BRUTO_ARROBA, QUEBRA_PESO, PESO_LIQUIDO,
+// MEDIA_KG, MEDIA_KG_ARROBA, and the totals QTDE_CABECAS_TOTAL, PESO_BRUTO_TOTAL,
+// PESO_BRUTO_TOTAL_ARROBA, QUEBRA_PESO_TOTAL, PESO_LIQUIDO_TOTAL, MEDIA_KG_TOTAL,
+// MEDIA_KG_TOTAL_ARROBA.
+QString sqlResumoRomaneioJI();
+
 } // namespace korva::romaneio

@@ -487,3 +487,54 @@ TEST_F(EscalaTest, TitleClickOrdersByTheColumn)
         EXPECT_EQ(lotes(e), "31:1,21:2,11:3");
     });
 }
+
+// A change the database refuses reaches the error window; the grid keeps showing what is stored.
+TEST_F(EscalaTest, RefusedInsertOrDeleteLeavesTheDayAsStored)
+{
+    struct Caso
+    {
+        const char *nome;
+        int ordem;
+        const char *preparo;
+        const char *botao; // "novo" or "exclui" (on lot 21)
+    };
+    const Caso casos[] = {
+        // The key sequence hands out a key an existing lot already has.
+        {"insert with a taken key", 5, "SELECT setval('korva_pec.sq_lote_abate', 10)", "novo"},
+        // A settled lot is still referenced by its settlement.
+        {"delete of a settled lot", 2,
+         "INSERT INTO korva_pec.acerto (id_acerto, id_ordem_compra_gado, codigo_empresa) "
+         "VALUES (1, 2, 1); INSERT INTO korva_pec.acerto_lote (id_acerto_lote, id_acerto, "
+         "id_lote_abate) VALUES (1, 1, 21)",
+         "exclui"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(c.preparo);
+        errors.clear();
+        const std::string antes = scalar("SELECT count(*) FROM korva_pec.lote_abate");
+        escala(c.ordem, [&](Escala &e) {
+            const QString dia = lotes(e);
+            if (std::string(c.botao) == "novo") {
+                korva::userClick(e.B_Novo);
+            } else {
+                ASSERT_TRUE(e.MainTable->locate("ID_LOTE_ABATE", 21));
+                korva::userClick(e.B_Exclui);
+            }
+            EXPECT_EQ(errors.size(), 1);
+            EXPECT_EQ(lotes(e), dia);
+            EXPECT_FALSE(e.MainTable->updatesPending());
+            EXPECT_FALSE(database().inTransaction());
+        });
+        EXPECT_EQ(scalar("SELECT count(*) FROM korva_pec.lote_abate"), antes);
+    }
+}
+
+// Without an export the buttons follow the user's rights, as on every register.
+TEST_F(EscalaTest, DayNotExportedKeepsTheUsersRights)
+{
+    criaHistoricoExportacao();
+    exec("INSERT INTO korva.direito_usuario (usuario, no_insert, no_update, no_delete) "
+         "VALUES (upper(session_user), 1, 0, 1)");
+    escala(1, [&](Escala &e) { EXPECT_EQ(botoes(e), "0001011"); });
+}

@@ -33,7 +33,9 @@ protected:
         DetalheTest::SetUp();
         exec(R"(
             TRUNCATE korva_pec.lote_abate, korva_pec.recebimento_gado,
-                     korva_pec.lote_abate_curral CASCADE;
+                     korva_pec.lote_abate_curral, korva.direito_usuario CASCADE;
+            DROP SCHEMA IF EXISTS inac CASCADE;
+            SELECT setval('korva_pec.sq_lote_abate', 1000);
             UPDATE korva_pec.especie_gado SET sexo = 'M' WHERE id_especie_gado = 1;
             UPDATE korva_pec.especie_gado SET sexo = 'F' WHERE id_especie_gado = 2;
             INSERT INTO korva_pec.especie_gado (id_especie_gado, descricao, sexo)

@@ -21,7 +21,7 @@ class TF_OrdemCompraAlteraEscalaAbate : public TCF_AlteraEscalaAbate
 public:
     explicit TF_OrdemCompraAlteraEscalaAbate(QObject *owner);
 
-    // The statements, shared with the tests that check their texts.
+    // The lot statement and its update object's insert and delete.
     static QStringList SelectEscala();
     static QStringList InsertLote();
     static QStringList DeleteLote();

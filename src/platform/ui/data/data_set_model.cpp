@@ -8,6 +8,8 @@
 #include "platform/db/value_convert.h"
 #include "platform/ui/application.h"
 
+#include <QFont>
+
 #include <algorithm>
 #include <numeric>
 
@@ -295,6 +297,7 @@ QVariant DataSetModel::data(const QModelIndex &index, int role) const
         const Field *f = fieldAt(column);
         return f ? int(f->alignment()) : int(Qt::AlignLeft | Qt::AlignVCenter);
     }
+    case Qt::FontRole:
     case Qt::ForegroundRole:
     case Qt::BackgroundRole: {
         if (!cellStyle)
@@ -310,6 +313,13 @@ QVariant DataSetModel::data(const QModelIndex &index, int role) const
         } catch (const std::exception &) {
             // A colour handler that fails paints the cell plainly: a message box from inside a
             // paint would come back for every cell.
+        }
+        if (role == Qt::FontRole) {
+            if (!style.bold)
+                return {};
+            QFont font; // only the weight is set: the view keeps its own family and size
+            font.setBold(true);
+            return font;
         }
         const QColor color = role == Qt::ForegroundRole ? style.textColor : style.background;
         return color.isValid() ? QVariant(color) : QVariant();

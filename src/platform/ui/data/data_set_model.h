@@ -43,6 +43,7 @@ public:
         bool selected = false;
         QColor textColor;
         QColor background;
+        bool bold = false; // the cell's text in bold
     };
 
     explicit DataSetModel(QObject *parent = nullptr);

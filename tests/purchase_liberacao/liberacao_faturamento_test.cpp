@@ -328,4 +328,46 @@ TEST_F(LiberacaoTest, PendingPriceLineIsStoredBeforeTheChecks)
     EXPECT_EQ(liberacao(), "-");
 }
 
+// The pen check looks at the order's slaughter day only, and at pens in no lot.
+TEST_F(LiberacaoTest, PenCheckReportsUnallocatedPensOfTheGivenDayOnly)
+{
+    exec("INSERT INTO korva_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado,"
+         " codigo_empresa) VALUES (1, 1, 1);"
+         "INSERT INTO korva_pec.item_recebimento_gado VALUES (1, 1, 3, 20), (2, 1, 1, 5);"
+         "INSERT INTO korva_pec.lote_abate_curral (id_lote_abate_curral, id_lote_abate, curral,"
+         " quantidade, id_item_recebimento_gado) VALUES (1, NULL, '12', 20, 1), (2, NULL, '14', 5, 2),"
+         " (3, 11, '7', 20, 1)");
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        const QVariant hoje = w.MainTable->fieldByName("Data Abate")->value();
+        EXPECT_FALSE(w.VerificaCurralNaoAlocado(1, 1, hoje.toDateTime().addDays(1)));
+        EXPECT_FALSE(w.VerificaCurralNaoAlocado(1, 2, hoje));
+        dialogs->expectMessage(MessageKind::Warning,
+                               "Atenção!\r\rExiste Curral não alocado para o Abate:\r"
+                               "12 - ( NOVILHO )\r14 - ( Boi )\r\rVerifique a Escala do Abate!");
+        EXPECT_TRUE(w.VerificaCurralNaoAlocado(1, 1, hoje));
+        dialogs->verify();
+    });
+}
+
+// Moving between lots switches the toggle and the header's negotiation data with the lot.
+TEST_F(LiberacaoTest, CurrentLotSetsTheToggleAndTheNegotiationData)
+{
+    exec("INSERT INTO korva_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, numero_lote,"
+         " sequencia, data, data_encerramento, usuario_encerramento, data_liberacao_fat_wf)"
+         " VALUES (12, 1, 2, 2, date_trunc('day', LOCALTIMESTAMP(0)), LOCALTIMESTAMP(0), 'ABATE',"
+         " LOCALTIMESTAMP(0))");
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        abreLote(w, 12);
+        EXPECT_FALSE(w.liberado_faturamento);
+        EXPECT_EQ(w.b_LiberaFaturamento->property("glyph").toString(), "ImageRetorna");
+        EXPECT_FALSE(w.DBEdit1->isEnabled());
+        EXPECT_FALSE(w.edtRendimentoNegociado->isEnabled());
+        abreLote(w, 11);
+        EXPECT_TRUE(w.liberado_faturamento);
+        EXPECT_EQ(w.b_LiberaFaturamento->property("glyph").toString(), "ImageAvanca");
+        EXPECT_TRUE(w.DBEdit1->isEnabled());
+        EXPECT_TRUE(w.edtRendimentoNegociado->isEnabled());
+    });
+}
+
 } // namespace

@@ -26,6 +26,13 @@ SELECT (jsonb_populate_record(o, jsonb_build_object(
            'data_abate', date_trunc('day', LOCALTIMESTAMP(0)),
            'data_embarque', date_trunc('day', LOCALTIMESTAMP(0)) - interval '1 day',
            'valor_comissao', 250,
+           -- a property in good standing: saving the order re-checks its blocking history
+           'id_propriedade_rural', (SELECT min(p.id_propriedade_rural)
+                                      FROM korva_pec.propriedade_rural p
+                                     WHERE p.descricao = 'Fazenda Boa Esperança'),
+           'id_entidade_proprietario', (SELECT min(p.id_entidade_proprietario)
+                                          FROM korva_pec.propriedade_rural p
+                                         WHERE p.descricao = 'Fazenda Boa Esperança'),
            'observacao', 'Demonstração: negociação de peso vivo por lote e liberação para faturamento'))).*
   FROM demo_liberacao d
   JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = d.modelo;

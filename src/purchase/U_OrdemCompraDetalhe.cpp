@@ -114,8 +114,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QObject *owner) : TF_DetailGrid5(ow
     DBGridGadoRecebido->setColumns({{"Espécie", tr("Espécie"), 160}, {"Quantidade", tr("Quantidade"), 80}});
     defineLotes();
     definePesagem();
-    DBGridLoteNegociacao->setColumns({{"numero_lote", tr("Lote"), 60}, {"peso_fazenda", tr("Peso Fazenda"), 100},
-                                      {"rendimento_negociado", tr("Rendimento Negociado"), 130}});
+    defineNegociacaoPesoVivo();
     tbvTabelaDesconto->setColumns({{"desc_especie_gado", tr("Espécie"), 110},
                                    {"desc_classificacao_pesagem", tr("Classificação"), 110},
                                    {"peso_inicial", tr("Peso Inicial"), 80}, {"peso_final", tr("Peso Final"), 80},
@@ -159,6 +158,7 @@ TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe()
         F_OrdemCompra->DetalheNovaOrdem = nullptr;
     }
     desligaLotes();
+    desligaNegociacaoPesoVivo();
 }
 
 // ---- small helpers ------------------------------------------------------------------------------
@@ -686,6 +686,7 @@ void TF_OrdemCompraDetalhe::B_NovoClick(QObject *sender)
 {
     TF_DetailGrid5::B_NovoClick(sender); // saves, inserts and shows again
     visibilidadeLotesAbate();
+    liberaDadosNegociacao(true);
     PageControl2->setCurrentWidget(TabSheet2);
     HabilitaControles(this, true);
     AtivaBotoes(ordem());

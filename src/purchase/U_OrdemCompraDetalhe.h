@@ -474,6 +474,50 @@ private:
     void defineRomaneio();
     bool romaneioDefinido_ = false;
 
+    // ---- live-weight negotiation, per order and per lot
+    //      (U_OrdemCompraDetalheNegociacaoPesoVivo.cpp)
+public:
+    korva::Query Q_TotaisNegociacaoPesoVivo;
+
+    // Real yield, travel loss and loss/surplus per head of the order against its weighings.
+    void CalculaNegociacaoPesoVivo();
+    // Opens or closes the header's negotiation data as the current lot is released or not.
+    void liberaDadosNegociacao(bool libera);
+
+public slots:
+    void edtPesoOrigemExit(QObject *sender);
+    void edtRendimentoNegociadoExit(QObject *sender);
+    void edtLucroLoteExit(QObject *sender);
+    void edtReducaoCustoExit(QObject *sender);
+    void bNegociacaoPesoVivoLoteClick(QObject *sender);
+
+private:
+    void defineNegociacaoPesoVivo();
+    void desligaNegociacaoPesoVivo();
+    void Q_LoteAbateNegociacaoAfterOpen(korva::DataSet &ds);
+    void Q_LoteAbateNegociacaoBeforePost(korva::DataSet &ds);
+    void Q_LoteAbateNegociacaoAfterPost(korva::DataSet &ds);
+
+    // ---- release of a slaughter lot for invoicing and its undo
+    //      (U_OrdemCompraDetalheLiberacao.cpp)
+public:
+    // True when pens of the order's receipts are in no lot (after a warning listing them).
+    bool VerificaCurralNaoAlocado(double idOrdem, double codigoEmpresa, const QVariant &dataAbate);
+    // True when the lot was closed at the slaughter; false after a warning.
+    bool LoteEncerrado(double idLote);
+    // The quota and price-release check of the current lot's lines; aborts after its warning.
+    void ValidaPrecoLiberacaoFaturamento();
+    // Sets the situation of every item of the order.
+    void AtualizaSituacaoItens(const QString &situacao);
+
+public slots:
+    void b_LiberaFaturamentoClick(QObject *sender);
+
+private:
+    // The toggle's glyph and hint: release when libera, else undo.
+    void modoLiberacaoFaturamento(bool libera);
+    void verificaLiberacaoFaturamento();
+    void reabreLoteAtual();
 };
 
 extern TF_OrdemCompraDetalhe *F_OrdemCompraDetalhe;

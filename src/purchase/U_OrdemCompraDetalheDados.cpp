@@ -260,19 +260,6 @@ void TF_OrdemCompraDetalhe::defineDados()
     chaveDaSequencia(Q_OrdemCompraMonitoramento, "id_ordem_compra_monitoramento",
                      "KORVA_PEC.SQ_ORDEM_COMPRA_MONITORAMENTO");
 
-    configura(Q_LoteAbateNegociacao, "Q_LoteAbateNegociacao", {
-        QStringLiteral("select /*PRG# 3362*/ la.id_lote_abate, la.numero_lote, la.sequencia,"),
-        QStringLiteral("       la.peso_fazenda, la.rendimento_negociado"),
-        QStringLiteral("  from korva_pec.lote_abate la"),
-        QStringLiteral(" where la.id_ordem_compra_gado = :id_ordem_compra"),
-        QStringLiteral(" order by la.sequencia"),
-    }, &UPDSQL_LoteAbateNefociacao);
-    UPDSQL_LoteAbateNefociacao.modifySql().setLines({
-        QStringLiteral("update /*PRG# 3362*/ korva_pec.lote_abate"),
-        QStringLiteral("   set peso_fazenda = :peso_fazenda, rendimento_negociado = :rendimento_negociado"),
-        QStringLiteral(" where id_lote_abate = :OLD_id_lote_abate"),
-    });
-
     configura(Q_ContratoVenda, "Q_ContratoVenda", {
         QStringLiteral("select /*PRG# 3362*/ oc.id_ordem_compra_gado_contrato, oc.id_ordem_compra_gado,"),
         QStringLiteral("       oc.id_contrato, c.descricao, c.data, c.valor,"),

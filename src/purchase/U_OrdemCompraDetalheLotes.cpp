@@ -404,14 +404,10 @@ void TF_OrdemCompraDetalhe::cxGrid2DBTableView1FocusedRecordChanged(QObject *)
     const LoteBotoes b = BotoesDoLote(entrada);
     korva::setEnabled(SpeedButton1, b.alteraPrecos);
     korva::setEnabled(b_LiberaFaturamento, b.liberaFaturamento);
-    if (b.modo == ModoLiberacao::Libera) {
-        b_LiberaFaturamento->setToolTip(tr("Libera Ordem de Compra para o Faturamento."));
-        liberado_faturamento = true;
-    } else if (b.modo == ModoLiberacao::Desfaz) {
-        b_LiberaFaturamento->setToolTip(
-            tr("Desfaz Liberação da Ordem de Compra para o Faturamento."));
-        liberado_faturamento = false;
-    }
+    if (b.modo != ModoLiberacao::Nenhum)
+        modoLiberacaoFaturamento(b.modo == ModoLiberacao::Libera);
+    if (b.dadosNegociacao)
+        liberaDadosNegociacao(*b.dadosNegociacao);
     korva::setEnabled(SpeedButton2, b.geraPesagem);
     korva::setEnabled(SpeedButton3, b.imprimePesagem);
     korva::setEnabled(SpeedButton4, b.alteraClassificacao);

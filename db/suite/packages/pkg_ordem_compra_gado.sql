@@ -243,8 +243,9 @@ $$;
 -- Rebuilds the price lines of a slaughter lot: one live-weight line per item of the order,
 -- the farm weight shared by head count and the negotiated yield applied, and one carcass-weight
 -- line per species, weight class, typification and quality of the lot's weighings. Prices,
--- bonuses and justifications typed on the old lines are kept for the line with the same keys;
--- a new line takes the item's negotiated price of its species.
+-- bonuses, justifications, invoice and tax-table species and discounts typed on the old lines
+-- are kept for the line with the same keys; a new line takes the item's negotiated price of its
+-- species.
 CREATE PROCEDURE pkg_ordem_compra_gado.gerar_lote_abate_preco_lote(p_id_lote_abate numeric)
     LANGUAGE plpgsql
 AS $$
@@ -268,13 +269,15 @@ BEGIN
     INSERT INTO korva_pec.lote_abate_preco (
         id_lote_abate_preco, id_lote_abate, tipo_peso, id_especie_gado, quantidade, peso,
         percentual_aproveitamento, peso_liquido, valor_unitario_original, valor_unitario,
-        tipo_bonus, valor_bonus, justificativa_alteracao_valor, valor_desconto_funrural)
+        tipo_bonus, valor_bonus, justificativa_alteracao_valor, valor_desconto_funrural,
+        id_especie_gado_nota, especie_pauta, desconto, desconto_peso)
     SELECT nextval('korva_pec.sq_lote_abate_preco'), p_id_lote_abate, 'V', i.id_especie_gado,
            i.quantidade, pesos.peso, coalesce(v_lote.rendimento_negociado, 100),
            round(pesos.peso * coalesce(v_lote.rendimento_negociado, 100) / 100, 2),
            coalesce(a.valor_unitario_original, i.valor_arroba),
            coalesce(a.valor_unitario, i.valor_arroba),
-           a.tipo_bonus, a.valor_bonus, a.justificativa_alteracao_valor, 0
+           a.tipo_bonus, a.valor_bonus, a.justificativa_alteracao_valor, 0,
+           a.id_especie_gado_nota, a.especie_pauta, a.desconto, a.desconto_peso
       FROM korva_pec.item_ordem_compra_gado i
      CROSS JOIN LATERAL (
            SELECT round(CASE WHEN v_lote.peso_fazenda IS NOT NULL AND v_total > 0
@@ -293,13 +296,15 @@ BEGIN
         id_lote_abate_preco, id_lote_abate, tipo_peso, id_especie_gado, id_classificacao_pesagem,
         id_tipificacao_gado, id_qualidade_carcaca, quantidade, peso, percentual_aproveitamento,
         peso_liquido, valor_unitario_original, valor_unitario, tipo_bonus, valor_bonus,
-        justificativa_alteracao_valor, valor_desconto_funrural)
+        justificativa_alteracao_valor, valor_desconto_funrural, id_especie_gado_nota,
+        especie_pauta, desconto, desconto_peso)
     SELECT nextval('korva_pec.sq_lote_abate_preco'), p_id_lote_abate, 'M', c.id_especie_gado,
            c.id_classificacao_pesagem, c.id_tipificacao_gado, c.id_qualidade_carcaca,
            c.cabecas, c.peso, 100, c.peso,
            coalesce(a.valor_unitario_original, pr.valor_arroba),
            coalesce(a.valor_unitario, pr.valor_arroba),
-           a.tipo_bonus, a.valor_bonus, a.justificativa_alteracao_valor, 0
+           a.tipo_bonus, a.valor_bonus, a.justificativa_alteracao_valor, 0,
+           a.id_especie_gado_nota, a.especie_pauta, a.desconto, a.desconto_peso
       FROM (SELECT id_especie_gado, id_classificacao_pesagem, id_tipificacao_gado,
                    id_qualidade_carcaca, count(*) AS cabecas,
                    sum(coalesce(peso1, 0) + coalesce(peso2, 0)) AS peso

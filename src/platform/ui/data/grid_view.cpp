@@ -133,6 +133,9 @@ GridView::GridView(QWidget *parent, bool banded)
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setItemDelegate(new CellDelegate(view_));
     layout->addWidget(view_);
+    // Focusing the view (a handler's setActiveControl, a label's buddy) focuses its grid.
+    setFocusPolicy(view_->focusPolicy());
+    setFocusProxy(view_);
     footer_ = new GridFooter(this);
     footer_->setVisible(false);
     layout->addWidget(footer_);

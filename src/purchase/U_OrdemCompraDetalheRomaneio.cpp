@@ -73,9 +73,13 @@ void TF_OrdemCompraDetalhe::SpeedButton3Click(QObject *)
     }
     defineRomaneio();
 
-    // The graphical slip of layout H is not built yet; its value prints nothing.
-    if (layoutRomaneio() == QStringLiteral("LAYOUT_H"))
+    if (layoutRomaneio() == QStringLiteral("LAYOUT_H")) {
+        ImprimeRomaneioLayoutH(Q_LoteAbate.isActive() && !Q_LoteAbate.isEmpty()
+                                   ? Q_LoteAbate.fieldByName(QStringLiteral("id_lote_abate"))->value()
+                                   : QVariant(),
+                               true);
         return;
+    }
 
     const korva::Field *abate = ordem().findField(QStringLiteral("Data Abate"));
     data_abate = abate && !abate->isNull() ? abate->asDateTime() : QDateTime();
@@ -100,7 +104,15 @@ void TF_OrdemCompraDetalhe::SpeedButton3Click(QObject *)
 
     using Romaneio = void (*)(korva::TextPrinter &, korva::romaneio::DadosRomaneio &);
     Romaneio romaneio = korva::romaneio::ImprimeRomaneioPadrao;
-    for (const char *proprio : {"LAYOUT_I", "LAYOUT_J", "LAYOUT_M", "LAYOUT_N", "LAYOUT_G"}) {
+    if (layoutRomaneio() == QStringLiteral("LAYOUT_M")) {
+        ImprimeRomaneioLayoutM(lote, true);
+        return;
+    }
+    if (layoutRomaneio() == QStringLiteral("LAYOUT_N")) {
+        ImprimeRomaneioLayoutN(lote);
+        return;
+    }
+    for (const char *proprio : {"LAYOUT_I", "LAYOUT_J", "LAYOUT_G"}) {
         if (layoutRomaneio() == QLatin1String(proprio))
             return; // slips of their own, not built yet
     }

@@ -74,10 +74,11 @@ void TF_OrdemCompraDetalhe::SpeedButton3Click(QObject *)
     defineRomaneio();
 
     if (layoutRomaneio() == QStringLiteral("LAYOUT_H")) {
-        ImprimeRomaneioLayoutH(Q_LoteAbate.isActive() && !Q_LoteAbate.isEmpty()
-                                   ? Q_LoteAbate.fieldByName(QStringLiteral("id_lote_abate"))->value()
-                                   : QVariant(),
-                               true);
+        ImprimeRomaneioLayoutH(
+            Q_LoteAbate.isActive() && !Q_LoteAbate.isEmpty()
+                ? Q_LoteAbate.fieldByName(QStringLiteral("id_lote_abate"))->value()
+                : QVariant(),
+            true);
         return;
     }
 

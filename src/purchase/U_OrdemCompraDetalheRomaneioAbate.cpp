@@ -252,7 +252,8 @@ void TF_OrdemCompraDetalheRomaneioAbate::criaRelatorio()
     korva::DataSet *rel = &QRelatorio;
 
     // Title: the lot, then the column heads.
-    korva::ReportBand &tit = *r.addBand(korva::BandKind::Title, px(168), QStringLiteral("ppTitleBand1"));
+    korva::ReportBand &tit =
+        *r.addBand(korva::BandKind::Title, px(168), QStringLiteral("ppTitleBand1"));
     ppImage1 = tit.add<korva::ReportImage>(QStringLiteral("ppImage1"));
     ppImage1->width = px(120);
     ppImage1->height = px(60);
@@ -264,8 +265,8 @@ void TF_OrdemCompraDetalheRomaneioAbate::criaRelatorio()
                                 {"Lote", "numero_lote", 380, 0, ""},
                                 {"Sequência", "sequencia", 570, 0, ""}};
     for (const Coluna &c : cabecalho) {
-        rotulo(tit, QStringLiteral("ppLabel_") + QLatin1String(c.campo), QString::fromUtf8(c.titulo),
-               c.x, 66, 100, true, Qt::AlignLeft, 9);
+        rotulo(tit, QStringLiteral("ppLabel_") + QLatin1String(c.campo),
+               QString::fromUtf8(c.titulo), c.x, 66, 100, true, Qt::AlignLeft, 9);
         campo(tit, rel, QString::fromLatin1(c.campo), c.x + 102, 66, 80,
               QString::fromLatin1(c.formato), Qt::AlignLeft, false, 9);
     }
@@ -275,12 +276,13 @@ void TF_OrdemCompraDetalheRomaneioAbate::criaRelatorio()
                              {"NF Produtor", "notas_produtor", 0, 125, ""},
                              {"GTA", "gtas", 0, 140, ""}};
     for (const Coluna &c : linhas) {
-        rotulo(tit, QStringLiteral("ppLabel_") + QLatin1String(c.campo), QString::fromUtf8(c.titulo),
-               0, c.largura, 110, true, Qt::AlignLeft, 9);
+        rotulo(tit, QStringLiteral("ppLabel_") + QLatin1String(c.campo),
+               QString::fromUtf8(c.titulo), 0, c.largura, 110, true, Qt::AlignLeft, 9);
         campo(tit, rel, QString::fromLatin1(c.campo), 112, c.largura, largura - 112, {},
               Qt::AlignLeft, false, 9);
     }
-    korva::ReportBand &det = *r.addBand(korva::BandKind::Detail, px(14), QStringLiteral("ppDetailBand1"));
+    korva::ReportBand &det =
+        *r.addBand(korva::BandKind::Detail, px(14), QStringLiteral("ppDetailBand1"));
     colunas(tit, 156, det, rel, QStringLiteral("ppLabelColuna_"),
             {{"Seq.", "sequencia_abate", 0, 26, "0"},
              {"Peso", "peso_carcaca", 28, 48, "#,##0.00"},
@@ -303,12 +305,15 @@ void TF_OrdemCompraDetalheRomaneioAbate::criaRelatorio()
         *r.addBand(korva::BandKind::GroupFooter, px(4), QStringLiteral("ppGroupFooterBand1"));
     fimLote.groupField = QStringLiteral("id_lote_abate");
     korva::Report &ra = subRelatorio(fimLote, QStringLiteral("ResumoAbate"), &Q_ResumoAbate);
-    korva::ReportBand &ta = *ra.addBand(korva::BandKind::Title, px(40), QStringLiteral("ppTitleBand3"));
+    korva::ReportBand &ta =
+        *ra.addBand(korva::BandKind::Title, px(40), QStringLiteral("ppTitleBand3"));
     rotulo(ta, QStringLiteral("ppLabelResumoAbate"), QStringLiteral("Resumo do Abate"), 0, 6, 300,
            true, Qt::AlignLeft, 12);
-    korva::ReportBand &ga = *ra.addBand(korva::BandKind::GroupHeader, 0, QStringLiteral("ppGroupHeaderBand3"));
+    korva::ReportBand &ga =
+        *ra.addBand(korva::BandKind::GroupHeader, 0, QStringLiteral("ppGroupHeaderBand3"));
     ga.groupField = QStringLiteral("id_especie_gado");
-    korva::ReportBand &da = *ra.addBand(korva::BandKind::Detail, px(14), QStringLiteral("ppDetailBand3"));
+    korva::ReportBand &da =
+        *ra.addBand(korva::BandKind::Detail, px(14), QStringLiteral("ppDetailBand3"));
     colunas(ta, 24, da, &Q_ResumoAbate, QStringLiteral("ppLabelResumoAbate_"),
             {{"Espécie", "especie", 0, 110, ""},
              {"Destino", "destino", 112, 120, ""},
@@ -318,31 +323,34 @@ void TF_OrdemCompraDetalheRomaneioAbate::criaRelatorio()
              {"Cabeças", "QUANTIDADE", 570, 60, "#,##0"},
              {"Peso", "PESO_LIQUIDO", 632, largura - 632, "#,##0.00"}});
     linha(ta, QStringLiteral("ppLineResumoAbate"), 38, largura);
-    korva::ReportBand &fa = *ra.addBand(korva::BandKind::GroupFooter, px(18), QStringLiteral("ppGroupFooterBand3"));
+    korva::ReportBand &fa =
+        *ra.addBand(korva::BandKind::GroupFooter, px(18), QStringLiteral("ppGroupFooterBand3"));
     fa.groupField = QStringLiteral("id_especie_gado");
     linha(fa, QStringLiteral("ppLineEspecieResumo"), 1, largura - 570, 570);
     soma(fa, &Q_ResumoAbate, QStringLiteral("ppDBCalcCabecasEspecie"), QStringLiteral("QUANTIDADE"),
          570, 3, 60, QStringLiteral("#,##0"), &ga);
     soma(fa, &Q_ResumoAbate, QStringLiteral("ppDBCalcPesoEspecie"), QStringLiteral("PESO_LIQUIDO"),
          632, 3, largura - 632, QStringLiteral("#,##0.00"), &ga);
-    korva::ReportBand &sa = *ra.addBand(korva::BandKind::Summary, px(20), QStringLiteral("ppSummaryBand3"));
+    korva::ReportBand &sa =
+        *ra.addBand(korva::BandKind::Summary, px(20), QStringLiteral("ppSummaryBand3"));
     linha(sa, QStringLiteral("ppLineResumoAbateTotal"), 2, largura);
     rotulo(sa, QStringLiteral("ppLabelResumoAbateTotal"), QStringLiteral("Total"), 0, 5, 100);
-    soma(sa, &Q_ResumoAbate, QStringLiteral("ppDBCalcCabecas"), QStringLiteral("QUANTIDADE"), 570, 5,
-         60, QStringLiteral("#,##0"));
+    soma(sa, &Q_ResumoAbate, QStringLiteral("ppDBCalcCabecas"), QStringLiteral("QUANTIDADE"), 570,
+         5, 60, QStringLiteral("#,##0"));
     soma(sa, &Q_ResumoAbate, QStringLiteral("ppDBCalcPeso"), QStringLiteral("PESO_LIQUIDO"), 632, 5,
          largura - 632, QStringLiteral("#,##0.00"));
 
     // Summary: the lot's weights, yields and means; the negotiation; the occurrences.
-    korva::ReportBand &sum = *r.addBand(korva::BandKind::Summary, px(140), QStringLiteral("ppSummaryBand1"));
+    korva::ReportBand &sum =
+        *r.addBand(korva::BandKind::Summary, px(140), QStringLiteral("ppSummaryBand1"));
     rotulo(sum, QStringLiteral("ppLabelResumo"), QStringLiteral("Resumo"), 0, 10, 200, true,
            Qt::AlignLeft, 12);
     const QString kg = QStringLiteral("#,##0.00");
     const QString pct = QStringLiteral("#,##0.00\" %\"");
     rotulo(sum, QStringLiteral("ppLabelPesoBalanca"), QStringLiteral("Peso Balança"), 120, 30, 110,
            true, Qt::AlignRight, 9);
-    rotulo(sum, QStringLiteral("ppLabelMediaPesoLiquido"), QStringLiteral("Média Peso Liquido"), 235,
-           30, 120, true, Qt::AlignRight, 9);
+    rotulo(sum, QStringLiteral("ppLabelMediaPesoLiquido"), QStringLiteral("Média Peso Liquido"),
+           235, 30, 120, true, Qt::AlignRight, 9);
     rotulo(sum, QStringLiteral("ppLabelRendimentoQuebra"), QStringLiteral("Rendimento/Quebra"), 360,
            30, 120, true, Qt::AlignRight, 9);
     linha(sum, QStringLiteral("ppLineResumo"), 45, 485);
@@ -354,11 +362,12 @@ void TF_OrdemCompraDetalheRomaneioAbate::criaRelatorio()
         const char *rendimento;
         double y;
     };
-    const LinhaResumo resumo[] = {
-        {"Propriedade", "peso_propriedade_bruto", "media_propriedade", "rendimento_propriedade", 50},
-        {"Frigorífico", "peso_frigorifico_bruto", "media_frigorifico", "rendimento_frigorifico", 65},
-        {"Quebra", "quebra", "media_quebra", "percentual_quebra", 80},
-        {"Peso Carcaça", "peso_carcacas", "media_abate", "", 95}};
+    const LinhaResumo resumo[] = {{"Propriedade", "peso_propriedade_bruto", "media_propriedade",
+                                   "rendimento_propriedade", 50},
+                                  {"Frigorífico", "peso_frigorifico_bruto", "media_frigorifico",
+                                   "rendimento_frigorifico", 65},
+                                  {"Quebra", "quebra", "media_quebra", "percentual_quebra", 80},
+                                  {"Peso Carcaça", "peso_carcacas", "media_abate", "", 95}};
     for (const LinhaResumo &l : resumo) {
         rotulo(sum, QStringLiteral("ppLabelResumo_") + QLatin1String(l.balanca),
                QString::fromUtf8(l.rotulo), 0, l.y, 118, true, Qt::AlignLeft, 9);
@@ -380,9 +389,11 @@ void TF_OrdemCompraDetalheRomaneioAbate::criaRelatorio()
     ppTitleBand2->beforePrint = [this](korva::ReportBand &) { ppTitleBand2BeforePrint(); };
     ppLabelNegociacao = rotulo(*ppTitleBand2, QStringLiteral("ppLabelNegociacao"), QString(), 0, 8,
                                400, true, Qt::AlignLeft, 12);
-    korva::ReportBand &gn = *rn.addBand(korva::BandKind::GroupHeader, 0, QStringLiteral("ppGroupHeaderBand4"));
+    korva::ReportBand &gn =
+        *rn.addBand(korva::BandKind::GroupHeader, 0, QStringLiteral("ppGroupHeaderBand4"));
     gn.groupField = QStringLiteral("id_especie_gado");
-    korva::ReportBand &dn = *rn.addBand(korva::BandKind::Detail, px(14), QStringLiteral("ppDetailBand4"));
+    korva::ReportBand &dn =
+        *rn.addBand(korva::BandKind::Detail, px(14), QStringLiteral("ppDetailBand4"));
     colunas(*ppTitleBand2, 28, dn, &Q_Negociacao, QStringLiteral("ppLabelNegociacao_"),
             {{"Espécie", "especie", 0, 60, ""},
              {"Destino", "destino", 62, 80, ""},
@@ -400,20 +411,24 @@ void TF_OrdemCompraDetalheRomaneioAbate::criaRelatorio()
         if (c->name == QStringLiteral("ppLabelNegociacao_valor_unitario"))
             ppLabelValorUnitario = static_cast<korva::ReportLabel *>(c.get());
     linha(*ppTitleBand2, QStringLiteral("ppLineNegociacao"), 44, largura);
-    korva::ReportBand &fn = *rn.addBand(korva::BandKind::GroupFooter, px(18), QStringLiteral("ppGroupFooterBand4"));
+    korva::ReportBand &fn =
+        *rn.addBand(korva::BandKind::GroupFooter, px(18), QStringLiteral("ppGroupFooterBand4"));
     fn.groupField = QStringLiteral("id_especie_gado");
     linha(fn, QStringLiteral("ppLineEspecieNegociacao"), 1, largura - 144, 144);
     for (const auto &[campoSoma, x, l] :
-         {std::tuple{"cabecas", 144.0, 40.0}, std::tuple{"peso_bruto", 186.0, 58.0},
-          std::tuple{"desconto_peso", 246.0, 80.0}, std::tuple{"peso_liquido", 328.0, 62.0},
-          std::tuple{"valor_bruto", 452.0, 70.0}, std::tuple{"valor_funrural", 524.0, 56.0},
-          std::tuple{"valor_fundesa", 582.0, 50.0}, std::tuple{"valor_liquido", 634.0, largura - 634}}) {
-        auto *s = soma(fn, &Q_Negociacao, QStringLiteral("ppDBCalcNegociacao_") + QLatin1String(campoSoma),
+         {std::tuple {"cabecas", 144.0, 40.0}, std::tuple {"peso_bruto", 186.0, 58.0},
+          std::tuple {"desconto_peso", 246.0, 80.0}, std::tuple {"peso_liquido", 328.0, 62.0},
+          std::tuple {"valor_bruto", 452.0, 70.0}, std::tuple {"valor_funrural", 524.0, 56.0},
+          std::tuple {"valor_fundesa", 582.0, 50.0},
+          std::tuple {"valor_liquido", 634.0, largura - 634}}) {
+        auto *s = soma(fn, &Q_Negociacao,
+                       QStringLiteral("ppDBCalcNegociacao_") + QLatin1String(campoSoma),
                        QString::fromLatin1(campoSoma), x, 3, l,
                        QByteArray(campoSoma) == "cabecas" ? QStringLiteral("#,##0") : kg, &gn);
         s->font.pixelSize = 8;
     }
-    korva::ReportBand &sn = *rn.addBand(korva::BandKind::Summary, px(36), QStringLiteral("ppSummaryBand4"));
+    korva::ReportBand &sn =
+        *rn.addBand(korva::BandKind::Summary, px(36), QStringLiteral("ppSummaryBand4"));
     rotulo(sn, QStringLiteral("ppLabelFundesaCabeca"), QStringLiteral("Fundesa por cabeça:"), 0, 6,
            120, true, Qt::AlignLeft, 9);
     campo(sn, &Q_Negociacao, QStringLiteral("fundesa_cabeca"), 120, 6, 100,
@@ -424,10 +439,12 @@ void TF_OrdemCompraDetalheRomaneioAbate::criaRelatorio()
           QStringLiteral("#,##0.00\"%\""), Qt::AlignLeft, false, 9);
 
     korva::Report &ro = subRelatorio(sum, QStringLiteral("Ocorrencias"), &Q_Ocorrencias);
-    korva::ReportBand &to = *ro.addBand(korva::BandKind::Title, px(42), QStringLiteral("ppTitleBand5"));
+    korva::ReportBand &to =
+        *ro.addBand(korva::BandKind::Title, px(42), QStringLiteral("ppTitleBand5"));
     rotulo(to, QStringLiteral("ppLabelOcorrencias"), QStringLiteral("Ocorrências Abate"), 0, 8, 300,
            true, Qt::AlignLeft, 12);
-    korva::ReportBand &dOc = *ro.addBand(korva::BandKind::Detail, px(14), QStringLiteral("ppDetailBand5"));
+    korva::ReportBand &dOc =
+        *ro.addBand(korva::BandKind::Detail, px(14), QStringLiteral("ppDetailBand5"));
     colunas(to, 26, dOc, &Q_Ocorrencias, QStringLiteral("ppLabelOcorrencias_"),
             {{"Seq.", "sequencia_abate", 0, 40, "0"},
              {"Espécie", "especie", 50, 140, ""},
@@ -437,15 +454,16 @@ void TF_OrdemCompraDetalheRomaneioAbate::criaRelatorio()
     linha(to, QStringLiteral("ppLineOcorrencias"), 40, 625);
 
     // Page footer.
-    korva::ReportBand &rod = *r.addBand(korva::BandKind::PageFooter, px(22), QStringLiteral("ppFooterBand1"));
+    korva::ReportBand &rod =
+        *r.addBand(korva::BandKind::PageFooter, px(22), QStringLiteral("ppFooterBand1"));
     linha(rod, QStringLiteral("ppLineRodape"), 2, largura);
     rotulo(rod, QStringLiteral("ppLabelRodape"), LinhaRodape(), 0, 6, 200, false);
     rotulo(rod, QStringLiteral("ppLabelEmissao"), QStringLiteral("Emissão:"), 205, 6, 50, false);
     sistema(rod, QStringLiteral("ppSystemVariable1"), korva::ReportSystemData::Data::DateTime, 257,
             6, 110, QStringLiteral("dd/mm/yyyy h:nn"));
     rotulo(rod, QStringLiteral("ppLabelPag"), QStringLiteral("Pag.:"), 370, 6, 35, false);
-    sistema(rod, QStringLiteral("ppSystemVariable2"), korva::ReportSystemData::Data::PageNumber, 405,
-            6, 40);
+    sistema(rod, QStringLiteral("ppSystemVariable2"), korva::ReportSystemData::Data::PageNumber,
+            405, 6, 40);
     ppLabelUsuario = rotulo(rod, QStringLiteral("ppLabelUsuario"), QString(), 450, 6,
                             largura - 450, false, Qt::AlignRight);
 }
@@ -462,8 +480,8 @@ void TF_OrdemCompraDetalheRomaneioAbate::ppTitleBand2BeforePrint()
     ppLabelNegociacao->caption =
         Q_Negociacao.fieldByName(QStringLiteral("descricao_negociacao"))->asString();
     ppLabelValorUnitario->caption = QStringLiteral("Valor (")
-                                    + Q_Negociacao.fieldByName(QStringLiteral("UNIDADE_COMPRA"))->asString()
-                                    + QStringLiteral(")");
+        + Q_Negociacao.fieldByName(QStringLiteral("UNIDADE_COMPRA"))->asString()
+        + QStringLiteral(")");
 }
 
 void TF_OrdemCompraDetalheRomaneioAbate::abreRomaneio(double id_lote_abate)

@@ -499,7 +499,8 @@ TR_RomaneioAbate::TR_RomaneioAbate(korva::DataSet *romaneio, korva::DataSet *res
     ppSubReportResumo = sum.add<korva::ReportSubReport>(QStringLiteral("ppSubReport1"));
     korva::Report &r1 =
         subRelatorio(ppSubReportResumo, QStringLiteral("ppChildReport1"), resumo, false);
-    korva::ReportBand *t1 = r1.addBand(korva::BandKind::Title, px(40), QStringLiteral("ppTitleBand1"));
+    korva::ReportBand *t1 =
+        r1.addBand(korva::BandKind::Title, px(40), QStringLiteral("ppTitleBand1"));
     rotulo(*t1, QStringLiteral("ppLabelResumo"), QStringLiteral("Resumo por Classificação"), 0,
            6, 300, true, Qt::AlignLeft, 12);
     const Coluna resumoColunas[] = {{"Espécie", "ESPECIE", 0, 140, ""},
@@ -511,7 +512,8 @@ TR_RomaneioAbate::TR_RomaneioAbate(korva::DataSet *romaneio, korva::DataSet *res
     korva::ReportBand *g1 =
         r1.addBand(korva::BandKind::GroupHeader, 0, QStringLiteral("ppGroupHeaderBand3"));
     g1->groupField = QStringLiteral("ID_ESPECIE_GADO");
-    korva::ReportBand *d1 = r1.addBand(korva::BandKind::Detail, px(15), QStringLiteral("ppDetailBand2"));
+    korva::ReportBand *d1 =
+        r1.addBand(korva::BandKind::Detail, px(15), QStringLiteral("ppDetailBand2"));
     for (const Coluna &c : resumoColunas) {
         const Qt::Alignment alinha = *c.formato ? Qt::AlignRight : Qt::AlignLeft;
         rotulo(*t1, QStringLiteral("ppLabelResumo_") + QLatin1String(c.campo),
@@ -530,7 +532,8 @@ TR_RomaneioAbate::TR_RomaneioAbate(korva::DataSet *romaneio, korva::DataSet *res
           Qt::AlignRight, true);
     campo(*f1, resumo, QStringLiteral("PESO_ESPECIE"), 518, 3, 100, peso, Qt::AlignRight, true);
     campo(*f1, resumo, QStringLiteral("MEDIA_ESPECIE"), 620, 3, 94, peso, Qt::AlignRight, true);
-    korva::ReportBand *s1 = r1.addBand(korva::BandKind::Summary, px(22), QStringLiteral("ppSummaryBand2"));
+    korva::ReportBand *s1 =
+        r1.addBand(korva::BandKind::Summary, px(22), QStringLiteral("ppSummaryBand2"));
     linha(*s1, QStringLiteral("ppLineResumoTotal"), 2, largura);
     rotulo(*s1, QStringLiteral("ppLabelResumoTotal"), QStringLiteral("Total Geral"), 0, 5, 200);
     campo(*s1, resumo, QStringLiteral("QUANTIDADE_TOTAL"), 426, 5, 90, quantidade, Qt::AlignRight,
@@ -541,14 +544,16 @@ TR_RomaneioAbate::TR_RomaneioAbate(korva::DataSet *romaneio, korva::DataSet *res
     ppSubReportResumo2 = sum.add<korva::ReportSubReport>(QStringLiteral("ppSubReport2"));
     korva::Report &r2 =
         subRelatorio(ppSubReportResumo2, QStringLiteral("ppChildReport2"), resumo2, false);
-    korva::ReportBand *t2 = r2.addBand(korva::BandKind::Title, px(44), QStringLiteral("ppTitleBand2"));
+    korva::ReportBand *t2 =
+        r2.addBand(korva::BandKind::Title, px(44), QStringLiteral("ppTitleBand2"));
     rotulo(*t2, QStringLiteral("ppLabelResumo2"), QStringLiteral("Resumo por Espécie"), 0, 10,
            300, true, Qt::AlignLeft, 12);
     const Coluna resumo2Colunas[] = {{"Espécie", "ESPECIE", 0, 200, ""},
                                      {"Quantidade", "QUANTIDADE", 210, 100, "#,0"},
                                      {"Peso", "PESO", 320, 120, "#,0.00"},
                                      {"Média", "MEDIA", 450, 100, "#,0.00"}};
-    korva::ReportBand *d2 = r2.addBand(korva::BandKind::Detail, px(15), QStringLiteral("ppDetailBand3"));
+    korva::ReportBand *d2 =
+        r2.addBand(korva::BandKind::Detail, px(15), QStringLiteral("ppDetailBand3"));
     for (const Coluna &c : resumo2Colunas) {
         const Qt::Alignment alinha = *c.formato ? Qt::AlignRight : Qt::AlignLeft;
         rotulo(*t2, QStringLiteral("ppLabelResumo2_") + QLatin1String(c.campo),
@@ -557,7 +562,8 @@ TR_RomaneioAbate::TR_RomaneioAbate(korva::DataSet *romaneio, korva::DataSet *res
               QString::fromLatin1(c.formato), alinha);
     }
     linha(*t2, QStringLiteral("ppLineResumo2"), 43, 550);
-    korva::ReportBand *s2 = r2.addBand(korva::BandKind::Summary, px(60), QStringLiteral("ppSummaryBand3"));
+    korva::ReportBand *s2 =
+        r2.addBand(korva::BandKind::Summary, px(60), QStringLiteral("ppSummaryBand3"));
     linha(*s2, QStringLiteral("ppLineResumo2Total"), 2, 550);
     rotulo(*s2, QStringLiteral("ppLabelQuantidadeAnimais"), QStringLiteral("Quantidade de Animais"),
            0, 6, 200);
@@ -703,9 +709,10 @@ TR_LayoutM::TR_LayoutM(const Dados &d)
     // Summary: per species of the lot its classes, typifications and qualities.
     ppSummaryBand1 = addBand(korva::BandKind::Summary, px(4), QStringLiteral("ppSummaryBand1"));
     auto &sum = *ppSummaryBand1;
-    ppSubReportTotalGeral = sum.add<korva::ReportSubReport>(QStringLiteral("ppSubReportTotalGeral"));
-    korva::Report &rt = subRelatorio(ppSubReportTotalGeral, QStringLiteral("ppChildReportTotalGeral"),
-                                     d.totalGeral, false);
+    ppSubReportTotalGeral =
+        sum.add<korva::ReportSubReport>(QStringLiteral("ppSubReportTotalGeral"));
+    korva::Report &rt = subRelatorio(
+        ppSubReportTotalGeral, QStringLiteral("ppChildReportTotalGeral"), d.totalGeral, false);
     ppGroupHeaderBand2 =
         rt.addBand(korva::BandKind::GroupHeader, px(26), QStringLiteral("ppGroupHeaderBand2"));
     ppGroupHeaderBand2->groupField = QStringLiteral("ID_ESPECIE_GADO");
@@ -719,7 +726,8 @@ TR_LayoutM::TR_LayoutM(const Dados &d)
         ppGroupHeaderBand2->add<korva::ReportSubReport>(QStringLiteral("ppSubReportClassificacao"));
     korva::Report &rc = subRelatorio(subClassi, QStringLiteral("ppChildReportClassificacao"),
                                      d.classificacao, false);
-    korva::ReportBand *tc = rc.addBand(korva::BandKind::Title, px(36), QStringLiteral("ppTitleBandClassificacao"));
+    korva::ReportBand *tc =
+        rc.addBand(korva::BandKind::Title, px(36), QStringLiteral("ppTitleBandClassificacao"));
     rotulo(*tc, QStringLiteral("ppLabelClassificacao"), QStringLiteral("Classificação"), 0, 2, 200,
            true, Qt::AlignLeft, 11);
     const QList<Coluna> colunasClassi = {
@@ -730,7 +738,8 @@ TR_LayoutM::TR_LayoutM(const Dados &d)
         {"Média@", "MEDIA_ARROBA", 455, 80, FormatoArroba},
         {"Valor@", "VALOR", 540, 90, FormatoPeso},
         {"Total@", "PESO_ARROBA", 635, largura - 635, FormatoArroba}};
-    korva::ReportBand *dc = rc.addBand(korva::BandKind::Detail, px(15), QStringLiteral("ppDetailBandClassificacao"));
+    korva::ReportBand *dc =
+        rc.addBand(korva::BandKind::Detail, px(15), QStringLiteral("ppDetailBandClassificacao"));
     for (const Coluna &c : colunasClassi) {
         const Qt::Alignment alinha = c.formato.isEmpty() ? Qt::AlignLeft : Qt::AlignRight;
         if (QByteArray(c.campo) != "CLASSIFICACAO")
@@ -740,22 +749,26 @@ TR_LayoutM::TR_LayoutM(const Dados &d)
               alinha);
     }
     linha(*tc, QStringLiteral("ppLineClassificacao"), 34, largura);
-    korva::ReportBand *sc = rc.addBand(korva::BandKind::Summary, px(22), QStringLiteral("ppSummaryBandClassificacao"));
+    korva::ReportBand *sc = rc.addBand(korva::BandKind::Summary, px(22),
+                                       QStringLiteral("ppSummaryBandClassificacao"));
     linha(*sc, QStringLiteral("ppLineTotalProduto"), 2, largura);
     rotulo(*sc, QStringLiteral("ppLabelTotalProduto"), QStringLiteral("Total Produto:"), 0, 5, 200);
     soma(*sc, d.classificacao, QStringLiteral("ppDBCalcPesoClassi"), QStringLiteral("PESO"), 270, 5,
          95, FormatoPeso);
-    soma(*sc, d.classificacao, QStringLiteral("ppDBCalcArrobaClassi"), QStringLiteral("PESO_ARROBA"),
-         635, 5, largura - 635, FormatoArroba);
+    soma(*sc, d.classificacao, QStringLiteral("ppDBCalcArrobaClassi"),
+         QStringLiteral("PESO_ARROBA"), 635, 5, largura - 635, FormatoArroba);
 
     // Typifications and qualities of the species.
     auto bloco = [&](const QString &nome, korva::DataSet *dados, const QString &titulo,
                      const QList<Coluna> &cols) {
-        auto *sub = ppGroupHeaderBand2->add<korva::ReportSubReport>(QStringLiteral("ppSubReport") + nome);
+        auto *sub =
+            ppGroupHeaderBand2->add<korva::ReportSubReport>(QStringLiteral("ppSubReport") + nome);
         korva::Report &r = subRelatorio(sub, QStringLiteral("ppChildReport") + nome, dados, false);
-        korva::ReportBand *t = r.addBand(korva::BandKind::Title, px(38), QStringLiteral("ppTitleBand") + nome);
+        korva::ReportBand *t =
+            r.addBand(korva::BandKind::Title, px(38), QStringLiteral("ppTitleBand") + nome);
         rotulo(*t, QStringLiteral("ppLabel") + nome, titulo, 0, 6, 200, true, Qt::AlignLeft, 11);
-        korva::ReportBand *det = r.addBand(korva::BandKind::Detail, px(15), QStringLiteral("ppDetailBand") + nome);
+        korva::ReportBand *det =
+            r.addBand(korva::BandKind::Detail, px(15), QStringLiteral("ppDetailBand") + nome);
         for (const Coluna &c : cols) {
             const Qt::Alignment alinha = c.formato.isEmpty() ? Qt::AlignLeft : Qt::AlignRight;
             if (!c.formato.isEmpty())
@@ -779,10 +792,11 @@ TR_LayoutM::TR_LayoutM(const Dados &d)
     auto *subTotal = sum.add<korva::ReportSubReport>(QStringLiteral("ppSubReportTotalGeralClassi"));
     korva::Report &rtg = subRelatorio(subTotal, QStringLiteral("ppChildReportTotalGeralClassi"),
                                       d.totalGeralClassi, false);
-    korva::ReportBand *dtg = rtg.addBand(korva::BandKind::Detail, px(28), QStringLiteral("ppDetailBandTotalGeral"));
+    korva::ReportBand *dtg =
+        rtg.addBand(korva::BandKind::Detail, px(28), QStringLiteral("ppDetailBandTotalGeral"));
     linha(*dtg, QStringLiteral("ppLineTotalGeral"), 4, largura);
-    rotulo(*dtg, QStringLiteral("ppLabelTotalGeral"), QStringLiteral("Total Geral:"), 0, 9, 200, true,
-           Qt::AlignLeft, 11);
+    rotulo(*dtg, QStringLiteral("ppLabelTotalGeral"), QStringLiteral("Total Geral:"), 0, 9, 200,
+           true, Qt::AlignLeft, 11);
     campo(*dtg, d.totalGeralClassi, QStringLiteral("QUANTIDADE"), 205, 9, 60, FormatoCabecas,
           Qt::AlignRight, true);
     campo(*dtg, d.totalGeralClassi, QStringLiteral("PESO"), 270, 9, 95, FormatoPeso,
@@ -794,27 +808,33 @@ TR_LayoutM::TR_LayoutM(const Dados &d)
     auto *subAnimais = sum.add<korva::ReportSubReport>(QStringLiteral("ppSubReportAnimais"));
     korva::Report &ra = subRelatorio(subAnimais, QStringLiteral("ppChildReportAnimais"),
                                      d.animaisDetalhe, false);
-    korva::ReportBand *ta = ra.addBand(korva::BandKind::Title, px(26), QStringLiteral("ppTitleBandAnimais"));
+    korva::ReportBand *ta =
+        ra.addBand(korva::BandKind::Title, px(26), QStringLiteral("ppTitleBandAnimais"));
     rotulo(*ta, QStringLiteral("ppLabelAnimal"), QStringLiteral("Animal"), 0, 8, 200);
     rotulo(*ta, QStringLiteral("ppLabelValorT"), QStringLiteral("Valor T."), 210, 8, 140, true,
            Qt::AlignRight);
     linha(*ta, QStringLiteral("ppLineAnimais"), 24, 350);
-    korva::ReportBand *da = ra.addBand(korva::BandKind::Detail, px(15), QStringLiteral("ppDetailBandAnimais"));
+    korva::ReportBand *da =
+        ra.addBand(korva::BandKind::Detail, px(15), QStringLiteral("ppDetailBandAnimais"));
     campo(*da, d.animaisDetalhe, QStringLiteral("DESCRICAO_ESPECIE"), 0, 0, 200);
     campo(*da, d.animaisDetalhe, QStringLiteral("VALOR_TOTAL_ARROBA"), 210, 0, 140, FormatoPeso,
           Qt::AlignRight);
-    korva::ReportBand *sa = ra.addBand(korva::BandKind::Summary, px(20), QStringLiteral("ppSummaryBandAnimais"));
+    korva::ReportBand *sa =
+        ra.addBand(korva::BandKind::Summary, px(20), QStringLiteral("ppSummaryBandAnimais"));
     linha(*sa, QStringLiteral("ppLineTotalRomaneio"), 2, 350);
-    rotulo(*sa, QStringLiteral("ppLabelTotalRomaneio"), QStringLiteral("Total Romaneio"), 0, 5, 200);
+    rotulo(*sa, QStringLiteral("ppLabelTotalRomaneio"), QStringLiteral("Total Romaneio"), 0, 5,
+           200);
     campo(*sa, d.animaisDetalhe, QStringLiteral("TOTAL_GERAL_ARROBA"), 210, 5, 140, FormatoPeso,
           Qt::AlignRight, true);
 
     // The condemned carcasses, then the lot's figures. Printed also without any, with the fixed
     // totals "0" and "0,0".
-    ppSubReportCondenados = sum.add<korva::ReportSubReport>(QStringLiteral("ppSubReportCondenados"));
+    ppSubReportCondenados =
+        sum.add<korva::ReportSubReport>(QStringLiteral("ppSubReportCondenados"));
     korva::Report &rd = subRelatorio(ppSubReportCondenados,
                                      QStringLiteral("ppChildReportCondenados"), d.condenados, true);
-    korva::ReportBand *td = rd.addBand(korva::BandKind::Title, px(40), QStringLiteral("ppTitleBandCondenados"));
+    korva::ReportBand *td =
+        rd.addBand(korva::BandKind::Title, px(40), QStringLiteral("ppTitleBandCondenados"));
     rotulo(*td, QStringLiteral("ppLabelCondenados"), QStringLiteral("Condenados"), 0, 6, 200, true,
            Qt::AlignLeft, 11);
     const QList<Coluna> colunasCond = {{"Classificação", "CLASSIFICACAO", 0, 200, {}},
@@ -822,14 +842,15 @@ TR_LayoutM::TR_LayoutM(const Dados &d)
                                        {"Qtd", "QUANTIDADE", 370, 60, QStringLiteral("#,##0")},
                                        {"Peso", "PESO", 435, 100, FormatoPeso},
                                        {"Media@", "MEDIA_ARROBA", 540, 90, FormatoArroba}};
-    ppGroupHeaderCondenados =
-        rd.addBand(korva::BandKind::GroupHeader, px(18), QStringLiteral("ppGroupHeaderBandCondenados"));
+    ppGroupHeaderCondenados = rd.addBand(korva::BandKind::GroupHeader, px(18),
+                                         QStringLiteral("ppGroupHeaderBandCondenados"));
     ppGroupHeaderCondenados->groupField = QStringLiteral("ID_ESPECIE_GADO");
     ppLineEspecieCondenados =
         linha(*ppGroupHeaderCondenados, QStringLiteral("ppLineEspecieCondenados"), 1, largura);
-    campo(*ppGroupHeaderCondenados, d.condenados, QStringLiteral("DESCRICAO_ESPECIE"), 0, 3, 300, {},
-          Qt::AlignLeft, true);
-    korva::ReportBand *dd = rd.addBand(korva::BandKind::Detail, px(15), QStringLiteral("ppDetailBandCondenados"));
+    campo(*ppGroupHeaderCondenados, d.condenados, QStringLiteral("DESCRICAO_ESPECIE"), 0, 3, 300,
+          {}, Qt::AlignLeft, true);
+    korva::ReportBand *dd =
+        rd.addBand(korva::BandKind::Detail, px(15), QStringLiteral("ppDetailBandCondenados"));
     for (const Coluna &c : colunasCond) {
         const Qt::Alignment alinha = c.formato.isEmpty() ? Qt::AlignLeft : Qt::AlignRight;
         rotulo(*td, QStringLiteral("ppLabelCond_") + QLatin1String(c.campo),
@@ -838,7 +859,8 @@ TR_LayoutM::TR_LayoutM(const Dados &d)
               alinha);
     }
     linha(*td, QStringLiteral("ppLineCondenados"), 38, largura);
-    korva::ReportBand *sd = rd.addBand(korva::BandKind::Summary, px(90), QStringLiteral("ppSummaryBandCondenados"));
+    korva::ReportBand *sd =
+        rd.addBand(korva::BandKind::Summary, px(90), QStringLiteral("ppSummaryBandCondenados"));
     linha(*sd, QStringLiteral("ppLineTotalCondenados"), 2, largura);
     rotulo(*sd, QStringLiteral("ppLabelTotalCondenados"), QStringLiteral("Total Condenados:"), 0, 5,
            200);
@@ -958,7 +980,8 @@ void TF_OrdemCompraDetalhe::Q_CondenadosAfterOpen(korva::DataSet &ds)
 
 void TF_OrdemCompraDetalhe::rbRelatorioRomaneioAbateBeforePrint()
 {
-    rbRelatorioRomaneioAbate->ppLabelUsuario->caption = QStringLiteral("Usuário: ") + UsuarioBanco();
+    rbRelatorioRomaneioAbate->ppLabelUsuario->caption =
+        QStringLiteral("Usuário: ") + UsuarioBanco();
 }
 
 void TF_OrdemCompraDetalhe::ppHeaderBand1BeforePrint(korva::ReportImage &logo)

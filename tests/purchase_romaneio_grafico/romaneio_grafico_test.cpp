@@ -7,6 +7,8 @@
 #include "platform/report/report_engine.h"
 #include "platform/report/report_viewer.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QTemporaryDir>
 
 using korva::MessageKind;
@@ -207,6 +209,58 @@ TEST_F(RomaneioGraficoTest, LayoutHPreviewsTheLotWithItsTotals)
     EXPECT_EQ(p.textos("ppDBText_QUANTIDADE").mid(0, 3), (QStringList{"0,5", "1,0", "0,5"}));
 }
 
+// The company logo is in the header of every page of H, and on M and N; a logo that cannot be
+// read leaves the image out without an error.
+TEST_F(RomaneioGraficoTest, CompanyLogoOnTheSlips)
+{
+    QImage logo(24, 12, QImage::Format_RGB32);
+    logo.fill(Qt::darkRed);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    logo.save(&buffer, "PNG");
+    exec("UPDATE korva_fis.empresa SET logotipo = decode('" + png.toHex().toStdString()
+         + "', 'hex') WHERE codigo_empresa = 1");
+    // Enough weighings for a second page of H.
+    exec(R"(
+        INSERT INTO korva_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate,
+            id_especie_gado, carcaca1, carcaca2, peso1, peso2, id_classificacao_pesagem,
+            id_tipificacao_gado, id_qualidade_carcaca)
+        SELECT 100 + g, 1, 1, 2 * g + 10, 2 * g + 11, 125, 124, 1, 1, 1
+          FROM generate_series(1, 70) g;
+    )");
+    const struct
+    {
+        const char *valor;
+        int paginasComLogo; // 0: every page
+    } casos[] = {{"LAYOUT_H", 0}, {"LAYOUT_M", 1}, {"LAYOUT_N", 1}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.valor);
+        layout(c.valor);
+        const Previa p = clicaRomaneio();
+        if (c.paginasComLogo == 0)
+            ASSERT_GT(p.layout.pageCount(), 1);
+        int paginas = 0;
+        for (int i = 0; i < p.layout.pageCount(); ++i) {
+            const auto imagens = p.layout.itemsOf(i, QStringLiteral("ppImage1"));
+            if (!imagens.empty()) {
+                ++paginas;
+                EXPECT_EQ(imagens.front()->image.size(), QSize(24, 12));
+            }
+        }
+        EXPECT_EQ(paginas, c.paginasComLogo ? c.paginasComLogo : p.layout.pageCount());
+    }
+
+    exec("UPDATE korva_fis.empresa SET logotipo = decode('00ff00', 'hex')");
+    for (const char *valor : {"LAYOUT_H", "LAYOUT_M", "LAYOUT_N"}) {
+        layout(valor);
+        const Previa p = clicaRomaneio();
+        ASSERT_GT(p.layout.pageCount(), 0);
+        EXPECT_TRUE(p.layout.itemsOf(0, QStringLiteral("ppImage1")).empty()) << valor;
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 // ---- layout M
 
 // Every arroba is the weight / 15 truncated to 4 places and then rounded to 3, in the query.
@@ -262,7 +316,8 @@ TEST_F(RomaneioGraficoTest, LayoutMCondemnedTotals)
     EXPECT_TRUE(p.texto.contains("Total Condenados: 0 0,0")) << p.texto.toStdString();
     EXPECT_TRUE(p.textos("ppLineEspecieCondenados").isEmpty());
 
-    exec("UPDATE korva_pec.carcaca_pesagem SET id_tipificacao_gado = 3 WHERE id_carcaca_pesagem = 12");
+    exec(
+        "UPDATE korva_pec.carcaca_pesagem SET id_tipificacao_gado = 3 WHERE id_carcaca_pesagem = 12");
     p = clicaRomaneio();
     EXPECT_TRUE(p.texto.contains("BOI ACIMA 250 CONDENADO GRAXARIA 1 261,37 17,425"))
         << p.texto.toStdString();

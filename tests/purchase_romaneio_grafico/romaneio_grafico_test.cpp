@@ -238,8 +238,9 @@ TEST_F(RomaneioGraficoTest, CompanyLogoOnTheSlips)
         SCOPED_TRACE(c.valor);
         layout(c.valor);
         const Previa p = clicaRomaneio();
-        if (c.paginasComLogo == 0)
+        if (c.paginasComLogo == 0) {
             ASSERT_GT(p.layout.pageCount(), 1);
+        }
         int paginas = 0;
         for (int i = 0; i < p.layout.pageCount(); ++i) {
             const auto imagens = p.layout.itemsOf(i, QStringLiteral("ppImage1"));

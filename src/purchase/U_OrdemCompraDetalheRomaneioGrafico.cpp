@@ -992,13 +992,11 @@ void TF_OrdemCompraDetalhe::ppHeaderBand1BeforePrint(korva::ReportImage &logo)
 
 void TF_OrdemCompraDetalhe::ppLayout_MBeforePrint()
 {
-    // Each print starts without the logo; it is read once per print.
+    // Read once per print (the report's before-print runs once); LogotipoEmpresa gives an
+    // empty image for a missing or unreadable logo.
     korva::ReportImage &logo = *ppLayout_M->ppImage1;
-    logo.tag = 0;
-    if (logo.visible && logo.tag == 0) {
-        logo.tag = 1;
+    if (logo.visible)
         logo.picture = LogotipoEmpresa();
-    }
     ppLayout_M->ppLabelNomeUsuario->caption = UsuarioBanco();
 }
 

@@ -10,6 +10,7 @@
 
 #include "ui_U_OrdemCompraDetalhe.h"
 
+#include "U_OrdemCompraDetalheRomaneioGrafico.h"
 #include "lote_abate_preco_regras.h"
 #include "platform/report/text_printer.h"
 #include "weighing/romaneio_texto.h"
@@ -518,6 +519,40 @@ private:
     void modoLiberacaoFaturamento(bool libera);
     void verificaLiberacaoFaturamento();
     void reabreLoteAtual();
+    // ---- graphical slaughter slips H and M and the slip window of layout N
+    //      (U_OrdemCompraDetalheRomaneioGrafico.cpp)
+public:
+    korva::Query Q_RomaneioAbate;
+    korva::Query Q_ResumoRomaneioAbate;
+    korva::Query Q_ResumoRomaneioAbate2;
+    korva::Query Q_LayoutM;
+    korva::Query Q_TotalGeral;
+    korva::Query Q_Classificacao;
+    korva::Query Q_Tipificacao;
+    korva::Query Q_Qualidade;
+    korva::Query Q_TotalGeral_Classi;
+    korva::Query Q_Animais_Detalhe;
+    korva::Query Q_Condenados;
+    std::unique_ptr<TR_RomaneioAbate> rbRelatorioRomaneioAbate;
+    std::unique_ptr<TR_LayoutM> ppLayout_M;
+    // The slips of the lot; `mostra` previews them (the slip button), otherwise only their data
+    // sets are opened. A lot without weighings stops with the message.
+    void ImprimeRomaneioLayoutH(const QVariant &idLote, bool mostra);
+    void ImprimeRomaneioLayoutM(const QVariant &idLote, bool mostra);
+    void ImprimeRomaneioLayoutN(const QVariant &idLote);
+    void defineRomaneioGrafico();
+
+private:
+    void Q_RomaneioAbateAfterOpen(korva::DataSet &ds);
+    void Q_LayoutMAfterOpen(korva::DataSet &ds);
+    void Q_CondenadosAfterOpen(korva::DataSet &ds);
+    void rbRelatorioRomaneioAbateBeforePrint();
+    void ppHeaderBand1BeforePrint(korva::ReportImage &logo);
+    void ppLayout_MBeforePrint();
+    void ppGroupHeaderBand2BeforePrint();
+    void previewRomaneio(korva::Report &relatorio);
+    bool romaneioGraficoDefinido_ = false;
+
 };
 
 extern TF_OrdemCompraDetalhe *F_OrdemCompraDetalhe;

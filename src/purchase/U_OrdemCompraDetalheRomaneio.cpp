@@ -75,9 +75,14 @@ void TF_OrdemCompraDetalhe::SpeedButton3Click(QObject *)
     }
     defineRomaneio();
 
-    // The graphical slip of layout H is not built yet; its value prints nothing.
-    if (layoutRomaneio() == QStringLiteral("LAYOUT_H"))
+    if (layoutRomaneio() == QStringLiteral("LAYOUT_H")) {
+        ImprimeRomaneioLayoutH(
+            Q_LoteAbate.isActive() && !Q_LoteAbate.isEmpty()
+                ? Q_LoteAbate.fieldByName(QStringLiteral("id_lote_abate"))->value()
+                : QVariant(),
+            true);
         return;
+    }
 
     const korva::Field *abate = ordem().findField(QStringLiteral("Data Abate"));
     data_abate = abate && !abate->isNull() ? abate->asDateTime() : QDateTime();
@@ -124,12 +129,17 @@ void TF_OrdemCompraDetalhe::SpeedButton3Click(QObject *)
         return;
     }
 
+    if (layoutRomaneio() == QStringLiteral("LAYOUT_M")) {
+        ImprimeRomaneioLayoutM(lote, true);
+        return;
+    }
+    if (layoutRomaneio() == QStringLiteral("LAYOUT_N")) {
+        ImprimeRomaneioLayoutN(lote);
+        return;
+    }
+
     using Romaneio = void (*)(korva::TextPrinter &, korva::romaneio::DadosRomaneio &);
     Romaneio romaneio = korva::romaneio::ImprimeRomaneioPadrao;
-    for (const char *proprio : {"LAYOUT_M", "LAYOUT_N"}) {
-        if (layoutRomaneio() == QLatin1String(proprio))
-            return; // slips of their own, not built yet
-    }
     if (layoutRomaneio() == QStringLiteral("LAYOUT_K"))
         romaneio = korva::romaneio::ImprimeRomaneioPesagem;
     else if (layoutRomaneio() == QStringLiteral("LAYOUT_L"))

@@ -579,10 +579,15 @@ QString formatFloat(double value, const QString &mask)
         return text;
     }
     const QStringList sections = mask.split(QLatin1Char(';'));
-    if (value == 0 && sections.size() >= 3 && !sections.at(2).isEmpty())
-        return applyNumberMask(value, parseNumberMask(sections.at(2)), false);
-    if (value < 0 && sections.size() >= 2 && !sections.at(1).isEmpty())
-        return applyNumberMask(value, parseNumberMask(sections.at(1)), false);
+    // A section without digit placeholders is text to print as it stands (a dash for zero).
+    if (value == 0 && sections.size() >= 3 && !sections.at(2).isEmpty()) {
+        const NumberMask zero = parseNumberMask(sections.at(2));
+        return zero.empty ? zero.prefix : applyNumberMask(value, zero, false);
+    }
+    if (value < 0 && sections.size() >= 2 && !sections.at(1).isEmpty()) {
+        const NumberMask negative = parseNumberMask(sections.at(1));
+        return negative.empty ? negative.prefix : applyNumberMask(value, negative, false);
+    }
     const NumberMask positive = parseNumberMask(sections.at(0));
     if (positive.empty)
         return positive.prefix;

@@ -225,9 +225,18 @@ private:
                             level = i;
                             break;
                         }
-                    for (size_t i = levels; i-- > level;)
-                        if (ReportBand *f = footerOf(i))
-                            emitBand(*f, ds);
+                    // A footer closes the group it follows: its fields show that group's last
+                    // row, not the first row of the next group.
+                    bool fecha = false;
+                    for (size_t i = level; i < levels; ++i)
+                        fecha = fecha || footerOf(i);
+                    if (fecha) {
+                        ds->prior();
+                        for (size_t i = levels; i-- > level;)
+                            if (ReportBand *f = footerOf(i))
+                                emitBand(*f, ds);
+                        ds->next();
+                    }
                 }
                 for (size_t i = level; i < levels; ++i) {
                     for (ReportCalc *c : calcs)

@@ -176,6 +176,7 @@ TEST_F(ReportEngineTest, GroupFootersSumTheirGroupExactlyAndTheSummaryAll)
     soma->resetBand = cab;
     auto *conta = rod->add<ReportCalc>("ContaGrupo", ReportCalc::Calc::Count);
     conta->resetBand = cab;
+    rod->add<ReportDBText>("GrupoRodape", "grupo");
     r.addBand(BandKind::Summary, 6, "Resumo")
         ->add<ReportCalc>("Total", ReportCalc::Calc::Sum, "valor");
 
@@ -186,6 +187,8 @@ TEST_F(ReportEngineTest, GroupFootersSumTheirGroupExactlyAndTheSummaryAll)
     EXPECT_EQ(textsOf(layout, "SomaGrupo"),
               (QStringList{"7" + d + "5", "11" + d + "25"}));
     EXPECT_EQ(textsOf(layout, "ContaGrupo"), (QStringList{"3", "2"}));
+    // A footer's fields show its own group's last row.
+    EXPECT_EQ(textsOf(layout, "GrupoRodape"), (QStringList{"A", "B"}));
     EXPECT_EQ(textsOf(layout, "Total"), QStringList{"18" + d + "75"});
     // Order on the page: header A, its rows, its footer, then B.
     const QStringList ordem = layout.texts(0);
@@ -205,6 +208,23 @@ TEST_F(ReportEngineTest, SumsAreDecimalNotBinary)
     r.addBand(BandKind::Summary, 5)->add<ReportCalc>("Total", ReportCalc::Calc::Sum, "v");
     const ReportLayout layout = ReportEngine::build(r);
     EXPECT_EQ(textsOf(layout, "Total"), QStringList{"1"}); // ten binary 0.1 make 0.9999999999999999
+}
+
+// A format section of text only prints as it stands: "#0.00;;  -    " shows 0 as a dash.
+TEST_F(ReportEngineTest, FormatSectionsOfTextPrintAsTheyStand)
+{
+    auto q = std::make_unique<Query>();
+    q->setDatabaseName(QStringLiteral("Data_Base"));
+    q->sql().setLines({QStringLiteral(
+        "select v from (values (CAST(250 AS numeric)), (0), (-1.5)) x(v)")});
+    q->open();
+    Report r;
+    r.dataSet = q.get();
+    auto *v = r.addBand(BandKind::Detail, 5)->add<ReportDBText>("V", "v");
+    v->displayFormat = QStringLiteral("#0.00;;  -    ");
+    const QString d = QLocale().decimalPoint();
+    EXPECT_EQ(textsOf(ReportEngine::build(r), "V"),
+              (QStringList{"250" + d + "00", "  -    ", "-1" + d + "50"}));
 }
 
 TEST_F(ReportEngineTest, AMemoStretchesItsBandAndContinuesOnTheNextPage)

@@ -1,0 +1,1073 @@
+// The graphical slaughter slips of the lots tab, layouts H and M: their queries, their reports
+// and the handlers that fill them. Every weight, sum, mean and arroba is computed by the
+// queries in numeric; the reports only format what they read.
+
+#include "U_OrdemCompraDetalheRomaneioGrafico.h"
+
+#include "U_OrdemCompraDetalhe.h"
+
+#include "U_OrdemCompraDetalheRomaneioAbate.h"
+#include "U_Preview.h"
+#include "funcoes_globais.h"
+#include "romaneio_grafico_componentes.h"
+
+#include "platform/db/field.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
+
+using namespace romaneio_grafico;
+
+namespace {
+
+const QString FormatoPeso = QStringLiteral("##,###,##0.00");
+const QString FormatoArroba = QStringLiteral("##,###,##0.000");
+const QString FormatoCabecas = QStringLiteral("0000.0");
+
+void defineConsulta(korva::Query &q, const char *nome, const QStringList &linhas)
+{
+    q.setName(QString::fromLatin1(nome));
+    q.setDatabaseName(QStringLiteral("Data_Base"));
+    q.sql().setLines(linhas);
+}
+
+// The rancher of a lot as the slips name him: the lot's own, the order's receipts', the
+// assessor when the order has no owner, else the owner.
+const QString SqlPecuarista = QStringLiteral(
+    "       coalesce(pkg_lote_abate.nome_pecuarista_lote(l.id_lote_abate),\n"
+    "                pkg_lote_abate.nome_pecuarista(o.id_ordem_compra_gado),\n"
+    "                case when o.id_entidade_proprietario is null then a.nome else pe.nome end)"
+    " PECUARISTA,");
+
+// The order of the species in the summaries of layout H.
+const QString SqlOrdemEspecie = QStringLiteral(
+    "case upper(eg.descricao) when 'NOVILLOS' then 1 when 'TOROS' then 2"
+    " when 'VAQUILLAS' then 3 when 'VACAS' then 4 else 5 end");
+
+QStringList sqlRomaneioAbate()
+{
+    return {
+        QStringLiteral("select /*PRG# 3362*/ x.*,"),
+        QStringLiteral("       lpad(cast(2 * x.NUMERO_CARCACA - 1 as text), 4, '0') SEQBANDA1,"),
+        QStringLiteral("       lpad(cast(2 * x.NUMERO_CARCACA as text), 4, '0') SEQBANDA2,"),
+        QStringLiteral("       sum(x.PESO) over () PESO_TOTAL1, sum(x.PESO2) over () PESO_TOTAL2,"),
+        QStringLiteral("       sum(x.TOTAL) over () TOTAL_GERAL, count(*) over () QUANTIDADE_CABECA"),
+        QStringLiteral("  from (select row_number() over (order by c.id_carcaca_pesagem, c.carcaca1)"),
+        QStringLiteral("               NUMERO_CARCACA,"),
+        QStringLiteral("       case o.codigo_empresa when 50 then 'CENTRAL' when 54 then 'PLANTA 4'"),
+        QStringLiteral("            when 55 then 'PLANTA 5' when 56 then 'PLANTA 35' else '' end"),
+        QStringLiteral("            ESTABELECIMENTO,"),
+        SqlPecuarista,
+        QStringLiteral("       p.descricao PROPRIEDADE, concat_ws(', ', p.endereco, p.numero) ENDERECO,"),
+        QStringLiteral("       cid.nome CIDADE, l.data DATA_ABATE, to_char(l.data_fim, 'HH24:MI') HORA_FIM,"),
+        QStringLiteral("       o.data_compra DATA_COMPRA, o.id_ordem_compra_gado ID_ORDEM_COMPRA_GADO,"),
+        QStringLiteral("       ind.descricao MOEDA,"),
+        QStringLiteral("       cast(pkg_propriedade_rural_distanc.distancia_propriedade_rural("),
+        QStringLiteral("                o.id_propriedade_rural, o.codigo_empresa, 'A')"),
+        QStringLiteral("            + pkg_propriedade_rural_distanc.distancia_propriedade_rural("),
+        QStringLiteral("                o.id_propriedade_rural, o.codigo_empresa, 'T') as text)"),
+        QStringLiteral("         || ' Km' DISTANCIA,"),
+        QStringLiteral("       c.id_especie_gado ID_ESPECIE_GADO, eg.descricao \"ESPÉCIE\","),
+        QStringLiteral("       c.peso1 PESO, c.peso2 PESO2, coalesce(c.peso1, 0) + coalesce(c.peso2, 0) TOTAL,"),
+        QStringLiteral("       t.sigla SIGLA, t.descricao \"TIPIFICAÇÃO\", cl.peso_inicial PESO_INICIAL,"),
+        QStringLiteral("       case when cl.peso_final > 999.98 then 0 else cl.peso_final end PESO_FINAL,"),
+        QStringLiteral("       q.descricao \"QUALIDADE\", cl.descricao \"CLASSIFICAÇÃO\","),
+        QStringLiteral("       l.numero_lote NUMERO_LOTE, l.id_lote_abate ID_LOTE_ABATE,"),
+        QStringLiteral("       pkg_lote_abate.currais(l.id_lote_abate, 1) CURRAL,"),
+        QStringLiteral("       c.id_carcaca_pesagem ID_CARCACA_PESAGEM, c.carcaca1 CARCACA1"),
+        QStringLiteral("  from korva_pec.carcaca_pesagem c"),
+        QStringLiteral("  join korva_pec.lote_abate l on l.id_lote_abate = c.id_lote_abate"),
+        QStringLiteral("  join korva_pec.ordem_compra_gado o on o.id_ordem_compra_gado = l.id_ordem_compra_gado"),
+        QStringLiteral("  left join korva_ven.entidade pe on pe.id_entidade = o.id_entidade_proprietario"),
+        QStringLiteral("  left join korva_ven.entidade a on a.id_entidade = o.id_entidade_acessor"),
+        QStringLiteral("  left join korva_pec.propriedade_rural p on p.id_propriedade_rural = o.id_propriedade_rural"),
+        QStringLiteral("  left join korva_fin.cep cep on cep.cep = p.cep"),
+        QStringLiteral("  left join korva_fin.cidade cid on cid.codigo_cidade = cep.codigo_cidade"),
+        QStringLiteral("  left join korva_fin.indice ind on ind.codigo_indice = o.codigo_indice"),
+        QStringLiteral("  left join korva_pec.especie_gado eg on eg.id_especie_gado = c.id_especie_gado"),
+        QStringLiteral("  left join korva_pec.classificacao_pesagem cl"),
+        QStringLiteral("         on cl.id_classificacao_pesagem = c.id_classificacao_pesagem"),
+        QStringLiteral("  left join korva_pec.qualidade_carcaca q on q.id_qualidade_carcaca = c.id_qualidade_carcaca"),
+        QStringLiteral("  left join korva_pec.tipificacao_gado t on t.id_tipificacao_gado = c.id_tipificacao_gado"),
+        QStringLiteral(" where c.id_lote_abate = :ID_LOTE_ABATE) x"),
+        QStringLiteral(" order by x.NUMERO_CARCACA"),
+    };
+}
+
+// Per species, class, typification and quality. With the company's half-carcass grading on,
+// each half counts half a head under its own typification and quality (half B under the
+// carcass's when it has none of its own); otherwise the carcass counts one head.
+QStringList sqlResumoRomaneioAbate()
+{
+    return {
+        QStringLiteral("with banda as ("),
+        QStringLiteral("  select coalesce((select pa.utiliza_desclassificacao_banda"),
+        QStringLiteral("                     from korva_pec.lote_abate l"),
+        QStringLiteral("                     join korva_pec.ordem_compra_gado o"),
+        QStringLiteral("                       on o.id_ordem_compra_gado = l.id_ordem_compra_gado"),
+        QStringLiteral("                     join korva_pec.parametros pa on pa.codigo_empresa = o.codigo_empresa"),
+        QStringLiteral("                    where l.id_lote_abate = :ID_LOTE_ABATE), 0) = 1 meia),"),
+        QStringLiteral("partes as ("),
+        QStringLiteral("  select c.id_especie_gado, c.id_classificacao_pesagem, c.id_tipificacao_gado tip,"),
+        QStringLiteral("         c.id_qualidade_carcaca qual, 0.5 cabecas, coalesce(c.peso1, 0) peso"),
+        QStringLiteral("    from korva_pec.carcaca_pesagem c, banda"),
+        QStringLiteral("   where c.id_lote_abate = :ID_LOTE_ABATE and banda.meia"),
+        QStringLiteral("  union all"),
+        QStringLiteral("  select c.id_especie_gado, c.id_classificacao_pesagem,"),
+        QStringLiteral("         coalesce(c.id_tipificacao_gado_b, c.id_tipificacao_gado),"),
+        QStringLiteral("         coalesce(c.id_qualidade_carcaca_b, c.id_qualidade_carcaca), 0.5,"),
+        QStringLiteral("         coalesce(c.peso2, 0)"),
+        QStringLiteral("    from korva_pec.carcaca_pesagem c, banda"),
+        QStringLiteral("   where c.id_lote_abate = :ID_LOTE_ABATE and banda.meia"),
+        QStringLiteral("  union all"),
+        QStringLiteral("  select c.id_especie_gado, c.id_classificacao_pesagem, c.id_tipificacao_gado,"),
+        QStringLiteral("         c.id_qualidade_carcaca, 1, coalesce(c.peso1, 0) + coalesce(c.peso2, 0)"),
+        QStringLiteral("    from korva_pec.carcaca_pesagem c, banda"),
+        QStringLiteral("   where c.id_lote_abate = :ID_LOTE_ABATE and not banda.meia)"),
+        QStringLiteral("select /*PRG# 3362*/ g.*,"),
+        QStringLiteral("       sum(g.QUANTIDADE) over (partition by g.ID_ESPECIE_GADO) QUANTIDADE_ESPECIE,"),
+        QStringLiteral("       sum(g.PESO) over (partition by g.ID_ESPECIE_GADO) PESO_ESPECIE,"),
+        QStringLiteral("       round(sum(g.PESO) over (partition by g.ID_ESPECIE_GADO)"),
+        QStringLiteral("             / sum(g.QUANTIDADE) over (partition by g.ID_ESPECIE_GADO), 2) MEDIA_ESPECIE,"),
+        QStringLiteral("       sum(g.QUANTIDADE) over () QUANTIDADE_TOTAL, sum(g.PESO) over () PESO_TOTAL,"),
+        QStringLiteral("       round(sum(g.PESO) over () / sum(g.QUANTIDADE) over (), 2) MEDIA_TOTAL"),
+        QStringLiteral("  from (select p.id_especie_gado ID_ESPECIE_GADO, eg.descricao ESPECIE,"),
+        QStringLiteral("               ") + SqlOrdemEspecie + QStringLiteral(" ORDEM_ESPECIE,"),
+        QStringLiteral("               cl.descricao CLASSIFICACAO, cl.peso_inicial PESO_INICIAL,"),
+        QStringLiteral("               t.sigla SIGLA, coalesce(t.sigla, t.descricao) CG,"),
+        QStringLiteral("               t.descricao TIPIFICACAO, q.descricao QUALIDADE,"),
+        QStringLiteral("               sum(p.cabecas) QUANTIDADE, sum(p.peso) PESO,"),
+        QStringLiteral("               round(sum(p.peso) / sum(p.cabecas), 2) MEDIA"),
+        QStringLiteral("          from partes p"),
+        QStringLiteral("          left join korva_pec.especie_gado eg on eg.id_especie_gado = p.id_especie_gado"),
+        QStringLiteral("          left join korva_pec.classificacao_pesagem cl"),
+        QStringLiteral("                 on cl.id_classificacao_pesagem = p.id_classificacao_pesagem"),
+        QStringLiteral("          left join korva_pec.tipificacao_gado t on t.id_tipificacao_gado = p.tip"),
+        QStringLiteral("          left join korva_pec.qualidade_carcaca q on q.id_qualidade_carcaca = p.qual"),
+        QStringLiteral("         group by p.id_especie_gado, eg.descricao, cl.id_classificacao_pesagem,"),
+        QStringLiteral("                  cl.descricao, cl.peso_inicial, p.tip, t.sigla, t.descricao,"),
+        QStringLiteral("                  p.qual, q.descricao) g"),
+        QStringLiteral(" order by g.ORDEM_ESPECIE, g.ID_ESPECIE_GADO, g.SIGLA nulls first,"),
+        QStringLiteral("          g.PESO_INICIAL desc nulls last, g.QUALIDADE"),
+    };
+}
+
+QStringList sqlResumoRomaneioAbate2()
+{
+    return {
+        QStringLiteral("select /*PRG# 3362*/ g.*,"),
+        QStringLiteral("       sum(g.QUANTIDADE) over () QUANTIDADE_TOTAL, sum(g.PESO) over () PESO_TOTAL,"),
+        QStringLiteral("       round(sum(g.PESO) over () / sum(g.QUANTIDADE) over (), 2) MEDIA_TOTAL"),
+        QStringLiteral("  from (select c.id_especie_gado ID_ESPECIE_GADO, eg.descricao ESPECIE,"),
+        QStringLiteral("               ") + SqlOrdemEspecie + QStringLiteral(" ORDEM_ESPECIE,"),
+        QStringLiteral("               count(*) QUANTIDADE,"),
+        QStringLiteral("               sum(coalesce(c.peso1, 0) + coalesce(c.peso2, 0)) PESO,"),
+        QStringLiteral("               round(sum(coalesce(c.peso1, 0) + coalesce(c.peso2, 0)) / count(*), 2) MEDIA"),
+        QStringLiteral("          from korva_pec.carcaca_pesagem c"),
+        QStringLiteral("          left join korva_pec.especie_gado eg on eg.id_especie_gado = c.id_especie_gado"),
+        QStringLiteral("         where c.id_lote_abate = :ID_LOTE_ABATE"),
+        QStringLiteral("         group by c.id_especie_gado, eg.descricao) g"),
+        QStringLiteral(" order by g.ORDEM_ESPECIE, g.ID_ESPECIE_GADO"),
+    };
+}
+
+// Arroba of a weight: the weight / 15 truncated to 4 places, then rounded to 3.
+QString arroba(const QString &peso)
+{
+    return QStringLiteral("round(trunc((") + peso + QStringLiteral(") / 15, 4), 3)");
+}
+
+QStringList sqlLayoutM()
+{
+    return {
+        QStringLiteral("select /*PRG# 3362*/ x.*,"),
+        QStringLiteral("       sum(x.TOTAL) over () TOTAL_GERAL,"),
+        QStringLiteral("       ") + arroba(QStringLiteral("sum(x.TOTAL) over ()"))
+            + QStringLiteral(" TOTAL_GERAL_ARROBA,"),
+        QStringLiteral("       round(trunc(sum(x.TOTAL) over () / 15, 4) / count(*) over (), 3) TOTAL_MEDIA_ARROBA,"),
+        QStringLiteral("       round(trunc(sum(x.TOTAL) over () / count(*) over (), 4), 3) TOTAL_GERAL_MEDIA,"),
+        QStringLiteral("       count(*) over () QUANTIDADE_CABECA,"),
+        QStringLiteral("       count(*) over (partition by x.ID_ESPECIE_GADO) QTD_ANIMAL_ESP,"),
+        QStringLiteral("       sum(x.TOTAL) over (partition by x.ID_ESPECIE_GADO) PESO_KG_ESP,"),
+        QStringLiteral("       round(sum(x.TOTAL) over (partition by x.ID_ESPECIE_GADO)"),
+        QStringLiteral("             / count(*) over (partition by x.ID_ESPECIE_GADO), 3) MEDIA_KG_ESP,"),
+        QStringLiteral("       sum(x.TOTAL_ARROBA) over (partition by x.ID_ESPECIE_GADO) PESO_ARROBA_ESP,"),
+        QStringLiteral("       round(sum(x.TOTAL_ARROBA) over (partition by x.ID_ESPECIE_GADO)"),
+        QStringLiteral("             / count(*) over (partition by x.ID_ESPECIE_GADO), 3) MEDIA_ARROBA_ESP"),
+        QStringLiteral("  from (select row_number() over (order by c.id_carcaca_pesagem) NUMERO_CARCACA,"),
+        QStringLiteral("       l.observacoes OBSERVACOES, l.numero_lote NUMERO_LOTE, l.id_lote_abate ID_LOTE_ABATE,"),
+        QStringLiteral("       d.sigla || ' - ' || d.descricao DESCRICAO_DESTINO,"),
+        SqlPecuarista,
+        QStringLiteral("       p.descricao PROPRIEDADE, concat_ws(', ', p.endereco, p.numero) ENDERECO,"),
+        QStringLiteral("       cid.nome CIDADE, cid.uf UF,"),
+        QStringLiteral("       to_char(l.data_inicio, 'DD/MM/YYYY') DATA_INICIO,"),
+        QStringLiteral("       to_char(l.data_inicio, 'HH24:MI') HORA_INICIO,"),
+        QStringLiteral("       o.id_ordem_compra_gado ID_ORDEM_COMPRA_GADO,"),
+        QStringLiteral("       pkg_especie_gado.especie_gado(o.id_ordem_compra_gado, l.id_lote_abate) ESPECIE,"),
+        QStringLiteral("       c.id_especie_gado ID_ESPECIE_GADO, eg.descricao DESCRICAO_ESPECIE,"),
+        QStringLiteral("       c.id_carcaca_pesagem ID_CARCACA_PESAGEM,"),
+        QStringLiteral("       c.peso1 PESO, c.peso2 PESO2, coalesce(c.peso1, 0) + coalesce(c.peso2, 0) TOTAL,"),
+        QStringLiteral("       ") + arroba(QStringLiteral("coalesce(c.peso1, 0)")) + QStringLiteral(" PESO_ARROBA,"),
+        QStringLiteral("       ") + arroba(QStringLiteral("coalesce(c.peso2, 0)")) + QStringLiteral(" PESO_ARROBA2,"),
+        QStringLiteral("       ") + arroba(QStringLiteral("coalesce(c.peso1, 0) + coalesce(c.peso2, 0)"))
+            + QStringLiteral(" TOTAL_ARROBA,"),
+        QStringLiteral("       min(c.id_carcaca_pesagem) over () primeira_cabeca,"),
+        QStringLiteral("       max(c.id_carcaca_pesagem) over () ultima_cabeca"),
+        QStringLiteral("  from korva_pec.carcaca_pesagem c"),
+        QStringLiteral("  join korva_pec.lote_abate l on l.id_lote_abate = c.id_lote_abate"),
+        QStringLiteral("  join korva_pec.ordem_compra_gado o on o.id_ordem_compra_gado = l.id_ordem_compra_gado"),
+        QStringLiteral("  left join korva_ven.entidade pe on pe.id_entidade = o.id_entidade_proprietario"),
+        QStringLiteral("  left join korva_ven.entidade a on a.id_entidade = o.id_entidade_acessor"),
+        QStringLiteral("  left join korva_pec.destino_abate d on d.id_destino_abate = o.id_destino_abate"),
+        QStringLiteral("  left join korva_pec.propriedade_rural p on p.id_propriedade_rural = o.id_propriedade_rural"),
+        QStringLiteral("  left join korva_fin.cep cep on cep.cep = p.cep"),
+        QStringLiteral("  left join korva_fin.cidade cid on cid.codigo_cidade = cep.codigo_cidade"),
+        QStringLiteral("  left join korva_pec.especie_gado eg on eg.id_especie_gado = c.id_especie_gado"),
+        QStringLiteral(" where c.id_lote_abate = :ID_LOTE_ABATE) x"),
+        QStringLiteral(" order by x.NUMERO_CARCACA"),
+    };
+}
+
+// The weighings of the key range and the lot's sanitary slaughters (one head each).
+QStringList sqlTotalGeral()
+{
+    return {
+        QStringLiteral("select /*PRG# 3362*/ g.ID_ESPECIE_GADO, eg.descricao DESCRICAO_ESPECIE,"),
+        QStringLiteral("       sum(g.peso) PESO, sum(g.cabecas) QUANTIDADE,"),
+        QStringLiteral("       round(trunc(sum(g.peso) / sum(g.cabecas), 4), 3) MEDIA,"),
+        QStringLiteral("       ") + arroba(QStringLiteral("round(trunc(sum(g.peso) / sum(g.cabecas), 4), 3)"))
+            + QStringLiteral(" MEDIA_ARROBA,"),
+        QStringLiteral("       ") + arroba(QStringLiteral("sum(g.peso)")) + QStringLiteral(" PESO_ARROBA"),
+        QStringLiteral("  from (select c.id_especie_gado ID_ESPECIE_GADO,"),
+        QStringLiteral("               coalesce(c.peso1, 0) + coalesce(c.peso2, 0) peso, 1 cabecas"),
+        QStringLiteral("          from korva_pec.carcaca_pesagem c"),
+        QStringLiteral("         where c.id_lote_abate = :ID_LOTE_ABATE"),
+        QStringLiteral("           and c.id_carcaca_pesagem between :PRIMEIRA_CABECA and :ULTIMA_CABECA"),
+        QStringLiteral("        union all"),
+        QStringLiteral("        select s.id_especie_gado, s.peso_medio, 1"),
+        QStringLiteral("          from korva_pec.abate_sanitario s"),
+        QStringLiteral("         where s.id_lote_abate = :ID_LOTE_ABATE) g"),
+        QStringLiteral("  left join korva_pec.especie_gado eg on eg.id_especie_gado = g.ID_ESPECIE_GADO"),
+        QStringLiteral(" group by g.ID_ESPECIE_GADO, eg.descricao"),
+        QStringLiteral(" order by g.ID_ESPECIE_GADO"),
+    };
+}
+
+// The lot's price lines of the order's weight type, with their class and typification.
+const QString SqlPrecosDoLote = QStringLiteral(
+    "  from korva_pec.lote_abate_preco lp\n"
+    "  join korva_pec.lote_abate l on l.id_lote_abate = lp.id_lote_abate\n"
+    "  join korva_pec.ordem_compra_gado o on o.id_ordem_compra_gado = l.id_ordem_compra_gado\n"
+    "  left join korva_pec.tipificacao_gado t on t.id_tipificacao_gado = lp.id_tipificacao_gado\n"
+    "  left join korva_pec.classificacao_pesagem cl\n"
+    "         on cl.id_classificacao_pesagem = lp.id_classificacao_pesagem\n"
+    "  left join korva_pec.especie_gado eg on eg.id_especie_gado = lp.id_especie_gado\n"
+    " where lp.id_lote_abate = :ID_LOTE_ABATE\n"
+    "   and lp.tipo_peso = case when o.peso_morto = 1 then 'M' else 'V' end");
+
+QStringList sqlClassificacao()
+{
+    return {
+        QStringLiteral("select /*PRG# 3362*/ g.*, sum(g.QUANTIDADE) over () TOTAL_ESPECIE"),
+        QStringLiteral("  from (select lp.id_classificacao_pesagem ID_CLASSIFICACAO_PESAGEM,"),
+        QStringLiteral("               cl.descricao CLASSIFICACAO, cl.peso_inicial PESO_INICIAL,"),
+        QStringLiteral("               sum(lp.quantidade) QUANTIDADE, sum(lp.peso) PESO,"),
+        QStringLiteral("               ") + arroba(QStringLiteral("sum(lp.peso)")) + QStringLiteral(" PESO_ARROBA,"),
+        QStringLiteral("               round(sum(lp.peso) / nullif(sum(lp.quantidade), 0), 2) MEDIA,"),
+        QStringLiteral("               round(trunc(sum(lp.peso) / 15, 4) / nullif(sum(lp.quantidade), 0), 3)"),
+        QStringLiteral("                 MEDIA_ARROBA,"),
+        QStringLiteral("               lp.valor_unitario VALOR"),
+        SqlPrecosDoLote,
+        QStringLiteral("   and lp.id_especie_gado = :ID_ESPECIE_GADO"),
+        QStringLiteral("   and coalesce(t.graxaria, 0) <> 1"),
+        QStringLiteral("         group by lp.id_classificacao_pesagem, cl.descricao, cl.peso_inicial,"),
+        QStringLiteral("                  lp.valor_unitario) g"),
+        QStringLiteral(" order by g.PESO_INICIAL nulls first, g.CLASSIFICACAO, g.VALOR"),
+    };
+}
+
+// Half A under the carcass's typification and quality, half B under its own (the carcass's
+// when it has none), half a head each; the lot's sanitary slaughters one head each.
+QString sqlMeiasCarcacas(const char *chaveA, const char *chaveB, const char *chaveSanitario)
+{
+    return QStringLiteral(
+               "  from (select c.%1 chave, coalesce(c.peso1, 0) peso, 0.5 cabecas\n"
+               "          from korva_pec.carcaca_pesagem c\n"
+               "         where c.id_lote_abate = :ID_LOTE_ABATE and c.id_especie_gado = :ID_ESPECIE_GADO\n"
+               "           and c.id_carcaca_pesagem between :PRIMEIRA_CABECA and :ULTIMA_CABECA\n"
+               "        union all\n"
+               "        select coalesce(c.%2, c.%1), coalesce(c.peso2, 0), 0.5\n"
+               "          from korva_pec.carcaca_pesagem c\n"
+               "         where c.id_lote_abate = :ID_LOTE_ABATE and c.id_especie_gado = :ID_ESPECIE_GADO\n"
+               "           and c.id_carcaca_pesagem between :PRIMEIRA_CABECA and :ULTIMA_CABECA\n"
+               "        union all\n"
+               "        select s.%3, s.peso_medio, 1\n"
+               "          from korva_pec.abate_sanitario s\n"
+               "         where s.id_lote_abate = :ID_LOTE_ABATE\n"
+               "           and s.id_especie_gado = :ID_ESPECIE_GADO) m")
+        .arg(QLatin1String(chaveA), QLatin1String(chaveB), QLatin1String(chaveSanitario));
+}
+
+QStringList sqlTipificacao()
+{
+    return {
+        QStringLiteral("select /*PRG# 3362*/ m.chave ID_TIPIFICACAO_GADO, t.descricao TIPIFICACAO,"),
+        QStringLiteral("       sum(m.cabecas) QUANTIDADE, round(trunc(sum(m.peso), 4), 3) PESO"),
+        sqlMeiasCarcacas("id_tipificacao_gado", "id_tipificacao_gado_b", "id_tipificacao_gado"),
+        QStringLiteral("  left join korva_pec.tipificacao_gado t on t.id_tipificacao_gado = m.chave"),
+        QStringLiteral(" where coalesce(t.graxaria, 0) <> 1"),
+        QStringLiteral(" group by m.chave, t.descricao"),
+        QStringLiteral(" order by m.chave"),
+    };
+}
+
+QStringList sqlQualidade()
+{
+    return {
+        QStringLiteral("select /*PRG# 3362*/ m.chave ID_QUALIDADE_CARCACA, q.descricao QUALIDADE,"),
+        QStringLiteral("       sum(m.cabecas) QUANTIDADE, sum(m.peso) PESO,"),
+        QStringLiteral("       round(trunc(sum(m.peso), 4) / count(*), 3) MEDIA"),
+        sqlMeiasCarcacas("id_qualidade_carcaca", "id_qualidade_carcaca_b", "id_qualidade_carcaca"),
+        QStringLiteral("  left join korva_pec.qualidade_carcaca q on q.id_qualidade_carcaca = m.chave"),
+        QStringLiteral(" group by m.chave, q.descricao"),
+        QStringLiteral(" order by m.chave"),
+    };
+}
+
+QStringList sqlTotalGeralClassi()
+{
+    return {
+        QStringLiteral("select /*PRG# 3362*/ coalesce(sum(lp.quantidade), 0) QUANTIDADE,"),
+        QStringLiteral("       coalesce(sum(lp.peso), 0) PESO,"),
+        QStringLiteral("       ") + arroba(QStringLiteral("coalesce(sum(lp.peso), 0)")) + QStringLiteral(" PESO_ARROBA"),
+        SqlPrecosDoLote,
+    };
+}
+
+QStringList sqlAnimaisDetalhe()
+{
+    return {
+        QStringLiteral("select /*PRG# 3362*/ v.ID_ESPECIE_GADO, v.DESCRICAO_ESPECIE,"),
+        QStringLiteral("       sum(v.valor) VALOR_TOTAL_ARROBA,"),
+        QStringLiteral("       sum(sum(v.valor)) over () TOTAL_GERAL_ARROBA"),
+        QStringLiteral("  from (select lp.id_especie_gado ID_ESPECIE_GADO, eg.descricao DESCRICAO_ESPECIE,"),
+        QStringLiteral("               round(sum(lp.peso / 15) * lp.valor_unitario, 3) valor"),
+        SqlPrecosDoLote,
+        QStringLiteral("         group by lp.id_especie_gado, eg.descricao, lp.valor_unitario) v"),
+        QStringLiteral(" group by v.ID_ESPECIE_GADO, v.DESCRICAO_ESPECIE"),
+        QStringLiteral(" order by v.ID_ESPECIE_GADO"),
+    };
+}
+
+QStringList sqlCondenados()
+{
+    return {
+        QStringLiteral("select /*PRG# 3362*/ g.*, sum(g.PESO) over () TOTAL_PESO,"),
+        QStringLiteral("       sum(g.QUANTIDADE) over () QUANTIDADE_ESPECIE"),
+        QStringLiteral("  from (select c.id_especie_gado ID_ESPECIE_GADO, eg.descricao DESCRICAO_ESPECIE,"),
+        QStringLiteral("               cl.descricao CLASSIFICACAO, cl.peso_inicial PESO_INICIAL,"),
+        QStringLiteral("               t.descricao TIPIFICACAO, count(*) QUANTIDADE,"),
+        QStringLiteral("               sum(coalesce(c.peso1, 0) + coalesce(c.peso2, 0)) PESO,"),
+        QStringLiteral("               round(trunc(sum(coalesce(c.peso1, 0) + coalesce(c.peso2, 0)) / 15"),
+        QStringLiteral("                           / count(*), 4), 3) MEDIA_ARROBA"),
+        QStringLiteral("          from korva_pec.carcaca_pesagem c"),
+        QStringLiteral("          join korva_pec.tipificacao_gado t on t.id_tipificacao_gado = c.id_tipificacao_gado"),
+        QStringLiteral("          left join korva_pec.classificacao_pesagem cl"),
+        QStringLiteral("                 on cl.id_classificacao_pesagem = c.id_classificacao_pesagem"),
+        QStringLiteral("          left join korva_pec.especie_gado eg on eg.id_especie_gado = c.id_especie_gado"),
+        QStringLiteral("         where c.id_lote_abate = :ID_LOTE_ABATE and t.graxaria = 1"),
+        QStringLiteral("         group by c.id_especie_gado, eg.descricao, cl.id_classificacao_pesagem,"),
+        QStringLiteral("                  cl.descricao, cl.peso_inicial, t.id_tipificacao_gado, t.descricao) g"),
+        QStringLiteral(" order by g.ID_ESPECIE_GADO, g.PESO_INICIAL nulls first, g.TIPIFICACAO"),
+    };
+}
+
+// A report of a sub-report, over its own data set.
+korva::Report &subRelatorio(korva::ReportSubReport *sub, const QString &nome,
+                            korva::DataSet *dados, bool imprimeVazio)
+{
+    korva::Report &r = *sub->report;
+    r.name = nome;
+    r.dataSet = dados;
+    r.printIfEmpty = imprimeVazio;
+    return r;
+}
+
+korva::ReportImage *logotipo(korva::ReportBand &band, double x, double y)
+{
+    auto *img = band.add<korva::ReportImage>(QStringLiteral("ppImage1"));
+    img->left = px(x);
+    img->top = px(y);
+    img->width = px(120);
+    img->height = px(60);
+    return img;
+}
+
+} // namespace
+
+TR_RomaneioAbate::TR_RomaneioAbate(korva::DataSet *romaneio, korva::DataSet *resumo,
+                                   korva::DataSet *resumo2)
+{
+    name = QStringLiteral("rbRelatorioRomaneioAbate");
+    documentName = QStringLiteral("Romaneio de Abate");
+    pageSize = QPageSize(QPageSize::A4);
+    dataSet = romaneio;
+    const double largura = korva::mmToPixels(bandWidth());
+
+    // Page header: the lot and the column heads.
+    ppHeaderBand1 = addBand(korva::BandKind::PageHeader, px(186), QStringLiteral("ppHeaderBand1"));
+    auto &cab = *ppHeaderBand1;
+    ppImage1 = logotipo(cab, 0, 0);
+    rotulo(cab, QStringLiteral("ppLabelTitulo"), QStringLiteral("Romaneio de Abate"), 130, 18,
+           largura - 260, true, Qt::AlignHCenter, 18)
+        ->height = px(24);
+    struct Linha
+    {
+        const char *rotulo;
+        const char *campo;
+        const char *formato;
+    };
+    const Linha esquerda[] = {{"Pecuarista:", "PECUARISTA", ""},
+                              {"Propriedade:", "PROPRIEDADE", ""},
+                              {"Endereço:", "ENDERECO", ""},
+                              {"Cidade:", "CIDADE", ""},
+                              {"Quantidade:", "QUANTIDADE_CABECA", "#,##0"},
+                              {"Estabelecimento:", "ESTABELECIMENTO", ""}};
+    const Linha direita[] = {{"Lote:", "NUMERO_LOTE", ""},
+                             {"OC:", "ID_ORDEM_COMPRA_GADO", ""},
+                             {"Data de Abate:", "DATA_ABATE", "dd/mm/yyyy"},
+                             {"Moeda:", "MOEDA", ""},
+                             {"Curral:", "CURRAL", ""}};
+    double y = 66;
+    for (const Linha &l : esquerda) {
+        rotulo(cab, QStringLiteral("ppLabel_") + QLatin1String(l.campo),
+               QString::fromUtf8(l.rotulo), 0, y, 100);
+        campo(cab, romaneio, QString::fromLatin1(l.campo), 100, y, 380,
+              QString::fromLatin1(l.formato));
+        y += 15;
+    }
+    y = 66;
+    for (const Linha &l : direita) {
+        rotulo(cab, QStringLiteral("ppLabel_") + QLatin1String(l.campo),
+               QString::fromUtf8(l.rotulo), 500, y, 90);
+        campo(cab, romaneio, QString::fromLatin1(l.campo), 590, y, largura - 590,
+              QString::fromLatin1(l.formato));
+        y += 15;
+    }
+    linha(cab, QStringLiteral("ppLineCabecalho"), 160, largura);
+    struct Coluna
+    {
+        const char *titulo;
+        const char *campo;
+        double x;
+        double largura;
+        const char *formato;
+    };
+    const Coluna colunas[] = {{"Categoria", "ESPÉCIE", 0, 120, ""},
+                              {"CG", "TIPIFICAÇÃO", 122, 110, ""},
+                              {"Banda Um", "SEQBANDA1", 234, 60, ""},
+                              {"Kilos", "PESO", 296, 70, "##,###,##0.00"},
+                              {"Banda Dois", "SEQBANDA2", 370, 66, ""},
+                              {"Kilos", "PESO2", 438, 70, "##,###,##0.00"},
+                              {"Total", "TOTAL", 510, 76, "##,###,##0.00"},
+                              {"Desde", "PESO_INICIAL", 590, 60, "#0.00"},
+                              {"Até", "PESO_FINAL", 654, 60, "#0.00;;  -    "}};
+    ppDetailBand1 = addBand(korva::BandKind::Detail, px(15), QStringLiteral("ppDetailBand1"));
+    for (const Coluna &c : colunas) {
+        const bool numero = *c.formato != 0 || QByteArray(c.campo).startsWith("SEQ");
+        const Qt::Alignment alinha = numero ? Qt::AlignRight : Qt::AlignLeft;
+        rotulo(cab, QStringLiteral("ppLabelColuna_") + QString::fromUtf8(c.campo),
+               QString::fromUtf8(c.titulo), c.x, 166, c.largura, true, alinha);
+        campo(*ppDetailBand1, romaneio, QString::fromUtf8(c.campo), c.x, 0, c.largura,
+              QString::fromLatin1(c.formato), alinha);
+    }
+    linha(cab, QStringLiteral("ppLineColunas"), 183, largura);
+
+    // Summary: the lot's totals, then the two summaries.
+    ppSummaryBand1 = addBand(korva::BandKind::Summary, px(26), QStringLiteral("ppSummaryBand1"));
+    auto &sum = *ppSummaryBand1;
+    linha(sum, QStringLiteral("ppLineTotal"), 2, largura);
+    rotulo(sum, QStringLiteral("ppLabelTotal"), QStringLiteral("TOTAL"), 0, 6, 120);
+    campo(sum, romaneio, QStringLiteral("PESO_TOTAL1"), 296, 6, 70, FormatoPeso, Qt::AlignRight,
+          true);
+    campo(sum, romaneio, QStringLiteral("PESO_TOTAL2"), 438, 6, 70, FormatoPeso, Qt::AlignRight,
+          true);
+    campo(sum, romaneio, QStringLiteral("TOTAL_GERAL"), 510, 6, 76, FormatoPeso, Qt::AlignRight,
+          true);
+
+    const QString quantidade = QStringLiteral("#,0.0");
+    const QString peso = QStringLiteral("#,0.00");
+    ppSubReportResumo = sum.add<korva::ReportSubReport>(QStringLiteral("ppSubReport1"));
+    korva::Report &r1 =
+        subRelatorio(ppSubReportResumo, QStringLiteral("ppChildReport1"), resumo, false);
+    korva::ReportBand *t1 =
+        r1.addBand(korva::BandKind::Title, px(40), QStringLiteral("ppTitleBand1"));
+    rotulo(*t1, QStringLiteral("ppLabelResumo"), QStringLiteral("Resumo por Classificação"), 0,
+           6, 300, true, Qt::AlignLeft, 12);
+    const Coluna resumoColunas[] = {{"Espécie", "ESPECIE", 0, 140, ""},
+                                    {"Classificação Kg", "CLASSIFICACAO", 142, 170, ""},
+                                    {"CG", "CG", 314, 110, ""},
+                                    {"Quantidade", "QUANTIDADE", 426, 90, "#,0.0"},
+                                    {"Peso", "PESO", 518, 100, "#,0.00"},
+                                    {"Média", "MEDIA", 620, 94, "#,0.00"}};
+    korva::ReportBand *g1 =
+        r1.addBand(korva::BandKind::GroupHeader, 0, QStringLiteral("ppGroupHeaderBand3"));
+    g1->groupField = QStringLiteral("ID_ESPECIE_GADO");
+    korva::ReportBand *d1 =
+        r1.addBand(korva::BandKind::Detail, px(15), QStringLiteral("ppDetailBand2"));
+    for (const Coluna &c : resumoColunas) {
+        const Qt::Alignment alinha = *c.formato ? Qt::AlignRight : Qt::AlignLeft;
+        rotulo(*t1, QStringLiteral("ppLabelResumo_") + QLatin1String(c.campo),
+               QString::fromUtf8(c.titulo), c.x, 24, c.largura, true, alinha);
+        campo(*d1, resumo, QString::fromLatin1(c.campo), c.x, 0, c.largura,
+              QString::fromLatin1(c.formato), alinha);
+    }
+    linha(*t1, QStringLiteral("ppLineResumo"), 39, largura);
+    korva::ReportBand *f1 =
+        r1.addBand(korva::BandKind::GroupFooter, px(20), QStringLiteral("ppGroupFooterBand3"));
+    f1->groupField = QStringLiteral("ID_ESPECIE_GADO");
+    linha(*f1, QStringLiteral("ppLineEspecie"), 1, largura - 426, 426);
+    rotulo(*f1, QStringLiteral("ppLabelTotalEspecie"), QStringLiteral("Total"), 142, 3, 170);
+    campo(*f1, resumo, QStringLiteral("ESPECIE"), 0, 3, 140, {}, Qt::AlignLeft, true);
+    campo(*f1, resumo, QStringLiteral("QUANTIDADE_ESPECIE"), 426, 3, 90, quantidade,
+          Qt::AlignRight, true);
+    campo(*f1, resumo, QStringLiteral("PESO_ESPECIE"), 518, 3, 100, peso, Qt::AlignRight, true);
+    campo(*f1, resumo, QStringLiteral("MEDIA_ESPECIE"), 620, 3, 94, peso, Qt::AlignRight, true);
+    korva::ReportBand *s1 =
+        r1.addBand(korva::BandKind::Summary, px(22), QStringLiteral("ppSummaryBand2"));
+    linha(*s1, QStringLiteral("ppLineResumoTotal"), 2, largura);
+    rotulo(*s1, QStringLiteral("ppLabelResumoTotal"), QStringLiteral("Total Geral"), 0, 5, 200);
+    campo(*s1, resumo, QStringLiteral("QUANTIDADE_TOTAL"), 426, 5, 90, quantidade, Qt::AlignRight,
+          true);
+    campo(*s1, resumo, QStringLiteral("PESO_TOTAL"), 518, 5, 100, peso, Qt::AlignRight, true);
+    campo(*s1, resumo, QStringLiteral("MEDIA_TOTAL"), 620, 5, 94, peso, Qt::AlignRight, true);
+
+    ppSubReportResumo2 = sum.add<korva::ReportSubReport>(QStringLiteral("ppSubReport2"));
+    korva::Report &r2 =
+        subRelatorio(ppSubReportResumo2, QStringLiteral("ppChildReport2"), resumo2, false);
+    korva::ReportBand *t2 =
+        r2.addBand(korva::BandKind::Title, px(44), QStringLiteral("ppTitleBand2"));
+    rotulo(*t2, QStringLiteral("ppLabelResumo2"), QStringLiteral("Resumo por Espécie"), 0, 10,
+           300, true, Qt::AlignLeft, 12);
+    const Coluna resumo2Colunas[] = {{"Espécie", "ESPECIE", 0, 200, ""},
+                                     {"Quantidade", "QUANTIDADE", 210, 100, "#,0"},
+                                     {"Peso", "PESO", 320, 120, "#,0.00"},
+                                     {"Média", "MEDIA", 450, 100, "#,0.00"}};
+    korva::ReportBand *d2 =
+        r2.addBand(korva::BandKind::Detail, px(15), QStringLiteral("ppDetailBand3"));
+    for (const Coluna &c : resumo2Colunas) {
+        const Qt::Alignment alinha = *c.formato ? Qt::AlignRight : Qt::AlignLeft;
+        rotulo(*t2, QStringLiteral("ppLabelResumo2_") + QLatin1String(c.campo),
+               QString::fromUtf8(c.titulo), c.x, 28, c.largura, true, alinha);
+        campo(*d2, resumo2, QString::fromLatin1(c.campo), c.x, 0, c.largura,
+              QString::fromLatin1(c.formato), alinha);
+    }
+    linha(*t2, QStringLiteral("ppLineResumo2"), 43, 550);
+    korva::ReportBand *s2 =
+        r2.addBand(korva::BandKind::Summary, px(60), QStringLiteral("ppSummaryBand3"));
+    linha(*s2, QStringLiteral("ppLineResumo2Total"), 2, 550);
+    rotulo(*s2, QStringLiteral("ppLabelQuantidadeAnimais"), QStringLiteral("Quantidade de Animais"),
+           0, 6, 200);
+    campo(*s2, resumo2, QStringLiteral("QUANTIDADE_TOTAL"), 210, 6, 100, QStringLiteral("#,0"),
+          Qt::AlignRight, true);
+    rotulo(*s2, QStringLiteral("ppLabelTotalKg"), QStringLiteral("Total"), 0, 22, 200);
+    campo(*s2, resumo2, QStringLiteral("PESO_TOTAL"), 210, 22, 100, peso, Qt::AlignRight, true);
+    rotulo(*s2, QStringLiteral("ppLabelKg1"), QStringLiteral("Kg"), 314, 22, 30, false);
+    rotulo(*s2, QStringLiteral("ppLabelMedia"), QStringLiteral("Média"), 0, 38, 200);
+    campo(*s2, resumo2, QStringLiteral("MEDIA_TOTAL"), 210, 38, 100, peso, Qt::AlignRight, true);
+    rotulo(*s2, QStringLiteral("ppLabelKg2"), QStringLiteral("Kg"), 314, 38, 30, false);
+
+    // Page footer.
+    ppFooterBand1 = addBand(korva::BandKind::PageFooter, px(24), QStringLiteral("ppFooterBand1"));
+    auto &rod = *ppFooterBand1;
+    linha(rod, QStringLiteral("ppLineRodape"), 2, largura);
+    rotulo(rod, QStringLiteral("ppLabelRodape"), LinhaRodape(), 0, 6, 220, false);
+    ppLabelUsuario = rotulo(rod, QStringLiteral("ppLabelUsuario"), QStringLiteral("Usuário: "),
+                            225, 6, 170, false);
+    rotulo(rod, QStringLiteral("ppLabelEmissao"), QStringLiteral("Emissão:"), 400, 6, 50, false);
+    sistema(rod, QStringLiteral("ppSystemVariable1"), korva::ReportSystemData::Data::DateTime, 452,
+            6, 120, QStringLiteral("dd/mm/yyyy hh:nn"));
+    sistema(rod, QStringLiteral("ppSystemVariable2"), korva::ReportSystemData::Data::PageNofM, 575,
+            6, largura - 575, {}, Qt::AlignRight)
+        ->text = QStringLiteral("Página %1 de %2");
+}
+
+TR_LayoutM::TR_LayoutM(const Dados &d)
+{
+    name = QStringLiteral("ppLayout_M");
+    documentName = QStringLiteral("Romaneio de Abate");
+    pageSize = QPageSize(QPageSize::Letter);
+    dataSet = d.layoutM;
+    const double largura = korva::mmToPixels(bandWidth());
+    korva::DataSet *m = d.layoutM;
+
+    // Title: the lot.
+    ppTitleBand1 = addBand(korva::BandKind::Title, px(170), QStringLiteral("ppTitleBand1"));
+    auto &tit = *ppTitleBand1;
+    ppImage1 = logotipo(tit, 0, 0);
+    rotulo(tit, QStringLiteral("ppLabelTitulo"), QStringLiteral("Romaneio de Abate"), 130, 18,
+           largura - 260, true, Qt::AlignHCenter, 18)
+        ->height = px(24);
+    struct Linha
+    {
+        const char *rotulo;
+        const char *campo;
+        double x;
+        double y;
+        double larguraRotulo;
+        double larguraCampo;
+    };
+    const Linha linhas[] = {{"Pecuarista:", "PECUARISTA", 0, 66, 80, 400},
+                            {"Propriedade:", "PROPRIEDADE", 0, 81, 80, 400},
+                            {"Cidade:", "CIDADE", 0, 96, 80, 300},
+                            {"UF:", "UF", 390, 96, 30, 60},
+                            {"Espécie:", "ESPECIE", 0, 111, 80, 400},
+                            {"Destino:", "DESCRICAO_DESTINO", 0, 126, 80, 400},
+                            {"Lote:", "NUMERO_LOTE", 520, 66, 50, largura - 570},
+                            {"OC:", "ID_ORDEM_COMPRA_GADO", 520, 81, 50, largura - 570},
+                            {"Data:", "DATA_INICIO", 520, 96, 50, largura - 570},
+                            {"Hora:", "HORA_INICIO", 520, 111, 50, largura - 570}};
+    for (const Linha &l : linhas) {
+        rotulo(tit, QStringLiteral("ppLabel_") + QLatin1String(l.campo),
+               QString::fromUtf8(l.rotulo), l.x, l.y, l.larguraRotulo);
+        campo(tit, m, QString::fromLatin1(l.campo), l.x + l.larguraRotulo, l.y, l.larguraCampo);
+    }
+    rotulo(tit, QStringLiteral("ppLabelObs"), QStringLiteral("OBS:"), 0, 141, 80);
+    auto *obs = tit.add<korva::ReportMemo>(QStringLiteral("ppDBMemoObservacoes"));
+    obs->dataSet = m;
+    obs->dataField = QStringLiteral("OBSERVACOES");
+    obs->left = px(80);
+    obs->top = px(141);
+    obs->width = px(largura - 80);
+    obs->height = px(14);
+    obs->font.pixelSize = 10;
+    linha(tit, QStringLiteral("ppLineTitulo"), 166, largura);
+
+    // The carcasses, per species.
+    struct Coluna
+    {
+        const char *titulo;
+        const char *campo;
+        double x;
+        double largura;
+        QString formato;
+    };
+    const QList<Coluna> colunas = {{"Seq", "NUMERO_CARCACA", 0, 50, QStringLiteral("#0")},
+                                   {"Produto", "DESCRICAO_ESPECIE", 60, 200, {}},
+                                   {"Peso A", "PESO", 270, 100, FormatoPeso},
+                                   {"Peso B", "PESO2", 375, 100, FormatoPeso},
+                                   {"Peso Liquído", "TOTAL", 480, 120, FormatoPeso},
+                                   {"Peso @", "TOTAL_ARROBA", 605, largura - 605, FormatoArroba}};
+    ppGroupHeaderBand1 =
+        addBand(korva::BandKind::GroupHeader, px(42), QStringLiteral("ppGroupHeaderBand1"));
+    ppGroupHeaderBand1->groupField = QStringLiteral("ID_ESPECIE_GADO");
+    campo(*ppGroupHeaderBand1, m, QStringLiteral("ID_ESPECIE_GADO"), 0, 4, 24, {}, Qt::AlignRight,
+          true, 12);
+    rotulo(*ppGroupHeaderBand1, QStringLiteral("ppLabelTraco"), QStringLiteral(" - "), 26, 4, 16,
+           true, Qt::AlignLeft, 12);
+    campo(*ppGroupHeaderBand1, m, QStringLiteral("DESCRICAO_ESPECIE"), 44, 4, 400, {},
+          Qt::AlignLeft, true, 12)
+        ->name = QStringLiteral("ppDBTextEspecieGrupo");
+    ppDetailBand1 = addBand(korva::BandKind::Detail, px(15), QStringLiteral("ppDetailBand1"));
+    for (const Coluna &c : colunas) {
+        const Qt::Alignment alinha = c.formato.isEmpty() ? Qt::AlignLeft : Qt::AlignRight;
+        rotulo(*ppGroupHeaderBand1, QStringLiteral("ppLabelColuna_") + QLatin1String(c.campo),
+               QString::fromUtf8(c.titulo), c.x, 24, c.largura, true, alinha);
+        campo(*ppDetailBand1, m, QString::fromLatin1(c.campo), c.x, 0, c.largura, c.formato,
+              alinha);
+    }
+    linha(*ppGroupHeaderBand1, QStringLiteral("ppLineColunas"), 40, largura);
+    ppGroupFooterBand1 =
+        addBand(korva::BandKind::GroupFooter, px(50), QStringLiteral("ppGroupFooterBand1"));
+    ppGroupFooterBand1->groupField = QStringLiteral("ID_ESPECIE_GADO");
+    auto figuras = [&](korva::ReportBand &band, const QString &sufixo, const char *qtd,
+                       const char *kg, const char *arroba, const char *mediaArroba,
+                       const char *mediaKg, double y, korva::DataSet *dados) {
+        linha(band, QStringLiteral("ppLine") + sufixo, y, largura);
+        const struct
+        {
+            const char *rotulo;
+            const char *campo;
+            double x;
+            double yy;
+            QString formato;
+        } itens[] = {{"Qtd. de Animais:", qtd, 0, y + 4, QStringLiteral("#,##0")},
+                     {"Total Kg:", kg, 250, y + 4, FormatoPeso},
+                     {"Total @:", arroba, 500, y + 4, FormatoArroba},
+                     {"Média por cabeça @:", mediaArroba, 0, y + 20, FormatoArroba},
+                     {"Média Kg:", mediaKg, 250, y + 20, FormatoArroba}};
+        for (const auto &i : itens) {
+            rotulo(band, QStringLiteral("ppLabel") + sufixo + QLatin1String(i.campo),
+                   QString::fromUtf8(i.rotulo), i.x, i.yy, 125);
+            campo(band, dados, QString::fromLatin1(i.campo), i.x + 125, i.yy, 110, i.formato,
+                  Qt::AlignRight, true)
+                ->name = QStringLiteral("ppDBText") + sufixo + QLatin1String(i.campo);
+        }
+    };
+    figuras(*ppGroupFooterBand1, QStringLiteral("Especie"), "QTD_ANIMAL_ESP", "PESO_KG_ESP",
+            "PESO_ARROBA_ESP", "MEDIA_ARROBA_ESP", "MEDIA_KG_ESP", 2, m);
+
+    // Summary: per species of the lot its classes, typifications and qualities.
+    ppSummaryBand1 = addBand(korva::BandKind::Summary, px(4), QStringLiteral("ppSummaryBand1"));
+    auto &sum = *ppSummaryBand1;
+    ppSubReportTotalGeral =
+        sum.add<korva::ReportSubReport>(QStringLiteral("ppSubReportTotalGeral"));
+    korva::Report &rt = subRelatorio(
+        ppSubReportTotalGeral, QStringLiteral("ppChildReportTotalGeral"), d.totalGeral, false);
+    ppGroupHeaderBand2 =
+        rt.addBand(korva::BandKind::GroupHeader, px(26), QStringLiteral("ppGroupHeaderBand2"));
+    ppGroupHeaderBand2->groupField = QStringLiteral("ID_ESPECIE_GADO");
+    linha(*ppGroupHeaderBand2, QStringLiteral("ppLineEspecieResumo"), 2, largura);
+    campo(*ppGroupHeaderBand2, d.totalGeral, QStringLiteral("DESCRICAO_ESPECIE"), 0, 6, 300, {},
+          Qt::AlignLeft, true, 12);
+    rt.addBand(korva::BandKind::Detail, 0, QStringLiteral("ppDetailBandTotalGeral"));
+
+    // Classes of the species.
+    auto *subClassi =
+        ppGroupHeaderBand2->add<korva::ReportSubReport>(QStringLiteral("ppSubReportClassificacao"));
+    korva::Report &rc = subRelatorio(subClassi, QStringLiteral("ppChildReportClassificacao"),
+                                     d.classificacao, false);
+    korva::ReportBand *tc =
+        rc.addBand(korva::BandKind::Title, px(36), QStringLiteral("ppTitleBandClassificacao"));
+    rotulo(*tc, QStringLiteral("ppLabelClassificacao"), QStringLiteral("Classificação"), 0, 2, 200,
+           true, Qt::AlignLeft, 11);
+    const QList<Coluna> colunasClassi = {
+        {"Classificação", "CLASSIFICACAO", 0, 200, {}},
+        {"Qtd", "QUANTIDADE", 205, 60, FormatoCabecas},
+        {"Peso", "PESO", 270, 95, FormatoPeso},
+        {"Média", "MEDIA", 370, 80, FormatoPeso},
+        {"Média@", "MEDIA_ARROBA", 455, 80, FormatoArroba},
+        {"Valor@", "VALOR", 540, 90, FormatoPeso},
+        {"Total@", "PESO_ARROBA", 635, largura - 635, FormatoArroba}};
+    korva::ReportBand *dc =
+        rc.addBand(korva::BandKind::Detail, px(15), QStringLiteral("ppDetailBandClassificacao"));
+    for (const Coluna &c : colunasClassi) {
+        const Qt::Alignment alinha = c.formato.isEmpty() ? Qt::AlignLeft : Qt::AlignRight;
+        if (QByteArray(c.campo) != "CLASSIFICACAO")
+            rotulo(*tc, QStringLiteral("ppLabelClassi_") + QLatin1String(c.campo),
+                   QString::fromUtf8(c.titulo), c.x, 18, c.largura, true, alinha);
+        campo(*dc, d.classificacao, QString::fromLatin1(c.campo), c.x, 0, c.largura, c.formato,
+              alinha);
+    }
+    linha(*tc, QStringLiteral("ppLineClassificacao"), 34, largura);
+    korva::ReportBand *sc = rc.addBand(korva::BandKind::Summary, px(22),
+                                       QStringLiteral("ppSummaryBandClassificacao"));
+    linha(*sc, QStringLiteral("ppLineTotalProduto"), 2, largura);
+    rotulo(*sc, QStringLiteral("ppLabelTotalProduto"), QStringLiteral("Total Produto:"), 0, 5, 200);
+    soma(*sc, d.classificacao, QStringLiteral("ppDBCalcPesoClassi"), QStringLiteral("PESO"), 270, 5,
+         95, FormatoPeso);
+    soma(*sc, d.classificacao, QStringLiteral("ppDBCalcArrobaClassi"),
+         QStringLiteral("PESO_ARROBA"), 635, 5, largura - 635, FormatoArroba);
+
+    // Typifications and qualities of the species.
+    auto bloco = [&](const QString &nome, korva::DataSet *dados, const QString &titulo,
+                     const QList<Coluna> &cols) {
+        auto *sub =
+            ppGroupHeaderBand2->add<korva::ReportSubReport>(QStringLiteral("ppSubReport") + nome);
+        korva::Report &r = subRelatorio(sub, QStringLiteral("ppChildReport") + nome, dados, false);
+        korva::ReportBand *t =
+            r.addBand(korva::BandKind::Title, px(38), QStringLiteral("ppTitleBand") + nome);
+        rotulo(*t, QStringLiteral("ppLabel") + nome, titulo, 0, 6, 200, true, Qt::AlignLeft, 11);
+        korva::ReportBand *det =
+            r.addBand(korva::BandKind::Detail, px(15), QStringLiteral("ppDetailBand") + nome);
+        for (const Coluna &c : cols) {
+            const Qt::Alignment alinha = c.formato.isEmpty() ? Qt::AlignLeft : Qt::AlignRight;
+            if (!c.formato.isEmpty())
+                rotulo(*t, QStringLiteral("ppLabel") + nome + QLatin1String(c.campo),
+                       QString::fromUtf8(c.titulo), c.x, 22, c.largura, true, alinha);
+            campo(*det, dados, QString::fromLatin1(c.campo), c.x, 0, c.largura, c.formato, alinha);
+        }
+        linha(*t, QStringLiteral("ppLine") + nome, 36, 450);
+    };
+    bloco(QStringLiteral("Tipificacao"), d.tipificacao, QStringLiteral("Tipificação"),
+          {{"Tipificação", "TIPIFICACAO", 0, 200, {}},
+           {"Qtd", "QUANTIDADE", 205, 60, FormatoCabecas},
+           {"Peso", "PESO", 270, 95, FormatoArroba}});
+    bloco(QStringLiteral("Qualidade"), d.qualidade, QStringLiteral("Qualidade"),
+          {{"Qualidade", "QUALIDADE", 0, 200, {}},
+           {"Qtd", "QUANTIDADE", 205, 60, FormatoCabecas},
+           {"Peso", "PESO", 270, 95, FormatoPeso},
+           {"Média", "MEDIA", 370, 80, FormatoArroba}});
+
+    // The lot's price lines in total.
+    auto *subTotal = sum.add<korva::ReportSubReport>(QStringLiteral("ppSubReportTotalGeralClassi"));
+    korva::Report &rtg = subRelatorio(subTotal, QStringLiteral("ppChildReportTotalGeralClassi"),
+                                      d.totalGeralClassi, false);
+    korva::ReportBand *dtg =
+        rtg.addBand(korva::BandKind::Detail, px(28), QStringLiteral("ppDetailBandTotalGeral"));
+    linha(*dtg, QStringLiteral("ppLineTotalGeral"), 4, largura);
+    rotulo(*dtg, QStringLiteral("ppLabelTotalGeral"), QStringLiteral("Total Geral:"), 0, 9, 200,
+           true, Qt::AlignLeft, 11);
+    campo(*dtg, d.totalGeralClassi, QStringLiteral("QUANTIDADE"), 205, 9, 60, FormatoCabecas,
+          Qt::AlignRight, true);
+    campo(*dtg, d.totalGeralClassi, QStringLiteral("PESO"), 270, 9, 95, FormatoPeso,
+          Qt::AlignRight, true);
+    campo(*dtg, d.totalGeralClassi, QStringLiteral("PESO_ARROBA"), 635, 9, largura - 635,
+          FormatoArroba, Qt::AlignRight, true);
+
+    // The value per species.
+    auto *subAnimais = sum.add<korva::ReportSubReport>(QStringLiteral("ppSubReportAnimais"));
+    korva::Report &ra = subRelatorio(subAnimais, QStringLiteral("ppChildReportAnimais"),
+                                     d.animaisDetalhe, false);
+    korva::ReportBand *ta =
+        ra.addBand(korva::BandKind::Title, px(26), QStringLiteral("ppTitleBandAnimais"));
+    rotulo(*ta, QStringLiteral("ppLabelAnimal"), QStringLiteral("Animal"), 0, 8, 200);
+    rotulo(*ta, QStringLiteral("ppLabelValorT"), QStringLiteral("Valor T."), 210, 8, 140, true,
+           Qt::AlignRight);
+    linha(*ta, QStringLiteral("ppLineAnimais"), 24, 350);
+    korva::ReportBand *da =
+        ra.addBand(korva::BandKind::Detail, px(15), QStringLiteral("ppDetailBandAnimais"));
+    campo(*da, d.animaisDetalhe, QStringLiteral("DESCRICAO_ESPECIE"), 0, 0, 200);
+    campo(*da, d.animaisDetalhe, QStringLiteral("VALOR_TOTAL_ARROBA"), 210, 0, 140, FormatoPeso,
+          Qt::AlignRight);
+    korva::ReportBand *sa =
+        ra.addBand(korva::BandKind::Summary, px(20), QStringLiteral("ppSummaryBandAnimais"));
+    linha(*sa, QStringLiteral("ppLineTotalRomaneio"), 2, 350);
+    rotulo(*sa, QStringLiteral("ppLabelTotalRomaneio"), QStringLiteral("Total Romaneio"), 0, 5,
+           200);
+    campo(*sa, d.animaisDetalhe, QStringLiteral("TOTAL_GERAL_ARROBA"), 210, 5, 140, FormatoPeso,
+          Qt::AlignRight, true);
+
+    // The condemned carcasses, then the lot's figures. Printed also without any, with the fixed
+    // totals "0" and "0,0".
+    ppSubReportCondenados =
+        sum.add<korva::ReportSubReport>(QStringLiteral("ppSubReportCondenados"));
+    korva::Report &rd = subRelatorio(ppSubReportCondenados,
+                                     QStringLiteral("ppChildReportCondenados"), d.condenados, true);
+    korva::ReportBand *td =
+        rd.addBand(korva::BandKind::Title, px(40), QStringLiteral("ppTitleBandCondenados"));
+    rotulo(*td, QStringLiteral("ppLabelCondenados"), QStringLiteral("Condenados"), 0, 6, 200, true,
+           Qt::AlignLeft, 11);
+    const QList<Coluna> colunasCond = {{"Classificação", "CLASSIFICACAO", 0, 200, {}},
+                                       {"Tipificação", "TIPIFICACAO", 205, 160, {}},
+                                       {"Qtd", "QUANTIDADE", 370, 60, QStringLiteral("#,##0")},
+                                       {"Peso", "PESO", 435, 100, FormatoPeso},
+                                       {"Media@", "MEDIA_ARROBA", 540, 90, FormatoArroba}};
+    ppGroupHeaderCondenados = rd.addBand(korva::BandKind::GroupHeader, px(18),
+                                         QStringLiteral("ppGroupHeaderBandCondenados"));
+    ppGroupHeaderCondenados->groupField = QStringLiteral("ID_ESPECIE_GADO");
+    ppLineEspecieCondenados =
+        linha(*ppGroupHeaderCondenados, QStringLiteral("ppLineEspecieCondenados"), 1, largura);
+    campo(*ppGroupHeaderCondenados, d.condenados, QStringLiteral("DESCRICAO_ESPECIE"), 0, 3, 300,
+          {}, Qt::AlignLeft, true);
+    korva::ReportBand *dd =
+        rd.addBand(korva::BandKind::Detail, px(15), QStringLiteral("ppDetailBandCondenados"));
+    for (const Coluna &c : colunasCond) {
+        const Qt::Alignment alinha = c.formato.isEmpty() ? Qt::AlignLeft : Qt::AlignRight;
+        rotulo(*td, QStringLiteral("ppLabelCond_") + QLatin1String(c.campo),
+               QString::fromUtf8(c.titulo), c.x, 22, c.largura, true, alinha);
+        campo(*dd, d.condenados, QString::fromLatin1(c.campo), c.x, 0, c.largura, c.formato,
+              alinha);
+    }
+    linha(*td, QStringLiteral("ppLineCondenados"), 38, largura);
+    korva::ReportBand *sd =
+        rd.addBand(korva::BandKind::Summary, px(90), QStringLiteral("ppSummaryBandCondenados"));
+    linha(*sd, QStringLiteral("ppLineTotalCondenados"), 2, largura);
+    rotulo(*sd, QStringLiteral("ppLabelTotalCondenados"), QStringLiteral("Total Condenados:"), 0, 5,
+           200);
+    ppDBTextQtdCondenados = campo(*sd, d.condenados, QStringLiteral("QUANTIDADE_ESPECIE"), 370, 5,
+                                  60, QStringLiteral("#,##0"), Qt::AlignRight, true);
+    ppDBTextPesoCondenados = campo(*sd, d.condenados, QStringLiteral("TOTAL_PESO"), 435, 5, 100,
+                                   FormatoPeso, Qt::AlignRight, true);
+    ppLabelQtdCondenadosZero = rotulo(*sd, QStringLiteral("ppLabelQtdCondenadosZero"),
+                                      QStringLiteral("0"), 370, 5, 60, true, Qt::AlignRight);
+    ppLabelPesoCondenadosZero = rotulo(*sd, QStringLiteral("ppLabelPesoCondenadosZero"),
+                                       QStringLiteral("0,0"), 435, 5, 100, true, Qt::AlignRight);
+    figuras(*sd, QStringLiteral("Lote"), "QUANTIDADE_CABECA", "TOTAL_GERAL", "TOTAL_GERAL_ARROBA",
+            "TOTAL_MEDIA_ARROBA", "TOTAL_GERAL_MEDIA", 36, m);
+
+    // Page footer.
+    ppFooterBand1 = addBand(korva::BandKind::PageFooter, px(24), QStringLiteral("ppFooterBand1"));
+    auto &rod = *ppFooterBand1;
+    linha(rod, QStringLiteral("ppLineRodape"), 2, largura);
+    rotulo(rod, QStringLiteral("ppLabelRodape"), LinhaRodape(), 0, 6, 200, false);
+    rotulo(rod, QStringLiteral("ppLabelEmissao"), QStringLiteral("Emissão:"), 205, 6, 50, false);
+    sistema(rod, QStringLiteral("ppSystemVariable1"), korva::ReportSystemData::Data::DateTime, 257,
+            6, 110, QStringLiteral("dd/mm/yyyy hh:nn"));
+    rotulo(rod, QStringLiteral("ppLabelPag"), QStringLiteral("Pag.:"), 370, 6, 35, false);
+    sistema(rod, QStringLiteral("ppSystemVariable2"), korva::ReportSystemData::Data::PageNumber,
+            405, 6, 40);
+    rotulo(rod, QStringLiteral("ppLabelNomeUsuarioTitulo"), QStringLiteral("Nome Usuário:"), 450, 6,
+           85, false);
+    ppLabelNomeUsuario = rotulo(rod, QStringLiteral("ppLabelNomeUsuario"), QString(), 535, 6,
+                                largura - 535, false);
+}
+
+void TF_OrdemCompraDetalhe::defineRomaneioGrafico()
+{
+    if (romaneioGraficoDefinido_)
+        return;
+    defineConsulta(Q_RomaneioAbate, "Q_RomaneioAbate", sqlRomaneioAbate());
+    defineConsulta(Q_ResumoRomaneioAbate, "Q_ResumoRomaneioAbate", sqlResumoRomaneioAbate());
+    defineConsulta(Q_ResumoRomaneioAbate2, "Q_ResumoRomaneioAbate2", sqlResumoRomaneioAbate2());
+    defineConsulta(Q_LayoutM, "Q_LayoutM", sqlLayoutM());
+    defineConsulta(Q_TotalGeral, "Q_TotalGeral", sqlTotalGeral());
+    defineConsulta(Q_Classificacao, "Q_Classificacao", sqlClassificacao());
+    defineConsulta(Q_Tipificacao, "Q_Tipificacao", sqlTipificacao());
+    defineConsulta(Q_Qualidade, "Q_Qualidade", sqlQualidade());
+    defineConsulta(Q_TotalGeral_Classi, "Q_TotalGeral_Classi", sqlTotalGeralClassi());
+    defineConsulta(Q_Animais_Detalhe, "Q_Animais_Detalhe", sqlAnimaisDetalhe());
+    defineConsulta(Q_Condenados, "Q_Condenados", sqlCondenados());
+    Q_RomaneioAbate.afterOpen = [this](korva::DataSet &ds) { Q_RomaneioAbateAfterOpen(ds); };
+    Q_LayoutM.afterOpen = [this](korva::DataSet &ds) { Q_LayoutMAfterOpen(ds); };
+    Q_Condenados.afterOpen = [this](korva::DataSet &ds) { Q_CondenadosAfterOpen(ds); };
+
+    rbRelatorioRomaneioAbate = std::make_unique<TR_RomaneioAbate>(
+        &Q_RomaneioAbate, &Q_ResumoRomaneioAbate, &Q_ResumoRomaneioAbate2);
+    rbRelatorioRomaneioAbate->beforePrint = [this](korva::Report &) {
+        rbRelatorioRomaneioAbateBeforePrint();
+    };
+    rbRelatorioRomaneioAbate->ppHeaderBand1->beforePrint = [this](korva::ReportBand &) {
+        ppHeaderBand1BeforePrint(*rbRelatorioRomaneioAbate->ppImage1);
+    };
+    ppLayout_M = std::make_unique<TR_LayoutM>(TR_LayoutM::Dados{
+        &Q_LayoutM, &Q_TotalGeral, &Q_Classificacao, &Q_Tipificacao, &Q_Qualidade,
+        &Q_TotalGeral_Classi, &Q_Animais_Detalhe, &Q_Condenados});
+    ppLayout_M->beforePrint = [this](korva::Report &) { ppLayout_MBeforePrint(); };
+    ppLayout_M->ppGroupHeaderBand2->beforePrint = [this](korva::ReportBand &) {
+        ppGroupHeaderBand2BeforePrint();
+    };
+    romaneioGraficoDefinido_ = true;
+}
+
+namespace {
+
+void reabreLote(korva::Query &q, const QVariant &lote)
+{
+    q.close();
+    q.paramByName(QStringLiteral("ID_LOTE_ABATE")).setValue(lote);
+    q.open();
+}
+
+bool semDados(korva::DataSet &ds)
+{
+    if (!ds.isEmpty())
+        return false;
+    korva::dialogs().message(korva::MessageKind::Information,
+                             QStringLiteral("Não há dados para impressão do relatório!"));
+    return true;
+}
+
+} // namespace
+
+void TF_OrdemCompraDetalhe::Q_RomaneioAbateAfterOpen(korva::DataSet &)
+{
+    const QVariant lote = Q_RomaneioAbate.paramByName(QStringLiteral("ID_LOTE_ABATE")).value();
+    reabreLote(Q_ResumoRomaneioAbate, lote);
+    reabreLote(Q_ResumoRomaneioAbate2, lote);
+}
+
+void TF_OrdemCompraDetalhe::Q_LayoutMAfterOpen(korva::DataSet &)
+{
+    const QVariant lote = Q_LayoutM.paramByName(QStringLiteral("ID_LOTE_ABATE")).value();
+    reabreLote(Q_TotalGeral_Classi, lote);
+    reabreLote(Q_Animais_Detalhe, lote);
+    reabreLote(Q_Condenados, lote);
+}
+
+void TF_OrdemCompraDetalhe::Q_CondenadosAfterOpen(korva::DataSet &ds)
+{
+    if (!ppLayout_M)
+        return;
+    // Without condemned carcasses the totals are the fixed texts and the species separator
+    // has nothing to separate.
+    const bool vazio = ds.isEmpty();
+    ppLayout_M->ppDBTextQtdCondenados->visible = !vazio;
+    ppLayout_M->ppDBTextPesoCondenados->visible = !vazio;
+    ppLayout_M->ppLabelQtdCondenadosZero->visible = vazio;
+    ppLayout_M->ppLabelPesoCondenadosZero->visible = vazio;
+    ppLayout_M->ppLineEspecieCondenados->visible = !vazio;
+}
+
+void TF_OrdemCompraDetalhe::rbRelatorioRomaneioAbateBeforePrint()
+{
+    rbRelatorioRomaneioAbate->ppLabelUsuario->caption =
+        QStringLiteral("Usuário: ") + UsuarioBanco();
+}
+
+void TF_OrdemCompraDetalhe::ppHeaderBand1BeforePrint(korva::ReportImage &logo)
+{
+    // LogotipoEmpresa gives an empty image for a missing or unreadable logo.
+    logo.picture = LogotipoEmpresa();
+}
+
+void TF_OrdemCompraDetalhe::ppLayout_MBeforePrint()
+{
+    // Read once per print (the report's before-print runs once); LogotipoEmpresa gives an
+    // empty image for a missing or unreadable logo.
+    korva::ReportImage &logo = *ppLayout_M->ppImage1;
+    if (logo.visible)
+        logo.picture = LogotipoEmpresa();
+    ppLayout_M->ppLabelNomeUsuario->caption = UsuarioBanco();
+}
+
+void TF_OrdemCompraDetalhe::ppGroupHeaderBand2BeforePrint()
+{
+    const QVariant lote = Q_LayoutM.paramByName(QStringLiteral("ID_LOTE_ABATE")).value();
+    const QVariant especie = Q_TotalGeral.fieldByName(QStringLiteral("ID_ESPECIE_GADO"))->value();
+    const QVariant primeira = Q_LayoutM.fieldByName(QStringLiteral("primeira_cabeca"))->value();
+    const QVariant ultima = Q_LayoutM.fieldByName(QStringLiteral("ultima_cabeca"))->value();
+    for (korva::Query *q : {&Q_Classificacao, &Q_Tipificacao, &Q_Qualidade}) {
+        q->close();
+        q->paramByName(QStringLiteral("ID_LOTE_ABATE")).setValue(lote);
+        q->paramByName(QStringLiteral("ID_ESPECIE_GADO")).setValue(especie);
+        if (q != &Q_Classificacao) {
+            q->paramByName(QStringLiteral("PRIMEIRA_CABECA")).setValue(primeira);
+            q->paramByName(QStringLiteral("ULTIMA_CABECA")).setValue(ultima);
+        }
+        q->open();
+    }
+}
+
+void TF_OrdemCompraDetalhe::previewRomaneio(korva::Report &relatorio)
+{
+    relatorio.deviceType = korva::Report::Device::Screen;
+    TF_Preview *preview = nullptr;
+    korva::createForm(preview, this);
+    try {
+        preview->Execute(relatorio);
+    } catch (...) {
+        preview->free();
+        throw;
+    }
+    preview->free();
+}
+
+void TF_OrdemCompraDetalhe::ImprimeRomaneioLayoutH(const QVariant &idLote, bool mostra)
+{
+    defineRomaneioGrafico();
+    reabreLote(Q_RomaneioAbate, idLote);
+    if (semDados(Q_RomaneioAbate))
+        return;
+    if (mostra)
+        previewRomaneio(*rbRelatorioRomaneioAbate);
+}
+
+void TF_OrdemCompraDetalhe::ImprimeRomaneioLayoutM(const QVariant &idLote, bool mostra)
+{
+    defineRomaneioGrafico();
+    reabreLote(Q_LayoutM, idLote);
+    if (semDados(Q_LayoutM))
+        return;
+    Q_TotalGeral.close();
+    Q_TotalGeral.paramByName(QStringLiteral("ID_LOTE_ABATE")).setValue(idLote);
+    Q_TotalGeral.paramByName(QStringLiteral("PRIMEIRA_CABECA"))
+        .setValue(Q_LayoutM.fieldByName(QStringLiteral("primeira_cabeca"))->value());
+    Q_TotalGeral.paramByName(QStringLiteral("ULTIMA_CABECA"))
+        .setValue(Q_LayoutM.fieldByName(QStringLiteral("ultima_cabeca"))->value());
+    Q_TotalGeral.open();
+    if (mostra)
+        previewRomaneio(*ppLayout_M);
+}
+
+void TF_OrdemCompraDetalhe::ImprimeRomaneioLayoutN(const QVariant &idLote)
+{
+    TF_OrdemCompraDetalheRomaneioAbate *janela = nullptr;
+    korva::createForm(janela, this);
+    try {
+        janela->visualizarRomaneio(idLote.isNull() ? 0 : idLote.toDouble());
+    } catch (...) {
+        janela->free();
+        throw;
+    }
+    janela->free();
+}

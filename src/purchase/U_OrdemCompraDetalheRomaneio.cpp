@@ -117,15 +117,8 @@ void TF_OrdemCompraDetalhe::SpeedButton3Click(QObject *)
     }
     if (layoutRomaneio() == QStringLiteral("LAYOUT_G")) {
         korva::romaneio::PreparaPaginaRelatorioPesagens(RDprint1);
-        RDprint1.Abrir();
-        try {
-            korva::romaneio::ImprimeRelatorioPesagensLote(RDprint1, idLote);
-            RDprint1.Setup();
-        } catch (...) {
-            RDprint1.Fechar();
-            throw;
-        }
-        RDprint1.Fechar();
+        RDprint1.trabalho(
+            [&] { korva::romaneio::ImprimeRelatorioPesagensLote(RDprint1, idLote); });
         return;
     }
 
@@ -147,13 +140,5 @@ void TF_OrdemCompraDetalhe::SpeedButton3Click(QObject *)
 
     korva::romaneio::DadosRomaneio dados = dadosRomaneio();
     korva::romaneio::PreparaPaginaRomaneio(RDprint1);
-    RDprint1.Abrir();
-    try {
-        romaneio(RDprint1, dados);
-        RDprint1.Setup();
-    } catch (...) {
-        RDprint1.Fechar();
-        throw;
-    }
-    RDprint1.Fechar();
+    RDprint1.trabalho([&] { romaneio(RDprint1, dados); });
 }

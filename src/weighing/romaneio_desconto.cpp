@@ -298,18 +298,7 @@ void romaneio(TextPrinter &rd, const VarianteJI &v, bool impressora, const QStri
     rd.TamanhoQteLPP = TamanhoLPP::Seis;
     rd.UsaGerenciadorImpr = true;
     rd.FonteTamanhoPadrao = 12;
-    rd.Abrir();
-    try {
-        RomaneioJI(rd, v, lote).compoe();
-        if (impressora)
-            rd.Setup();
-        else
-            rd.gerarTXT(arquivo);
-    } catch (...) {
-        rd.Fechar();
-        throw;
-    }
-    rd.Fechar();
+    rd.trabalho([&] { RomaneioJI(rd, v, lote).compoe(); }, impressora, arquivo);
 }
 
 } // namespace

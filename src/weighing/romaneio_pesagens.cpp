@@ -129,7 +129,8 @@ void RelatorioPesagens::novaPagina()
 void RelatorioPesagens::lista()
 {
     auto q = consulta(sqlListaRelatorioPesagens(), lote);
-    const int n = q->isEmpty() ? 0 : int(q->fieldByName(QStringLiteral("maior_carcaca"))->asInteger());
+    const int n =
+        q->isEmpty() ? 0 : int(q->fieldByName(QStringLiteral("maior_carcaca"))->asInteger());
     const int troca = LinhaTrocaColunaRelatorioPesagens(n);
     contadorColuna = 1;
     coluna = 0;
@@ -260,18 +261,9 @@ void ImprimeRelatorioPesagens(TextPrinter &RDprint1, bool impressora, const QStr
                               double idLoteAbate)
 {
     PreparaPaginaRelatorioPesagens(RDprint1);
-    RDprint1.Abrir();
-    try {
-        RelatorioPesagens(RDprint1, idLoteAbate, QStringLiteral("0000")).compoe();
-        if (impressora)
-            RDprint1.Setup();
-        else
-            RDprint1.gerarTXT(arquivo);
-    } catch (...) {
-        RDprint1.Fechar();
-        throw;
-    }
-    RDprint1.Fechar();
+    RDprint1.trabalho(
+        [&] { RelatorioPesagens(RDprint1, idLoteAbate, QStringLiteral("0000")).compoe(); },
+        impressora, arquivo);
 }
 
 } // namespace korva::romaneio

@@ -791,40 +791,33 @@ void ImprimeRomaneioPesagemCarcaca(TextPrinter &RDprint1, bool impressora, const
     double primeira = 0;
     double ultima = 0;
     PreparaPaginaRomaneio(RDprint1);
-    RDprint1.Abrir();
-    try {
-        auto cabecalho = consulta(sqlCabecalho());
-        cabecalho->paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(idLoteAbate);
-        cabecalho->open();
-        auto carcacas = consulta(sqlCarcacas(false));
-        carcacas->paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(idLoteAbate);
-        carcacas->open();
-        auto totais = consulta(sqlTotalizacao(true));
-        auto especies = consulta(sqlTotalEspecie());
-        auto classificacao = consulta(sqlTotalClassificacao());
-        auto tipificacao = consulta(sqlTotalTipificacao(Contagem::CarcacaInteira));
-        auto layoutD = consulta(sqlTotalLayoutD(Contagem::CarcacaInteira));
-        auto qualidade = consulta(sqlTotalQualidade(Contagem::CarcacaInteira));
+    RDprint1.trabalho(
+        [&] {
+            auto cabecalho = consulta(sqlCabecalho());
+            cabecalho->paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(idLoteAbate);
+            cabecalho->open();
+            auto carcacas = consulta(sqlCarcacas(false));
+            carcacas->paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(idLoteAbate);
+            carcacas->open();
+            auto totais = consulta(sqlTotalizacao(true));
+            auto especies = consulta(sqlTotalEspecie());
+            auto classificacao = consulta(sqlTotalClassificacao());
+            auto tipificacao = consulta(sqlTotalTipificacao(Contagem::CarcacaInteira));
+            auto layoutD = consulta(sqlTotalLayoutD(Contagem::CarcacaInteira));
+            auto qualidade = consulta(sqlTotalQualidade(Contagem::CarcacaInteira));
 
-        Fontes f{cabecalho.get(),  carcacas.get(),    totais.get(),
-                 especies.get(),   classificacao.get(), tipificacao.get(),
-                 qualidade.get(),  layoutD.get(),     &primeira,
-                 &ultima};
-        Composicao s(RDprint1, f, Acerto, idLoteAbate);
-        s.linha = 1;
-        s.unicas = 0;
-        s.cabecalho(empresa, layoutPesagem() == LayoutA, Variante::Forma2, s.separador());
-        if (!carcacas->isEmpty())
-            corpoPadrao(s, false);
-        if (impressora)
-            RDprint1.Setup();
-        else
-            RDprint1.gerarTXT(arquivo);
-    } catch (...) {
-        RDprint1.Fechar();
-        throw;
-    }
-    RDprint1.Fechar();
+            Fontes f{cabecalho.get(),  carcacas.get(),    totais.get(),
+                     especies.get(),   classificacao.get(), tipificacao.get(),
+                     qualidade.get(),  layoutD.get(),     &primeira,
+                     &ultima};
+            Composicao s(RDprint1, f, Acerto, idLoteAbate);
+            s.linha = 1;
+            s.unicas = 0;
+            s.cabecalho(empresa, layoutPesagem() == LayoutA, Variante::Forma2, s.separador());
+            if (!carcacas->isEmpty())
+                corpoPadrao(s, false);
+        },
+        impressora, arquivo);
 }
 
 QString NomeArquivoRomaneioAcerto(double idOrdemCompra, double idLoteAbate)

@@ -227,6 +227,23 @@ QByteArray TextPrinter::textoArquivo() const
     return bytes;
 }
 
+void TextPrinter::trabalho(const std::function<void()> &compoe, bool impressora,
+                           const QString &arquivo)
+{
+    Abrir();
+    try {
+        compoe();
+        if (impressora)
+            Setup();
+        else
+            gerarTXT(arquivo);
+    } catch (...) {
+        Fechar();
+        throw;
+    }
+    Fechar();
+}
+
 void TextPrinter::gerarTXT(const QString &arquivo)
 {
     QSaveFile saida(arquivo);

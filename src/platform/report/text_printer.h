@@ -63,6 +63,10 @@ public:
     // Writes the composed pages to a text file (replacing it whole, or leaving it untouched on
     // error). Throws std::runtime_error when the file cannot be written.
     void gerarTXT(const QString &arquivo);
+    // One whole job: Abrir, compoe, then the printer dialog (impressora) or the text file, and
+    // Fechar, also when compoe or the file throws (the error then goes on to the caller).
+    void trabalho(const std::function<void()> &compoe, bool impressora = true,
+                  const QString &arquivo = QString());
 
     bool aberto() const { return aberto_; }
     int paginas() const { return int(paginas_.size()); }

@@ -822,8 +822,9 @@ void ImprimeRomaneioPesagemCarcaca(TextPrinter &RDprint1, bool impressora, const
 
 QString NomeArquivoRomaneioAcerto(double idOrdemCompra, double idLoteAbate)
 {
+    // Plain decimals, never an exponent: order 1000000 is "1000000", not "1e+06".
     const auto curto = [](double n) {
-        return QString::number(n, 'g', QLocale::FloatingPointShortest);
+        return QString::number(n, 'f', QLocale::FloatingPointShortest);
     };
     return QStringLiteral("ROMANEIO_DE_ABATE_ACERTO_OC") + curto(idOrdemCompra)
            + QStringLiteral("LOTE_") + curto(idLoteAbate) + QStringLiteral(".txt");

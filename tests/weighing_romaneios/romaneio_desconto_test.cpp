@@ -229,6 +229,26 @@ TEST_F(RomaneiosTest, SettlementFileOfEachLayout)
     }
 }
 
+// The file name spells the order and the lot in plain decimals, however large: no exponent,
+// no grouping, no trailing zeros.
+TEST(RomaneioAcerto, FileNameSpellsOrderAndLotInPlainDecimals)
+{
+    struct Caso
+    {
+        double ordem;
+        double lote;
+        const char *nome;
+    };
+    const Caso casos[] = {
+        {9200, 9210, "ROMANEIO_DE_ABATE_ACERTO_OC9200LOTE_9210.txt"},
+        {1000000, 100, "ROMANEIO_DE_ABATE_ACERTO_OC1000000LOTE_100.txt"},
+        {3000000, 20000000, "ROMANEIO_DE_ABATE_ACERTO_OC3000000LOTE_20000000.txt"},
+        {10, 1, "ROMANEIO_DE_ABATE_ACERTO_OC10LOTE_1.txt"},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(NomeArquivoRomaneioAcerto(c.ordem, c.lote).toStdString(), c.nome);
+}
+
 // On paper at 12 characters per inch: the 90 columns fit the page and read back from a PDF.
 TEST_F(RomaneiosTest, DiscountedSlipPrintedToPdf)
 {

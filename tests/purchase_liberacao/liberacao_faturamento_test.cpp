@@ -185,6 +185,11 @@ std::string liberacaoPreco(const char *forma, const char *valor)
         + "', date_trunc('day', LOCALTIMESTAMP(0)), " + valor + ");";
 }
 
+const std::string kNegociadoOntem =
+    "UPDATE korva_pec.ordem_compra_gado SET data_compra = date_trunc('day', LOCALTIMESTAMP(0))"
+    " - interval '1 day' WHERE id_ordem_compra_gado = 1;"
+    "UPDATE korva_pec.lote_abate_preco SET valor_unitario_original = 500;";
+
 std::string unitario(const char *valor)
 {
     return std::string("UPDATE korva_pec.lote_abate_preco SET valor_unitario = ") + valor + ";";
@@ -221,6 +226,14 @@ INSTANTIATE_TEST_SUITE_P(
               "O Valor Negociado Ultrapassa o valor da cota 290,00 !", "A"},
         Preco{"CashAndTermCountAsCash",
               kCotaF + forma(1, "PR") + forma(2, "VI") + cota("310", "290"), {}, "L"},
+        // Negotiated at 500 on yesterday's order: yesterday's quota (999) or today's (310).
+        Preco{"QuotaOfTheOrderDateWhenSoSet",
+              kCotaF + forma(1, "VI") + cota("310", "290") + kNegociadoOntem
+                  + "UPDATE korva_pec.parametro_ordem_compra_gado SET cota_abate_data_digitacao = 1;",
+              {}, "L"},
+        Preco{"QuotaOfTheSlaughterDateOtherwise",
+              kCotaF + forma(1, "VI") + cota("310", "290") + kNegociadoOntem,
+              "O Valor Negociado Ultrapassa o valor da cota 310,00 !", "A"},
         Preco{"NoQuotaForTheDay", kCotaF + forma(1, "VI"),
               "Não Existe Cota Cadastrada para esta Data!", "A"},
         Preco{"NoPaymentTermLeavesTheItems", kCotaF + cota("310", "290"),

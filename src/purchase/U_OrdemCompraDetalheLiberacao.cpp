@@ -221,7 +221,8 @@ void TF_OrdemCompraDetalhe::verificaLiberacaoFaturamento()
     const double lote = numero(Q_LoteAbate, "id_lote_abate");
     const bool pesoMorto = ordem().fieldByName(QStringLiteral("Peso Morto"))->asInteger() != 0;
 
-    // 4. Every carcass classification of the order's lots has a discount row of the order.
+    // 4. Every carcass classification of the order's lots has a discount row of the order, also
+    //    a line left without heads.
     if (parametroCompra("CONTROLE_DESCONTO") == 1) {
         auto semDesconto = consultaSessao(
             {
@@ -236,7 +237,7 @@ void TF_OrdemCompraDetalhe::verificaLiberacaoFaturamento()
                 QStringLiteral("  left join korva_pec.tipificacao_gado t on t.id_tipificacao_gado = p.id_tipificacao_gado"),
                 QStringLiteral("  left join korva_pec.qualidade_carcaca q on q.id_qualidade_carcaca = p.id_qualidade_carcaca"),
                 QStringLiteral(" where la.id_ordem_compra_gado = CAST(:ORDEM AS numeric)"),
-                QStringLiteral("   and p.tipo_peso = 'M' and p.quantidade > 0"),
+                QStringLiteral("   and p.tipo_peso = 'M'"),
                 QStringLiteral("   and not exists (select 1 from korva_pec.ordem_compra_tabela_desconto o"),
                 QStringLiteral("                     join korva_pec.tabela_desconto td"),
                 QStringLiteral("                       on td.id_tabela_desconto = o.id_tabela_desconto"),

@@ -82,6 +82,26 @@ INSTANTIATE_TEST_SUITE_P(
                "Operação não permitida! Não existe negociação de desconto cadastrada para a \r"
                "Espécie: Boi\rClassificação: Leve\rTipificação: Macho inteiro\rQualidade: Boa\r"
                "Processo Interrompido"},
+        // The lot's weighed line has its discount row; a carcass line left without heads has not.
+        Cadeia{"MissingDiscountRowOfALineWithoutHeads",
+               "UPDATE korva_pec.parametro_ordem_compra_gado SET controle_desconto = 1;"
+               "INSERT INTO korva_pec.tabela_desconto (id_tabela_desconto, codigo_empresa,"
+               " id_classificacao_pesagem, id_tipificacao_gado, id_qualidade_carcaca)"
+               " VALUES (1, 1, 1, 1, 1);"
+               "INSERT INTO korva_pec.ordem_compra_tabela_desconto (id_oc_tabela_desconto,"
+               " id_tabela_desconto, id_ordem_compra_gado) VALUES (1, 1, 1);"
+               "INSERT INTO korva_pec.tipificacao_gado (id_tipificacao_gado, descricao, desconto)"
+               " VALUES (2, 'Macho castrado', 0);"
+               "INSERT INTO korva_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, tipo_peso,"
+               " id_especie_gado, id_classificacao_pesagem, id_tipificacao_gado, id_qualidade_carcaca,"
+               " quantidade, quantidade_acerto, peso, desconto, desconto_peso,"
+               " percentual_aproveitamento, peso_liquido, valor_unitario_original, valor_unitario,"
+               " id_especie_gado_nota, especie_pauta, valor_desconto_funrural)"
+               " VALUES (113, 11, 'M', 1, 1, 2, 1, 0, 0, 0, 0, 0, 100, 0, 300, 300, 1, 1, 0)",
+               false,
+               "Operação não permitida! Não existe negociação de desconto cadastrada para a \r"
+               "Espécie: Boi\rClassificação: Leve\rTipificação: Macho castrado\rQualidade: Boa\r"
+               "Processo Interrompido"},
         Cadeia{"UnitPriceRoundsToZero",
                "UPDATE korva_pec.lote_abate_preco SET valor_unitario = 0.004" + kLinha, false,
                "Existe Classificação sem Valor Unitário Preenchido ou Valor Unitário menor ou igual "
@@ -165,6 +185,11 @@ std::string liberacaoPreco(const char *forma, const char *valor)
         + "', date_trunc('day', LOCALTIMESTAMP(0)), " + valor + ");";
 }
 
+const std::string kNegociadoOntem =
+    "UPDATE korva_pec.ordem_compra_gado SET data_compra = date_trunc('day', LOCALTIMESTAMP(0))"
+    " - interval '1 day' WHERE id_ordem_compra_gado = 1;"
+    "UPDATE korva_pec.lote_abate_preco SET valor_unitario_original = 500;";
+
 std::string unitario(const char *valor)
 {
     return std::string("UPDATE korva_pec.lote_abate_preco SET valor_unitario = ") + valor + ";";
@@ -201,6 +226,14 @@ INSTANTIATE_TEST_SUITE_P(
               "O Valor Negociado Ultrapassa o valor da cota 290,00 !", "A"},
         Preco{"CashAndTermCountAsCash",
               kCotaF + forma(1, "PR") + forma(2, "VI") + cota("310", "290"), {}, "L"},
+        // Negotiated at 500 on yesterday's order: yesterday's quota (999) or today's (310).
+        Preco{"QuotaOfTheOrderDateWhenSoSet",
+              kCotaF + forma(1, "VI") + cota("310", "290") + kNegociadoOntem
+                  + "UPDATE korva_pec.parametro_ordem_compra_gado SET cota_abate_data_digitacao = 1;",
+              {}, "L"},
+        Preco{"QuotaOfTheSlaughterDateOtherwise",
+              kCotaF + forma(1, "VI") + cota("310", "290") + kNegociadoOntem,
+              "O Valor Negociado Ultrapassa o valor da cota 310,00 !", "A"},
         Preco{"NoQuotaForTheDay", kCotaF + forma(1, "VI"),
               "Não Existe Cota Cadastrada para esta Data!", "A"},
         Preco{"NoPaymentTermLeavesTheItems", kCotaF + cota("310", "290"),

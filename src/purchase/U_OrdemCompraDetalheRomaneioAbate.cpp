@@ -144,7 +144,8 @@ QStringList sqlNegociacao()
         QStringLiteral("               sum(lp.quantidade) cabecas, sum(lp.peso) peso_bruto,"),
         QStringLiteral("               sum(coalesce(lp.desconto_peso, 0)) desconto_peso,"),
         QStringLiteral("               sum(lp.peso_liquido) peso_liquido, lp.valor_unitario,"),
-        QStringLiteral("               sum(lp.valor_unitario * case when upper(poc.unidade_compra) = 'KG'"),
+        // The company's kilogram unit is stored as its one-letter code "K".
+        QStringLiteral("               sum(lp.valor_unitario * case when upper(poc.unidade_compra) in ('KG', 'K')"),
         QStringLiteral("                                            then lp.peso_liquido"),
         QStringLiteral("                                            else lp.peso_liquido / 15 end) valor_bruto,"),
         QStringLiteral("               pkg_parametros.aliquta_funrural_pecuarista(o.id_ordem_compra_gado)"),

@@ -354,6 +354,82 @@ TEST_F(RomaneioGraficoTest, LayoutMBlocksReopenPerSpecies)
     EXPECT_TRUE(p.texto.contains("Qtd. de Animais: 3")) << p.texto.toStdString();
 }
 
+// The summaries of H list the species in the slip's own order (steers, bulls, heifers, cows),
+// whatever their keys; the plant follows the order's company and the rancher falls back from
+// the lot's receipts to the order's owner.
+TEST_F(RomaneioGraficoTest, LayoutHSpeciesOrderPlantAndRancher)
+{
+    exec(R"(
+        UPDATE korva_pec.especie_gado SET descricao = 'Vacas' WHERE id_especie_gado = 1;
+        UPDATE korva_pec.especie_gado SET descricao = 'NOVILLOS' WHERE id_especie_gado = 2;
+        INSERT INTO korva_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate,
+            id_especie_gado, carcaca1, carcaca2, peso1, peso2, id_classificacao_pesagem,
+            id_tipificacao_gado, id_qualidade_carcaca)
+            VALUES (13, 1, 2, 5, 6, 100, 101, 3, 2, 2);
+    )");
+    const struct
+    {
+        int empresa;
+        const char *estabelecimento;
+    } casos[] = {{50, "CENTRAL"}, {54, "PLANTA 4"}, {55, "PLANTA 5"}, {56, "PLANTA 35"},
+                 {1, ""}};
+    // The register lists the orders of the session's company, so the order moves to another
+    // plant only while its window is open.
+    naJanela(
+        [&](TF_OrdemCompraDetalhe &w) {
+            for (const auto &c : casos) {
+                SCOPED_TRACE(c.empresa);
+                exec("UPDATE korva_pec.ordem_compra_gado SET codigo_empresa = "
+                     + std::to_string(c.empresa));
+                w.ImprimeRomaneioLayoutH(1, false);
+                EXPECT_EQ(coluna(w.Q_RomaneioAbate, "ESTABELECIMENTO").value(0),
+                          c.estabelecimento);
+                EXPECT_EQ(coluna(w.Q_RomaneioAbate, "PECUARISTA").value(0),
+                          "Joaquim Ferreira Bastos");
+                EXPECT_EQ(coluna(w.Q_ResumoRomaneioAbate, "ESPECIE"),
+                          (QStringList{"NOVILLOS", "Vacas", "Vacas"}));
+                EXPECT_EQ(coluna(w.Q_ResumoRomaneioAbate2, "ESPECIE"),
+                          (QStringList{"NOVILLOS", "Vacas"}));
+                EXPECT_EQ(coluna(w.Q_ResumoRomaneioAbate2, "QUANTIDADE"),
+                          (QStringList{"1", "2"}));
+            }
+            // An order without an owner names its assessor.
+            exec("UPDATE korva_pec.ordem_compra_gado SET id_entidade_proprietario = NULL");
+            w.ImprimeRomaneioLayoutH(1, false);
+            EXPECT_EQ(coluna(w.Q_RomaneioAbate, "PECUARISTA").value(0), "Renata Albuquerque Pires");
+        },
+        false);
+}
+
+// A sanitary slaughter of the lot counts one head with its mean weight in the species totals
+// and in the typification and quality blocks of M.
+TEST_F(RomaneioGraficoTest, LayoutMCountsSanitarySlaughters)
+{
+    exec(R"(
+        INSERT INTO korva_pec.abate_sanitario (id_abate_sanitario, id_lote_abate,
+            id_especie_gado, id_tipificacao_gado, id_qualidade_carcaca, peso_medio)
+            VALUES (1, 1, 1, 1, 1, 200);
+    )");
+    naJanela(
+        [](TF_OrdemCompraDetalhe &w) {
+            w.ImprimeRomaneioLayoutM(1, false);
+            // 701.37 / 3 = 233.79; its arroba 15.586; 701.37 / 15 = 46.758
+            EXPECT_EQ(coluna(w.Q_TotalGeral, "PESO"), QStringList{"701.37"});
+            EXPECT_EQ(coluna(w.Q_TotalGeral, "QUANTIDADE"), QStringList{"3"});
+            EXPECT_EQ(coluna(w.Q_TotalGeral, "MEDIA"), QStringList{"233.79"});
+            EXPECT_EQ(coluna(w.Q_TotalGeral, "MEDIA_ARROBA"), QStringList{"15.586"});
+            EXPECT_EQ(coluna(w.Q_TotalGeral, "PESO_ARROBA"), QStringList{"46.758"});
+        },
+        false);
+    // The species' blocks: three halves and the sanitary slaughter under typification and
+    // quality 1; the mean quality weight over those four rows.
+    layout("LAYOUT_M");
+    const Previa p = clicaRomaneio();
+    for (const char *t : {"MACHO JOVEM 0002,5 581,870", "MACHO ADULTO 0000,5 119,500",
+                          "UNIFORME 0002,5 581,87 145,468", "ESCASSO 0000,5 119,50 119,500"})
+        EXPECT_TRUE(p.texto.contains(QString::fromUtf8(t))) << t << "\n" << p.texto.toStdString();
+}
+
 // ---- layout N
 
 class RomaneioAbateTest : public RomaneioGraficoTest
@@ -441,6 +517,28 @@ TEST_F(RomaneioAbateTest, NegotiationOnlyWithTheParameter)
     });
 }
 
+// An order bought on carcass weight negotiates its carcass lines; for a company that buys by
+// the kilogram (stored "K") the gross value is the net weight times the unit price.
+TEST_F(RomaneioAbateTest, NegotiationOnCarcassWeightByTheKilogram)
+{
+    exec(R"(
+        UPDATE korva_pec.parametros SET agrupar_itens_valor_unitario = 1;
+        UPDATE korva_pec.ordem_compra_gado SET peso_morto = 1;
+        INSERT INTO korva_pec.parametro_ordem_compra_gado (codigo_empresa, unidade_compra)
+            VALUES (1, 'K') ON CONFLICT (codigo_empresa) DO UPDATE SET unidade_compra = 'K';
+    )");
+    comJanela([&](TF_OrdemCompraDetalheRomaneioAbate &j) {
+        korva::Query &n = j.Q_Negociacao;
+        ASSERT_EQ(n.recordCount(), 1);
+        EXPECT_EQ(coluna(n, "descricao_negociacao"),
+                  QStringList{"Negociação Peso de Carcaça (Morto)"});
+        EXPECT_EQ(coluna(n, "cabecas"), QStringList{"2"});
+        EXPECT_EQ(coluna(n, "valor_bruto"), QStringList{"10027.4"}); // 501.37 × 20
+        const QString texto = simples(textoPdf(korva::ReportEngine::build(*j.ppReport)));
+        EXPECT_TRUE(texto.contains("Valor (K)")) << texto.toStdString();
+    });
+}
+
 // Only occurrences that took weight off are listed.
 TEST_F(RomaneioAbateTest, OccurrencesWithADiscountOnly)
 {
@@ -487,10 +585,11 @@ TEST_F(RomaneioGraficoTest, SlipButtonSelectsTheGraphicalLayouts)
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
-TEST_F(RomaneioGraficoTest, EmptyLotStopsHAndMWithTheMessage)
+// A lot without weighings: the message, and no slip window nor preview.
+TEST_F(RomaneioGraficoTest, EmptyLotStopsTheGraphicalSlipsWithTheMessage)
 {
     exec("DELETE FROM korva_pec.registro_abate; DELETE FROM korva_pec.carcaca_pesagem");
-    for (const char *valor : {"LAYOUT_H", "LAYOUT_M"}) {
+    for (const char *valor : {"LAYOUT_H", "LAYOUT_M", "LAYOUT_N"}) {
         SCOPED_TRACE(valor);
         layout(valor);
         naJanela(

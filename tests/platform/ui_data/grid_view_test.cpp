@@ -9,6 +9,7 @@
 #include "platform/ui/data/grid_texts.h"
 #include "platform/ui/data/grid_view.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMenu>
@@ -337,4 +338,16 @@ TEST_F(GridViewTest, SeveralRowsMayBeSelected)
     selection->select(grid.tableView()->model()->index(2, 0),
                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
     EXPECT_EQ(grid.selectedDataRows(), QList<int>({2, 1}));
+}
+
+TEST_F(GridViewTest, FocusingTheViewPutsTheUserInItsGrid)
+{
+    // A handler sends the user to the view (setActiveControl): the grid itself takes the focus,
+    // so typing edits the current cell.
+    EXPECT_TRUE(korva::canFocus(&grid));
+    grid.activateWindow();
+    QApplication::setActiveWindow(&grid);
+    grid.setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), grid.tableView());
 }

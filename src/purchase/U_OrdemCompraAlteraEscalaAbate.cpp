@@ -2,6 +2,7 @@
 
 #include "U_OrdemCompra.h"
 #include "U_OrdemCompraDetalhe.h"
+#include "consulta_sessao.h"
 #include "funcoes_globais.h"
 
 #include "platform/db/field.h"
@@ -21,13 +22,6 @@ const QString DataBase = QStringLiteral("Data_Base");
 // The sequence column: bold red on the info colour, so the order of the day stands out.
 const QColor CorSequencia(255, 0, 0);
 const QColor CorInfo(255, 255, 225);
-
-void prepara(korva::Query &query, const char *nome, const QStringList &sql)
-{
-    query.setName(QString::fromLatin1(nome));
-    query.setDatabaseName(DataBase);
-    query.sql().setLines(sql);
-}
 
 void reabre(korva::Query &query, std::initializer_list<std::pair<const char *, QVariant>> params)
 {
@@ -62,7 +56,7 @@ TF_OrdemCompraAlteraEscalaAbate::TF_OrdemCompraAlteraEscalaAbate(QObject *owner)
     MainTable->afterDelete = [this](korva::DataSet &ds) { MainTableAfterDelete(ds); };
 
     // The user's active slaughter lines, the session's company first, as in the register.
-    prepara(Q_Empresa, "Q_Empresa", {
+    preparaConsulta(Q_Empresa, "Q_Empresa", {
         QStringLiteral("select l.id_linha_producao, l.codigo_empresa, l.descricao,"),
         QStringLiteral("       case when l.codigo_empresa = pkg_korva.get_empresa() then 1 else 2 end campo_ordem"),
         QStringLiteral("  from korva_pcp.linha_producao l"),
@@ -74,7 +68,7 @@ TF_OrdemCompraAlteraEscalaAbate::TF_OrdemCompraAlteraEscalaAbate(QObject *owner)
     });
 
     // Head allocated to the pens of the day's lots, by the sex of the received species.
-    prepara(Q_Total, "Q_Total", {
+    preparaConsulta(Q_Total, "Q_Total", {
         QStringLiteral("select /*PRG# 3359*/"),
         QStringLiteral("       coalesce(sum(case when eg.sexo = 'M' then lc.quantidade end), 0) total_boi,"),
         QStringLiteral("       coalesce(sum(case when eg.sexo = 'F' then lc.quantidade end), 0) total_vaca,"),
@@ -91,7 +85,7 @@ TF_OrdemCompraAlteraEscalaAbate::TF_OrdemCompraAlteraEscalaAbate(QObject *owner)
         QStringLiteral("        or o.id_linha_producao = CAST(:ID_LINHA_PRODUCAO AS numeric))"),
     });
 
-    prepara(Q_Sequencia, "Q_Sequencia", {
+    preparaConsulta(Q_Sequencia, "Q_Sequencia", {
         QStringLiteral("select /*PRG# 3359*/ max(l.sequencia) sequencia"),
         QStringLiteral("  from korva_pec.lote_abate l"),
         QStringLiteral("  join korva_pec.ordem_compra_gado o on o.id_ordem_compra_gado = l.id_ordem_compra_gado"),
@@ -101,13 +95,13 @@ TF_OrdemCompraAlteraEscalaAbate::TF_OrdemCompraAlteraEscalaAbate(QObject *owner)
         QStringLiteral("        or o.id_linha_producao = CAST(:ID_LINHA_PRODUCAO AS numeric))"),
     });
 
-    prepara(Q_Parametros, "Q_Parametros", {
+    preparaConsulta(Q_Parametros, "Q_Parametros", {
         QStringLiteral("select /*PRG# 3359*/ p.*"),
         QStringLiteral("  from korva_pec.parametros p"),
         QStringLiteral(" where p.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)"),
     });
 
-    prepara(Q_CarcacaPesagem, "Q_CarcacaPesagem", {
+    preparaConsulta(Q_CarcacaPesagem, "Q_CarcacaPesagem", {
         QStringLiteral("select /*PRG# 3359*/ count(*) abatidos"),
         QStringLiteral("  from korva_pec.carcaca_pesagem cp"),
         QStringLiteral("  join korva_pec.lote_abate l on l.id_lote_abate = cp.id_lote_abate"),
@@ -118,12 +112,12 @@ TF_OrdemCompraAlteraEscalaAbate::TF_OrdemCompraAlteraEscalaAbate(QObject *owner)
 
     // The schedule export belongs to another system, which keeps its history in a schema of
     // its own; a database without that schema never exported a schedule.
-    prepara(Q_Usuario, "Q_Usuario", {
+    preparaConsulta(Q_Usuario, "Q_Usuario", {
         QStringLiteral("select /*PRG# 3359*/ n.nspname"),
         QStringLiteral("  from pg_catalog.pg_namespace n"),
         QStringLiteral(" where n.nspname = 'inac'"),
     });
-    prepara(Q_INAC, "Q_INAC", {
+    preparaConsulta(Q_INAC, "Q_INAC", {
         QStringLiteral("select /*PRG# 3359*/ 1 exportada"),
         QStringLiteral("  from inac.historico_exportacao_escala h"),
         QStringLiteral(" where h.data_abate >= CAST(:DATA_ABATE AS timestamp)"),

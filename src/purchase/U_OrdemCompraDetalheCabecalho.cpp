@@ -6,6 +6,7 @@
 #include "U_OrdemCompra.h"
 #include "U_PesquisaGlobal.h"
 #include "U_PesquisaGlobal5.h"
+#include "consulta_sessao.h"
 #include "funcoes_globais.h"
 #include "user_error.h"
 
@@ -19,12 +20,6 @@
 #include <QPalette>
 
 namespace {
-
-void prepara(korva::Query &q, const QStringList &linhas)
-{
-    q.setDatabaseName(QStringLiteral("Data_Base"));
-    q.sql().setLines(linhas);
-}
 
 bool nuloOuZero(const korva::Field *f)
 {
@@ -60,7 +55,7 @@ TComissaoEspecie TF_OrdemCompraDetalhe::ComissaoEspecie(const QString &codigoAss
     if (codigoAssessor.trimmed().isEmpty())
         return r; // the type kept as it was, nothing paid per species
     korva::Query q;
-    prepara(q, {
+    preparaConsulta(q, {
         QStringLiteral("select /*PRG# 3362*/ t.id_tipo_comissao, t.metodo_calculo,"),
         QStringLiteral("       t.tipo_valor_percentual, t.alterar_aliquota_negociacao"),
         QStringLiteral("  from korva_pec.tipo_comissao t"),
@@ -89,7 +84,7 @@ TComissaoEspecie TF_OrdemCompraDetalhe::ComissaoEspecie(const QString &codigoAss
 double TF_OrdemCompraDetalhe::aliquotaComissaoEspecie(int idTipoComissao, int idEspecie)
 {
     korva::Query q;
-    prepara(q, {
+    preparaConsulta(q, {
         QStringLiteral("select /*PRG# 3362*/ aliquota_comissao from korva_pec.tipo_comissao_especie"),
         QStringLiteral(" where id_tipo_comissao = :TIPO and id_especie_gado = :ESPECIE"),
     });
@@ -183,7 +178,7 @@ bool TF_OrdemCompraDetalhe::entidadeTemTipo(double idEntidade, const char *tipo)
         Q_Tipo_Entidade.open();
     }
     korva::Query q;
-    prepara(q, {
+    preparaConsulta(q, {
         QStringLiteral("select 1 from korva_ven.relacionamento_entidade"),
         QStringLiteral(" where id_entidade = :ID_ENTIDADE and id_tipo_entidade = :TIPO"),
     });
@@ -237,7 +232,7 @@ void TF_OrdemCompraDetalhe::DBEdit1Exit(QObject *)
         return;
     }
     korva::Query tipo;
-    prepara(tipo, {
+    preparaConsulta(tipo, {
         QStringLiteral("select t.metodo_calculo from korva_pec.assessor_pecuario a"),
         QStringLiteral("  join korva_pec.tipo_comissao t on t.id_tipo_comissao = a.id_tipo_comissao"),
         QStringLiteral(" where a.id_entidade = :ID"),
@@ -308,7 +303,7 @@ void TF_OrdemCompraDetalhe::DBEdit2Exit(QObject *)
             oc.fieldByName(QStringLiteral("Pecuarista"))->clear();
         }
         korva::Query pecuarista;
-        prepara(pecuarista, {
+        preparaConsulta(pecuarista, {
             QStringLiteral("select previdencia_contribuicao, destaca_funrural, tipo_pessoa"),
             QStringLiteral("  from korva_pec.pecuarista where id_entidade = :ID"),
         });
@@ -398,7 +393,7 @@ void TF_OrdemCompraDetalhe::DBEdit3Exit(QObject *)
         }
         // The property's latest block entry; a block approved anyway lets it through.
         korva::Query bloqueio;
-        prepara(bloqueio, {
+        preparaConsulta(bloqueio, {
             QStringLiteral("select situacao, coalesce(situacao_aprovacao, ' ') situacao_aprovacao, motivo"),
             QStringLiteral("  from korva_pec.historico_bloqueio_propriedade"),
             QStringLiteral(" where id_propriedade_rural = :id_propriedade_rural"),
@@ -415,7 +410,7 @@ void TF_OrdemCompraDetalhe::DBEdit3Exit(QObject *)
             abortaEm(DBEdit3);
         }
         korva::Query dados;
-        prepara(dados, {
+        preparaConsulta(dados, {
             QStringLiteral("select /*PRG# 3362*/ pr.descricao, ci.nome cidade, pr.numero_car, ci.uf,"),
             QStringLiteral("       pr.latitude, pr.longitude,"),
             QStringLiteral("       coalesce(d.distancia_asfalto, 0) asfalto, coalesce(d.distancia_terra, 0) terra"),
@@ -451,7 +446,7 @@ void TF_OrdemCompraDetalhe::DBEdit3Exit(QObject *)
     // A new property: the items take the tax-table value of its state (copied by the server).
     if (GuardaEntradaUF != GuardaSaidaUF && Q_Item_Ordem_Compra_Gado.isActive()) {
         korva::Query pauta;
-        prepara(pauta, {
+        preparaConsulta(pauta, {
             QStringLiteral("update /*PRG# 3362*/ korva_pec.item_ordem_compra_gado i"),
             QStringLiteral("   set valor_pauta = (select p.valor from korva_pec.pauta_compra_gado p"),
             QStringLiteral("                       where p.uf = :UF and p.id_especie_gado = i.id_especie_gado)"),
@@ -474,7 +469,7 @@ void TF_OrdemCompraDetalhe::DBEdit3Exit(QObject *)
     }
     // The sum is the server's: the client adds no distances in binary floating point.
     korva::Query total;
-    prepara(total, {QStringLiteral(
+    preparaConsulta(total, {QStringLiteral(
         "select coalesce(CAST(:T AS numeric), 0) + coalesce(CAST(:A AS numeric), 0) total")});
     total.paramByName(QStringLiteral("T")).setValue(oc.fieldByName(QStringLiteral("Distância Terra"))->value());
     total.paramByName(QStringLiteral("A")).setValue(oc.fieldByName(QStringLiteral("Distância Asfalto"))->value());
@@ -525,7 +520,7 @@ void TF_OrdemCompraDetalhe::DBEdit7Exit(QObject *)
         return;
     }
     korva::Query funcionario;
-    prepara(funcionario, {
+    preparaConsulta(funcionario, {
         QStringLiteral("select /*PRG# 3362*/ nome, id_entidade from korva_rh.funcionario"),
         QStringLiteral(" where codigo_funcionario = :CODIGO"),
     });

@@ -4,6 +4,7 @@
 
 #include "U_OrdemCompra.h"
 #include "U_PesquisaGlobal5.h"
+#include "consulta_sessao.h"
 #include "funcoes_globais.h"
 #include "user_error.h"
 
@@ -23,12 +24,6 @@
 #include <memory>
 
 namespace {
-
-void prepara(korva::Query &q, const QStringList &linhas)
-{
-    q.setDatabaseName(QStringLiteral("Data_Base"));
-    q.sql().setLines(linhas);
-}
 
 void pinta(QWidget *w, QPalette::ColorRole papel, const QColor &cor)
 {
@@ -186,7 +181,7 @@ void TF_OrdemCompraDetalhe::DBEdt_ProcedenciaExit(QObject *)
         editaOrdem();
         // The code is compared as typed: the stored codes are upper case.
         korva::Query destino;
-        prepara(destino, {
+        preparaConsulta(destino, {
             QStringLiteral("select /*PRG# 3362*/ sigla, rastreado, descricao, id_destino_abate,"),
             QStringLiteral("       exige_conferencia_assinatura"),
             QStringLiteral("  from korva_pec.destino_abate"),
@@ -256,7 +251,7 @@ void TF_OrdemCompraDetalhe::DBEdit4Exit(QObject *)
     if (!ordemEmEdicao())
         return;
     korva::Query moeda;
-    prepara(moeda, QStringList{QStringLiteral("select i.descricao")} + MoedasConfiguradas
+    preparaConsulta(moeda, QStringList{QStringLiteral("select i.descricao")} + MoedasConfiguradas
                                   + QStringList{QStringLiteral("   and i.codigo_indice = :CODIGO")});
     moeda.paramByName(QStringLiteral("CODIGO")).setValue(oc.fieldByName(QStringLiteral("Código Moeda"))->value());
     moeda.open();

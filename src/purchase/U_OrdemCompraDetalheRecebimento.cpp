@@ -8,6 +8,7 @@
 #include "U_OrdemCompra.h"
 #include "U_OrdemCompraDetalhePrioridadeMonitoramento.h"
 #include "U_PesquisaGlobal5.h"
+#include "consulta_sessao.h"
 #include "funcoes_globais.h"
 
 #include "platform/db/database.h"
@@ -25,12 +26,6 @@ namespace {
 const char *const CaptionVincular
     = QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Vincular Recebimento");
 const char *const CaptionDesfazer = QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Desfazer Vínculo");
-
-void prepara(korva::Query &q, const QStringList &linhas)
-{
-    q.setDatabaseName(QStringLiteral("Data_Base"));
-    q.sql().setLines(linhas);
-}
 
 bool nuloOuZero(const korva::Field *f)
 {
@@ -166,7 +161,7 @@ bool TF_OrdemCompraDetalhe::AtualizaBotaoVinculoRecebimento(bool mostraMensagem)
 
     // An order not stored yet has no link either.
     korva::Query vinculo;
-    prepara(vinculo, {
+    preparaConsulta(vinculo, {
                          QStringLiteral(" select o.id_ordem_recebimento "),
                          QStringLiteral("   from korva_pec.ordem_compra_gado o "),
                          QStringLiteral("  where o.id_ordem_compra_gado = :id_ordem_compra_gado "),
@@ -179,7 +174,7 @@ bool TF_OrdemCompraDetalhe::AtualizaBotaoVinculoRecebimento(bool mostraMensagem)
     defineVinculoRecebimento(vinculada ? ModoVinculo::Desfazer : ModoVinculo::Vincular);
 
     korva::Query liberado;
-    prepara(liberado, {
+    preparaConsulta(liberado, {
                           QStringLiteral(" select 1 "),
                           QStringLiteral("   from korva_pec.lote_abate l "),
                           QStringLiteral("  where l.id_ordem_compra_gado = :id_ordem_compra_gado "),
@@ -203,7 +198,7 @@ bool TF_OrdemCompraDetalhe::AtualizaBotaoVinculoRecebimento(bool mostraMensagem)
 void TF_OrdemCompraDetalhe::copiaDadosRecebimento()
 {
     korva::Query dados;
-    prepara(
+    preparaConsulta(
         dados,
         {
             QStringLiteral(
@@ -243,7 +238,7 @@ void TF_OrdemCompraDetalhe::VinculaOrdemRecebimento(double idOrdemCompra,
     if (vModoVinculoRecebimento == ModoVinculo::Desfazer) {
         try {
             korva::Query bloco;
-            prepara(
+            preparaConsulta(
                 bloco,
                 {QStringLiteral(
                     "CALL pkg_ordem_compra_gado.desvincular_ordem_recebimento(:p_id_ordem_compra_gado)")});
@@ -270,7 +265,7 @@ void TF_OrdemCompraDetalhe::VinculaOrdemRecebimento(double idOrdemCompra,
     }
     try {
         korva::Query bloco;
-        prepara(bloco, {QStringLiteral("CALL pkg_ordem_compra_gado.vincular_ordem_recebimento("
+        preparaConsulta(bloco, {QStringLiteral("CALL pkg_ordem_compra_gado.vincular_ordem_recebimento("
                                        ":p_id_ordem_compra_gado, :p_id_ordem_recebimento )")});
         bloco.paramByName(QStringLiteral("p_id_ordem_compra_gado")).setAsFloat(idOrdemCompra);
         bloco.paramByName(QStringLiteral("p_id_ordem_recebimento")).setAsString(chave);
@@ -543,7 +538,7 @@ void TF_OrdemCompraDetalhe::CriaMonitoramento()
     q.afterScroll = [this](korva::DataSet &ds) { Q_OrdemCompraMonitoramentoAfterScroll(ds); };
 
     Q_Monitoramento.setName(QStringLiteral("Q_Monitoramento"));
-    prepara(
+    preparaConsulta(
         Q_Monitoramento,
         {
             QStringLiteral(
@@ -856,7 +851,7 @@ void TF_OrdemCompraDetalhe::btnAtualizaSolicitacaoClick(QObject *)
     }
 
     korva::Query maior;
-    prepara(maior, {
+    preparaConsulta(maior, {
                        QStringLiteral(" select max(o.id_monitoramento) id_monitoramento "),
                        QStringLiteral("   from korva_pec.ordem_compra_monitoramento o "),
                        QStringLiteral("  where o.id_ordem_compra_gado = :id_ordem_compra_gado "),

@@ -4,6 +4,7 @@
 #include "U_OrdemCompraDetalhe.h"
 
 #include "U_OrdemCompra.h"
+#include "consulta_sessao.h"
 #include "funcoes_globais.h"
 
 #include "platform/db/field.h"
@@ -26,12 +27,6 @@ QString layoutRomaneio()
     return ValorConfiguracao(QStringLiteral("LAYOUT_ROMANEIO_ORDEM_COMPRA")).toString().toUpper();
 }
 
-void defineConsulta(korva::Query &q, const QString &sql)
-{
-    q.setDatabaseName(QStringLiteral("Data_Base"));
-    q.sql().setLines({sql});
-}
-
 } // namespace
 
 void TF_OrdemCompraDetalhe::defineRomaneio()
@@ -39,14 +34,14 @@ void TF_OrdemCompraDetalhe::defineRomaneio()
     if (romaneioDefinido_)
         return;
     using namespace korva::romaneio;
-    defineConsulta(Q_PesagemCarcaca, sqlCabecalho());
-    defineConsulta(Q_Principal, sqlCarcacas());
-    defineConsulta(Q_Totalizacao, sqlTotalizacao());
-    defineConsulta(Q_TotalEspecie, sqlTotalEspecie());
-    defineConsulta(Q_CalcTotalClassif, sqlTotalClassificacao());
-    defineConsulta(Q_TotalTipificacao, sqlTotalTipificacao(Contagem::MeiaCabeca));
-    defineConsulta(Q_TotalQualidade, sqlTotalQualidade(Contagem::MeiaCabeca));
-    defineConsulta(Q_TotalLayout_D, sqlTotalLayoutD(Contagem::MeiaCabeca));
+    preparaConsulta(Q_PesagemCarcaca, {sqlCabecalho()});
+    preparaConsulta(Q_Principal, {sqlCarcacas()});
+    preparaConsulta(Q_Totalizacao, {sqlTotalizacao()});
+    preparaConsulta(Q_TotalEspecie, {sqlTotalEspecie()});
+    preparaConsulta(Q_CalcTotalClassif, {sqlTotalClassificacao()});
+    preparaConsulta(Q_TotalTipificacao, {sqlTotalTipificacao(Contagem::MeiaCabeca)});
+    preparaConsulta(Q_TotalQualidade, {sqlTotalQualidade(Contagem::MeiaCabeca)});
+    preparaConsulta(Q_TotalLayout_D, {sqlTotalLayoutD(Contagem::MeiaCabeca)});
     RDprint1.Titulo = QStringLiteral("Romaneio de Abate");
     romaneioDefinido_ = true;
 }

@@ -4,6 +4,7 @@
 #include "U_OrdemCompraDetalheRomaneioAbate.h"
 
 #include "U_Preview.h"
+#include "consulta_sessao.h"
 #include "funcoes_globais.h"
 #include "romaneio_grafico_componentes.h"
 
@@ -14,13 +15,6 @@ using namespace romaneio_grafico;
 TF_OrdemCompraDetalheRomaneioAbate *F_OrdemCompraDetalheRomaneioAbate = nullptr;
 
 namespace {
-
-void defineConsulta(korva::Query &q, const char *nome, const QStringList &linhas)
-{
-    q.setName(QString::fromLatin1(nome));
-    q.setDatabaseName(QStringLiteral("Data_Base"));
-    q.sql().setLines(linhas);
-}
 
 QStringList sqlRelatorio()
 {
@@ -228,10 +222,10 @@ TF_OrdemCompraDetalheRomaneioAbate::TF_OrdemCompraDetalheRomaneioAbate(QObject *
 {
     setObjectName(QStringLiteral("F_OrdemCompraDetalheRomaneioAbate"));
     setWindowTitle(tr("Romaneio Abate"));
-    defineConsulta(QRelatorio, "QRelatorio", sqlRelatorio());
-    defineConsulta(Q_ResumoAbate, "Q_ResumoAbate", sqlResumoAbate());
-    defineConsulta(Q_Negociacao, "Q_Negociacao", sqlNegociacao());
-    defineConsulta(Q_Ocorrencias, "Q_Ocorrencias", sqlOcorrencias());
+    preparaConsulta(QRelatorio, "QRelatorio", sqlRelatorio());
+    preparaConsulta(Q_ResumoAbate, "Q_ResumoAbate", sqlResumoAbate());
+    preparaConsulta(Q_Negociacao, "Q_Negociacao", sqlNegociacao());
+    preparaConsulta(Q_Ocorrencias, "Q_Ocorrencias", sqlOcorrencias());
     MainTable = &QRelatorio;
     criaRelatorio();
     ppRelatorio = ppReport.get();

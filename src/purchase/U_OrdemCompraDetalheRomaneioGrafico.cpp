@@ -5,6 +5,7 @@
 #include "U_OrdemCompraDetalheRomaneioGrafico.h"
 
 #include "U_OrdemCompraDetalhe.h"
+#include "consulta_sessao.h"
 
 #include "U_OrdemCompraDetalheRomaneioAbate.h"
 #include "U_Preview.h"
@@ -22,13 +23,6 @@ namespace {
 const QString FormatoPeso = QStringLiteral("##,###,##0.00");
 const QString FormatoArroba = QStringLiteral("##,###,##0.000");
 const QString FormatoCabecas = QStringLiteral("0000.0");
-
-void defineConsulta(korva::Query &q, const char *nome, const QStringList &linhas)
-{
-    q.setName(QString::fromLatin1(nome));
-    q.setDatabaseName(QStringLiteral("Data_Base"));
-    q.sql().setLines(linhas);
-}
 
 // The rancher of a lot as the slips name him: the lot's own, the order's receipts', the
 // assessor when the order has no owner, else the owner.
@@ -896,17 +890,17 @@ void TF_OrdemCompraDetalhe::defineRomaneioGrafico()
 {
     if (romaneioGraficoDefinido_)
         return;
-    defineConsulta(Q_RomaneioAbate, "Q_RomaneioAbate", sqlRomaneioAbate());
-    defineConsulta(Q_ResumoRomaneioAbate, "Q_ResumoRomaneioAbate", sqlResumoRomaneioAbate());
-    defineConsulta(Q_ResumoRomaneioAbate2, "Q_ResumoRomaneioAbate2", sqlResumoRomaneioAbate2());
-    defineConsulta(Q_LayoutM, "Q_LayoutM", sqlLayoutM());
-    defineConsulta(Q_TotalGeral, "Q_TotalGeral", sqlTotalGeral());
-    defineConsulta(Q_Classificacao, "Q_Classificacao", sqlClassificacao());
-    defineConsulta(Q_Tipificacao, "Q_Tipificacao", sqlTipificacao());
-    defineConsulta(Q_Qualidade, "Q_Qualidade", sqlQualidade());
-    defineConsulta(Q_TotalGeral_Classi, "Q_TotalGeral_Classi", sqlTotalGeralClassi());
-    defineConsulta(Q_Animais_Detalhe, "Q_Animais_Detalhe", sqlAnimaisDetalhe());
-    defineConsulta(Q_Condenados, "Q_Condenados", sqlCondenados());
+    preparaConsulta(Q_RomaneioAbate, "Q_RomaneioAbate", sqlRomaneioAbate());
+    preparaConsulta(Q_ResumoRomaneioAbate, "Q_ResumoRomaneioAbate", sqlResumoRomaneioAbate());
+    preparaConsulta(Q_ResumoRomaneioAbate2, "Q_ResumoRomaneioAbate2", sqlResumoRomaneioAbate2());
+    preparaConsulta(Q_LayoutM, "Q_LayoutM", sqlLayoutM());
+    preparaConsulta(Q_TotalGeral, "Q_TotalGeral", sqlTotalGeral());
+    preparaConsulta(Q_Classificacao, "Q_Classificacao", sqlClassificacao());
+    preparaConsulta(Q_Tipificacao, "Q_Tipificacao", sqlTipificacao());
+    preparaConsulta(Q_Qualidade, "Q_Qualidade", sqlQualidade());
+    preparaConsulta(Q_TotalGeral_Classi, "Q_TotalGeral_Classi", sqlTotalGeralClassi());
+    preparaConsulta(Q_Animais_Detalhe, "Q_Animais_Detalhe", sqlAnimaisDetalhe());
+    preparaConsulta(Q_Condenados, "Q_Condenados", sqlCondenados());
     Q_RomaneioAbate.afterOpen = [this](korva::DataSet &ds) { Q_RomaneioAbateAfterOpen(ds); };
     Q_LayoutM.afterOpen = [this](korva::DataSet &ds) { Q_LayoutMAfterOpen(ds); };
     Q_Condenados.afterOpen = [this](korva::DataSet &ds) { Q_CondenadosAfterOpen(ds); };

@@ -7,6 +7,7 @@
 #include "U_OrdemCompraReprogramar.h"
 #include "U_SEFAZ.h"
 #include "clock.h"
+#include "consulta_sessao.h"
 #include "funcoes_globais.h"
 
 #include "platform/db/database.h"
@@ -19,14 +20,6 @@
 #include <memory>
 
 namespace {
-
-std::unique_ptr<korva::Query> consulta(const QStringList &linhas)
-{
-    auto query = std::make_unique<korva::Query>();
-    query->setDatabaseName(QStringLiteral("Data_Base"));
-    query->sql().setLines(linhas);
-    return query;
-}
 
 korva::Field *campo(korva::DataSet &ds, const char *nome)
 {
@@ -138,7 +131,7 @@ void TF_OrdemCompra::MainTableAfterInsert(korva::DataSet &ds)
     campo(ds, "Tipo Frete")->setAsString(QStringLiteral("C"));
     campo(ds, "Tipo_Abate")->setAsString(QStringLiteral("P"));
 
-    auto q = consulta({QStringLiteral("select /*PRG# 7184*/ count(*) qtd "),
+    auto q = novaConsulta({QStringLiteral("select /*PRG# 7184*/ count(*) qtd "),
                        QStringLiteral("  from korva_pec.ordem_compra_gado"),
                        QStringLiteral(" where data_abate >= CAST(:data AS date)"),
                        QStringLiteral("   and data_abate < CAST(:data AS date) + 1")});
@@ -215,7 +208,7 @@ void TF_OrdemCompra::MainTableBeforePost(korva::DataSet &ds)
 
     // 4. A receipt from another supplier.
     if (editando) {
-        auto q = consulta({
+        auto q = novaConsulta({
             QStringLiteral("select /*PRG# 3356*/ r.pecuarista_principal, e.codigo_entidade \"Pecuarista\""),
             QStringLiteral("  from korva_pec.recebimento_gado r"),
             QStringLiteral("  join korva_ven.entidade e on e.id_entidade = r.id_entidade_proprietario"),
@@ -236,7 +229,7 @@ void TF_OrdemCompra::MainTableBeforePost(korva::DataSet &ds)
 
     // 5. The state taxpayer registry, for a legal person.
     if (inserindo || (editando && difere(propriedade))) {
-        auto q = consulta({
+        auto q = novaConsulta({
             QStringLiteral("select /*PRG# 3356*/ coalesce(pr.cnpj_propriedade, p.cpf_cnpj) documento,"),
             QStringLiteral("       coalesce(ci.uf, p.uf) uf, p.tipo_entidade"),
             QStringLiteral("  from korva_ven.entidade p"),
@@ -296,7 +289,7 @@ void TF_OrdemCompra::MainTableBeforePost(korva::DataSet &ds)
 
     // 9. Every lot released for invoicing under a live settlement.
     {
-        auto q = consulta({
+        auto q = novaConsulta({
             QStringLiteral("select /*PRG# 3362*/"),
             QStringLiteral("       case when al.id_acerto_lote is null or coalesce(a.cancelado, 0) = 1 then 0"),
             QStringLiteral("            when l.data_liberacao_fat is not null then 1"),
@@ -330,7 +323,7 @@ void TF_OrdemCompra::MainTableBeforePost(korva::DataSet &ds)
 
     // 12. The slaughter window around the server's today.
     {
-        auto q = consulta({
+        auto q = novaConsulta({
             QStringLiteral("select /*PRG# 3356*/"),
             QStringLiteral("       CAST(LOCALTIMESTAMP(0) AS date) - CAST(dias_limite_abate AS integer) data_abaixo,"),
             QStringLiteral("       CAST(LOCALTIMESTAMP(0) AS date) + CAST(dias_limite_abate AS integer) data_acima"),
@@ -357,7 +350,7 @@ void TF_OrdemCompra::MainTableBeforePost(korva::DataSet &ds)
 
     // 13. The card's place among the other orders of its day.
     if (inserindo || difere(dataAbate)) {
-        auto q = consulta({QStringLiteral("select /*PRG# 7184*/ count(*) qtd "),
+        auto q = novaConsulta({QStringLiteral("select /*PRG# 7184*/ count(*) qtd "),
                            QStringLiteral("  from korva_pec.ordem_compra_gado"),
                            QStringLiteral(" where data_abate = CAST(:data_abate AS timestamp)"),
                            QStringLiteral("   and id_ordem_compra_gado <> :id_ordem_compra_gado")});
@@ -378,7 +371,7 @@ void TF_OrdemCompra::MainTableBeforePost(korva::DataSet &ds)
 
     // 15-17. Company purchase parameters.
     const double empresa = EmpresaLinha();
-    auto parametro = consulta({
+    auto parametro = novaConsulta({
         QStringLiteral("select /*PRG# 3356*/ valida_cadast_ambiental_rural, informar_comprador_oc,"),
         QStringLiteral("       validar_cota_oc, cota_abate_data_digitacao"),
         QStringLiteral("  from korva_pec.parametro_ordem_compra_gado"),
@@ -400,7 +393,7 @@ void TF_OrdemCompra::MainTableBeforePost(korva::DataSet &ds)
                               "a empresa ")
                                + numero(empresa) + QStringLiteral("."));
     {
-        auto q = consulta({QStringLiteral("select /*PRG# 3356*/ 1 from korva_pec.parametros"),
+        auto q = novaConsulta({QStringLiteral("select /*PRG# 3356*/ 1 from korva_pec.parametros"),
                            QStringLiteral(" where codigo_empresa = :codigo_empresa")});
         q->paramByName(QStringLiteral("codigo_empresa")).setAsFloat(empresa);
         q->open();
@@ -490,13 +483,13 @@ void TF_OrdemCompra::propagaRecebimentosENotas(korva::DataSet &ds)
     const double ordem = campo(ds, "Número Ordem Compra")->asFloat();
     const double propriedade = campo(ds, "ID_PROPRIEDADE_RURAL")->asFloat();
     const double proprietario = campo(ds, "ID_ENTIDADE_PROPRIETARIO")->asFloat();
-    auto recebimentos = consulta({
+    auto recebimentos = novaConsulta({
         QStringLiteral("update /*PRG# 3356*/ korva_pec.recebimento_gado"),
         QStringLiteral("   set id_propriedade_rural = :id_propriedade_rural,"),
         QStringLiteral("       id_entidade_proprietario = :id_entidade_proprietario"),
         QStringLiteral(" where id_ordem_compra_gado = :id_ordem_compra_gado"),
     });
-    auto notas = consulta({
+    auto notas = novaConsulta({
         QStringLiteral("update /*PRG# 3356*/ korva_pec.nota_fiscal_produtor"),
         QStringLiteral("   set id_propriedade_rural = :id_propriedade_rural,"),
         QStringLiteral("       id_entidade = :id_entidade_proprietario"),
@@ -515,7 +508,7 @@ void TF_OrdemCompra::MainTableBeforeDelete(korva::DataSet &ds)
     const double ordem = campo(ds, "Número Ordem Compra")->asFloat();
     for (const char *tabela : {"KORVA_PEC.MODIFICA_OC_ITEM", "KORVA_PEC.MODIFICA_OC_PRAZO",
                                "KORVA_PEC.MODIFICA_OC"}) {
-        auto q = consulta({QStringLiteral(" DELETE FROM ") + QString::fromLatin1(tabela),
+        auto q = novaConsulta({QStringLiteral(" DELETE FROM ") + QString::fromLatin1(tabela),
                            QStringLiteral("WHERE ID_ORDEM_COMPRA_GADO =  :ID_ORDEM_COMPRA_GADO")});
         q->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(ordem);
         q->execute();
@@ -526,7 +519,7 @@ void TF_OrdemCompra::MainTableBeforeDelete(korva::DataSet &ds)
 
 bool TF_OrdemCompra::VerificaExisteEscalaAbate()
 {
-    auto q = consulta({QStringLiteral("SELECT 1 EXISTE"),
+    auto q = novaConsulta({QStringLiteral("SELECT 1 EXISTE"),
                        QStringLiteral("  FROM KORVA_PEC.LOTE_ABATE L"),
                        QStringLiteral(" WHERE L.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
                        QStringLiteral("   AND L.DATA_FECHAMENTO IS NOT NULL"),
@@ -540,7 +533,7 @@ bool TF_OrdemCompra::VerificaExisteEscalaAbate()
 bool TF_OrdemCompra::ValidaPropriedade(double id_proprietario, double id_propriedade)
 {
     // Both numbers are bound, never written into the statement.
-    auto q = consulta({QStringLiteral("select 1 from korva_pec.propriedade_rural"),
+    auto q = novaConsulta({QStringLiteral("select 1 from korva_pec.propriedade_rural"),
                        QStringLiteral(" where id_propriedade_rural = :id_propriedade"),
                        QStringLiteral("   and id_entidade_proprietario = :id_proprietario")});
     q->paramByName(QStringLiteral("id_propriedade")).setAsFloat(id_propriedade);
@@ -560,7 +553,7 @@ bool TF_OrdemCompra::validarOCTerceiro()
     if (MainTable->fieldByName(QStringLiteral("TIPO_ABATE"))->asString() != QLatin1String("T")
         || codigo->isNull() || codigo->asFloat() == 0)
         return true;
-    auto q = consulta({
+    auto q = novaConsulta({
         QStringLiteral("SELECT 1"),
         QStringLiteral("  FROM KORVA_MAT.V_ALMOXARIFADO AL"),
         QStringLiteral("  JOIN KORVA_VEN.ENTIDADE P ON P.ID_ENTIDADE = AL.ID_ENTIDADE_RELACIONADA"),
@@ -577,7 +570,7 @@ bool TF_OrdemCompra::validarOCTerceiro()
 bool TF_OrdemCompra::ValidaSeExistenciaAcerto()
 {
     try {
-        auto q = consulta({QStringLiteral("select 1 from korva_pec.acerto"),
+        auto q = novaConsulta({QStringLiteral("select 1 from korva_pec.acerto"),
                            QStringLiteral(" where id_ordem_compra_gado = :id_ordem_compra_gado")});
         q->paramByName(QStringLiteral("id_ordem_compra_gado"))
             .setAsFloat(MainTable->fieldByName(QStringLiteral("Número Ordem Compra"))->asFloat());
@@ -595,7 +588,7 @@ bool TF_OrdemCompra::ValidaNecessidadeAtualizaRecebimento()
             MainTable->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL"))->oldValue();
         const QVariant proprietario =
             MainTable->fieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO"))->oldValue();
-        auto q = consulta({QStringLiteral("select 1 from korva_pec.recebimento_gado"),
+        auto q = novaConsulta({QStringLiteral("select 1 from korva_pec.recebimento_gado"),
                            QStringLiteral(" where id_ordem_compra_gado = :id_ordem_compra_gado"),
                            QStringLiteral("   and id_propriedade_rural = :id_propriedade_rural"),
                            QStringLiteral("   and id_entidade_proprietario = :id_entidade_proprietario")});
@@ -612,7 +605,7 @@ bool TF_OrdemCompra::ValidaNecessidadeAtualizaRecebimento()
 bool TF_OrdemCompra::ValidaNecessidadeAtualizaNotaFiscal()
 {
     try {
-        auto q = consulta({QStringLiteral("select 1 from korva_mat.nota_entrada"),
+        auto q = novaConsulta({QStringLiteral("select 1 from korva_mat.nota_entrada"),
                            QStringLiteral(" where id_ordem_compra_gado = :id_ordem_compra_gado")});
         q->paramByName(QStringLiteral("id_ordem_compra_gado"))
             .setAsFloat(MainTable->fieldByName(QStringLiteral("Número Ordem Compra"))->asFloat());
@@ -634,7 +627,7 @@ bool TF_OrdemCompra::ValidaProcedenciaAssinatura(korva::DataSet &ordem)
         return true;
     if (ordem.state() != korva::DataSetState::Insert && !difere(destino))
         return true;
-    auto q = consulta({
+    auto q = novaConsulta({
         QStringLiteral("select max(coalesce(a.documentacao_aceita, 0)) documentacao_aceita"),
         QStringLiteral("  from korva_pec.recebimento_gado r"),
         QStringLiteral("  left join korva_pec.recebimento_gado_assinatura a"),

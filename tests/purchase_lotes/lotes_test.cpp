@@ -83,6 +83,15 @@ protected:
         ASSERT_TRUE(w.Q_LoteAbatePreco.locate("id_lote_abate_preco", id)) << "line " << id;
     }
 
+    // Opens lot `lote`, makes its price line `id` current and puts it in edit.
+    static korva::DataSet &editaLinha(TF_OrdemCompraDetalhe &w, double lote, double id)
+    {
+        abreLote(w, lote);
+        linha(w, id);
+        w.Q_LoteAbatePreco.edit();
+        return w.Q_LoteAbatePreco;
+    }
+
     static QVariant valor(korva::DataSet &ds, const char *campo)
     {
         return ds.fieldByName(QString::fromUtf8(campo))->value();
@@ -199,10 +208,7 @@ TEST_F(LotesTest, PaidHeadsAboveWeighedHeadsWarnAndKeepTheLineInEdit)
 {
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
         w.pcLotePreco->setCurrentWidget(w.TabSheetPesoVivo);
-        abreLote(w, 11);
-        linha(w, 111);
-        korva::DataSet &p = w.Q_LoteAbatePreco;
-        p.edit();
+        korva::DataSet &p = editaLinha(w, 11, 111);
         p.fieldByName("QUANTIDADE_ACERTO")->setValue(25);
         dialogs->expectMessage(MessageKind::Warning, "Quantidade maior que a permitida! ",
                                ModalResult::Ok);
@@ -248,10 +254,7 @@ TEST_F(LotesTest, LiveLineSaveRecomputesNetWeightWithTheYield)
 {
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
         w.pcLotePreco->setCurrentWidget(w.TabSheetPesoVivo);
-        abreLote(w, 11);
-        linha(w, 111);
-        korva::DataSet &p = w.Q_LoteAbatePreco;
-        p.edit();
+        korva::DataSet &p = editaLinha(w, 11, 111);
         p.fieldByName("PERCENTUAL_APROVEITAMENTO")->setValue(52);
         p.fieldByName("VALOR_UNITARIO")->setValue(300.123);
         // Cell validation of the adjusted price: the shown total and Funrural follow.
@@ -296,10 +299,7 @@ TEST_F(LotesTest, ReasonForAChangedPriceIsWrittenWithTheLine)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         altera(2, [&](TF_OrdemCompraDetalhe &w) {
-            abreLote(w, 21);
-            linha(w, 211);
-            korva::DataSet &p = w.Q_LoteAbatePreco;
-            p.edit();
+            korva::DataSet &p = editaLinha(w, 21, 211);
             p.fieldByName("VALOR_UNITARIO")->setValue(310);
             script->expect("F_OrdemCompraDetalheJustificativa", [&](korva::Form &f) {
                 auto &d = static_cast<TF_OrdemCompraDetalheJustificativa &>(f);
@@ -323,10 +323,7 @@ TEST_F(LotesTest, ReasonForAChangedPriceIsWrittenWithTheLine)
     }
     // An unchanged price asks nothing.
     altera(2, [&](TF_OrdemCompraDetalhe &w) {
-        abreLote(w, 21);
-        linha(w, 212);
-        w.Q_LoteAbatePreco.edit();
-        w.Q_LoteAbatePreco.fieldByName("QUANTIDADE_ACERTO")->setValue(9);
+        editaLinha(w, 21, 212).fieldByName("QUANTIDADE_ACERTO")->setValue(9);
         EXPECT_TRUE(grava(w));
         EXPECT_EQ(gravado(212, "quantidade_acerto, id_motivo_reclassificacao"), "9");
     });
@@ -356,10 +353,7 @@ TEST_F(LotesTest, ChangedSpeciesRereadTheNegotiatedPrice)
              "WHERE id_lote_abate_preco = 111");
         altera(1, [&](TF_OrdemCompraDetalhe &w) {
             w.pcLotePreco->setCurrentWidget(w.TabSheetPesoVivo);
-            abreLote(w, 11);
-            linha(w, 111);
-            korva::DataSet &p = w.Q_LoteAbatePreco;
-            p.edit();
+            korva::DataSet &p = editaLinha(w, 11, 111);
             if (c.zeraAjustado)
                 p.fieldByName("VALOR_UNITARIO")->setValue(0);
             p.fieldByName(c.campo)->setValue(2);
@@ -374,10 +368,7 @@ TEST_F(LotesTest, ChangedSpeciesRereadTheNegotiatedPrice)
 TEST_F(LotesTest, CarcassNetWeightFollowsTheWeighings)
 {
     altera(2, [&](TF_OrdemCompraDetalhe &w) {
-        abreLote(w, 21);
-        linha(w, 211);
-        korva::DataSet &p = w.Q_LoteAbatePreco;
-        p.edit();
+        korva::DataSet &p = editaLinha(w, 21, 211);
         p.fieldByName("QUANTIDADE_ACERTO")->setValue(10);
         w.ValidaColunaPreco(ColunaPreco::QuantidadeAcerto);
         EXPECT_DOUBLE_EQ(num(p, "PESO_LIQUIDO"), 2500); // ten weighings of 250 kg
@@ -402,10 +393,7 @@ TEST_F(LotesTest, QuotaMarkingOnlyAfterASaveThatPassed)
          "utiliza_liberacao_preco = 1 WHERE codigo_empresa = 1");
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
         w.pcLotePreco->setCurrentWidget(w.TabSheetPesoVivo);
-        abreLote(w, 11);
-        linha(w, 111);
-        korva::DataSet &p = w.Q_LoteAbatePreco;
-        p.edit();
+        korva::DataSet &p = editaLinha(w, 11, 111);
         p.fieldByName("VALOR_UNITARIO")->setValue(320);
         p.fieldByName("QUANTIDADE_ACERTO")->setValue(99);
         dialogs->expectMessage(MessageKind::Warning, "Quantidade maior que a permitida! ",

@@ -1,5 +1,7 @@
 -- State changes of cattle purchase orders. Each routine checks the state it starts from and
--- refuses with a user text otherwise; the caller commits.
+-- refuses with a user text otherwise; the caller commits. The routines that also check the
+-- user's rights (aprovar, desfazer_aprovar, cancelar, gera_log_modificao_oc) are in
+-- pkg_ordem_compra_gado_direitos.sql.
 
 CREATE FUNCTION pkg_ordem_compra_gado.descricao_situacao(p_situacao text) RETURNS text
     LANGUAGE sql IMMUTABLE
@@ -63,18 +65,6 @@ BEGIN
 END
 $$;
 
-CREATE PROCEDURE pkg_ordem_compra_gado.cancelar(p_id_ordem_compra_gado numeric)
-    LANGUAGE plpgsql
-AS $$
-BEGIN
-    PERFORM pkg_ordem_compra_gado.trava_ordem(p_id_ordem_compra_gado, ARRAY['PE', 'FE', 'AP'],
-                                              'cancelar');
-    UPDATE korva_pec.ordem_compra_gado
-       SET situacao = 'CA', data_fechamento = NULL, usuario_fechamento = NULL
-     WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
-END
-$$;
-
 CREATE PROCEDURE pkg_ordem_compra_gado.desfazer_cancelar(p_id_ordem_compra_gado numeric)
     LANGUAGE plpgsql
 AS $$
@@ -83,35 +73,6 @@ BEGIN
                                               'desfazer o cancelamento');
     UPDATE korva_pec.ordem_compra_gado
        SET situacao = 'PE', data_fechamento = NULL, usuario_fechamento = NULL
-     WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
-END
-$$;
-
-CREATE PROCEDURE pkg_ordem_compra_gado.aprovar(p_id_ordem_compra_gado numeric)
-    LANGUAGE plpgsql
-AS $$
-BEGIN
-    PERFORM pkg_ordem_compra_gado.trava_ordem(p_id_ordem_compra_gado, ARRAY['FE'], 'aprovar');
-    UPDATE korva_pec.ordem_compra_gado
-       SET situacao = 'AP',
-           data_aprovacao = LOCALTIMESTAMP(0),
-           usuario_aprovacao = upper(session_user)
-     WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
-END
-$$;
-
-CREATE PROCEDURE pkg_ordem_compra_gado.desfazer_aprovar(p_id_ordem_compra_gado numeric)
-    LANGUAGE plpgsql
-AS $$
-BEGIN
-    PERFORM pkg_ordem_compra_gado.trava_ordem(p_id_ordem_compra_gado, ARRAY['AP'],
-                                              'desfazer a aprovação');
-    UPDATE korva_pec.ordem_compra_gado
-       SET situacao = 'FE',
-           data_aprovacao = NULL,
-           usuario_aprovacao = NULL,
-           data_fechamento = date_trunc('day', LOCALTIMESTAMP(0)),
-           usuario_fechamento = upper(session_user)
      WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
 END
 $$;
@@ -141,26 +102,6 @@ BEGIN
                                               'desfazer o cálculo');
     UPDATE korva_pec.ordem_compra_gado
        SET situacao = 'RE'
-     WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
-END
-$$;
-
--- Opens a change request for the order; its key is left in the order's id_modifica_oc.
-CREATE PROCEDURE pkg_ordem_compra_gado.gera_log_modificao_oc(p_id_ordem_compra_gado numeric)
-    LANGUAGE plpgsql
-AS $$
-DECLARE
-    v_situacao text;
-    v_id       numeric;
-BEGIN
-    v_situacao := pkg_ordem_compra_gado.trava_ordem(p_id_ordem_compra_gado,
-                                                    ARRAY['PE', 'FE', 'AP'], 'modificar');
-    v_id := nextval('korva_pec.sq_modifica_oc');
-    INSERT INTO korva_pec.modifica_oc (id_modifica_oc, id_ordem_compra_gado, situacao_anterior,
-                                       usuario, data)
-    VALUES (v_id, p_id_ordem_compra_gado, v_situacao, upper(session_user), LOCALTIMESTAMP(0));
-    UPDATE korva_pec.ordem_compra_gado
-       SET id_modifica_oc = v_id
      WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
 END
 $$;

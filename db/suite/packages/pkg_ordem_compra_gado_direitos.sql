@@ -28,7 +28,7 @@ BEGIN
 END
 $$;
 
-CREATE OR REPLACE PROCEDURE pkg_ordem_compra_gado.aprovar(p_id_ordem_compra_gado numeric)
+CREATE PROCEDURE pkg_ordem_compra_gado.aprovar(p_id_ordem_compra_gado numeric)
     LANGUAGE plpgsql
 AS $$
 BEGIN
@@ -44,7 +44,7 @@ BEGIN
 END
 $$;
 
-CREATE OR REPLACE PROCEDURE pkg_ordem_compra_gado.desfazer_aprovar(p_id_ordem_compra_gado numeric)
+CREATE PROCEDURE pkg_ordem_compra_gado.desfazer_aprovar(p_id_ordem_compra_gado numeric)
     LANGUAGE plpgsql
 AS $$
 BEGIN
@@ -63,7 +63,7 @@ BEGIN
 END
 $$;
 
-CREATE OR REPLACE PROCEDURE pkg_ordem_compra_gado.cancelar(p_id_ordem_compra_gado numeric)
+CREATE PROCEDURE pkg_ordem_compra_gado.cancelar(p_id_ordem_compra_gado numeric)
     LANGUAGE plpgsql
 AS $$
 DECLARE
@@ -82,7 +82,8 @@ BEGIN
 END
 $$;
 
-CREATE OR REPLACE PROCEDURE pkg_ordem_compra_gado.gera_log_modificao_oc(
+-- Opens a change request for the order; its key is left in the order's id_modifica_oc.
+CREATE PROCEDURE pkg_ordem_compra_gado.gera_log_modificao_oc(
     p_id_ordem_compra_gado numeric)
     LANGUAGE plpgsql
 AS $$

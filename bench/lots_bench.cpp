@@ -7,7 +7,6 @@
 //
 // A scratch database is cloned from the template (KORVA_TEMPLATE_DB, default korva_template) on
 // the private cluster (KORVA_PGHOST, KORVA_PGPORT, KORVA_PGSUPERUSER) and dropped at the end.
-#include "U_Datamodule_Library.h"
 #include "lote_abate_preco_sql.h"
 
 #include "platform/db/database.h"
@@ -15,9 +14,8 @@
 #include "platform/db/query.h"
 #include "platform/db/sql_statement.h"
 #include "platform/db/update_sql.h"
-#include "platform/ui/application.h"
 
-#include "bench_database.h"
+#include "bench_session.h"
 
 #include <QApplication>
 
@@ -26,7 +24,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,14 +32,7 @@ namespace {
 
 const char *const BenchDb = "korva_lots_bench";
 
-using korva_bench::conninfo;
-using korva_bench::env;
 using korva_bench::run;
-
-void recreateDatabase(bool create)
-{
-    korva_bench::recreateDatabase(BenchDb, create);
-}
 
 // One carcass-weight order with one lot: 60 price lines over 3 species x 4 classes x 5
 // typifications, 1 000 weighings, and a settlement with an entry invoice and its taxes.
@@ -103,30 +93,9 @@ void fill(PGconn *conn)
     )");
 }
 
-struct Session
+korva_bench::Session &session()
 {
-    PGconn *conn = nullptr;
-    korva::Application *app = nullptr;
-};
-
-Session &session()
-{
-    static Session s = [] {
-        recreateDatabase(true);
-        Session made;
-        made.conn = PQconnectdb(conninfo(BenchDb).c_str());
-        if (PQstatus(made.conn) != CONNECTION_OK) {
-            std::cerr << "korva_lots_bench: " << PQerrorMessage(made.conn) << "\n";
-            std::exit(1);
-        }
-        fill(made.conn);
-        run(made.conn, "CALL korva.set_nls_parameters()");
-        run(made.conn, "CALL pkg_korva.set_empresa(1)");
-        made.app = new korva::Application();
-        DataModule_Library = new TDataModule_Library(made.app);
-        DataModule_Library->Database1->attach(made.conn);
-        return made;
-    }();
+    static korva_bench::Session s = korva_bench::openSession(BenchDb, fill);
     return s;
 }
 
@@ -305,12 +274,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (session().conn) {
-        delete DataModule_Library;
-        DataModule_Library = nullptr;
-        delete session().app;
-        PQfinish(session().conn);
-    }
-    recreateDatabase(false);
+    korva_bench::closeSession(session(), BenchDb);
     return 0;
 }

@@ -7,16 +7,14 @@
 //
 // A scratch database is cloned from the template (KORVA_TEMPLATE_DB, default korva_template) on
 // the private cluster (KORVA_PGHOST, KORVA_PGPORT, KORVA_PGSUPERUSER) and dropped at the end.
-#include "U_Datamodule_Library.h"
 #include "U_OrdemCompra.h"
 #include "ordem_compra_sql.h"
 
 #include "platform/db/database.h"
 #include "platform/db/sql_statement.h"
-#include "platform/ui/application.h"
 #include "platform/ui/control_events.h"
 
-#include "bench_database.h"
+#include "bench_session.h"
 
 #include <QApplication>
 #include <QDate>
@@ -26,7 +24,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -36,14 +33,7 @@ namespace {
 constexpr int Orders = 100000;
 const char *const BenchDb = "korva_register_bench";
 
-using korva_bench::conninfo;
-using korva_bench::env;
 using korva_bench::run;
-
-void recreateDatabase(bool create)
-{
-    korva_bench::recreateDatabase(BenchDb, create);
-}
 
 // The orders and what they refer to; slaughter days from about 500 days back to 500 ahead.
 void fill(PGconn *conn)
@@ -92,30 +82,9 @@ void fill(PGconn *conn)
     run(conn, "ANALYZE");
 }
 
-struct Session
+korva_bench::Session &session()
 {
-    PGconn *conn = nullptr;
-    korva::Application *app = nullptr;
-};
-
-Session &session()
-{
-    static Session s = [] {
-        recreateDatabase(true);
-        Session made;
-        made.conn = PQconnectdb(conninfo(BenchDb).c_str());
-        if (PQstatus(made.conn) != CONNECTION_OK) {
-            std::cerr << "korva_register_bench: " << PQerrorMessage(made.conn) << "\n";
-            std::exit(1);
-        }
-        fill(made.conn);
-        run(made.conn, "CALL korva.set_nls_parameters()");
-        run(made.conn, "CALL pkg_korva.set_empresa(1)");
-        made.app = new korva::Application();
-        DataModule_Library = new TDataModule_Library(made.app);
-        DataModule_Library->Database1->attach(made.conn);
-        return made;
-    }();
+    static korva_bench::Session s = korva_bench::openSession(BenchDb, fill);
     return s;
 }
 
@@ -193,12 +162,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (session().conn) {
-        delete DataModule_Library;
-        DataModule_Library = nullptr;
-        delete session().app;
-        PQfinish(session().conn);
-    }
-    recreateDatabase(false);
+    korva_bench::closeSession(session(), BenchDb);
     return 0;
 }

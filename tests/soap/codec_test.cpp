@@ -229,6 +229,41 @@ TEST_F(Soap, ReadsFieldsInAnyOrderSkippingUnknownOnes)
     EXPECT_FALSE(p->specified("Codigo"));
 }
 
+TEST_F(Soap, RefusesSimpleTextsOfTheWrongKind)
+{
+    const struct
+    {
+        const char *field;
+        const char *text;
+        const char *message;
+    } cases[] = {
+        {"Codigo", "4x2", "not an int"},       {"Numero", "1.5", "not a long"},
+        {"Peso", "um", "not a double"},        {"Valor", "1,5", "not a decimal"},
+        {"Emissao", "hoje", "not a dateTime"}, {"Anexo", "@@", "not base64"},
+    };
+    for (const auto &c : cases) {
+        const QByteArray body = QByteArray("<t:StatusResponse><t:StatusResult><c:Objeto><p:")
+                                + c.field + ">" + c.text + "</p:" + c.field
+                                + "></c:Objeto></t:StatusResult></t:StatusResponse>";
+        try {
+            read("IPedidos", "Status", body);
+            ADD_FAILURE() << c.field << " '" << c.text << "' was read";
+        } catch (const SoapError &e) {
+            EXPECT_TRUE(e.message().contains(QLatin1String(c.message)))
+                << c.field << ": " << e.message().toStdString();
+        }
+    }
+    try {
+        read("IPedidos", "Status",
+             "<t:StatusResponse><t:StatusResult><c:Status>sim</c:Status></t:StatusResult>"
+             "</t:StatusResponse>");
+        ADD_FAILURE() << "Status 'sim' was read";
+    } catch (const SoapError &e) {
+        EXPECT_TRUE(e.message().contains(QLatin1String("not a boolean")))
+            << e.message().toStdString();
+    }
+}
+
 TEST_F(Soap, EnumerationsMatchAsciiCaseOnly)
 {
     struct Case

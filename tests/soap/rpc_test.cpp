@@ -241,6 +241,15 @@ TEST_F(SoapRpc, ContractAnyTypeEnumAndPlainResults)
                          "<t:ContarResponse xmlns:t=\"urn:Teste-Rpc\">"
                          "<return xsi:type=\"xsd:int\">42</return></t:ContarResponse>")));
     EXPECT_EQ(std::get<qint32>(n), 42);
+    try {
+        readResponse(binding("IRpcTeste"), operation("IRpcTeste", "Contar"),
+                     QByteArray::fromStdString(cep::envelope(
+                         "<t:ContarResponse xmlns:t=\"urn:Teste-Rpc\">"
+                         "<return xsi:type=\"xsd:int\">4x2</return></t:ContarResponse>")));
+        ADD_FAILURE() << "'4x2' was read as an int";
+    } catch (const SoapError &e) {
+        EXPECT_TRUE(e.message().contains(QLatin1String("not an int"))) << e.message().toStdString();
+    }
     const Value nada = readResponse(
         binding("IRpcTeste"), operation("IRpcTeste", "Apagar"),
         QByteArray::fromStdString(cep::envelope("<t:ApagarResponse xmlns:t=\"urn:Teste-Rpc\"/>")));

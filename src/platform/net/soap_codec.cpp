@@ -225,53 +225,19 @@ public:
             skip(depth);
             return std::monostate{};
         }
-        bool ok = true;
         switch (type.kind) {
         case Kind::String: return text();
-        case Kind::Int: {
-            const qint32 v = text().trimmed().toInt(&ok);
-            if (!ok)
-                fail(QStringLiteral("%1: not an int").arg(where()));
-            return v;
-        }
-        case Kind::Long: {
-            const qint64 v = text().trimmed().toLongLong(&ok);
-            if (!ok)
-                fail(QStringLiteral("%1: not a long").arg(where()));
-            return v;
-        }
-        case Kind::Boolean: {
-            const QString t = text().trimmed();
-            if (t == QLatin1String("true") || t == QLatin1String("1"))
-                return true;
-            if (t == QLatin1String("false") || t == QLatin1String("0"))
-                return false;
-            fail(QStringLiteral("%1: not a boolean").arg(where()));
-        }
-        case Kind::Double: {
-            const QString t = text().trimmed();
-            if (t == QLatin1String("INF"))
-                return HUGE_VAL;
-            if (t == QLatin1String("-INF"))
-                return -HUGE_VAL;
-            if (t == QLatin1String("NaN"))
-                return std::nan("");
-            const double v = t.toDouble(&ok);
-            if (!ok)
-                fail(QStringLiteral("%1: not a double").arg(where()));
-            return v;
-        }
-        case Kind::Decimal: {
-            const QString t = text().trimmed();
-            if (!Decimal::valid(t))
-                fail(QStringLiteral("%1: not a decimal").arg(where()));
-            return Decimal{t};
-        }
-        case Kind::DateTime: {
-            const QDateTime d = QDateTime::fromString(text().trimmed(), Qt::ISODateWithMs);
-            if (!d.isValid())
-                fail(QStringLiteral("%1: not a dateTime").arg(where()));
-            return d;
+        case Kind::Int:
+        case Kind::Long:
+        case Kind::Boolean:
+        case Kind::Double:
+        case Kind::Decimal:
+        case Kind::DateTime:
+        case Kind::Stream: {
+            const char *expected = nullptr;
+            if (auto v = simpleValue(type.kind, text().trimmed(), expected))
+                return std::move(*v);
+            fail(QStringLiteral("%1: not %2").arg(where(), QLatin1String(expected)));
         }
         case Kind::AnyType: {
             QString xsiType = r_.attributes()
@@ -281,13 +247,6 @@ public:
             if (const int colon = xsiType.indexOf(QLatin1Char(':')); colon >= 0)
                 xsiType = xsiType.mid(colon + 1);
             return AnyValue{xsiType, text()};
-        }
-        case Kind::Stream: {
-            const auto decoded = QByteArray::fromBase64Encoding(text().trimmed().toLatin1(),
-                                                                QByteArray::AbortOnBase64DecodingErrors);
-            if (!decoded)
-                fail(QStringLiteral("%1: not base64").arg(where()));
-            return Stream{*decoded};
         }
         case Kind::Enum: {
             const desc::Type &e = resolve(type, where());

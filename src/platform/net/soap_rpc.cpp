@@ -335,61 +335,25 @@ public:
             || schemaInstanceAttribute(n, QLatin1String("null")) == QLatin1String("1"))
             return std::monostate{};
         const QString text = n.text.trimmed();
-        bool ok = true;
         switch (type.kind) {
         case Kind::String: return n.text;
-        case Kind::Int: {
-            const qint32 v = text.toInt(&ok);
-            if (!ok)
-                fail(QStringLiteral("%1: not an int").arg(where), &n);
-            return v;
-        }
-        case Kind::Long: {
-            const qint64 v = text.toLongLong(&ok);
-            if (!ok)
-                fail(QStringLiteral("%1: not a long").arg(where), &n);
-            return v;
-        }
+        case Kind::Int:
+        case Kind::Long:
         case Kind::Boolean:
-            if (text == QLatin1String("true") || text == QLatin1String("1"))
-                return true;
-            if (text == QLatin1String("false") || text == QLatin1String("0"))
-                return false;
-            fail(QStringLiteral("%1: not a boolean").arg(where), &n);
-        case Kind::Double: {
-            if (text == QLatin1String("INF"))
-                return HUGE_VAL;
-            if (text == QLatin1String("-INF"))
-                return -HUGE_VAL;
-            if (text == QLatin1String("NaN"))
-                return std::nan("");
-            const double v = text.toDouble(&ok);
-            if (!ok)
-                fail(QStringLiteral("%1: not a double").arg(where), &n);
-            return v;
-        }
+        case Kind::Double:
         case Kind::Decimal:
-            if (!Decimal::valid(text))
-                fail(QStringLiteral("%1: not a decimal").arg(where), &n);
-            return Decimal{text};
-        case Kind::DateTime: {
-            const QDateTime d = QDateTime::fromString(text, Qt::ISODateWithMs);
-            if (!d.isValid())
-                fail(QStringLiteral("%1: not a dateTime").arg(where), &n);
-            return d;
+        case Kind::DateTime:
+        case Kind::Stream: {
+            const char *expected = nullptr;
+            if (auto v = simpleValue(type.kind, text, expected))
+                return std::move(*v);
+            fail(QStringLiteral("%1: not %2").arg(where, QLatin1String(expected)), &n);
         }
         case Kind::AnyType: {
             QString xsiType = schemaInstanceAttribute(n, QLatin1String("type"));
             if (const int colon = xsiType.indexOf(QLatin1Char(':')); colon >= 0)
                 xsiType = xsiType.mid(colon + 1);
             return AnyValue{xsiType, n.text};
-        }
-        case Kind::Stream: {
-            const auto decoded = QByteArray::fromBase64Encoding(
-                text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-            if (!decoded)
-                fail(QStringLiteral("%1: not base64").arg(where), &n);
-            return Stream{*decoded};
         }
         case Kind::Enum: {
             const desc::Type &e = resolve(type, where);

@@ -110,7 +110,7 @@ struct Fontes
     double *ultima;
 };
 
-// One slip being composed: the state of Part of the frame (line, column offset, half flag,
+// One slip being composed: the state the frame keeps (line, column offset, half flag,
 // single-weighing counter) and the writes every body shares.
 class Composicao
 {
@@ -181,9 +181,9 @@ public:
     void carcacaPorLinha();
     void carcacasDuasPorLinha();
     void linhaTotais(const QString &formatoTotal);
-    // Widths of the classification table's quantity, weight and mean columns, and the formats
-    // of its quantity and weight (the layouts differ only in these).
-    struct ColunasClassificacao
+    // Widths of a totals table's quantity, weight and mean columns (no mean column when 0),
+    // and the formats of its quantity and weight (the layouts differ only in these).
+    struct ColunasTabela
     {
         int qtd;
         int peso;
@@ -193,7 +193,10 @@ public:
     };
     // A species' title, separator and totals line; returns the species key.
     double cabecalhoEspecie(const QString &formatoTotal);
-    void tabelaClassificacao(double especie, const ColunasClassificacao &colunas);
+    // The classification, typification or quality totals of a species, one line per row.
+    // The classification table leaves out its title when the species has no rows.
+    void tabelaTotais(Query &q, const QString &titulo, double especie,
+                      const ColunasTabela &colunas, bool tituloSoComLinhas);
     void blocosAC();
     void blocosB();
     void tabelaD();
@@ -359,52 +362,15 @@ void Composicao::linhaTotais(const QString &formatoTotal)
 
 void Composicao::tabelasTipificacaoQualidade()
 {
-    const QString qtd = QStringLiteral("Quantidade");
-    const QString peso = QStringLiteral("Peso");
-    const QString desc = QStringLiteral("DESCRICAO");
     const double especie = numero(*f.especies, QStringLiteral("ID_ESPECIE_GADO"));
-
     ++linha;
     quebra();
-    imp(1, AlinhaEsquerda(QStringLiteral("TIPIFICACAO"), 15)
-               + AlinhaDireita(QStringLiteral("QTD."), 8)
-               + AlinhaDireita(QStringLiteral("PESO"), 15));
+    tabelaTotais(*f.tipificacao, QStringLiteral("TIPIFICACAO"), especie,
+                 {8, 15, 0, v.qtdeTabelas, v.pesoAC}, false);
     ++linha;
     quebra();
-    tracos(74);
-    ++linha;
-    quebra();
-    abreFaixa(*f.tipificacao, QStringLiteral("ID_LOTE_ABATE"), especie);
-    for (f.tipificacao->first(); !f.tipificacao->eof(); f.tipificacao->next()) {
-        const Query &t = *f.tipificacao;
-        imp(1, AlinhaEsquerda(texto(t, desc), 15));
-        imp(16, AlinhaDireita(fmt(numero(t, qtd), v.qtdeTabelas), 8));
-        imp(24, AlinhaDireita(fmt(numero(t, peso), v.pesoAC), 15));
-        ++linha;
-        quebra();
-    }
-
-    ++linha;
-    quebra();
-    imp(1, AlinhaEsquerda(QStringLiteral("QUALIDADE"), 15)
-               + AlinhaDireita(QStringLiteral("QTD."), 8)
-               + AlinhaDireita(QStringLiteral("PESO"), 15)
-               + AlinhaDireita(QStringLiteral("MEDIA"), 15));
-    ++linha;
-    quebra();
-    tracos(74);
-    ++linha;
-    quebra();
-    abreFaixa(*f.qualidade, QStringLiteral("ID_LOTE_ABATE"), especie);
-    for (f.qualidade->first(); !f.qualidade->eof(); f.qualidade->next()) {
-        const Query &q = *f.qualidade;
-        imp(1, AlinhaEsquerda(texto(q, desc), 15));
-        imp(16, AlinhaDireita(fmt(numero(q, qtd), v.qtdeTabelas), 8));
-        imp(24, AlinhaDireita(fmt(numero(q, peso), v.pesoAC), 15));
-        imp(39, AlinhaDireita(fmt(numero(q, QStringLiteral("Média")), F_Total), 15));
-        ++linha;
-        quebra();
-    }
+    tabelaTotais(*f.qualidade, QStringLiteral("QUALIDADE"), especie,
+                 {8, 15, 15, v.qtdeTabelas, v.pesoAC}, false);
 }
 
 double Composicao::cabecalhoEspecie(const QString &formatoTotal)
@@ -425,29 +391,32 @@ double Composicao::cabecalhoEspecie(const QString &formatoTotal)
     return especie;
 }
 
-void Composicao::tabelaClassificacao(double especie, const ColunasClassificacao &c)
+void Composicao::tabelaTotais(Query &q, const QString &titulo, double especie,
+                              const ColunasTabela &c, bool tituloSoComLinhas)
 {
     const int colPeso = 16 + c.qtd;
     const int colMedia = colPeso + c.peso;
-    Query &cl = *f.classificacao;
-    abreFaixa(cl, QStringLiteral("ID_LOTE_ABATE"), especie);
-    if (!cl.isEmpty()) {
-        imp(1, AlinhaEsquerda(QStringLiteral("CLASSIFICACAO"), 15)
-                   + AlinhaDireita(QStringLiteral("QTD."), c.qtd)
-                   + AlinhaDireita(QStringLiteral("PESO"), c.peso)
-                   + AlinhaDireita(QStringLiteral("MEDIA"), c.media));
+    abreFaixa(q, QStringLiteral("ID_LOTE_ABATE"), especie);
+    if (!tituloSoComLinhas || !q.isEmpty()) {
+        QString titulos = AlinhaEsquerda(titulo, 15) + AlinhaDireita(QStringLiteral("QTD."), c.qtd)
+                          + AlinhaDireita(QStringLiteral("PESO"), c.peso);
+        if (c.media > 0)
+            titulos += AlinhaDireita(QStringLiteral("MEDIA"), c.media);
+        imp(1, titulos);
         ++linha;
         quebra();
         tracos(74);
         ++linha;
         quebra();
     }
-    for (cl.first(); !cl.eof(); cl.next()) {
-        imp(1, AlinhaEsquerda(texto(cl, QStringLiteral("DESCRICAO")), 15));
-        imp(16, AlinhaDireita(fmt(numero(cl, QStringLiteral("Quantidade")), c.formatoQtd), c.qtd));
+    for (q.first(); !q.eof(); q.next()) {
+        imp(1, AlinhaEsquerda(texto(q, QStringLiteral("DESCRICAO")), 15));
+        imp(16, AlinhaDireita(fmt(numero(q, QStringLiteral("Quantidade")), c.formatoQtd), c.qtd));
         imp(colPeso,
-            AlinhaDireita(fmt(numero(cl, QStringLiteral("Peso")), c.formatoPeso), c.peso));
-        imp(colMedia, AlinhaDireita(fmt(numero(cl, QStringLiteral("Média")), F_Total), c.media));
+            AlinhaDireita(fmt(numero(q, QStringLiteral("Peso")), c.formatoPeso), c.peso));
+        if (c.media > 0)
+            imp(colMedia,
+                AlinhaDireita(fmt(numero(q, QStringLiteral("Média")), F_Total), c.media));
         ++linha;
         quebra();
     }
@@ -458,7 +427,8 @@ void Composicao::blocosAC()
     abreFaixa(*f.especies, QStringLiteral("ID_LOTE_ABATE"), 0, false);
     for (f.especies->first(); !f.especies->eof(); f.especies->next()) {
         const double especie = cabecalhoEspecie(v.totalAC);
-        tabelaClassificacao(especie, {8, 15, 15, v.qtdeTabelas, v.pesoAC});
+        tabelaTotais(*f.classificacao, QStringLiteral("CLASSIFICACAO"), especie,
+                     {8, 15, 15, v.qtdeTabelas, v.pesoAC}, true);
         tabelasTipificacaoQualidade();
     }
 }
@@ -468,27 +438,12 @@ void Composicao::blocosB()
     abreFaixa(*f.especies, QStringLiteral("ID_LOTE_ABATE"), 0, false);
     for (f.especies->first(); !f.especies->eof(); f.especies->next()) {
         const double especie = cabecalhoEspecie(v.totalB);
-        tabelaClassificacao(especie, {12, 18, 21, v.qtdeClassifB, F_Total});
-
+        tabelaTotais(*f.classificacao, QStringLiteral("CLASSIFICACAO"), especie,
+                     {12, 18, 21, v.qtdeClassifB, F_Total}, true);
         ++linha;
         quebra();
-        imp(1, AlinhaEsquerda(QStringLiteral("TIPIFICACAO"), 15)
-                   + AlinhaDireita(QStringLiteral("QTD."), 12)
-                   + AlinhaDireita(QStringLiteral("PESO"), 18));
-        ++linha;
-        quebra();
-        tracos(74);
-        ++linha;
-        quebra();
-        Query &t = *f.tipificacao;
-        abreFaixa(t, QStringLiteral("ID_LOTE_ABATE"), especie);
-        for (t.first(); !t.eof(); t.next()) {
-            imp(1, AlinhaEsquerda(texto(t, QStringLiteral("DESCRICAO")), 15));
-            imp(16, AlinhaDireita(fmt(numero(t, QStringLiteral("Quantidade")), v.qtdeTabelas), 12));
-            imp(28, AlinhaDireita(fmt(numero(t, QStringLiteral("Peso")), F_Total), 18));
-            ++linha;
-            quebra();
-        }
+        tabelaTotais(*f.tipificacao, QStringLiteral("TIPIFICACAO"), especie,
+                     {12, 18, 0, v.qtdeTabelas, F_Total}, false);
     }
 }
 

@@ -191,7 +191,12 @@ public:
         QString formatoQtd;
         QString formatoPeso;
     };
+    // Opens the carcasses and records the range of weighing keys the slip covers; a last key
+    // already set is kept when manterUltima.
+    void abreCarcacas(bool manterUltima);
     // A species' title, separator and totals line; returns the species key.
+    double tituloEspecie(const QString &formatoTotal);
+    // The same, with the gap before the species' tables.
     double cabecalhoEspecie(const QString &formatoTotal);
     // The classification, typification or quality totals of a species, one line per row.
     // The classification table leaves out its title when the species has no rows.
@@ -373,7 +378,7 @@ void Composicao::tabelasTipificacaoQualidade()
                  {8, 15, 15, v.qtdeTabelas, v.pesoAC}, false);
 }
 
-double Composicao::cabecalhoEspecie(const QString &formatoTotal)
+double Composicao::tituloEspecie(const QString &formatoTotal)
 {
     const double especie = numero(*f.especies, QStringLiteral("ID_ESPECIE_GADO"));
     abreTotais(especie);
@@ -386,9 +391,30 @@ double Composicao::cabecalhoEspecie(const QString &formatoTotal)
     ++linha;
     quebra();
     linhaTotais(formatoTotal);
+    return especie;
+}
+
+double Composicao::cabecalhoEspecie(const QString &formatoTotal)
+{
+    const double especie = tituloEspecie(formatoTotal);
     linha += 2;
     quebra();
     return especie;
+}
+
+void Composicao::abreCarcacas(bool manterUltima)
+{
+    DataSet &c = *f.carcacas;
+    if (!c.isActive())
+        c.open();
+    if (!manterUltima || *f.ultima == 0) {
+        c.last();
+        *f.ultima = numero(c, QStringLiteral("ID_CARCACA_PESAGEM"));
+    }
+    c.first();
+    *f.primeira = numero(c, QStringLiteral("ID_CARCACA_PESAGEM"));
+    meia = false;
+    coluna = 0;
 }
 
 void Composicao::tabelaTotais(Query &q, const QString &titulo, double especie,
@@ -503,19 +529,10 @@ void Composicao::resumoFinal(int tracosSeparador, const QString &formatoTotal)
 }
 
 // Steps 3 to 9 of the default family, after the header.
-void corpoPadrao(Composicao &s, bool definirUltima)
+void corpoPadrao(Composicao &s, bool manterUltima)
 {
     DataSet &c = *s.f.carcacas;
-    if (!c.isActive())
-        c.open();
-    if (!definirUltima || *s.f.ultima == 0) {
-        c.last();
-        *s.f.ultima = numero(c, QStringLiteral("ID_CARCACA_PESAGEM"));
-    }
-    c.first();
-    *s.f.primeira = numero(c, QStringLiteral("ID_CARCACA_PESAGEM"));
-    s.meia = false;
-    s.coluna = 0;
+    s.abreCarcacas(manterUltima);
 
     for (c.first(); !c.eof(); c.next()) {
         s.quebra();
@@ -575,8 +592,6 @@ void romaneioDaJanela(TextPrinter &rd, DadosRomaneio &d, const Variante &v)
     const QString empresa = nomeEmpresa(d.codigoEmpresa);
     Composicao s(rd, fontesDaJanela(d), v,
                  numero(d.Q_PesagemCarcaca, QStringLiteral("Lote")));
-    s.linha = 1;
-    s.unicas = 0;
     s.cabecalho(empresa, layoutPesagem() == LayoutA, v.cabecalho, s.separador());
     corpoPadrao(s, true);
 }
@@ -618,21 +633,10 @@ void ImprimeRomaneioLayoutL(TextPrinter &RDprint1, DadosRomaneio &dados)
     const QString empresa = nomeEmpresa(dados.codigoEmpresa);
     Composicao s(RDprint1, fontesDaJanela(dados), LayoutL,
                  numero(dados.Q_PesagemCarcaca, QStringLiteral("Lote")));
-    s.linha = 1;
-    s.unicas = 0;
     s.cabecalho(empresa, true, Variante::Forma2, 74);
 
     DataSet &c = dados.Q_Principal;
-    if (!c.isActive())
-        c.open();
-    if (dados.ultima_cabeca == 0) {
-        c.last();
-        dados.ultima_cabeca = numero(c, QStringLiteral("ID_CARCACA_PESAGEM"));
-    }
-    c.first();
-    dados.primeira_cabeca = numero(c, QStringLiteral("ID_CARCACA_PESAGEM"));
-    s.meia = false;
-    s.coluna = 0;
+    s.abreCarcacas(true);
 
     s.imp(1, QStringLiteral("Seq."));
     s.imp(7, QStringLiteral("Especie"));
@@ -683,17 +687,7 @@ void ImprimeRomaneioLayoutL(TextPrinter &RDprint1, DadosRomaneio &dados)
     Query &esp = dados.Q_TotalEspecie;
     s.abreFaixa(esp, QStringLiteral("ID_LOTE_ABATE"), 0, false);
     for (esp.first(); !esp.eof(); esp.next()) {
-        const double especie = numero(esp, QStringLiteral("ID_ESPECIE_GADO"));
-        s.abreTotais(especie);
-        s.linha += 2;
-        s.quebra();
-        s.imp(1, texto(esp, QStringLiteral("DESCRICAO")));
-        s.quebra();
-        ++s.linha;
-        s.tracos(74);
-        ++s.linha;
-        s.quebra();
-        s.linhaTotais(F_Total);
+        const double especie = s.tituloEspecie(F_Total);
         ++s.linha;
         const Query &t = dados.Q_Totalizacao;
         s.imp(29, QStringLiteral("TOTAL@:"));
@@ -766,8 +760,6 @@ void ImprimeRomaneioPesagemCarcaca(TextPrinter &RDprint1, bool impressora, const
                      qualidade.get(),  layoutD.get(),     &primeira,
                      &ultima};
             Composicao s(RDprint1, f, Acerto, idLoteAbate);
-            s.linha = 1;
-            s.unicas = 0;
             s.cabecalho(empresa, layoutPesagem() == LayoutA, Variante::Forma2, s.separador());
             if (!carcacas->isEmpty())
                 corpoPadrao(s, false);

@@ -222,21 +222,25 @@ void TF_GeraPesagemCarcaca::GeraPesagens()
 {
     const QString lote = numero(idLote());
     const QString especie = numero(NumEdit3->value());
-    for (int i = 0; i < quantidade_cabecas; ++i) {
-        const Animal a = sorteiaAnimal();
-        const double id = ProximoSequencial(QStringLiteral("KORVA_PEC.SQ_CARCACA_PESAGEM"));
-        chama(QStringLiteral("CALL /*PRG# 3365*/ pkg_carcaca_pesagem.insere_pesagem_gerada(:ID, "
-                             ":ID_LOTE_ABATE, :ID_ESPECIE_GADO, :ID_CLASSIFICACAO_PESAGEM, "
-                             ":CARCACA1, :CARCACA2, :PESO1, :PESO2)"),
-              {{QStringLiteral("ID"), numero(id)},
-               {QStringLiteral("ID_LOTE_ABATE"), lote},
-               {QStringLiteral("ID_ESPECIE_GADO"), especie},
-               {QStringLiteral("ID_CLASSIFICACAO_PESAGEM"), a.classe.toString()},
-               {QStringLiteral("CARCACA1"), QString::number(a.carcaca1)},
-               {QStringLiteral("CARCACA2"), QString::number(a.carcaca2)},
-               {QStringLiteral("PESO1"), a.peso1},
-               {QStringLiteral("PESO2"), a.peso2}});
-    }
+    for (int i = 0; i < quantidade_cabecas; ++i)
+        insereAnimal(lote, especie);
+}
+
+void TF_GeraPesagemCarcaca::insereAnimal(const QString &lote, const QString &especie)
+{
+    const Animal a = sorteiaAnimal();
+    const double id = ProximoSequencial(QStringLiteral("KORVA_PEC.SQ_CARCACA_PESAGEM"));
+    chama(QStringLiteral("CALL /*PRG# 3365*/ pkg_carcaca_pesagem.insere_pesagem_gerada(:ID, "
+                         ":ID_LOTE_ABATE, :ID_ESPECIE_GADO, :ID_CLASSIFICACAO_PESAGEM, "
+                         ":CARCACA1, :CARCACA2, :PESO1, :PESO2)"),
+          {{QStringLiteral("ID"), numero(id)},
+           {QStringLiteral("ID_LOTE_ABATE"), lote},
+           {QStringLiteral("ID_ESPECIE_GADO"), especie},
+           {QStringLiteral("ID_CLASSIFICACAO_PESAGEM"), a.classe.toString()},
+           {QStringLiteral("CARCACA1"), QString::number(a.carcaca1)},
+           {QStringLiteral("CARCACA2"), QString::number(a.carcaca2)},
+           {QStringLiteral("PESO1"), a.peso1},
+           {QStringLiteral("PESO2"), a.peso2}});
 }
 
 void TF_GeraPesagemCarcaca::SobrepoeCarcacas()
@@ -261,21 +265,8 @@ void TF_GeraPesagemCarcaca::SobrepoeCarcacas()
     }
     if (quantidade_cabecas > sobrepor) {
         const QString lote = numero(idLote());
-        for (int i = sobrepor; i < quantidade_cabecas; ++i) {
-            const Animal a = sorteiaAnimal();
-            const double id = ProximoSequencial(QStringLiteral("KORVA_PEC.SQ_CARCACA_PESAGEM"));
-            chama(QStringLiteral("CALL /*PRG# 3365*/ pkg_carcaca_pesagem.insere_pesagem_gerada(:ID, "
-                                 ":ID_LOTE_ABATE, :ID_ESPECIE_GADO, :ID_CLASSIFICACAO_PESAGEM, "
-                                 ":CARCACA1, :CARCACA2, :PESO1, :PESO2)"),
-                  {{QStringLiteral("ID"), numero(id)},
-                   {QStringLiteral("ID_LOTE_ABATE"), lote},
-                   {QStringLiteral("ID_ESPECIE_GADO"), especie},
-                   {QStringLiteral("ID_CLASSIFICACAO_PESAGEM"), a.classe.toString()},
-                   {QStringLiteral("CARCACA1"), QString::number(a.carcaca1)},
-                   {QStringLiteral("CARCACA2"), QString::number(a.carcaca2)},
-                   {QStringLiteral("PESO1"), a.peso1},
-                   {QStringLiteral("PESO2"), a.peso2}});
-        }
+        for (int i = sobrepor; i < quantidade_cabecas; ++i)
+            insereAnimal(lote, especie);
     }
 }
 

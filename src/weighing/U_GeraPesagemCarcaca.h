@@ -48,6 +48,8 @@ private:
     // Draws one animal (numbers, weights and class) for the species entered.
     struct Animal;
     Animal sorteiaAnimal();
+    // Draws one animal and inserts it as a new weighing row of the lot.
+    void insereAnimal(const QString &lote, const QString &especie);
     QVariant classificacao(const QString &pesoTotal, double especie);
     // The run after its parameters passed; true when rows were written.
     bool executa();

@@ -13,6 +13,7 @@
 #include <QLocale>
 
 #include <memory>
+#include <optional>
 
 namespace korva::romaneio {
 
@@ -38,7 +39,7 @@ QString texto(const DataSet &ds, const QString &campo)
     return ds.fieldByName(campo)->asString();
 }
 
-// Read at every test, compared as stored.
+// Compared as stored.
 QString layoutPesagem()
 {
     return ValorConfiguracao(QStringLiteral("layout_pesagem_carcaca")).toString();
@@ -110,7 +111,7 @@ struct Fontes
     double *ultima;
 };
 
-// One slip being composed: the state of Part of the frame (line, column offset, half flag,
+// One slip being composed: the state the frame keeps (line, column offset, half flag,
 // single-weighing counter) and the writes every body shares.
 class Composicao
 {
@@ -134,7 +135,15 @@ public:
     void imp(int c, const QString &t) { rd.Imp(linha, c, t); }
     void quebra() { QuebraPaginaRomaneio(rd, linha); }
     void tracos(int n) { imp(1, Replica(QLatin1Char('-'), n)); }
-    int separador() { return layoutPesagem() == LayoutD ? 80 : 74; }
+    int separador() { return layout() == LayoutD ? 80 : 74; }
+
+    // The slip layout setting, read once per slip rather than at every carcass line.
+    const QString &layout()
+    {
+        if (!layout_)
+            layout_ = layoutPesagem();
+        return *layout_;
+    }
 
     QString colTotal() const
     {
@@ -181,9 +190,9 @@ public:
     void carcacaPorLinha();
     void carcacasDuasPorLinha();
     void linhaTotais(const QString &formatoTotal);
-    // Widths of the classification table's quantity, weight and mean columns, and the formats
-    // of its quantity and weight (the layouts differ only in these).
-    struct ColunasClassificacao
+    // Widths of a totals table's quantity, weight and mean columns (no mean column when 0),
+    // and the formats of its quantity and weight (the layouts differ only in these).
+    struct ColunasTabela
     {
         int qtd;
         int peso;
@@ -191,9 +200,17 @@ public:
         QString formatoQtd;
         QString formatoPeso;
     };
+    // Opens the carcasses and records the range of weighing keys the slip covers; a last key
+    // already set is kept when manterUltima.
+    void abreCarcacas(bool manterUltima);
     // A species' title, separator and totals line; returns the species key.
+    double tituloEspecie(const QString &formatoTotal);
+    // The same, with the gap before the species' tables.
     double cabecalhoEspecie(const QString &formatoTotal);
-    void tabelaClassificacao(double especie, const ColunasClassificacao &colunas);
+    // The classification, typification or quality totals of a species, one line per row.
+    // The classification table leaves out its title when the species has no rows.
+    void tabelaTotais(Query &q, const QString &titulo, double especie,
+                      const ColunasTabela &colunas, bool tituloSoComLinhas);
     void blocosAC();
     void blocosB();
     void tabelaD();
@@ -202,6 +219,7 @@ public:
 
 private:
     std::unique_ptr<Query> sigla_;
+    std::optional<QString> layout_;
 };
 
 void Composicao::cabecalho(const QString &empresa, bool linhaEmpresa, Variante::Cabecalho forma,
@@ -359,55 +377,18 @@ void Composicao::linhaTotais(const QString &formatoTotal)
 
 void Composicao::tabelasTipificacaoQualidade()
 {
-    const QString qtd = QStringLiteral("Quantidade");
-    const QString peso = QStringLiteral("Peso");
-    const QString desc = QStringLiteral("DESCRICAO");
     const double especie = numero(*f.especies, QStringLiteral("ID_ESPECIE_GADO"));
-
     ++linha;
     quebra();
-    imp(1, AlinhaEsquerda(QStringLiteral("TIPIFICACAO"), 15)
-               + AlinhaDireita(QStringLiteral("QTD."), 8)
-               + AlinhaDireita(QStringLiteral("PESO"), 15));
+    tabelaTotais(*f.tipificacao, QStringLiteral("TIPIFICACAO"), especie,
+                 {8, 15, 0, v.qtdeTabelas, v.pesoAC}, false);
     ++linha;
     quebra();
-    tracos(74);
-    ++linha;
-    quebra();
-    abreFaixa(*f.tipificacao, QStringLiteral("ID_LOTE_ABATE"), especie);
-    for (f.tipificacao->first(); !f.tipificacao->eof(); f.tipificacao->next()) {
-        const Query &t = *f.tipificacao;
-        imp(1, AlinhaEsquerda(texto(t, desc), 15));
-        imp(16, AlinhaDireita(fmt(numero(t, qtd), v.qtdeTabelas), 8));
-        imp(24, AlinhaDireita(fmt(numero(t, peso), v.pesoAC), 15));
-        ++linha;
-        quebra();
-    }
-
-    ++linha;
-    quebra();
-    imp(1, AlinhaEsquerda(QStringLiteral("QUALIDADE"), 15)
-               + AlinhaDireita(QStringLiteral("QTD."), 8)
-               + AlinhaDireita(QStringLiteral("PESO"), 15)
-               + AlinhaDireita(QStringLiteral("MEDIA"), 15));
-    ++linha;
-    quebra();
-    tracos(74);
-    ++linha;
-    quebra();
-    abreFaixa(*f.qualidade, QStringLiteral("ID_LOTE_ABATE"), especie);
-    for (f.qualidade->first(); !f.qualidade->eof(); f.qualidade->next()) {
-        const Query &q = *f.qualidade;
-        imp(1, AlinhaEsquerda(texto(q, desc), 15));
-        imp(16, AlinhaDireita(fmt(numero(q, qtd), v.qtdeTabelas), 8));
-        imp(24, AlinhaDireita(fmt(numero(q, peso), v.pesoAC), 15));
-        imp(39, AlinhaDireita(fmt(numero(q, QStringLiteral("Média")), F_Total), 15));
-        ++linha;
-        quebra();
-    }
+    tabelaTotais(*f.qualidade, QStringLiteral("QUALIDADE"), especie,
+                 {8, 15, 15, v.qtdeTabelas, v.pesoAC}, false);
 }
 
-double Composicao::cabecalhoEspecie(const QString &formatoTotal)
+double Composicao::tituloEspecie(const QString &formatoTotal)
 {
     const double especie = numero(*f.especies, QStringLiteral("ID_ESPECIE_GADO"));
     abreTotais(especie);
@@ -420,34 +401,58 @@ double Composicao::cabecalhoEspecie(const QString &formatoTotal)
     ++linha;
     quebra();
     linhaTotais(formatoTotal);
+    return especie;
+}
+
+double Composicao::cabecalhoEspecie(const QString &formatoTotal)
+{
+    const double especie = tituloEspecie(formatoTotal);
     linha += 2;
     quebra();
     return especie;
 }
 
-void Composicao::tabelaClassificacao(double especie, const ColunasClassificacao &c)
+void Composicao::abreCarcacas(bool manterUltima)
+{
+    DataSet &c = *f.carcacas;
+    if (!c.isActive())
+        c.open();
+    if (!manterUltima || *f.ultima == 0) {
+        c.last();
+        *f.ultima = numero(c, QStringLiteral("ID_CARCACA_PESAGEM"));
+    }
+    c.first();
+    *f.primeira = numero(c, QStringLiteral("ID_CARCACA_PESAGEM"));
+    meia = false;
+    coluna = 0;
+}
+
+void Composicao::tabelaTotais(Query &q, const QString &titulo, double especie,
+                              const ColunasTabela &c, bool tituloSoComLinhas)
 {
     const int colPeso = 16 + c.qtd;
     const int colMedia = colPeso + c.peso;
-    Query &cl = *f.classificacao;
-    abreFaixa(cl, QStringLiteral("ID_LOTE_ABATE"), especie);
-    if (!cl.isEmpty()) {
-        imp(1, AlinhaEsquerda(QStringLiteral("CLASSIFICACAO"), 15)
-                   + AlinhaDireita(QStringLiteral("QTD."), c.qtd)
-                   + AlinhaDireita(QStringLiteral("PESO"), c.peso)
-                   + AlinhaDireita(QStringLiteral("MEDIA"), c.media));
+    abreFaixa(q, QStringLiteral("ID_LOTE_ABATE"), especie);
+    if (!tituloSoComLinhas || !q.isEmpty()) {
+        QString titulos = AlinhaEsquerda(titulo, 15) + AlinhaDireita(QStringLiteral("QTD."), c.qtd)
+                          + AlinhaDireita(QStringLiteral("PESO"), c.peso);
+        if (c.media > 0)
+            titulos += AlinhaDireita(QStringLiteral("MEDIA"), c.media);
+        imp(1, titulos);
         ++linha;
         quebra();
         tracos(74);
         ++linha;
         quebra();
     }
-    for (cl.first(); !cl.eof(); cl.next()) {
-        imp(1, AlinhaEsquerda(texto(cl, QStringLiteral("DESCRICAO")), 15));
-        imp(16, AlinhaDireita(fmt(numero(cl, QStringLiteral("Quantidade")), c.formatoQtd), c.qtd));
+    for (q.first(); !q.eof(); q.next()) {
+        imp(1, AlinhaEsquerda(texto(q, QStringLiteral("DESCRICAO")), 15));
+        imp(16, AlinhaDireita(fmt(numero(q, QStringLiteral("Quantidade")), c.formatoQtd), c.qtd));
         imp(colPeso,
-            AlinhaDireita(fmt(numero(cl, QStringLiteral("Peso")), c.formatoPeso), c.peso));
-        imp(colMedia, AlinhaDireita(fmt(numero(cl, QStringLiteral("Média")), F_Total), c.media));
+            AlinhaDireita(fmt(numero(q, QStringLiteral("Peso")), c.formatoPeso), c.peso));
+        if (c.media > 0)
+            imp(colMedia,
+                AlinhaDireita(fmt(numero(q, QStringLiteral("Média")), F_Total), c.media));
         ++linha;
         quebra();
     }
@@ -458,7 +463,8 @@ void Composicao::blocosAC()
     abreFaixa(*f.especies, QStringLiteral("ID_LOTE_ABATE"), 0, false);
     for (f.especies->first(); !f.especies->eof(); f.especies->next()) {
         const double especie = cabecalhoEspecie(v.totalAC);
-        tabelaClassificacao(especie, {8, 15, 15, v.qtdeTabelas, v.pesoAC});
+        tabelaTotais(*f.classificacao, QStringLiteral("CLASSIFICACAO"), especie,
+                     {8, 15, 15, v.qtdeTabelas, v.pesoAC}, true);
         tabelasTipificacaoQualidade();
     }
 }
@@ -468,27 +474,12 @@ void Composicao::blocosB()
     abreFaixa(*f.especies, QStringLiteral("ID_LOTE_ABATE"), 0, false);
     for (f.especies->first(); !f.especies->eof(); f.especies->next()) {
         const double especie = cabecalhoEspecie(v.totalB);
-        tabelaClassificacao(especie, {12, 18, 21, v.qtdeClassifB, F_Total});
-
+        tabelaTotais(*f.classificacao, QStringLiteral("CLASSIFICACAO"), especie,
+                     {12, 18, 21, v.qtdeClassifB, F_Total}, true);
         ++linha;
         quebra();
-        imp(1, AlinhaEsquerda(QStringLiteral("TIPIFICACAO"), 15)
-                   + AlinhaDireita(QStringLiteral("QTD."), 12)
-                   + AlinhaDireita(QStringLiteral("PESO"), 18));
-        ++linha;
-        quebra();
-        tracos(74);
-        ++linha;
-        quebra();
-        Query &t = *f.tipificacao;
-        abreFaixa(t, QStringLiteral("ID_LOTE_ABATE"), especie);
-        for (t.first(); !t.eof(); t.next()) {
-            imp(1, AlinhaEsquerda(texto(t, QStringLiteral("DESCRICAO")), 15));
-            imp(16, AlinhaDireita(fmt(numero(t, QStringLiteral("Quantidade")), v.qtdeTabelas), 12));
-            imp(28, AlinhaDireita(fmt(numero(t, QStringLiteral("Peso")), F_Total), 18));
-            ++linha;
-            quebra();
-        }
+        tabelaTotais(*f.tipificacao, QStringLiteral("TIPIFICACAO"), especie,
+                     {12, 18, 0, v.qtdeTabelas, F_Total}, false);
     }
 }
 
@@ -548,23 +539,14 @@ void Composicao::resumoFinal(int tracosSeparador, const QString &formatoTotal)
 }
 
 // Steps 3 to 9 of the default family, after the header.
-void corpoPadrao(Composicao &s, bool definirUltima)
+void corpoPadrao(Composicao &s, bool manterUltima)
 {
     DataSet &c = *s.f.carcacas;
-    if (!c.isActive())
-        c.open();
-    if (!definirUltima || *s.f.ultima == 0) {
-        c.last();
-        *s.f.ultima = numero(c, QStringLiteral("ID_CARCACA_PESAGEM"));
-    }
-    c.first();
-    *s.f.primeira = numero(c, QStringLiteral("ID_CARCACA_PESAGEM"));
-    s.meia = false;
-    s.coluna = 0;
+    s.abreCarcacas(manterUltima);
 
     for (c.first(); !c.eof(); c.next()) {
         s.quebra();
-        if (layoutPesagem() != LayoutA)
+        if (s.layout() != LayoutA)
             s.carcacaPorLinha();
         else
             s.carcacasDuasPorLinha();
@@ -575,7 +557,7 @@ void corpoPadrao(Composicao &s, bool definirUltima)
     s.tracos(s.separador());
     s.quebra();
 
-    const QString sub = layoutPesagem();
+    const QString &sub = s.layout();
     if (sub == LayoutB || sub == LayoutC || sub == LayoutD) {
         ++s.linha;
         s.abreTotais(0);
@@ -596,7 +578,7 @@ void corpoPadrao(Composicao &s, bool definirUltima)
     ++s.linha;
     s.quebra();
 
-    const QString resumo = layoutPesagem();
+    const QString &resumo = s.layout();
     if (resumo == LayoutD)
         s.tabelaD();
     else if (resumo == LayoutB)
@@ -620,9 +602,7 @@ void romaneioDaJanela(TextPrinter &rd, DadosRomaneio &d, const Variante &v)
     const QString empresa = nomeEmpresa(d.codigoEmpresa);
     Composicao s(rd, fontesDaJanela(d), v,
                  numero(d.Q_PesagemCarcaca, QStringLiteral("Lote")));
-    s.linha = 1;
-    s.unicas = 0;
-    s.cabecalho(empresa, layoutPesagem() == LayoutA, v.cabecalho, s.separador());
+    s.cabecalho(empresa, s.layout() == LayoutA, v.cabecalho, s.separador());
     corpoPadrao(s, true);
 }
 
@@ -663,21 +643,10 @@ void ImprimeRomaneioLayoutL(TextPrinter &RDprint1, DadosRomaneio &dados)
     const QString empresa = nomeEmpresa(dados.codigoEmpresa);
     Composicao s(RDprint1, fontesDaJanela(dados), LayoutL,
                  numero(dados.Q_PesagemCarcaca, QStringLiteral("Lote")));
-    s.linha = 1;
-    s.unicas = 0;
     s.cabecalho(empresa, true, Variante::Forma2, 74);
 
     DataSet &c = dados.Q_Principal;
-    if (!c.isActive())
-        c.open();
-    if (dados.ultima_cabeca == 0) {
-        c.last();
-        dados.ultima_cabeca = numero(c, QStringLiteral("ID_CARCACA_PESAGEM"));
-    }
-    c.first();
-    dados.primeira_cabeca = numero(c, QStringLiteral("ID_CARCACA_PESAGEM"));
-    s.meia = false;
-    s.coluna = 0;
+    s.abreCarcacas(true);
 
     s.imp(1, QStringLiteral("Seq."));
     s.imp(7, QStringLiteral("Especie"));
@@ -728,17 +697,7 @@ void ImprimeRomaneioLayoutL(TextPrinter &RDprint1, DadosRomaneio &dados)
     Query &esp = dados.Q_TotalEspecie;
     s.abreFaixa(esp, QStringLiteral("ID_LOTE_ABATE"), 0, false);
     for (esp.first(); !esp.eof(); esp.next()) {
-        const double especie = numero(esp, QStringLiteral("ID_ESPECIE_GADO"));
-        s.abreTotais(especie);
-        s.linha += 2;
-        s.quebra();
-        s.imp(1, texto(esp, QStringLiteral("DESCRICAO")));
-        s.quebra();
-        ++s.linha;
-        s.tracos(74);
-        ++s.linha;
-        s.quebra();
-        s.linhaTotais(F_Total);
+        const double especie = s.tituloEspecie(F_Total);
         ++s.linha;
         const Query &t = dados.Q_Totalizacao;
         s.imp(29, QStringLiteral("TOTAL@:"));
@@ -811,9 +770,7 @@ void ImprimeRomaneioPesagemCarcaca(TextPrinter &RDprint1, bool impressora, const
                      qualidade.get(),  layoutD.get(),     &primeira,
                      &ultima};
             Composicao s(RDprint1, f, Acerto, idLoteAbate);
-            s.linha = 1;
-            s.unicas = 0;
-            s.cabecalho(empresa, layoutPesagem() == LayoutA, Variante::Forma2, s.separador());
+            s.cabecalho(empresa, s.layout() == LayoutA, Variante::Forma2, s.separador());
             if (!carcacas->isEmpty())
                 corpoPadrao(s, false);
         },

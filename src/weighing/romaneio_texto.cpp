@@ -13,7 +13,6 @@
 #include <QLocale>
 
 #include <memory>
-#include <optional>
 
 namespace korva::romaneio {
 
@@ -39,7 +38,7 @@ QString texto(const DataSet &ds, const QString &campo)
     return ds.fieldByName(campo)->asString();
 }
 
-// Compared as stored.
+// Read at every test, compared as stored.
 QString layoutPesagem()
 {
     return ValorConfiguracao(QStringLiteral("layout_pesagem_carcaca")).toString();
@@ -135,15 +134,7 @@ public:
     void imp(int c, const QString &t) { rd.Imp(linha, c, t); }
     void quebra() { QuebraPaginaRomaneio(rd, linha); }
     void tracos(int n) { imp(1, Replica(QLatin1Char('-'), n)); }
-    int separador() { return layout() == LayoutD ? 80 : 74; }
-
-    // The slip layout setting, read once per slip rather than at every carcass line.
-    const QString &layout()
-    {
-        if (!layout_)
-            layout_ = layoutPesagem();
-        return *layout_;
-    }
+    int separador() { return layoutPesagem() == LayoutD ? 80 : 74; }
 
     QString colTotal() const
     {
@@ -219,7 +210,6 @@ public:
 
 private:
     std::unique_ptr<Query> sigla_;
-    std::optional<QString> layout_;
 };
 
 void Composicao::cabecalho(const QString &empresa, bool linhaEmpresa, Variante::Cabecalho forma,
@@ -546,7 +536,7 @@ void corpoPadrao(Composicao &s, bool manterUltima)
 
     for (c.first(); !c.eof(); c.next()) {
         s.quebra();
-        if (s.layout() != LayoutA)
+        if (layoutPesagem() != LayoutA)
             s.carcacaPorLinha();
         else
             s.carcacasDuasPorLinha();
@@ -557,7 +547,7 @@ void corpoPadrao(Composicao &s, bool manterUltima)
     s.tracos(s.separador());
     s.quebra();
 
-    const QString &sub = s.layout();
+    const QString sub = layoutPesagem();
     if (sub == LayoutB || sub == LayoutC || sub == LayoutD) {
         ++s.linha;
         s.abreTotais(0);
@@ -578,7 +568,7 @@ void corpoPadrao(Composicao &s, bool manterUltima)
     ++s.linha;
     s.quebra();
 
-    const QString &resumo = s.layout();
+    const QString resumo = layoutPesagem();
     if (resumo == LayoutD)
         s.tabelaD();
     else if (resumo == LayoutB)
@@ -602,7 +592,7 @@ void romaneioDaJanela(TextPrinter &rd, DadosRomaneio &d, const Variante &v)
     const QString empresa = nomeEmpresa(d.codigoEmpresa);
     Composicao s(rd, fontesDaJanela(d), v,
                  numero(d.Q_PesagemCarcaca, QStringLiteral("Lote")));
-    s.cabecalho(empresa, s.layout() == LayoutA, v.cabecalho, s.separador());
+    s.cabecalho(empresa, layoutPesagem() == LayoutA, v.cabecalho, s.separador());
     corpoPadrao(s, true);
 }
 
@@ -770,7 +760,7 @@ void ImprimeRomaneioPesagemCarcaca(TextPrinter &RDprint1, bool impressora, const
                      qualidade.get(),  layoutD.get(),     &primeira,
                      &ultima};
             Composicao s(RDprint1, f, Acerto, idLoteAbate);
-            s.cabecalho(empresa, s.layout() == LayoutA, Variante::Forma2, s.separador());
+            s.cabecalho(empresa, layoutPesagem() == LayoutA, Variante::Forma2, s.separador());
             if (!carcacas->isEmpty())
                 corpoPadrao(s, false);
         },

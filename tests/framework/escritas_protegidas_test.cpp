@@ -65,8 +65,9 @@ public:
     {
         return scalar(admin_.get(),
                       "INSERT INTO korva_pec.ordem_compra_gado (id_ordem_compra_gado, "
-                      "codigo_empresa, situacao) VALUES (nextval('korva_pec.sq_ordem_compra_gado'), "
-                      "1, '" + situacao + "') RETURNING id_ordem_compra_gado");
+                      "codigo_empresa, situacao) VALUES "
+                      "(nextval('korva_pec.sq_ordem_compra_gado'), 1, '" + situacao
+                          + "') RETURNING id_ordem_compra_gado");
     }
     std::string lot(const std::string &closed, const std::string &released = "NULL")
     {
@@ -107,7 +108,8 @@ TEST_F(EscritasProtegidas, UsersReadButNeverWriteTheRightsTables)
     };
     for (const std::string &sql : writes) {
         SCOPED_TRACE(sql);
-        EXPECT_TRUE(contains(errorOf(user_.get(), sql), "permission denied")) << errorOf(user_.get(), sql);
+        const std::string error = errorOf(user_.get(), sql);
+        EXPECT_TRUE(contains(error, "permission denied")) << error;
     }
     EXPECT_EQ(scalar(user_.get(), "SELECT count(*) FROM korva_pec.permissao_aprovacao"), "1");
     EXPECT_EQ(scalar(user_.get(), "SELECT cancelar_ordem_compra_gado FROM korva_rh.funcionario "
@@ -159,7 +161,8 @@ TEST_F(EscritasProtegidas, GuardedColumnsChangeOnlyThroughTheirRoutines)
          lotRefusal, "CALL pkg_lote_abate.liberar_faturamento(%K%)",
          "SELECT usuario_liberacao_fat FROM korva_pec.lote_abate WHERE id_lote_abate = %K%",
          "COMPRADOR"},
-        {"undo the release", [](auto &t) { return t.lot("LOCALTIMESTAMP(0)", "LOCALTIMESTAMP(0)"); },
+        {"undo the release",
+         [](auto &t) { return t.lot("LOCALTIMESTAMP(0)", "LOCALTIMESTAMP(0)"); },
          "UPDATE korva_pec.lote_abate SET data_liberacao_fat = NULL WHERE id_lote_abate = %K%",
          lotRefusal, "CALL pkg_lote_abate.desfazer_liberacao_faturamento(%K%)",
          "SELECT coalesce(data_liberacao_fat::text, 'nulo') FROM korva_pec.lote_abate "
@@ -223,16 +226,20 @@ TEST_F(EscritasProtegidas, RoutinesCheckTheRightsOfTheUserWhoLoggedIn)
         std::string routine;
         std::string refusal;
     };
+    const std::string semInclusao =
+        "INSERT INTO korva.direito_usuario VALUES ('COMPRADOR', 1, 0, 0)";
+    const std::string semAlteracao =
+        "INSERT INTO korva.direito_usuario VALUES ('COMPRADOR', 0, 1, 0)";
     const std::vector<Case> cases{
-        {"insert without the insert right", "INSERT INTO korva.direito_usuario VALUES ('COMPRADOR', 1, 0, 0)",
+        {"insert without the insert right", semInclusao,
          [](auto &t) { return t.lot("NULL"); },
          "CALL pkg_carcaca_pesagem.insere_pesagem_gerada(88002, %K%, 1, 5, 1, 2, 100, 101)",
          "sem permissão para incluir pesagens"},
-        {"reclassify without the update right", "INSERT INTO korva.direito_usuario VALUES ('COMPRADOR', 0, 1, 0)",
+        {"reclassify without the update right", semAlteracao,
          [](auto &t) { return t.weighing(t.lot("NULL")); },
          "CALL pkg_carcaca_pesagem.reclassifica_pesagem(%K%, 5, 30, 54, 1, NULL, NULL)",
          "sem permissão para alterar pesagens"},
-        {"release without the update right", "INSERT INTO korva.direito_usuario VALUES ('COMPRADOR', 0, 1, 0)",
+        {"release without the update right", semAlteracao,
          [](auto &t) { return t.lot("LOCALTIMESTAMP(0)"); },
          "CALL pkg_lote_abate.liberar_faturamento(%K%)", "Usuário sem permissão"},
         {"release of a lot not closed", "SELECT 1", [](auto &t) { return t.lot("NULL"); },

@@ -71,7 +71,8 @@ TEST(SmtpClient, APasswordTravelsOnlyEncryptedOrToThisMachine)
         const auto sessions = c.server->sessions();
         ASSERT_EQ(sessions.size(), before + 1);
         const auto &s = sessions.last();
-        EXPECT_EQ(s.authPassword == server.password, c.loggedIn) << s.commands.join('|').toStdString();
+        EXPECT_EQ(s.authPassword == server.password, c.loggedIn)
+            << s.commands.join('|').toStdString();
         EXPECT_FALSE(s.authBeforeTls && c.host == remote);
         EXPECT_EQ(!s.data.isEmpty(), c.sent);
     }

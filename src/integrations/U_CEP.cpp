@@ -142,7 +142,8 @@ std::unique_ptr<korva::soap::IPXTCep> TF_CEP::Servico(QString &hashAut)
 {
     korva::Query q;
     q.setDatabaseName(QStringLiteral("Data_Base"));
-    q.sql().setLines({QStringLiteral("select url, senha from korva_mat.integracao_api"),
+    q.sql().setLines({QStringLiteral("select url, korva_mat.senha_integracao_api(id_integracao_api) senha"),
+                      QStringLiteral("  from korva_mat.integracao_api"),
                       QStringLiteral(" where upper(nome) = upper(:nome)"),
                       QStringLiteral(" order by id_integracao_api limit 1")});
     q.paramByName(QStringLiteral("nome")).setAsString(QString::fromLatin1(NomeIntegracao));

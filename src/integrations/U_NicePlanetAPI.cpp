@@ -259,12 +259,14 @@ void tNicePlanetAPI::CarregarParametrosApi(double id)
     korva::Query api(FDataBase);
     if (id != 0) {
         api.sql().setText(QStringLiteral(
-            "select url, usuario, senha, dominio from korva_mat.integracao_api\n"
+            "select url, usuario, korva_mat.senha_integracao_api(id_integracao_api) senha, dominio\n"
+            "  from korva_mat.integracao_api\n"
             " where id_integracao_api = :id"));
         api.paramByName(QStringLiteral("id")).setAsFloat(id);
     } else {
         api.sql().setText(QStringLiteral(
-            "select url, usuario, senha, dominio from korva_mat.integracao_api\n"
+            "select url, usuario, korva_mat.senha_integracao_api(id_integracao_api) senha, dominio\n"
+            "  from korva_mat.integracao_api\n"
             " where nome = 'SMGEO' order by id_integracao_api limit 1"));
     }
     api.open();

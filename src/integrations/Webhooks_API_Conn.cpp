@@ -79,7 +79,8 @@ TConexao::TConexao()
     TDadosAPI->sql().setText(QStringLiteral(
         "select a.id_integracao_api, a.nome,\n"
         "       case when right(a.url, 1) = '/' then left(a.url, -1) else a.url end as url,\n"
-        "       trim(a.usuario) as usuario, trim(a.senha) as senha\n"
+        "       trim(a.usuario) as usuario,\n"
+        "       trim(korva_mat.senha_integracao_api(a.id_integracao_api)) as senha\n"
         "  from korva_mat.integracao_api a\n"
         " where upper(a.nome) = :nome_api\n"
         " order by a.id_integracao_api\n"

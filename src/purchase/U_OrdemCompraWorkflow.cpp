@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -279,6 +280,22 @@ void TF_OrdemCompra::AtualizaSituacaoLida(korva::DataSet &ordem)
                                          QStringLiteral("id_ordem_compra_gado"), {},
                                          ordem.fieldByName(NumeroOrdem)->value());
     ordem.setStoredValue(Situacao, situacao);
+    // A pending edit of the row is saved with the state the routine wrote, never with the one
+    // read before it: the server refuses a direct change of the state.
+    const korva::DataSetState estado = ordem.state();
+    if ((estado == korva::DataSetState::Edit || estado == korva::DataSetState::Insert)
+        && ordem.fieldByName(Situacao)->asString() != situacao.toString()) {
+        static const QHash<QString, QString> descricoes = {
+            {QStringLiteral("PE"), QStringLiteral("Pendente")},
+            {QStringLiteral("FE"), QStringLiteral("Fechada")},
+            {QStringLiteral("AP"), QStringLiteral("Aprovada")},
+            {QStringLiteral("RE"), QStringLiteral("Recebida")},
+            {QStringLiteral("AC"), QStringLiteral("Calculada")},
+            {QStringLiteral("CA"), QStringLiteral("Cancelada")},
+        };
+        defineSituacao(ordem, situacao.toString().toLatin1().constData(),
+                       descricoes.value(situacao.toString()));
+    }
 }
 
 void TF_OrdemCompra::fecharOrdemCompraGado()
@@ -877,11 +894,20 @@ void TF_OrdemCompraDetalhe::btnModificarClick(QObject *)
         oc.fieldByName(QStringLiteral("ID_MODIFICA_OC"))->setValue(modifica);
         const bool aprovada = situacaoOrdem() == QLatin1String("AP");
         if (aprovada) {
+            // The server changes the state; the row shows what it wrote.
+            korva::Query fecha;
+            fecha.setDatabaseName(QStringLiteral("Data_Base"));
+            fecha.sql().setLines({QStringLiteral(
+                "CALL pkg_ordem_compra_gado.fechar_para_modificacao(:id_ordem_compra_gado)")});
+            fecha.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(numeroOrdem());
+            fecha.execute();
             defineSituacao(oc, "FE", QStringLiteral("Fechada"));
             marcaFechamento(oc);
             F_OrdemCompra->InsereLog(numeroOrdem(), QStringLiteral("CA"));
         }
         escopo.commit();
+        if (aprovada)
+            oc.setStoredValue(Situacao, QStringLiteral("FE"));
         AtivaBotoes(oc);
     } catch (...) {
         if (!emEdicao) {

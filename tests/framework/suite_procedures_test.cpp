@@ -57,7 +57,8 @@ protected:
                          const std::string &linha = "1",
                          const std::string &dataAbate = "20/01/2027")
     {
-        return scalar(conn_.get(),
+        // Made by the owner: an order in any state is test data, not a state change.
+        return scalar(admin_.get(),
             "INSERT INTO korva_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, "
             "situacao, id_linha_producao, data_abate) VALUES "
             "(nextval('korva_pec.sq_ordem_compra_gado'), " + empresa + ", '" + situacao + "', "
@@ -66,14 +67,15 @@ protected:
 
     // The session user may approve, cancel closed orders and open change requests of
     // company 1: the order routines check these rights themselves.
+    // The rights tables are the owner's to maintain.
     void grantOrderRights()
     {
-        exec(conn_.get(),
-             "INSERT INTO korva_pec.permissao_aprovacao VALUES (1, upper(session_user)) "
+        exec(admin_.get(),
+             "INSERT INTO korva_pec.permissao_aprovacao VALUES (1, 'COMPRADOR') "
              "ON CONFLICT DO NOTHING; "
              "INSERT INTO korva_rh.funcionario (codigo_funcionario, codigo_empresa, nome, username, "
              "cancelar_ordem_compra_gado, alterar_valor_negociado) VALUES (9901, 1, 'Comprador', "
-             "upper(session_user), 1, 1) ON CONFLICT DO NOTHING");
+             "'COMPRADOR', 1, 1) ON CONFLICT DO NOTHING");
     }
 
     std::string newLot(const std::string &order, const std::string &data = "20/01/2027",
@@ -321,6 +323,8 @@ TEST_F(SuiteProcedures, LotReleaseForInvoicingAndItsUndo)
     const std::string lot = newLot(newOrder("AP"));
     const std::string released = "SELECT (data_liberacao_fat IS NOT NULL)::text FROM "
                                  "korva_pec.lote_abate WHERE id_lote_abate = " + lot;
+    // Only a lot whose weighing was closed is released.
+    exec(conn_.get(), "CALL pkg_lote_abate.encerrar_pesagem(" + lot + ", 1)");
     exec(conn_.get(), "CALL pkg_lote_abate.liberar_faturamento(" + lot + ")");
     EXPECT_EQ(scalar(conn_.get(), released), "true");
     EXPECT_TRUE(
@@ -372,7 +376,8 @@ TEST_F(SuiteProcedures, PriceLinesAreRebuiltFromItemsAndWeighingsKeepingTypedPri
     const std::string lot = newLot(order);
     exec(conn_.get(), "UPDATE korva_pec.lote_abate SET peso_fazenda = 20000, "
                       "rendimento_negociado = 52 WHERE id_lote_abate = " + lot);
-    exec(conn_.get(), "INSERT INTO korva_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, "
+    // Weighings come from the scale (test data here), not from an application user.
+    exec(admin_.get(), "INSERT INTO korva_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, "
                       "id_especie_gado, id_classificacao_pesagem, peso1, peso2) VALUES "
                       "(1, " + lot + ", 1, 5, 130, 131), (2, " + lot + ", 1, 5, 120, 121), "
                       "(3, " + lot + ", 2, 6, 100, 99)");

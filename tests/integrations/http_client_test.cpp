@@ -1,10 +1,12 @@
 // The HTTP client against fakes on 127.0.0.1: methods, bodies, headers, Basic authentication,
-// cookies per client, no redirects, and the error kinds of failures.
+// cookies per client, no redirects, the error kinds of failures and the reply size limit.
 #include "fake_partner.h"
 
 #include "platform/net/http_client.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 using korva::HttpClient;
 using korva::HttpError;
@@ -117,6 +119,62 @@ TEST(HttpClient, FailuresCarryTheirKindAndNeverThePassword)
             EXPECT_FALSE(e.message().contains("SenhaSecreta")) << c.name;
         }
     }
+}
+
+TEST(HttpClient, RepliesPastTheLimitAreCutWhileTheyArrive)
+{
+    // One reply announces its length, the other streams without one; both would send twice the
+    // limit. The chunked one counts what the server managed to write before the client hung up.
+    constexpr size_t chunk = 1024 * 1024;
+    const size_t total = 2 * size_t(HttpClient::MaxReplyBytes);
+    std::atomic<size_t> streamed{0};
+    httplib::Server server;
+    server.Get("/sized", [&](const httplib::Request &, httplib::Response &res) {
+        res.set_content_provider(total, "application/octet-stream",
+                                 [&](size_t offset, size_t length, httplib::DataSink &sink) {
+                                     const std::string block(std::min(chunk, length), 'x');
+                                     (void)offset;
+                                     return sink.write(block.data(), block.size());
+                                 });
+    });
+    server.Get("/chunked", [&](const httplib::Request &, httplib::Response &res) {
+        res.set_chunked_content_provider("application/octet-stream",
+                                         [&](size_t offset, httplib::DataSink &sink) {
+                                             if (offset >= total) {
+                                                 sink.done();
+                                                 return true;
+                                             }
+                                             const std::string block(chunk, 'x');
+                                             if (!sink.write(block.data(), block.size()))
+                                                 return false;
+                                             streamed += block.size();
+                                             return true;
+                                         });
+    });
+    server.Get("/limit", [&](const httplib::Request &, httplib::Response &res) {
+        res.set_content(std::string(size_t(HttpClient::MaxReplyBytes), 'y'),
+                        "application/octet-stream");
+    });
+    FakePartner host(&server);
+    const QString base = QString::fromStdString(host.url());
+
+    // A reply of exactly the limit still arrives whole.
+    HttpClient client;
+    client.setTimeouts(2'000, 20'000);
+    EXPECT_EQ(client.get(base + "/limit").body.size(), HttpClient::MaxReplyBytes);
+
+    for (const char *path : {"/sized", "/chunked"}) {
+        try {
+            client.get(base + path);
+            ADD_FAILURE() << path << ": no error";
+        } catch (const HttpError &e) {
+            EXPECT_EQ(e.kind(), HttpErrorKind::TooLarge) << path << ": " << e.what();
+            EXPECT_TRUE(e.message().contains("33554432")) << e.what();
+        }
+    }
+    // Cut near the limit, not read to the end and refused afterwards (socket buffers let the
+    // server get a few blocks further).
+    EXPECT_LT(streamed.load(), size_t(HttpClient::MaxReplyBytes) + 16 * chunk);
 }
 
 } // namespace

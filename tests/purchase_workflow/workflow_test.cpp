@@ -145,6 +145,17 @@ protected:
     korva::test::Connection sessao;
 };
 
+// The server's message of a statement that must fail on the given session.
+std::string errorOf(PGconn *conn, const std::string &sql)
+{
+    try {
+        korva::test::exec(conn, sql);
+    } catch (const std::runtime_error &e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
 // The font colour of an order's card in the register's planner.
 QColor corDoCartao(TF_OrdemCompra *r, int ordem)
 {
@@ -333,6 +344,34 @@ TEST_F(Workflow, PriceAboveTheTableAsksForAJustificationAndAutomaticApprovalWrit
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_EQ(servidor(812, "situacao"), "AP");
     EXPECT_EQ(historico(812), "AP");
+    EXPECT_EQ(r->MainTable->fieldByName("Descrição Situação")->asString(), "Aprovada");
+}
+
+// As an application user the server refuses a direct change of the state; the window's close
+// goes through the routine, which approves within the margin itself, and the row being edited
+// is saved with the state the server holds, not the one it read.
+TEST_F(Workflow, AnEditedRowClosedAndApprovedByTheServerIsSavedWithTheServersState)
+{
+    sessaoComSenha();
+    exec("UPDATE korva_pec.parametro_ordem_compra_gado SET aprovacao_preco_acima_wf = 1 "
+         "WHERE codigo_empresa = 1");
+    ordem(813, 2, "PE");
+    prazos(813, {"100"});
+    item(3, 813);
+    EXPECT_NE(errorOf(sessao.get(), "UPDATE korva_pec.ordem_compra_gado SET situacao = 'AP' "
+                                    "WHERE id_ordem_compra_gado = 813")
+                  .find("só muda pelas operações da ordem"),
+              std::string::npos);
+    TF_OrdemCompra *r = registro(813);
+    r->MainTable->edit();
+    r->MainTable->fieldByName("Observação")->setAsString("Conferida na balança");
+    dialogs->expectMessage(MessageKind::Confirmation, Fechar, ModalResult::Yes);
+    korva::userClick(r->SpeedButton1);
+    dialogs->verify();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(servidor(813, "situacao"), "AP");
+    EXPECT_EQ(servidor(813, "observacao"), "Conferida na balança");
+    EXPECT_EQ(historico(813), "AP");
     EXPECT_EQ(r->MainTable->fieldByName("Descrição Situação")->asString(), "Aprovada");
 }
 

@@ -4,6 +4,8 @@ CREATE TABLE korva.usuario_empresa (
     codigo_empresa numeric(4) NOT NULL,
     PRIMARY KEY (usuario, codigo_empresa)
 );
+-- A rights table: users read it, only the owner account maintains it.
+REVOKE INSERT, UPDATE, DELETE ON korva.usuario_empresa FROM korva_usuario;
 
 -- 1 when the logged-in user may work with the company, else 0.
 CREATE FUNCTION korva.permissao_empresa(p_codigo_empresa numeric) RETURNS numeric

@@ -9,6 +9,21 @@ CREATE TABLE korva_mat.integracao_api (
     dominio                     varchar(100),
     id_integracao_api_principal numeric REFERENCES korva_mat.integracao_api
 );
+-- Partners' addresses and credentials are set up by an administrator (the owner account, which
+-- also maintains the rights tables): users read the rows but not the password, and change
+-- nothing. The features that authenticate read the password through
+-- korva_mat.senha_integracao_api.
+REVOKE ALL ON korva_mat.integracao_api FROM korva_usuario;
+GRANT SELECT (id_integracao_api, nome, url, usuario, dominio, id_integracao_api_principal)
+    ON korva_mat.integracao_api TO korva_usuario;
+
+CREATE FUNCTION korva_mat.senha_integracao_api(p_id_integracao_api numeric) RETURNS text
+    LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+AS $$
+    SELECT senha FROM korva_mat.integracao_api WHERE id_integracao_api = p_id_integracao_api
+$$;
+REVOKE EXECUTE ON FUNCTION korva_mat.senha_integracao_api(numeric) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION korva_mat.senha_integracao_api(numeric) TO korva_usuario;
 
 CREATE SEQUENCE korva_mat.sq_integracao_recurso;
 CREATE TABLE korva_mat.integracao_recurso (

@@ -115,6 +115,8 @@ CREATE TABLE korva_pec.permissao_aprovacao (
     usuario        varchar(30) NOT NULL,
     PRIMARY KEY (codigo_empresa, usuario)
 );
+-- A rights table: users read it, only the owner account maintains it.
+REVOKE INSERT, UPDATE, DELETE ON korva_pec.permissao_aprovacao FROM korva_usuario;
 
 -- Settlements of orders and the invoices they were settled with (tipo_nota C: a counter-note).
 CREATE SEQUENCE korva_pec.sq_acerto;

@@ -90,7 +90,7 @@ END
 $$;
 
 -- One reclassified animal: its weighing and its slaughter record, written with the session's
--- replication mode on. On any error the mode is switched off and the error raised again.
+-- replication mode on; the user needs the update right. On any error the mode is switched off and the error raised again.
 CREATE PROCEDURE pkg_carcaca_pesagem.reclassifica_pesagem(
     p_id_carcaca_pesagem numeric, p_id_classificacao_pesagem numeric,
     p_id_qualidade_carcaca numeric, p_id_tipificacao_gado numeric, p_id_especie_gado numeric,
@@ -98,6 +98,7 @@ CREATE PROCEDURE pkg_carcaca_pesagem.reclassifica_pesagem(
     LANGUAGE plpgsql
 AS $$
 BEGIN
+    PERFORM pkg_carcaca_pesagem.verifica_direito('A');
     BEGIN
         CALL pkg_rpl.enable_replication_mode();
         UPDATE korva_pec.carcaca_pesagem

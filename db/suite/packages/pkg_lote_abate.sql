@@ -1,17 +1,34 @@
 -- Slaughter lots: release for invoicing, closing of the weighing and the day's slaughter order.
 
+-- The release, its undo and the weighing close change the lot: the user who logged in needs
+-- the update right (pkg_korva).
+CREATE FUNCTION pkg_lote_abate.verifica_direito_alteracao() RETURNS void
+    LANGUAGE plpgsql
+AS $$
+BEGIN
+    IF coalesce(pkg_korva.get_no_update(), 0) = 1 THEN
+        RAISE EXCEPTION 'Usuário sem permissão para esta operação!' USING ERRCODE = '42501';
+    END IF;
+END
+$$;
+
 CREATE PROCEDURE pkg_lote_abate.liberar_faturamento(p_id_lote_abate numeric)
     LANGUAGE plpgsql
 AS $$
 DECLARE
     v_lote korva_pec.lote_abate%ROWTYPE;
 BEGIN
+    PERFORM pkg_lote_abate.verifica_direito_alteracao();
     SELECT * INTO v_lote FROM korva_pec.lote_abate WHERE id_lote_abate = p_id_lote_abate FOR UPDATE;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Lote de abate % não encontrado!', p_id_lote_abate;
     END IF;
     IF v_lote.data_liberacao_fat IS NOT NULL OR v_lote.data_liberacao_fat_wf IS NOT NULL THEN
         RAISE EXCEPTION 'Lote de abate % já está liberado para faturamento!', v_lote.numero_lote;
+    END IF;
+    IF v_lote.data_encerramento IS NULL OR v_lote.usuario_encerramento IS NULL THEN
+        RAISE EXCEPTION 'Lote de abate % não está encerrado: a pesagem precisa ser encerrada '
+                        'antes da liberação para faturamento!', v_lote.numero_lote;
     END IF;
     UPDATE korva_pec.lote_abate
        SET data_liberacao_fat = LOCALTIMESTAMP(0), usuario_liberacao_fat = upper(session_user)
@@ -25,6 +42,7 @@ AS $$
 DECLARE
     v_lote korva_pec.lote_abate%ROWTYPE;
 BEGIN
+    PERFORM pkg_lote_abate.verifica_direito_alteracao();
     SELECT * INTO v_lote FROM korva_pec.lote_abate WHERE id_lote_abate = p_id_lote_abate FOR UPDATE;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Lote de abate % não encontrado!', p_id_lote_abate;
@@ -43,6 +61,7 @@ CREATE PROCEDURE pkg_lote_abate.encerrar_pesagem(p_id_lote_abate numeric, p_codi
     LANGUAGE plpgsql
 AS $$
 BEGIN
+    PERFORM pkg_lote_abate.verifica_direito_alteracao();
     UPDATE korva_pec.lote_abate l
        SET data_encerramento = LOCALTIMESTAMP(0), usuario_encerramento = upper(session_user)
       FROM korva_pec.ordem_compra_gado o

@@ -40,13 +40,26 @@ BEGIN
 END
 $$;
 
+-- Closes the order. Where the company approves orders within the price tolerance at once
+-- (aprovacao_preco_acima_wf = 1), an order with no item above the price table (situacao 'AM')
+-- is approved by the close itself; the window writes the approval history.
 CREATE PROCEDURE pkg_ordem_compra_gado.fechar(p_id_ordem_compra_gado numeric)
     LANGUAGE plpgsql
 AS $$
+DECLARE
+    v_aprova boolean;
 BEGIN
     PERFORM pkg_ordem_compra_gado.trava_ordem(p_id_ordem_compra_gado, ARRAY['PE'], 'fechar');
+    SELECT coalesce(pc.aprovacao_preco_acima_wf, 0) = 1
+           AND NOT EXISTS (SELECT 1 FROM korva_pec.item_ordem_compra_gado i
+                            WHERE i.id_ordem_compra_gado = o.id_ordem_compra_gado
+                              AND i.situacao = 'AM')
+      INTO v_aprova
+      FROM korva_pec.ordem_compra_gado o
+      LEFT JOIN korva_pec.parametro_ordem_compra_gado pc ON pc.codigo_empresa = o.codigo_empresa
+     WHERE o.id_ordem_compra_gado = p_id_ordem_compra_gado;
     UPDATE korva_pec.ordem_compra_gado
-       SET situacao = 'FE',
+       SET situacao = CASE WHEN v_aprova THEN 'AP' ELSE 'FE' END,
            data_fechamento = date_trunc('day', LOCALTIMESTAMP(0)),
            usuario_fechamento = upper(session_user)
      WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;

@@ -106,3 +106,30 @@ BEGIN
      WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
 END
 $$;
+
+-- An approved order with a change request just opened goes back to closed while it is changed
+-- (the history row is the window's). Same right as the request.
+CREATE PROCEDURE pkg_ordem_compra_gado.fechar_para_modificacao(p_id_ordem_compra_gado numeric)
+    LANGUAGE plpgsql
+AS $$
+BEGIN
+    PERFORM pkg_ordem_compra_gado.trava_ordem(p_id_ordem_compra_gado, ARRAY['AP'], 'modificar');
+    IF NOT pkg_ordem_compra_gado.direito_funcionario('alterar_valor_negociado') THEN
+        RAISE EXCEPTION 'Usuário sem permissão para alterar o Valor e Prazo Negociado!'
+            USING ERRCODE = '42501';
+    END IF;
+    IF NOT EXISTS (SELECT 1
+                     FROM korva_pec.ordem_compra_gado o
+                     JOIN korva_pec.modifica_oc m ON m.id_modifica_oc = o.id_modifica_oc
+                    WHERE o.id_ordem_compra_gado = p_id_ordem_compra_gado
+                      AND m.data_aprovacao IS NULL) THEN
+        RAISE EXCEPTION 'Ordem de compra % não possui modificação em aberto!',
+            p_id_ordem_compra_gado;
+    END IF;
+    UPDATE korva_pec.ordem_compra_gado
+       SET situacao = 'FE',
+           data_fechamento = date_trunc('day', LOCALTIMESTAMP(0)),
+           usuario_fechamento = upper(session_user)
+     WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
+END
+$$;

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QUrl>
 
 #include <curl/curl.h>
 
@@ -18,10 +19,23 @@ void initOnce()
     std::call_once(flag, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+struct ReplyBuffer
+{
+    QByteArray *body;
+    bool tooLarge = false;
+};
+
+// Returning less than was handed over makes libcurl stop the transfer at once.
 size_t appendBody(char *data, size_t size, size_t count, void *target)
 {
-    static_cast<QByteArray *>(target)->append(data, qsizetype(size * count));
-    return size * count;
+    auto *reply = static_cast<ReplyBuffer *>(target);
+    const size_t bytes = size * count;
+    if (qint64(reply->body->size()) + qint64(bytes) > HttpClient::MaxReplyBytes) {
+        reply->tooLarge = true;
+        return 0;
+    }
+    reply->body->append(data, qsizetype(bytes));
+    return bytes;
 }
 
 HttpErrorKind kindOf(CURLcode code)
@@ -48,6 +62,8 @@ HttpErrorKind kindOf(CURLcode code)
     case CURLE_SSL_ENGINE_INITFAILED:
     case CURLE_USE_SSL_FAILED:
         return HttpErrorKind::Tls;
+    case CURLE_FILESIZE_EXCEEDED:
+        return HttpErrorKind::TooLarge;
     default:
         return HttpErrorKind::Other;
     }
@@ -175,7 +191,9 @@ HttpResponse HttpClient::perform(const QByteArray &method, const QString &url,
     curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    ReplyBuffer reply{&response.body};
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(MaxReplyBytes));
     if (auth_) {
         // Basic only: libcurl then sends the credentials with the first request.
         curl_easy_setopt(curl, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
@@ -212,6 +230,12 @@ HttpResponse HttpClient::perform(const QByteArray &method, const QString &url,
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
 
     if (code != CURLE_OK) {
+        if (reply.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
+            throw HttpError(HttpErrorKind::TooLarge,
+                            QStringLiteral("A resposta de %1 passou de %2 bytes")
+                                .arg(QUrl(url).adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery)
+                                         .toDisplayString(),
+                                     QString::number(MaxReplyBytes)));
         QString message = QString::fromUtf8(errorText).trimmed();
         if (message.isEmpty())
             message = QString::fromUtf8(curl_easy_strerror(code));

@@ -17,6 +17,7 @@ enum class HttpErrorKind {
     Tls,            // handshake failed or the peer's certificate or name did not verify
     NameResolution, // the host name does not resolve
     LocalFile,      // a file to upload could not be read; nothing was sent
+    TooLarge,       // the reply passed HttpClient::MaxReplyBytes; the transfer was cut there
     Other,
 };
 
@@ -51,12 +52,17 @@ struct HttpResponse
 // A synchronous HTTP(S) client. Any status is a response (the caller judges it); only a failure
 // to get one raises HttpError. Redirects are never followed; TLS always verifies the peer and
 // its host name; every request has a connect and a total time-out, so a dead partner cannot
-// hold the caller for ever. Cookies live as long as the client and are never shared.
+// hold the caller for ever, and a reply is cut at MaxReplyBytes, so a runaway one cannot exhaust
+// the memory. Cookies live as long as the client and are never shared.
 class HttpClient
 {
 public:
     static constexpr int DefaultConnectTimeoutMs = 10'000;
     static constexpr int DefaultTotalTimeoutMs = 30'000;
+    // Replies are held in memory whole, so a reply longer than this (the SOAP engine's limit)
+    // ends the transfer as soon as it passes it: by its announced length before the body, or
+    // while the body arrives.
+    static constexpr qint64 MaxReplyBytes = 32 * 1024 * 1024;
 
     HttpClient();
     ~HttpClient();

@@ -58,6 +58,16 @@ bool validHost(const QString &host)
     return pattern.match(host).hasMatch();
 }
 
+// A host that names this machine: a password may travel to it without TLS.
+bool loopbackHost(const QString &host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    static const QRegularExpression ipv4(QStringLiteral(
+        "^127\\.(25[0-5]|2[0-4]\\d|1?\\d?\\d)(\\.(25[0-5]|2[0-4]\\d|1?\\d?\\d)){2}$"));
+    return ipv4.match(host).hasMatch() || host == QLatin1String("[::1]");
+}
+
 QByteArray rfc2822Date()
 {
     const QDateTime now = QDateTime::currentDateTime();
@@ -162,11 +172,21 @@ void sendSmtp(const SmtpServer &server, const SmtpMessage &message)
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_PROXY, "");
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, long(server.secure ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+    // A login requires TLS unless the server is this machine, so a server that offers no
+    // STARTTLS (or a peer that strips it) never gets the password in clear.
+    const bool tlsRequired =
+        server.secure || (server.authenticate && !loopbackHost(server.host));
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, long(tlsRequired ? CURLUSESSL_ALL : CURLUSESSL_TRY));
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!caFile.isEmpty())
         curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
+    std::unique_ptr<curl_slist, ListDeleter> connectTo;
+    if (!server.connectAddress.isEmpty()) {
+        connectTo.reset(curl_slist_append(
+            nullptr, QStringLiteral("::%1:").arg(server.connectAddress).toUtf8().constData()));
+        curl_easy_setopt(curl, CURLOPT_CONNECT_TO, connectTo.get());
+    }
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(server.connectTimeoutMs));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(server.totalTimeoutMs));
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
@@ -227,6 +247,9 @@ void sendSmtp(const SmtpServer &server, const SmtpMessage &message)
     QString detail = QString::fromUtf8(errorText).trimmed();
     if (detail.isEmpty())
         detail = QString::fromUtf8(curl_easy_strerror(code));
+    if (code == CURLE_USE_SSL_FAILED && !server.secure)
+        detail = QStringLiteral("o servidor não oferece TLS e a senha não é enviada sem "
+                                "criptografia");
     if (!server.password.isEmpty())
         detail.replace(server.password, QStringLiteral("***"));
     throw SmtpError(kindOf(code, reply),

@@ -37,13 +37,18 @@ struct SmtpServer
     QString host;
     int port = 25;
     // On: TLS is required (implicit TLS on port 465, STARTTLS elsewhere). Off: STARTTLS when the
-    // server offers it, verified all the same; plain text otherwise.
+    // server offers it, verified all the same; plain text otherwise, but only without a login:
+    // a password goes over TLS or to a loopback host (127.0.0.0/8, ::1, "localhost"), never in
+    // clear across a network.
     bool secure = false;
     bool authenticate = false;
     QString user;
     QString password;
     // Extra certificate authorities (PEM file) trusted besides the system's.
     QString caFile;
+    // The address to connect to instead of resolving host (a relay, a fixed address). The
+    // certificate and the clear-text rule still go by host.
+    QString connectAddress;
     int connectTimeoutMs = 10'000;
     int totalTimeoutMs = 60'000;
 };

@@ -105,6 +105,10 @@ std::vector<korva::GridViewColumn> colunasGridPreco(const korva::DataSet &especi
         c.focusable = false;
         colunas.push_back(c);
     }
+    // The units sit beside their values without a title of their own (an empty caption would
+    // show the field's name).
+    colunas[size_t(kUnidadeDesconto)].caption = QStringLiteral(" ");
+    colunas[size_t(kUnidadeBonus)].caption = QStringLiteral(" ");
     colunas[size_t(C::EspeciePauta)].lookup = {&especiesPauta, QStringLiteral("id_especie_gado"),
                                                 QStringLiteral("descricao")};
     colunas[size_t(C::EspecieNota)].lookup = {&especiesNota, QStringLiteral("id_especie_gado"),
@@ -206,6 +210,7 @@ void TF_OrdemCompraDetalhe::defineLotes()
         Q_GadoRecebido.paramByName(QStringLiteral("ID_RECEBIMENTO_GADO"))
             .setValue(numero(ds, "id_recebimento_gado"));
         Q_GadoRecebido.open();
+        habilitaMenuRecebimento();
     };
 
     // ---- the lot grid and the price grid

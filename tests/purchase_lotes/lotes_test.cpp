@@ -652,6 +652,7 @@ TEST_F(LotesTest, PriceLinesShowSpeciesNamesAndTheUnitsBesideTheirValues)
         EXPECT_EQ(h->visualIndex(unidadeBonus), h->visualIndex(int(ColunaPreco::Bonus)) + 1);
         EXPECT_TRUE(g->isColumnVisible(unidadeDesconto));
         EXPECT_TRUE(g->isColumnVisible(unidadeBonus));
+        EXPECT_EQ(g->dataModel()->headerData(unidadeDesconto, Qt::Horizontal, Qt::DisplayRole).toString().trimmed(), "");
         EXPECT_EQ(g->cellText(row, unidadeDesconto), "%");
         EXPECT_EQ(g->cellText(row, unidadeBonus), "%");
         w.pcLotePreco->setCurrentWidget(w.TabSheetPesoVivo);

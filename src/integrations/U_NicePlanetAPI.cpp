@@ -342,8 +342,11 @@ void tNicePlanetAPI::ExecutarRequisicaoArquivo(const QString &endereco, const QS
     try {
         korva::HttpClient cliente;
         cliente.setTimeouts(connectMs_, totalMs_);
+        // The form declares itself; its boundary is added by the transport.
+        QList<QPair<QByteArray, QByteArray>> cabecalhos{{"Content-Type", "multipart/form-data"}};
         if (!token.isEmpty())
-            cliente.setHeaders({{"X-Token", token.toUtf8()}});
+            cabecalhos.append({"X-Token", token.toUtf8()});
+        cliente.setHeaders(cabecalhos);
         korva::HttpResponse resposta;
         if (metodo == tMetodo::GET) {
             resposta = cliente.get(endereco);
@@ -916,14 +919,16 @@ TPropriedade tNicePlanetAPI::listarPropriedade(const QString &car,
     log.situacaoIntegracao = Executada;
     RegistrarLog(chave, identificador, log, FServicoIdRecurso);
 
-    // The CPF/CNPJ of the order's owner who owns this property and is a rancher.
+    // The CPF/CNPJ of the order's owner who owns this property and is a rancher: the rancher's
+    // own, else the entity's.
     korva::Query dono(FDataBase);
     dono.sql().setText(QStringLiteral(
-        "select case when length(e.cpf_cnpj) > 14 then korva.formata_cnpj(e.cpf_cnpj)\n"
-        "            else korva.formata_cpf(e.cpf_cnpj) end as cpf_cnpj\n"
+        "select case when length(d.cpf_cnpj) > 14 then korva.formata_cnpj(d.cpf_cnpj)\n"
+        "            else korva.formata_cpf(d.cpf_cnpj) end as cpf_cnpj\n"
         "  from korva_pec.ordem_compra_gado o\n"
         "  join korva_ven.entidade e on e.id_entidade = o.id_entidade_proprietario\n"
         "  join korva_pec.pecuarista p on p.id_entidade = e.id_entidade\n"
+        "  cross join lateral (select coalesce(nullif(p.cpf_cnpj, ''), e.cpf_cnpj) cpf_cnpj) d\n"
         " where o.id_ordem_compra_gado = :id_ordem_compra_gado\n"
         "   and exists (select 1 from korva_pec.propriedade_rural r\n"
         "                where r.id_entidade_proprietario = e.id_entidade\n"

@@ -1,6 +1,7 @@
 #include "U_OrdemCompraDetalhe.h"
 
 #include "U_OrdemCompra.h"
+#include "U_OrdemCompraAlteraEscalaAbate.h"
 #include "funcoes_controles.h"
 #include "funcoes_globais.h"
 
@@ -11,11 +12,14 @@
 #include "platform/ui/components.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/popup_menu.h"
 #include "platform/ui/translation_dispatcher.h"
 
 #include "base_design.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -27,6 +31,29 @@
 TF_OrdemCompraDetalhe *F_OrdemCompraDetalhe = nullptr;
 
 namespace {
+
+// Keeps a menu entry enabled exactly while its button is.
+class EntradaDoBotao : public QObject
+{
+public:
+    EntradaDoBotao(QAction *entrada, QWidget *botao) : QObject(entrada), entrada_(entrada)
+    {
+        botao->installEventFilter(this);
+        entrada_->setEnabled(botao->isEnabled());
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            entrada_->setEnabled(static_cast<QWidget *>(watched)->isEnabled());
+        return false;
+    }
+
+private:
+    QAction *entrada_;
+};
+
 
 // The window has no Spanish or English texts yet: its catalog is registered empty, so it
 // follows the host's language switch like every other window.
@@ -73,6 +100,8 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QObject *owner) : TF_DetailGrid5(ow
     inheritDesign(static_cast<Ui::TCF_OrdemCompraDetalhe &>(*this), Panel_Client);
     MoveBotoesBarra(Panel_BotoesExtras, ToolBar1);
     ajustaAreaCliente();
+    // The design's retranslation puts back "Valor Bruto"; the label follows the bonus switch.
+    addRetranslation([this] { traduzRotuloValorBruto(); });
     onDestroy = [this](QObject *sender) { FormDestroy(sender); };
     if (F_OrdemCompra) {
         DS_MainTable.setDataSet(F_OrdemCompra->MainTable.get());
@@ -113,6 +142,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QObject *owner) : TF_DetailGrid5(ow
                                    {"Observação", tr("Observação"), 200}, {"Cabeças", tr("Cabeças"), 60}});
     DBGridGadoRecebido->setColumns({{"Espécie", tr("Espécie"), 160}, {"Quantidade", tr("Quantidade"), 80}});
     defineLotes();
+    defineMenus();
     definePesagem();
     defineNegociacaoPesoVivo();
     tbvTabelaDesconto->setColumns({{"desc_especie_gado", tr("Espécie"), 110},
@@ -467,10 +497,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
         travaOrdemAprovada(true);
 
     // 18. Bonus display.
-    const bool bonus = parametroCompra("PROGRAMA_BONUS") == 1;
-    korva::setVisible(DBCheckBoxBonus, bonus);
-    cxGrid2->setColumnVisible(cxGrid2->columnIndex(QStringLiteral("habilitado_ue")), bonus);
-    cxGrid1->setColumnWidth(int(ColunaPreco::Especie), bonus ? 54 : 154);
+    exibeBonus();
 
     // 19. Funrural display and the owner's rate.
     exibeFunrural();
@@ -753,6 +780,7 @@ void TF_OrdemCompraDetalhe::PageControl2Change(int)
                Q_Recebimento.isEmpty()
                    ? QVariant()
                    : Q_Recebimento.fieldByName(QStringLiteral("id_recebimento_gado"))->value());
+        habilitaMenuRecebimento();
     } else if (pagina == TabSheet5) {
         reabre(Q_Adiantamento, "ID_ORDEM_COMPRA_GADO", chave);
         reabre(Q_Total_Adiantamento, "ID_ORDEM_COMPRA_GADO", chave);
@@ -769,6 +797,9 @@ void TF_OrdemCompraDetalhe::PageControl2Change(int)
             Altera();
         }
         reabre(Q_LoteAbate, "ID_ORDEM_COMPRA", chave);
+        agrupaPorIdade_ = AgruparPorIdade();
+        cxGrid1->setColumnVisible(int(ColunaPreco::Idade),
+                                  agrupaPorIdade_ && pcLotePreco->currentWidget() != TabSheetPesoVivo);
         if (!Q_LoteAbate.isEmpty() && inteiro(ordem(), "Peso Morto") == 0) {
             reabreLotePreco();
             quantidade_anterior = inteiro(Q_LoteAbatePreco, "quantidade_acerto");
@@ -804,11 +835,124 @@ void TF_OrdemCompraDetalhe::somenteLeitura()
 {
     HabilitaControles(this, false);
     korva::setEnabled(B_Sair, true);
+    // The entries follow their buttons; those without one are switched here.
+    for (QAction *a : {Adiciona1, Adiciona2, Adiciona5, Modifica1, Modifica2, Exclui1, Exclui2,
+                       Exclui5, Detalhe1})
+        korva::setEnabled(a, false);
     // The data-aware radio groups are not among the kinds the control utility switches.
     for (QWidget *c : {static_cast<QWidget *>(DBCheckBox2), static_cast<QWidget *>(rgPesoMorto),
                        static_cast<QWidget *>(DBCheckBox4), static_cast<QWidget *>(cxDBRadioGroup1),
                        static_cast<QWidget *>(FretePagador)})
         korva::setEnabled(c, false);
+}
+
+void TF_OrdemCompraDetalhe::defineMenus()
+{
+    auto entrada = [this](korva::PopupMenu *menu, QAction *&acao, const char *nome,
+                          const QString &texto, const QKeySequence &atalho, QWidget *botao) {
+        if (!acao) {
+            acao = new QAction(this);
+            menu->addAction(acao);
+        }
+        acao->setObjectName(QString::fromLatin1(nome));
+        acao->setText(texto);
+        acao->setShortcut(atalho);
+        if (botao) {
+            new EntradaDoBotao(acao, botao);
+            korva::events(acao).onClick = [botao](QObject *) { korva::click(botao); };
+        }
+    };
+    auto menu = [this](korva::PopupMenu *&m, const char *nome, QWidget *grade) {
+        m = new korva::PopupMenu(this);
+        m->setObjectName(QString::fromLatin1(nome));
+        korva::setPopupMenu(grade, m);
+    };
+    const QKeySequence ins(Qt::Key_Insert);
+    const QKeySequence enter(Qt::Key_Return);
+    const QKeySequence del(Qt::CTRL | Qt::Key_Delete);
+
+    // Items: the base's line-grid menu.
+    korva::setPopupMenu(DBGrid13, PopupMenu2);
+    entrada(PopupMenu2, Adiciona1, "Adiciona1", tr("&Adiciona"), ins, SpeedButton6);
+    entrada(PopupMenu2, Modifica1, "Modifica1", tr("&Modifica"), enter, SpeedButton11);
+    entrada(PopupMenu2, Exclui1, "Exclui1", tr("&Exclui"), del, SpeedButton13);
+
+    menu(PopupMenuAdiantamento, "PopupMenuAdiantamento", DBGrid15);
+    entrada(PopupMenuAdiantamento, Adiciona2, "Adiciona2", tr("&Adiciona"), ins, SpeedButton18);
+    entrada(PopupMenuAdiantamento, Modifica2, "Modifica2", tr("&Modifica"), enter, SpeedButton19);
+    entrada(PopupMenuAdiantamento, Exclui2, "Exclui2", tr("&Exclui"), del, SpeedButton20);
+
+    // Receipts are made at the receiving; their entries only follow the received cattle.
+    menu(PopupMenuRecebimento, "PopupMenuRecebimento", DBGridRecebimento);
+    entrada(PopupMenuRecebimento, Adiciona3, "Adiciona3", tr("&Adiciona"), ins, nullptr);
+    entrada(PopupMenuRecebimento, Modifica3, "Modifica3", tr("&Modifica"), enter, nullptr);
+    entrada(PopupMenuRecebimento, Exclui3, "Exclui3", tr("&Exclui"), del, nullptr);
+
+    menu(PopupMenuFormaPagamento, "PopupMenuFormaPagamento", DBGrid14);
+    entrada(PopupMenuFormaPagamento, Adiciona5, "Adiciona5", tr("&Adiciona"), ins, SpeedButton15);
+    entrada(PopupMenuFormaPagamento, Exclui5, "Exclui5", tr("&Exclui"), del, SpeedButton16);
+
+    menu(PopupMenuLote, "PopupMenuLote", cxGrid2);
+    entrada(PopupMenuLote, Detalhe1, "Detalhe1", tr("&Detalhe"), {}, nullptr);
+    korva::events(Detalhe1).onClick = [this](QObject *sender) { SpeedButton39Click(sender); };
+    cxGrid2->onDblClick = [this](QObject *sender) { SpeedButton39Click(sender); };
+}
+
+void TF_OrdemCompraDetalhe::habilitaMenuRecebimento()
+{
+    const bool recebido = Q_GadoRecebido.isActive() && !Q_GadoRecebido.isEmpty();
+    for (QAction *a : {Adiciona3, Modifica3, Exclui3})
+        korva::setEnabled(a, recebido);
+}
+
+void TF_OrdemCompraDetalhe::SpeedButton39Click(QObject *)
+{
+    if (ordemEmEdicao()) {
+        Grava();
+        Altera();
+    }
+    auto reabreLotes = [this] {
+        reabre(Q_LoteAbate, "ID_ORDEM_COMPRA", numeroOrdem());
+        reabreLotePreco();
+    };
+    TF_OrdemCompraAlteraEscalaAbate *escala =
+        korva::createForm(F_OrdemCompraAlteraEscalaAbate, static_cast<QObject *>(this));
+    try {
+        escala->showModal();
+    } catch (...) {
+        escala->free();
+        F_OrdemCompraAlteraEscalaAbate = nullptr;
+        reabreLotes();
+        throw;
+    }
+    escala->free();
+    F_OrdemCompraAlteraEscalaAbate = nullptr;
+    reabreLotes();
+}
+
+void TF_OrdemCompraDetalhe::exibeBonus()
+{
+    // Without the bonus programme the lot totals show no bonus; the net value then only
+    // differs from the gross one by the Funrural, so it shows only where that is printed.
+    const bool bonus = parametroCompra("PROGRAMA_BONUS") == 1;
+    korva::setVisible(DBCheckBoxBonus, bonus);
+    cxGrid2->setColumnVisible(cxGrid2->columnIndex(QStringLiteral("habilitado_ue")), bonus);
+    for (QWidget *c : {static_cast<QWidget *>(lblPercFidelidade), static_cast<QWidget *>(DBText_perc_bonus_fidelidade),
+                       static_cast<QWidget *>(lblBonusFidelidade), static_cast<QWidget *>(DBText_bonus_fidelidade),
+                       static_cast<QWidget *>(lblPercUe), static_cast<QWidget *>(DBText_perc_bonus_ue),
+                       static_cast<QWidget *>(lblBonusUe), static_cast<QWidget *>(DBText_bonus_ue)})
+        korva::setVisible(c, bonus);
+    const bool liquido = bonus || parametro("IMPRIME_INSS") == 1;
+    korva::setVisible(lblValorLiquido, liquido);
+    korva::setVisible(DBText_valor_liquido, liquido);
+    cxGrid1->setColumnWidth(int(ColunaPreco::Especie), bonus ? 54 : 154);
+    rotuloValorTotal_ = !bonus;
+    traduzRotuloValorBruto();
+}
+
+void TF_OrdemCompraDetalhe::traduzRotuloValorBruto()
+{
+    lblValorBruto->setText(rotuloValorTotal_ ? tr("Valor Total") : tr("Valor Bruto"));
 }
 
 void TF_OrdemCompraDetalhe::AtivaBotoes(korva::DataSet &oc)

@@ -20,7 +20,11 @@
 
 #include <memory>
 
+class QAction;
 class QTabWidget;
+namespace korva {
+class PopupMenu;
+}
 class QTemporaryDir;
 
 // Commission type of an assessor: the type's key, whether it pays a percentage per species and
@@ -193,6 +197,7 @@ public slots:
 
     // Negotiation and logistics.
     void cxDBRadioGroup1Click(QObject *sender);
+    void cxDBRadioGroupNegociacaoClick(QObject *sender);
     void DBEDT_ResponsavelAbateExit(QObject *sender);
     void DBEDT_ResponsavelAbateKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
     void BTN_ResponsavelAbateClick(QObject *sender);
@@ -246,6 +251,8 @@ protected:
     void visibilidadeLotesAbate();
     void visibilidadeAbasPesoVivo();
     void somenteLeitura();
+    void exibeBonus();
+    void traduzRotuloValorBruto();
     void travaOrdemAprovada(bool abertura);
     void ativaBotaoAcerto();
     void habilitaTipoAbate();
@@ -361,6 +368,32 @@ private:
     void recalculaValoresExibidos();
     void pesquisaColunaPreco(ColunaPreco coluna);
 
+    // ---- the line grids' pop-up menus: each entry clicks its tab's button and is enabled
+    // with it; the receipts' entries follow the received cattle.
+public:
+    korva::PopupMenu *PopupMenuAdiantamento = nullptr;
+    QAction *Adiciona2 = nullptr;
+    QAction *Modifica2 = nullptr;
+    QAction *Exclui2 = nullptr;
+    korva::PopupMenu *PopupMenuRecebimento = nullptr;
+    QAction *Adiciona3 = nullptr;
+    QAction *Modifica3 = nullptr;
+    QAction *Exclui3 = nullptr;
+    korva::PopupMenu *PopupMenuFormaPagamento = nullptr;
+    QAction *Adiciona5 = nullptr;
+    QAction *Exclui5 = nullptr;
+    korva::PopupMenu *PopupMenuLote = nullptr;
+    QAction *Detalhe1 = nullptr;
+
+public slots:
+    // The slaughter-schedule editor of the order's lots (the lot menu's "&Detalhe" and a double
+    // click on the lot grid).
+    void SpeedButton39Click(QObject *sender);
+
+private:
+    void defineMenus();
+    void habilitaMenuRecebimento();
+
     // ---- carcass weighing of the current lot (U_OrdemCompraDetalhePesagem.cpp)
 public:
     // The company's purchase switches, readable by name from the weighing windows.
@@ -384,6 +417,8 @@ private:
     bool entidadeTemTipo(double idEntidade, const char *tipo);
     void ajustaAreaCliente();
     bool gerarRegistrosLigado_ = false;
+    bool agrupaPorIdade_ = false; // settlement by animal age: the lot prices show the age
+    bool rotuloValorTotal_ = false; // the gross-value label reads "Valor Total" (no bonus)
     bool somenteLeitura_ = false; // the order opened read-only (a closed settlement)
 
     // ---- receiving-order link, receiving property and property monitoring

@@ -370,8 +370,13 @@ void TF_OrdemCompraDetalhe::SpeedButton16Click(QObject *)
     Q_Forma_Pagamento.commitUpdates();
 }
 
-void TF_OrdemCompraDetalhe::Q_Forma_PagamentoBeforeInsert(korva::DataSet &)
+void TF_OrdemCompraDetalhe::Q_Forma_PagamentoBeforeInsert(korva::DataSet &ds)
 {
+    // An empty list is read again first: a term stored meanwhile shows beside the new one.
+    if (ds.isEmpty()) {
+        ds.close();
+        ds.open();
+    }
 }
 
 void TF_OrdemCompraDetalhe::Q_Forma_PagamentoAfterInsert(korva::DataSet &ds)
@@ -393,6 +398,8 @@ void TF_OrdemCompraDetalhe::Q_Forma_PagamentoBeforePost(korva::DataSet &ds)
     // Leaving the share column after this post must not post again.
     forma_pagamento = !(DBGrid14->selectedIndex() == ColunaPercentual
                         && ds.state() == korva::DataSetState::Edit);
+    if (korva::canFocus(DBGrid14))
+        setActiveControl(DBGrid14);
     DBGrid14->setSelectedIndex(ColunaCodigo);
 }
 

@@ -49,8 +49,13 @@ bool editando(const korva::DataSet &ds)
 }
 
 // The price grid's columns in the order of ColunaPreco, then the units of the class discount
-// and of the bonus. Band 0 "Pesagem", band 1 "Nota Fiscal de Entrada".
-std::vector<korva::GridViewColumn> colunasGridPreco()
+// and of the bonus. Band 0 "Pesagem", band 1 "Nota Fiscal de Entrada". The two species of the
+// invoice band show their names through the order's species lists.
+constexpr int kUnidadeDesconto = kColunasPreco;
+constexpr int kUnidadeBonus = kColunasPreco + 1;
+
+std::vector<korva::GridViewColumn> colunasGridPreco(const korva::DataSet &especiesPauta,
+                                                    const korva::DataSet &especiesNota)
 {
     const QString dinheiro = QStringLiteral("##,###,##0.00");
     struct Def {
@@ -100,10 +105,14 @@ std::vector<korva::GridViewColumn> colunasGridPreco()
         c.focusable = false;
         colunas.push_back(c);
     }
-    // The units sit after the grid's own columns, so they stay out of sight: shown, they would
-    // stretch their bands over the whole grid.
-    colunas[size_t(kColunasPreco)].visible = false;
-    colunas[size_t(kColunasPreco + 1)].visible = false;
+    // The units sit beside their values without a title of their own (an empty caption would
+    // show the field's name).
+    colunas[size_t(kUnidadeDesconto)].caption = QStringLiteral(" ");
+    colunas[size_t(kUnidadeBonus)].caption = QStringLiteral(" ");
+    colunas[size_t(C::EspeciePauta)].lookup = {&especiesPauta, QStringLiteral("id_especie_gado"),
+                                                QStringLiteral("descricao")};
+    colunas[size_t(C::EspecieNota)].lookup = {&especiesNota, QStringLiteral("id_especie_gado"),
+                                               QStringLiteral("descricao")};
     colunas[size_t(C::PesoLiquido)].summary = korva::GridViewColumn::Summary::Sum;
     colunas[size_t(C::PesoLiquido)].summaryFormat = dinheiro;
     colunas[size_t(C::PesoBruto)].summary = korva::GridViewColumn::Summary::Sum;
@@ -201,6 +210,7 @@ void TF_OrdemCompraDetalhe::defineLotes()
         Q_GadoRecebido.paramByName(QStringLiteral("ID_RECEBIMENTO_GADO"))
             .setValue(numero(ds, "id_recebimento_gado"));
         Q_GadoRecebido.open();
+        habilitaMenuRecebimento();
     };
 
     // ---- the lot grid and the price grid
@@ -227,7 +237,17 @@ void TF_OrdemCompraDetalhe::defineLotes()
     };
 
     cxGrid1->setBands({tr("Pesagem"), tr("Nota Fiscal de Entrada")});
-    cxGrid1->setColumns(colunasGridPreco());
+    cxGrid1->setColumns(colunasGridPreco(Q_EspecieGadoPauta, Q_EspecieGado));
+    // Each unit is shown right after its value.
+    std::vector<int> ordem;
+    for (int c = 0; c < kColunasPreco; ++c) {
+        ordem.push_back(c);
+        if (c == int(C::DescontoClassificacao))
+            ordem.push_back(kUnidadeDesconto);
+        else if (c == int(C::Bonus))
+            ordem.push_back(kUnidadeBonus);
+    }
+    cxGrid1->setColumnOrder(std::move(ordem));
     cxGrid1->onEditValueChanged = [this](int coluna) {
         if (coluna >= 0 && coluna < kColunasPreco)
             ValidaColunaPreco(C(coluna));
@@ -270,6 +290,7 @@ void TF_OrdemCompraDetalhe::desligaLotes()
     for (korva::GridView *grade : {static_cast<korva::GridView *>(cxGrid1), cxGrid2}) {
         grade->onFocusedRecordChanged = nullptr;
         grade->onCellClick = nullptr;
+        grade->onDblClick = nullptr;
         grade->onEditValueChanged = nullptr;
         grade->onCustomDrawCell = nullptr;
         grade->setDataSource(nullptr);
@@ -460,11 +481,21 @@ void TF_OrdemCompraDetalhe::PageControlPrecosLoteChange(int)
     Q_LoteAbatePreco.close();
     if (Q_LoteAbate.isActive() && !Q_LoteAbate.isEmpty())
         reabreLotePreco();
-    for (int c : {int(C::Classificacao), int(C::DescontoClassificacao), int(C::Qualidade),
-                  int(C::Idade), int(C::Rastreado), int(C::Bonus)})
+    for (int c : {int(C::Classificacao), int(C::DescontoClassificacao), kUnidadeDesconto,
+                  int(C::Qualidade), int(C::Rastreado), int(C::Bonus), kUnidadeBonus})
         cxGrid1->setColumnVisible(c, !vivo);
+    cxGrid1->setColumnVisible(int(C::Idade), !vivo && agrupaPorIdade_);
     cxGrid1->setColumnVisible(int(C::DescontoPeso), vivo);
     cxGrid1->setBandWidth(0, vivo ? 397 : 696);
+}
+
+void TF_OrdemCompraDetalhe::cxDBRadioGroupNegociacaoClick(QObject *)
+{
+    // The live-weight price page belongs to a live-weight order only.
+    const bool vivo = rgPesoMorto->itemIndex() == 1;
+    if (!vivo && pcLotePreco->currentWidget() == TabSheetPesoVivo)
+        pcLotePreco->setCurrentWidget(TabSheetCarcacas); // runs the page change
+    MostraAba(pcLotePreco, TabSheetPesoVivo, vivo);
 }
 
 // ---- the re-login -------------------------------------------------------------------------------

@@ -33,17 +33,6 @@ QString texto(const korva::DataSet &ds, const char *campo)
     return ds.fieldByName(QString::fromLatin1(campo))->asString();
 }
 
-// The keys of a lookup list, as the grid offers them.
-QStringList chaves(korva::Query &lista)
-{
-    QStringList valores;
-    if (!lista.isActive())
-        return valores;
-    for (int row = 0; row < lista.recordCount(); ++row)
-        valores << lista.valueAt(row, lista.field(0)).toString();
-    return valores;
-}
-
 bool naLista(korva::Query &lista, const QVariant &valor)
 {
     if (valor.isNull() || valor.toString().trimmed().isEmpty())
@@ -193,8 +182,9 @@ void TF_ReclassificacaoPesagens::ConfiguraColunasBandaB()
 
 void TF_ReclassificacaoPesagens::montaColunas()
 {
-    const auto lista = [](korva::DBGridColumn coluna, korva::Query &valores) {
-        coluna.pickList = chaves(valores);
+    // Key cells show the lists' names and edit in a drop-down list of them.
+    const auto lista = [](korva::DBGridColumn coluna, const korva::Query &valores, const char *chave) {
+        coluna.lookup = {&valores, QString::fromLatin1(chave), QStringLiteral("descricao")};
         return coluna;
     };
     const auto somenteLeitura = [](korva::DBGridColumn coluna) {
@@ -204,15 +194,18 @@ void TF_ReclassificacaoPesagens::montaColunas()
     const QString peso = QStringLiteral("##,###,##0.00");
     CXG_Pesagens->setColumns({
         somenteLeitura({QStringLiteral("SEQ"), tr("Seq."), 50}),
-        lista({QStringLiteral("ESPECIE_A"), tr("Espécie"), 70}, Q_Especie),
-        lista({QStringLiteral("TIPIFICACAO_A"), tr("Tipificação"), 80}, Q_TipificacaoA),
-        lista({QStringLiteral("QUALIDADE_A"), tr("Qualidade"), 80}, Q_QualidadeA),
+        lista({QStringLiteral("ESPECIE_A"), tr("Espécie"), 110}, Q_Especie, "id_especie_gado"),
+        lista({QStringLiteral("TIPIFICACAO_A"), tr("Tipificação"), 110}, Q_TipificacaoA, "id_tipificacao_gado"),
+        lista({QStringLiteral("QUALIDADE_A"), tr("Qualidade"), 100}, Q_QualidadeA, "id_qualidade_carcaca"),
         somenteLeitura({QStringLiteral("PESO_A"), tr("Peso Banda A"), 100, peso}),
-        lista({QStringLiteral("TIPIFICACAO_B"), tr("Tipificação"), 80, {}, bandaB_}, Q_TipificacaoB),
-        lista({QStringLiteral("QUALIDADE_B"), tr("Qualidade"), 80, {}, bandaB_}, Q_QualidadeB),
+        lista({QStringLiteral("TIPIFICACAO_B"), tr("Tipificação"), 110, {}, bandaB_}, Q_TipificacaoB,
+              "id_tipificacao_gado"),
+        lista({QStringLiteral("QUALIDADE_B"), tr("Qualidade"), 100, {}, bandaB_}, Q_QualidadeB,
+              "id_qualidade_carcaca"),
         somenteLeitura({QStringLiteral("PESO_B"), tr("Peso Banda B"), 100, peso}),
         somenteLeitura({QStringLiteral("PESO_TOTAL"), tr("Peso Total"), 100, peso}),
-        somenteLeitura({QStringLiteral("CLASSIFICACAO"), tr("Classificação Pesagem"), 160}),
+        somenteLeitura(lista({QStringLiteral("CLASSIFICACAO"), tr("Classificação Pesagem"), 160},
+                             Q_Classificacao, "id_classificacao_pesagem")),
     });
 }
 

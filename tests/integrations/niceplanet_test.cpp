@@ -704,6 +704,8 @@ TEST_F(NicePlanet, FileUploadsSendTheFormAndReadTheFileReply)
     EXPECT_EQ(requests[1].method, "POST");
     EXPECT_EQ(requests[1].header("X-Token"), "tok-123");
     EXPECT_EQ(requests[1].count("Content-Type"), 1u);
+    EXPECT_EQ(requests[1].header("Content-Type").rfind("multipart/form-data; boundary=", 0), 0u)
+        << requests[1].header("Content-Type");
     ASSERT_EQ(requests[1].parts.size(), 3u);
     EXPECT_EQ(requests[1].parts[0].name, "id_propriedade");
     EXPECT_EQ(requests[1].parts[0].content, "FAZ-9");
@@ -796,6 +798,36 @@ TEST_F(NicePlanet, PropertyLookup)
     }
     service_.answer("/propriedade", R"({"id":"P-5"})");
     EXPECT_THROW(c->listarPropriedade("MT-123", "701", "tok-dado"), std::exception);
+}
+
+TEST_F(NicePlanet, PropertyLookupTakesTheRanchersOwnDocumentBeforeTheEntitys)
+{
+    exec(conn_.get(), "UPDATE korva_ven.entidade SET cpf_cnpj = '12345678901' "
+                      "WHERE id_entidade = 501");
+    const struct
+    {
+        const char *doPecuarista;
+        std::string enviado;
+    } cases[] = {
+        {"'98765432100'", R"({"cpf":"987.654.321-00"})"},
+        {"'12.345.678/0001-99'", R"({"cpf":"12.345.678/0001-99"})"},
+        {"NULL", R"({"cpf":"123.456.789-01"})"},
+        {"''", R"({"cpf":"123.456.789-01"})"},
+    };
+    service_.answer("/propriedade", R"([{"id":"P-5","status":"Ativa"}])");
+    service_.answer("/pecuarista", R"([{"id":"R-9","status":"Ativo"}])");
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.doPecuarista);
+        exec(conn_.get(), std::string("UPDATE korva_pec.pecuarista SET cpf_cnpj = ")
+                              + k.doPecuarista + " WHERE id_entidade = 501");
+        service_.clear();
+        const TPropriedade p = cliente()->listarPropriedade("MT-123", "701", "tok-dado");
+        EXPECT_EQ(p.pecuarista.idPecuarista, "R-9");
+        const auto requests = service_.requests();
+        ASSERT_GE(requests.size(), 3u);
+        EXPECT_EQ(requests[2].path, "/pecuarista");
+        EXPECT_EQ(requests[2].body, k.enviado);
+    }
 }
 
 // ---- text helpers and the database functions

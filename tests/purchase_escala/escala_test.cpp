@@ -540,3 +540,34 @@ TEST_F(EscalaTest, DayNotExportedKeepsTheUsersRights)
          "VALUES (upper(session_user), 1, 0, 1)");
     escala(1, [&](Escala &e) { EXPECT_EQ(botoes(e), "0001011"); });
 }
+
+namespace {
+
+// The lot grid's "&Detalhe" and its double click open the editor; the order is saved first and
+// the lot list is read again when the editor closes.
+TEST_F(EscalaTest, TheLotMenuAndADoubleClickOpenTheEditorAndTheLotsAreReadAgain)
+{
+    altera(5, [&](TF_OrdemCompraDetalhe &w) {
+        w.PageControl2->setCurrentWidget(w.TabSheet12);
+        EXPECT_TRUE(w.Q_LoteAbate.isEmpty());
+        EXPECT_EQ(korva::popupMenu(w.cxGrid2), w.PopupMenuLote);
+        script->expect("F_OrdemCompraAlteraEscalaAbate", [&](korva::Form &f) {
+            korva::userClick(static_cast<Escala &>(f).B_Novo);
+            korva::userClick(static_cast<Escala &>(f).B_Sair);
+        });
+        w.Detalhe1->trigger();
+        EXPECT_EQ(F_OrdemCompraAlteraEscalaAbate, nullptr);
+        EXPECT_EQ(w.Q_LoteAbate.recordCount(), 1);
+        EXPECT_TRUE(w.MainTable->state() == korva::DataSetState::Edit);
+
+        script->expect("F_OrdemCompraAlteraEscalaAbate", [&](korva::Form &f) {
+            korva::userClick(static_cast<Escala &>(f).B_Sair);
+        });
+        w.cxGrid2->onDblClick(w.cxGrid2);
+    });
+    script->verify();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(scalar("SELECT count(*) FROM korva_pec.lote_abate WHERE id_ordem_compra_gado = 5"), "1");
+}
+
+} // namespace

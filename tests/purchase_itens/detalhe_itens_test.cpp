@@ -7,6 +7,10 @@
 #include "U_LoginOrdemCompra.h"
 
 #include "platform/db/field.h"
+#include "platform/ui/application.h"
+#include "platform/ui/popup_menu.h"
+
+#include <QAction>
 
 namespace {
 
@@ -156,4 +160,98 @@ TEST_F(DetalheItensTest, ChangingAnItemOfAnApprovedOrderAsksForTheLogin)
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_EQ(scalar("SELECT count(*) FROM korva.log_korva WHERE action = 'update'"), "1");
+}
+
+TEST_F(DetalheItensTest, AnEmptyTermListIsReadAgainBeforeATermIsAdded)
+{
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        ASSERT_TRUE(w.Q_Forma_Pagamento.isEmpty());
+        // Another user stores a term meanwhile.
+        exec("INSERT INTO korva_pec.forma_pagamento_ordem_compra "
+             "SELECT 900, 1, 1, 1, data_abate, 40, 'VI' FROM korva_pec.ordem_compra_gado "
+             "WHERE id_ordem_compra_gado = 1");
+        korva::userClick(w.SpeedButton15);
+        EXPECT_EQ(w.Q_Forma_Pagamento.state(), korva::DataSetState::Insert);
+        EXPECT_EQ(w.Q_Forma_Pagamento.recordCount(), 2);
+        w.Q_Forma_Pagamento.cancel();
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(DetalheItensTest, APostedTermTakesTheFocusBackToTheGridsFirstColumn)
+{
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        korva::userClick(w.SpeedButton15);
+        korva::DataSet &f = w.Q_Forma_Pagamento;
+        ASSERT_EQ(f.state(), korva::DataSetState::Insert);
+        f.fieldByName("Código")->setAsInteger(1);
+        f.fieldByName("DESCRICAO_FORMA_PAGAMENTO")->setAsString("A Vista");
+        f.fieldByName("SEQUENCIAL_ESPECIE_TITULO")->setAsInteger(1);
+        f.fieldByName("ESPECIE_TITULO")->setAsString("DP");
+        f.fieldByName("Data")->setValue(QDateTime(abate, QTime()));
+        f.fieldByName("Percentual")->setAsFloat(100);
+        w.DBGrid14->setSelectedIndex(5);
+        w.setActiveControl(w.DBEdit1);
+        ASSERT_NE(w.activeControl(), w.DBGrid14);
+        korva::Application::guard(w.DBGrid14, [&] { f.post(); });
+        EXPECT_EQ(w.activeControl(), w.DBGrid14);
+        EXPECT_EQ(w.DBGrid14->selectedIndex(), 0);
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(scalar("SELECT count(*) FROM korva_pec.forma_pagamento_ordem_compra"), "1");
+}
+
+// Each line grid has its pop-up menu; an entry is enabled with its tab's button and runs it.
+TEST_F(DetalheItensTest, LineGridMenusFollowTheirButtons)
+{
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        EXPECT_EQ(korva::popupMenu(w.DBGrid13), w.PopupMenu2);
+        EXPECT_EQ(korva::popupMenu(w.DBGrid14), w.PopupMenuFormaPagamento);
+        EXPECT_EQ(korva::popupMenu(w.DBGrid15), w.PopupMenuAdiantamento);
+        EXPECT_EQ(korva::popupMenu(w.DBGridRecebimento), w.PopupMenuRecebimento);
+        EXPECT_EQ(korva::popupMenu(w.cxGrid2), w.PopupMenuLote);
+        const struct
+        {
+            QAction *entrada;
+            QWidget *botao;
+        } cases[] = {
+            {w.Adiciona1, w.SpeedButton6}, {w.Modifica1, w.SpeedButton11},
+            {w.Exclui1, w.SpeedButton13},  {w.Adiciona2, w.SpeedButton18},
+            {w.Modifica2, w.SpeedButton19}, {w.Exclui2, w.SpeedButton20},
+            {w.Adiciona5, w.SpeedButton15}, {w.Exclui5, w.SpeedButton16},
+        };
+        for (const auto &k : cases) {
+            SCOPED_TRACE(k.entrada->objectName().toStdString());
+            EXPECT_EQ(k.entrada->isEnabled(), k.botao->isEnabled());
+            const bool antes = k.botao->isEnabled();
+            k.botao->setEnabled(!antes);
+            EXPECT_EQ(k.entrada->isEnabled(), !antes);
+            k.botao->setEnabled(antes);
+            EXPECT_EQ(k.entrada->isEnabled(), antes);
+        }
+        // "&Adiciona" of the payment terms starts a term as its button does.
+        ASSERT_TRUE(w.Adiciona5->isEnabled());
+        w.Adiciona5->trigger();
+        EXPECT_EQ(w.Q_Forma_Pagamento.state(), korva::DataSetState::Insert);
+        w.Q_Forma_Pagamento.cancel();
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(DetalheItensTest, TheReceiptMenuIsOffWhileNoCattleWasReceived)
+{
+    exec("INSERT INTO korva_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, "
+         "codigo_empresa) VALUES (1, 1, 1)");
+    for (bool recebido : {false, true}) {
+        SCOPED_TRACE(recebido);
+        if (recebido)
+            exec("INSERT INTO korva_pec.item_recebimento_gado (id_item_recebimento_gado, "
+                 "id_recebimento_gado, id_especie_gado, quantidade) VALUES (1, 1, 1, 20)");
+        altera(1, [&](TF_OrdemCompraDetalhe &w) {
+            w.PageControl2->setCurrentWidget(w.TabSheet9);
+            for (QAction *a : {w.Adiciona3, w.Modifica3, w.Exclui3})
+                EXPECT_EQ(a->isEnabled(), recebido) << a->objectName().toStdString();
+        });
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }

@@ -9,6 +9,8 @@
 #include "platform/db/field.h"
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QRadioButton>
 
 namespace ModalResult = korva::ModalResult;
 using korva::MessageKind;
@@ -543,4 +545,133 @@ TEST_F(LotesTest, ReLoginUnlocksPriceEditingForTheSessionUserOnly)
     db.attach(conn.get());
     for (const QString &r : {papel, outro})
         exec("DROP ROLE IF EXISTS " + r.toStdString());
+}
+
+// Without the bonus programme the totals panel shows no bonus and the net value only where the
+// Funrural is printed; the gross value then reads "Valor Total".
+TEST_F(LotesTest, BonusTotalsAndTheirLabelsFollowTheBonusProgramme)
+{
+    const struct
+    {
+        int programaBonus, imprimeInss;
+        bool bonus, liquido;
+        const char *rotulo;
+        int larguraEspecie;
+    } cases[] = {
+        {1, 1, true, true, "Valor Bruto", 54},
+        {1, 0, true, true, "Valor Bruto", 54},
+        {0, 1, false, true, "Valor Total", 154},
+        {0, 0, false, false, "Valor Total", 154},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(testing::Message() << "programa_bonus " << k.programaBonus << ", imprime_inss "
+                                        << k.imprimeInss);
+        exec("UPDATE korva_pec.parametro_ordem_compra_gado SET programa_bonus = "
+             + std::to_string(k.programaBonus) + " WHERE codigo_empresa = 1;"
+             "UPDATE korva_pec.parametros SET imprime_inss = " + std::to_string(k.imprimeInss)
+             + " WHERE codigo_empresa = 1");
+        altera(1, [&](TF_OrdemCompraDetalhe &w) {
+            for (QWidget *c : {static_cast<QWidget *>(w.DBCheckBoxBonus),
+                               static_cast<QWidget *>(w.lblBonusFidelidade),
+                               static_cast<QWidget *>(w.DBText_bonus_fidelidade),
+                               static_cast<QWidget *>(w.lblPercFidelidade),
+                               static_cast<QWidget *>(w.DBText_perc_bonus_fidelidade),
+                               static_cast<QWidget *>(w.lblBonusUe),
+                               static_cast<QWidget *>(w.DBText_bonus_ue),
+                               static_cast<QWidget *>(w.lblPercUe),
+                               static_cast<QWidget *>(w.DBText_perc_bonus_ue)})
+                EXPECT_EQ(korva::isVisible(c), k.bonus) << c->objectName().toStdString();
+            EXPECT_EQ(w.cxGrid2->isColumnVisible(w.cxGrid2->columnIndex("habilitado_ue")), k.bonus);
+            EXPECT_EQ(korva::isVisible(w.lblValorLiquido), k.liquido);
+            EXPECT_EQ(korva::isVisible(w.DBText_valor_liquido), k.liquido);
+            EXPECT_EQ(w.lblValorBruto->text(), k.rotulo);
+            EXPECT_EQ(w.cxGrid1->columnWidth(int(ColunaPreco::Especie)), k.larguraEspecie);
+        });
+    }
+}
+
+TEST_F(LotesTest, ChoosingTheNegotiationTypeShowsOrHidesTheLiveWeightPricePageAtOnce)
+{
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        auto vivoVisivel = [&] {
+            return w.pcLotePreco->isTabVisible(w.pcLotePreco->indexOf(w.TabSheetPesoVivo));
+        };
+        ASSERT_TRUE(vivoVisivel());
+        w.PageControl2->setCurrentWidget(w.TabSheet12);
+        w.pcLotePreco->setCurrentWidget(w.TabSheetPesoVivo);
+        w.rgPesoMorto->button(0)->click(); // "Peso de Carcaça (Morto)"
+        EXPECT_EQ(w.MainTable->fieldByName("Peso Morto")->asInteger(), 1);
+        EXPECT_FALSE(vivoVisivel());
+        EXPECT_EQ(w.pcLotePreco->currentWidget(), w.TabSheetCarcacas);
+        w.rgPesoMorto->button(1)->click(); // "Peso Vivo"
+        EXPECT_EQ(w.MainTable->fieldByName("Peso Morto")->asInteger(), 0);
+        EXPECT_TRUE(vivoVisivel());
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(LotesTest, TheAgeColumnFollowsSettlementByAnimalAge)
+{
+    for (int porIdade : {1, 0}) {
+        SCOPED_TRACE(porIdade);
+        exec("UPDATE korva_pec.parametro_ordem_compra_gado SET acerto_por_idade_animal = "
+             + std::to_string(porIdade) + " WHERE codigo_empresa = 1");
+        altera(2, [&](TF_OrdemCompraDetalhe &w) {
+            abreLote(w, 21);
+            EXPECT_EQ(w.cxGrid1->isColumnVisible(int(ColunaPreco::Idade)), porIdade == 1);
+            // The live-weight page never shows it.
+            w.pcLotePreco->setCurrentWidget(w.TabSheetPesoVivo);
+            EXPECT_FALSE(w.cxGrid1->isColumnVisible(int(ColunaPreco::Idade)));
+            w.pcLotePreco->setCurrentWidget(w.TabSheetCarcacas);
+            EXPECT_EQ(w.cxGrid1->isColumnVisible(int(ColunaPreco::Idade)), porIdade == 1);
+        });
+    }
+}
+
+TEST_F(LotesTest, PriceLinesShowSpeciesNamesAndTheUnitsBesideTheirValues)
+{
+    exec("INSERT INTO korva_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, "
+         "id_ordem_compra_gado, numero_nota, id_especie_gado) VALUES (1, 2, 10, 1), (2, 2, 11, 2);"
+         "UPDATE korva_pec.lote_abate_preco SET id_classificacao_pesagem = 1, tipo_bonus = 'P', "
+         "valor_bonus = 2 WHERE id_lote_abate_preco = 211");
+    altera(2, [&](TF_OrdemCompraDetalhe &w) {
+        abreLote(w, 21);
+        linha(w, 211);
+        korva::GridView *g = w.cxGrid1;
+        const int row = g->focusedRow();
+        EXPECT_EQ(g->cellText(row, int(ColunaPreco::EspeciePauta)), "Boi");
+        EXPECT_EQ(g->cellText(row, int(ColunaPreco::EspecieNota)), "Boi");
+        EXPECT_EQ(w.Q_LoteAbatePreco.fieldByName("ESPECIE_PAUTA")->asInteger(), 1);
+
+        // Each unit sits right after its value, and both show on the carcass page.
+        const QHeaderView *h = g->tableView()->horizontalHeader();
+        const int unidadeDesconto = g->columnIndex("UNIDADE_DESCONTO");
+        const int unidadeBonus = g->columnIndex("UNIDADE_BONUS");
+        EXPECT_EQ(h->visualIndex(unidadeDesconto),
+                  h->visualIndex(int(ColunaPreco::DescontoClassificacao)) + 1);
+        EXPECT_EQ(h->visualIndex(unidadeBonus), h->visualIndex(int(ColunaPreco::Bonus)) + 1);
+        EXPECT_TRUE(g->isColumnVisible(unidadeDesconto));
+        EXPECT_TRUE(g->isColumnVisible(unidadeBonus));
+        EXPECT_EQ(g->dataModel()->headerData(unidadeDesconto, Qt::Horizontal, Qt::DisplayRole).toString().trimmed(), "");
+        EXPECT_EQ(g->cellText(row, unidadeDesconto), "%");
+        EXPECT_EQ(g->cellText(row, unidadeBonus), "%");
+        w.pcLotePreco->setCurrentWidget(w.TabSheetPesoVivo);
+        EXPECT_FALSE(g->isColumnVisible(unidadeDesconto));
+        EXPECT_FALSE(g->isColumnVisible(unidadeBonus));
+    });
+}
+
+TEST_F(LotesTest, TheLotListCountsTheGreasePlantHeads)
+{
+    exec("INSERT INTO korva_pec.tipificacao_gado (id_tipificacao_gado, descricao, graxaria) "
+         "VALUES (3, 'Graxaria', 1);"
+         "UPDATE korva_pec.carcaca_pesagem SET id_tipificacao_gado = 3 "
+         "WHERE id_carcaca_pesagem IN (1, 2, 3);"
+         "UPDATE korva_pec.carcaca_pesagem SET id_tipificacao_gado = 2 WHERE id_carcaca_pesagem = 4");
+    altera(2, [&](TF_OrdemCompraDetalhe &w) {
+        abreLote(w, 21);
+        EXPECT_EQ(w.Q_LoteAbate.fieldByName("quantidade_graxaria")->asInteger(), 3);
+        const int coluna = w.cxGrid2->columnIndex("quantidade_graxaria");
+        EXPECT_EQ(w.cxGrid2->cellText(w.cxGrid2->focusedRow(), coluna), "3");
+    });
 }

@@ -7,6 +7,13 @@
 #include "platform/db/field.h"
 #include "platform/ui/components.h"
 #include "platform/ui/control_events.h"
+#include "platform/ui/data/db_grid.h"
+
+#include <QAbstractItemDelegate>
+#include <QComboBox>
+#include <QStyleOptionViewItem>
+
+#include <memory>
 
 using korva::test::ModalScript;
 
@@ -331,6 +338,39 @@ TEST_F(Reclassificacao, AUserWithoutTheUpdateRightCannotSaveTheCountsAndTheLotSt
     dialogs->verify();
     EXPECT_FALSE(confirmado);
     EXPECT_EQ(encerrado(), "aberto");
+}
+
+TEST_F(Reclassificacao, KeyCellsShowTheListsNamesAndTheirEditorWritesTheKeyChosen)
+{
+    TF_ReclassificacaoPesagens *w = abreJanela();
+    korva::DBGrid *grade = w->CXG_Pesagens;
+    QAbstractItemModel *m = grade->model();
+    // Row of sequence 7: ox, typification 54, quality 24, class 11.
+    const struct
+    {
+        int coluna;
+        QString texto;
+    } cases[] = {{1, "BOI"}, {2, "NORMAL"}, {3, "PADRÃO"}, {9, "BOI PESADO"}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.coluna);
+        EXPECT_EQ(m->data(m->index(0, k.coluna), Qt::DisplayRole).toString(), k.texto);
+    }
+
+    // The species cell edits in a list of names; choosing "VACA" writes its key.
+    const QModelIndex especie = m->index(0, 1);
+    grade->setCurrentIndex(especie);
+    std::unique_ptr<QWidget> editor(
+        grade->itemDelegate()->createEditor(grade->viewport(), QStyleOptionViewItem(), especie));
+    auto *lista = qobject_cast<QComboBox *>(editor.get());
+    ASSERT_NE(lista, nullptr);
+    ASSERT_EQ(lista->count(), 3);
+    EXPECT_EQ(lista->itemText(0), "BOI");
+    grade->itemDelegate()->setEditorData(lista, especie);
+    EXPECT_EQ(lista->currentText(), "BOI");
+    lista->setCurrentIndex(lista->findText("VACA"));
+    grade->itemDelegate()->setModelData(lista, m, especie);
+    EXPECT_EQ(w->Q_Pesagens.fieldByName("ESPECIE_A")->asInteger(), 2);
+    EXPECT_EQ(m->data(especie, Qt::DisplayRole).toString(), "VACA");
 }
 
 } // namespace

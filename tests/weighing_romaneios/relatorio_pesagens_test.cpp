@@ -86,8 +86,9 @@ TEST_F(RomaneiosTest, SevenCarcassesFillTwoColumns)
     }
     EXPECT_EQ(escrito(rd, 0, 13, 1), QString(80, QLatin1Char('=')));
     for (const auto &e : rd.escritas()) {
-        if (e.linha >= 9 && e.linha <= 12)
+        if (e.linha >= 9 && e.linha <= 12) {
             EXPECT_EQ(e.estilos, korva::TiposFonte{korva::TTipoFonte::comp17});
+        }
     }
 }
 

@@ -66,8 +66,9 @@ TEST_F(RomaneiosTest, DiscountedWeightsAndSequence)
     EXPECT_EQ(escrito(j, 0, 12, 63), "NORMAL");
     EXPECT_EQ(escrito(j, 0, 12, 73), "LEVE");
     for (const auto &e : j.escritas()) {
-        if (e.linha == 12 && (e.coluna == 36 || e.coluna == 43 || e.coluna == 50))
+        if (e.linha == 12 && (e.coluna == 36 || e.coluna == 43 || e.coluna == 50)) {
             EXPECT_EQ(e.estilos, korva::TiposFonte{korva::TTipoFonte::negrito});
+        }
     }
     EXPECT_EQ(escrito(i, 0, 12, 15), "100,00");
     EXPECT_EQ(escrito(i, 0, 12, 22), "101,00");
@@ -221,11 +222,12 @@ TEST_F(RomaneiosTest, SettlementFileOfEachLayout)
         QFile f(dir.filePath(nome));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
-        if (c.golden)
+        if (c.golden) {
             EXPECT_TRUE(confereGolden(semDataNemUsuario(bytes), QString::fromLatin1(c.golden)));
-        else
+        } else {
             EXPECT_TRUE(bytes.contains("PECUARISTA:  Maria das Dores Agropecuaria"))
                 << bytes.left(300).toStdString();
+        }
     }
 }
 

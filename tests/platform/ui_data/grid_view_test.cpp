@@ -9,10 +9,15 @@
 #include "platform/ui/data/grid_texts.h"
 #include "platform/ui/data/grid_view.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMenu>
+#include <QStyleOptionViewItem>
+
+#include <memory>
 
 using namespace korva;
 
@@ -350,4 +355,50 @@ TEST_F(GridViewTest, FocusingTheViewPutsTheUserInItsGrid)
     grid.setFocus();
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), grid.tableView());
+}
+
+TEST_F(GridViewTest, ALookupColumnShowsTheListsTextAndItsEditorWritesTheKey)
+{
+    linha.open();
+    GridViewColumn c = col("ID_LINHA", "Linha", 100);
+    c.lookup = {&linha, "id_linha", "descricao"};
+    const int coluna = grid.addColumn(c);
+    EXPECT_EQ(grid.cellText(0, coluna), "Suínos");
+    EXPECT_EQ(grid.cellText(1, coluna), "Ovinos");
+    EXPECT_EQ(grid.cellText(2, coluna), "");
+
+    QAbstractItemModel *m = grid.tableView()->model();
+    const QModelIndex celula = m->index(0, coluna);
+    grid.setFocusedRow(0);
+    QAbstractItemDelegate *d = grid.tableView()->itemDelegate();
+    std::unique_ptr<QWidget> editor(
+        d->createEditor(grid.tableView()->viewport(), QStyleOptionViewItem(), celula));
+    auto *lista = qobject_cast<QComboBox *>(editor.get());
+    ASSERT_NE(lista, nullptr);
+    ASSERT_EQ(lista->count(), 3);
+    EXPECT_EQ(lista->itemText(0), "Bovinos");
+    d->setEditorData(lista, celula);
+    EXPECT_EQ(lista->currentText(), "Suínos");
+    lista->setCurrentIndex(2);
+    d->setModelData(lista, m, celula);
+    EXPECT_EQ(conta.fieldByName("ID_LINHA")->asInteger(), 3);
+    EXPECT_EQ(grid.cellText(0, coluna), "Ovinos");
+    // A key the list lacks shows as it is.
+    conta.fieldByName("ID_LINHA")->setAsInteger(9);
+    EXPECT_EQ(grid.cellText(0, coluna), "9");
+    conta.cancel();
+}
+
+TEST_F(GridViewTest, ColumnsMayBeShownInAnotherOrderThanTheirIndexes)
+{
+    const QHeaderView *h = grid.tableView()->horizontalHeader();
+    grid.setColumnOrder({0, 2, 1});
+    EXPECT_EQ(h->visualIndex(2), 1);
+    EXPECT_EQ(h->visualIndex(1), 2);
+    EXPECT_EQ(h->visualIndex(3), 3);
+    // Handlers keep the indexes; a reset of the columns keeps the order.
+    EXPECT_EQ(grid.cellText(1, 1), "Sítio Novo");
+    grid.setColumns(grid.columns());
+    EXPECT_EQ(h->visualIndex(2), 1);
+    EXPECT_EQ(h->visualIndex(1), 2);
 }

@@ -261,6 +261,8 @@ QString DataSetModel::cellText(int viewRow, int column) const
         return {};
     if (!columns_.empty() && columns_[size_t(column)].checkBox)
         return {};
+    if (!columns_.empty() && columns_[size_t(column)].lookup.isSet())
+        return columns_[size_t(column)].lookup.textFor(set->valueAt(row, f));
     if (!columns_.empty() && !columns_[size_t(column)].displayFormat.isEmpty())
         return formatted(set->valueAt(row, f), f->dataType(),
                          columns_[size_t(column)].displayFormat);
@@ -282,6 +284,8 @@ QVariant DataSetModel::data(const QModelIndex &index, int role) const
         const Field *f = fieldAt(column);
         if (set && f && dataRow(index.row()) == set->currentRow())
             return fieldEditText(f);
+        if (columnAt(column).lookup.isSet())
+            return convert::toString(cellValue(index.row(), column)); // the key, not its text
         return cellText(index.row(), column);
     }
     case Qt::CheckStateRole:

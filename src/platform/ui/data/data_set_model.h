@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lookup_list.h"
+
 #include "platform/db/data_source_listener.h"
 
 #include <QAbstractTableModel>
@@ -33,6 +35,7 @@ public:
         bool checkBox = false;    // shown as a check box of the two values below
         QString checkedValue = QStringLiteral("1");
         QString uncheckedValue = QStringLiteral("0");
+        LookupList lookup;        // set: the cell shows the list's text for its key
     };
     // Colours a view asks for each painted cell; a handler may change them.
     struct CellStyle {

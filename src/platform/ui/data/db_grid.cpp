@@ -33,6 +33,8 @@ public:
                           const QModelIndex &index) const override
     {
         const DBGridColumn column = grid_->column(index.column());
+        if (column.lookup.isSet())
+            return column.lookup.createEditor(parent);
         if (!column.pickList.isEmpty()) {
             auto *combo = new QComboBox(parent);
             combo->addItems(column.pickList);
@@ -46,7 +48,10 @@ public:
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
     {
         if (auto *combo = qobject_cast<QComboBox *>(editor)) {
-            combo->setCurrentIndex(combo->findText(index.data(Qt::EditRole).toString()));
+            if (grid_->column(index.column()).lookup.isSet())
+                LookupList::setEditorKey(combo, index.data(Qt::EditRole).toString());
+            else
+                combo->setCurrentIndex(combo->findText(index.data(Qt::EditRole).toString()));
             return;
         }
         const QString mask = grid_->column(index.column()).editMask;
@@ -60,7 +65,10 @@ public:
                       const QModelIndex &index) const override
     {
         if (auto *combo = qobject_cast<QComboBox *>(editor)) {
-            model->setData(index, combo->currentText(), Qt::EditRole);
+            model->setData(index, grid_->column(index.column()).lookup.isSet()
+                                      ? LookupList::editorKey(combo)
+                                      : combo->currentText(),
+                           Qt::EditRole);
             return;
         }
         const QString mask = grid_->column(index.column()).editMask;
@@ -184,6 +192,7 @@ void DBGrid::setColumns(std::vector<DBGridColumn> columns)
         m.displayFormat = c.displayFormat;
         m.alignment = c.alignment;
         m.readOnly = c.readOnly;
+        m.lookup = c.lookup;
         modelColumns.push_back(m);
     }
     columnsChanged_ = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lookup_list.h"
+
 #include <QString>
 #include <QStringList>
 #include <Qt>
@@ -32,6 +34,8 @@ struct DBGridColumn {
     QStringList pickList;
     // Edit mask of the cell editor in the system's notation (see EditMask); empty: none.
     QString editMask;
+    // A key column shown through a list (set in code; a design declares none).
+    LookupList lookup;
 
     // "FIELD;Title;width;left|right|center;hidden readonly;pick|list|values;format;mask"
     // (trailing parts may be left out; the mask is the rest of the line, its own ";" included),

@@ -9,6 +9,7 @@
 #include "platform/db/value_convert.h"
 #include "platform/ui/application.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
@@ -24,13 +25,46 @@ namespace korva {
 
 namespace {
 
-// Selected cells take the colours the handler gave them.
+// Selected cells take the colours the handler gave them. A lookup column edits in a drop-down
+// list of the list's texts and writes the key chosen.
 class CellDelegate : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        const LookupList lookup = lookupOf(index);
+        if (lookup.isSet())
+            return lookup.createEditor(parent);
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        if (auto *combo = qobject_cast<QComboBox *>(editor); combo && lookupOf(index).isSet()) {
+            LookupList::setEditorKey(combo, index.data(Qt::EditRole).toString());
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override
+    {
+        if (auto *combo = qobject_cast<QComboBox *>(editor); combo && lookupOf(index).isSet()) {
+            model->setData(index, LookupList::editorKey(combo), Qt::EditRole);
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
 protected:
+    static LookupList lookupOf(const QModelIndex &index)
+    {
+        const auto *model = qobject_cast<const DataSetModel *>(index.model());
+        return model ? model->columnAt(index.column()).lookup : LookupList();
+    }
+
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
@@ -283,6 +317,7 @@ void GridView::pushColumns()
         m.checkBox = c.checkBox;
         m.checkedValue = c.checkedValue;
         m.uncheckedValue = c.uncheckedValue;
+        m.lookup = c.lookup;
         modelColumns.push_back(m);
         if (c.sortOrder != GridViewColumn::Sort::None && sorted < 0)
             sorted = i;
@@ -290,6 +325,12 @@ void GridView::pushColumns()
     dataModel()->setColumns(std::move(modelColumns));
     if (sorted >= 0)
         setColumnSortOrder(sorted, columns_[size_t(sorted)].sortOrder);
+}
+
+void GridView::setColumnOrder(std::vector<int> order)
+{
+    order_ = std::move(order);
+    applyLayout();
 }
 
 void GridView::applyLayout()
@@ -305,6 +346,15 @@ void GridView::applyLayout()
             header->resizeSection(i, c.width);
         }
         view_->setColumnHidden(i, !c.visible);
+    }
+    // The order shown; a reset of the columns puts the sections back in index order.
+    for (int visual = 0; visual < int(order_.size()); ++visual) {
+        const int logical = order_[size_t(visual)];
+        if (logical < 0 || logical >= columnCount())
+            continue;
+        const int from = header->visualIndex(logical);
+        if (from >= 0 && from != visual)
+            header->moveSection(from, visual);
     }
     const int sorted = sortedColumn();
     header->setSortIndicatorShown(sorted >= 0);

@@ -70,6 +70,9 @@ public:
     // The column whose order sorts the rows (-1: none).
     int sortedColumn() const;
     void setColumnSummary(int index, GridViewColumn::Summary summary, const QString &format = {});
+    // The columns' indexes in the order they are shown, from the left (columns left out follow
+    // in index order). Handlers keep addressing columns by index.
+    void setColumnOrder(std::vector<int> order);
 
     // Columns share the view's width; changing it changes theirs.
     bool columnAutoWidth() const { return autoWidth_; }
@@ -155,6 +158,7 @@ private:
     bool autoWidth_ = false;
     bool multiSelect_ = false;
     bool applying_ = false;
+    std::vector<int> order_; // visual order of the column indexes (empty: index order)
     mutable bool summariesValid_ = false;
     mutable std::vector<double> summaries_;
     mutable std::vector<int> summaryCounts_;

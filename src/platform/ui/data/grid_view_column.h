@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lookup_list.h"
+
 #include <QString>
 #include <Qt>
 
@@ -40,6 +42,9 @@ struct GridViewColumn {
     // Footer summary: kind and display mask (for example "Total:,0" or "#,##0.00").
     Summary summary = Summary::None;
     QString summaryFormat;
+    // A key column shown through a list: the cell shows the list's text and edits in a
+    // drop-down list of its texts.
+    LookupList lookup;
 };
 
 } // namespace korva

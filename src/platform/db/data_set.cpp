@@ -810,7 +810,24 @@ void DataSet::writePending(const std::vector<PendingChange> &changes)
                 *type = DataType::Unknown;
                 return {};
             };
-            writeChange(change.kind, lookup);
+            Row *target = change.row;
+            ValueStore store = [this, target](const QString &name, const QVariant &value) {
+                if (!target)
+                    return; // a deleted row keeps nothing
+                for (Field *field : dataFields_) {
+                    if (field->name_.compare(name, Qt::CaseInsensitive) != 0)
+                        continue;
+                    if (!target->values) {
+                        const size_t n = dataFields_.size();
+                        target->values = std::make_unique<std::vector<QVariant>>(n);
+                        for (size_t i = 0; i < n; ++i)
+                            (*target->values)[i] = baseValue(*target, int(i));
+                    }
+                    (*target->values)[size_t(field->slot_)] = convert::toType(value, field->type_);
+                    return;
+                }
+            };
+            writeChange(change.kind, lookup, store);
             ++written;
         }
     } catch (...) {
@@ -826,7 +843,7 @@ void DataSet::writePending(const std::vector<PendingChange> &changes)
     markWritten(changes.size());
 }
 
-void DataSet::writeChange(UpdateKind, const ValueLookup &)
+void DataSet::writeChange(UpdateKind, const ValueLookup &, const ValueStore &)
 {
     throw usageError(name_, QStringLiteral("No update object"));
 }

@@ -11,7 +11,6 @@
 #include "user_error.h"
 
 #include "platform/db/field.h"
-#include "platform/db/transaction_scope.h"
 #include "platform/silent_abort.h"
 #include "platform/ui/application.h"
 #include "platform/ui/components.h"
@@ -130,10 +129,10 @@ void TF_OrdemCompraDetalhe::AtualizaAliquotaComissaoItens()
         else
             aliquota->setAsFloat(0);
         Q_Item_Ordem_Compra_Gado.post();
+        Q_Item_Ordem_Compra_Gado.applyUpdates();
+        Q_Item_Ordem_Compra_Gado.commitUpdates();
         Q_Item_Ordem_Compra_Gado.next();
     }
-    // Every item's new rate is saved as one unit.
-    korva::saveUpdates(Q_Item_Ordem_Compra_Gado);
 }
 
 void TF_OrdemCompraDetalhe::AtivaEntidade(double codigo)

@@ -299,7 +299,8 @@ void TF_OrdemCompra::ConfereVersaoLida(korva::DataSet &ordem)
         return;
     korva::RowVersion::lockUnchanged(*banco, QStringLiteral("korva_pec.ordem_compra_gado"),
                                      QStringLiteral("id_ordem_compra_gado"),
-                                     ordem.fieldByName(NumeroOrdem)->value(), versao->value());
+                                     ordem.fieldByName(NumeroOrdem)->value(),
+                                     ordem.storedValue(korva::RowVersion::field()));
 }
 
 void TF_OrdemCompra::fecharOrdemCompraGado()
@@ -910,12 +911,14 @@ void TF_OrdemCompraDetalhe::btnModificarClick(QObject *)
         if (!banco)
             banco = DataModule_Library->Database1;
         korva::TransactionScope escopo(*banco);
+        TF_OrdemCompra::ConfereVersaoLida(oc);
         korva::Query bloco;
         bloco.setDatabaseName(QStringLiteral("Data_Base"));
         bloco.sql().setLines({QStringLiteral(
             "CALL pkg_ordem_compra_gado.gera_log_modificao_oc(:id_ordem_compra_gado)")});
         bloco.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(numeroOrdem());
         bloco.execute();
+        TF_OrdemCompra::AtualizaSituacaoLida(oc);
         const QVariant modifica = BuscaValor(QStringLiteral("korva_pec.ordem_compra_gado"),
                                              QStringLiteral("ID_MODIFICA_OC"),
                                              QStringLiteral("id_ordem_compra_gado"), {},

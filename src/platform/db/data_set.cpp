@@ -720,6 +720,16 @@ void DataSet::setStoredValue(const QString &fieldName, const QVariant &value)
         (*row.values)[size_t(field->slot_)] = lido;
 }
 
+QVariant DataSet::storedValue(const QString &fieldName) const
+{
+    checkActive();
+    const Field *field = fieldByName(fieldName);
+    if (field->kind_ == FieldKind::Calculated || cur_ < 0 || state_ == DataSetState::Insert)
+        return {};
+    const Row &row = rows_[size_t(cur_)];
+    return row.applied ? rowValue(row, field->slot_) : baseValue(row, field->slot_);
+}
+
 // ---- cached updates ------------------------------------------------------------------------
 
 void DataSet::setCachedUpdates(bool on)

@@ -112,6 +112,9 @@ public:
     // routine changed the stored row, and the lost-update check must not take that for another
     // user's change. The value shown (and any pending edit) stays as it is.
     void setStoredValue(const QString &fieldName, const QVariant &value);
+    // What the current row's next save compares the field with: the value it was read with, or
+    // what a write of the row already applied stored (a row version it returned).
+    QVariant storedValue(const QString &fieldName) const;
     bool updatesPending() const;
     UpdateStatus updateStatus() const;
 

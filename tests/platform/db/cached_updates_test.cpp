@@ -616,4 +616,39 @@ TEST_F(CachedUpdatesTest, SaveUpdatesWritesEveryChangeAsOneUnitOrNone)
     EXPECT_EQ(items(), "1:um 2:dois 3:tres 4:quatro 5:repetido");
 }
 
+TEST_F(CachedUpdatesTest, ARoutineOfTheSessionIsFollowedAndAnotherUsersSaveIsRefusedBeforeIt)
+{
+    namespace RV = korva::RowVersion;
+    upd_.modifySql().setText(
+        QStringLiteral("update dbtest.item set nome = :NOME where id = :\"OLD_Número Item\"")
+        + RV::check() + RV::returning());
+    q_->sql().setText(QStringLiteral("select id as \"Número Item\", nome, ") + RV::column("i")
+                      + QStringLiteral(" from dbtest.item i order by id"));
+    q_->open();
+    const QString tabela = QStringLiteral("dbtest.item");
+    const QString chave = QStringLiteral("id");
+    // Before the routine: the row as read is locked and compared.
+    EXPECT_NO_THROW(RV::lockUnchanged(*db_, tabela, chave, 1, q_->storedValue(RV::field())));
+    // The routine writes the row; the row takes the version it left and saves on top of it.
+    run("update dbtest.item set nome = 'rotina' where id = 1");
+    q_->setStoredValue(RV::field(), RV::stored(*db_, tabela, chave, 1));
+    EXPECT_EQ(q_->storedValue(RV::field()), RV::stored(*db_, tabela, chave, 1));
+    setNome(QStringLiteral("depois da rotina"));
+    EXPECT_NO_THROW(q_->applyUpdates());
+    // Applied, the next save compares the version the write returned.
+    EXPECT_EQ(q_->storedValue(RV::field()), RV::stored(*db_, tabela, chave, 1));
+    q_->commitUpdates();
+    // Another user stores the row: the check before a routine refuses with the layer's text.
+    auto other = TestDatabase::instance().connect();
+    korva::test::exec(other.get(), "update dbtest.item set nome = 'outro' where id = 1");
+    try {
+        RV::lockUnchanged(*db_, tabela, chave, 1, q_->storedValue(RV::field()));
+        FAIL() << "the check should refuse";
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("O registro foi alterado ou excluído por outro usuário."));
+        EXPECT_EQ(e.sqlState(), QStringLiteral("02000"));
+    }
+    EXPECT_EQ(items(), "1:outro 2:dois 3:tres");
+}
+
 } // namespace

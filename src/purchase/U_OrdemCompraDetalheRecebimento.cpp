@@ -510,7 +510,8 @@ void TF_OrdemCompraDetalhe::CriaMonitoramento()
         QStringLiteral("            then 1 else 0 end propriedade_principal,"),
         QStringLiteral(
             "       case when m.id_propriedade_rural = CAST(:ID_PROPRIEDADE_RURAL_RECEB AS numeric)"),
-        QStringLiteral("            then 1 else 0 end propriedade_recebimento"),
+        QStringLiteral("            then 1 else 0 end propriedade_recebimento, ")
+            + korva::RowVersion::column(QStringLiteral("m")),
         QStringLiteral("  from korva_pec.ordem_compra_monitoramento m"),
         QStringLiteral(
             "  left join korva_pec.propriedade_rural pr on pr.id_propriedade_rural = m.id_propriedade_rural"),
@@ -535,12 +536,15 @@ void TF_OrdemCompraDetalhe::CriaMonitoramento()
         QStringLiteral("  (") + colunasMonitoramento().join(QStringLiteral(", "))
             + QLatin1Char(')'),
         QStringLiteral("values (") + valores.join(QStringLiteral(", ")) + QLatin1Char(')'),
+        korva::RowVersion::returning(),
     });
     QStringList modifica{
         QStringLiteral("update /*PRG# 3362*/ korva_pec.ordem_compra_monitoramento set")};
     modifica << atribuicoes.join(QStringLiteral(",\n"));
     modifica << QStringLiteral(
         " where id_ordem_compra_monitoramento = :OLD_id_ordem_compra_monitoramento");
+    // A request another user stored since the list was read is not put back.
+    modifica << korva::RowVersion::check() << korva::RowVersion::returning();
     UpdateSQLOrdemCompraMonitoramento.modifySql().setLines(modifica);
     q.afterInsert = [this](korva::DataSet &ds) { Q_OrdemCompraMonitoramentoAfterInsert(ds); };
     q.afterPost = [this](korva::DataSet &ds) { Q_OrdemCompraMonitoramentoAfterPost(ds); };

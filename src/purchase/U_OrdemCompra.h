@@ -211,6 +211,9 @@ public:
     bool UsuarioAprovador();
     // The order row takes its stored state as read, after a routine changed it on the server.
     static void AtualizaSituacaoLida(korva::DataSet &ordem);
+    // Before a routine writes the order row: refuses ("O registro foi alterado ou excluído por
+    // outro usuário.") when another user stored the row since it was read, and locks it.
+    static void ConfereVersaoLida(korva::DataSet &ordem);
 };
 
 // The register opened last (a modal one only while it is open).

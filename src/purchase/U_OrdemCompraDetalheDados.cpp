@@ -8,6 +8,7 @@
 #include "funcoes_globais.h"
 
 #include "platform/db/field.h"
+#include "platform/db/update_sql.h"
 
 namespace {
 
@@ -69,7 +70,8 @@ void TF_OrdemCompraDetalhe::defineDados()
         QStringLiteral("       a.tipo_conta, a.deduz_acerto_final,"),
         QStringLiteral("       case a.deduz_acerto_final when 0 then 'Não' else 'Sim' end \"Deduzir\","),
         QStringLiteral("       a.sequencial_especie_titulo, a.codigo_empenho, a.codigo_empresa_local,"),
-        QStringLiteral("       em.razao_social razao_social_empresa, a.sequencial_titulo_pagar"),
+        QStringLiteral("       em.razao_social razao_social_empresa, a.sequencial_titulo_pagar, ")
+            + korva::RowVersion::column(QStringLiteral("a")),
         QStringLiteral("  from korva_pec.adiantamento_compra_gado a"),
         QStringLiteral("  join korva_fin.banco b on b.codigo_banco = a.codigo_banco"),
         QStringLiteral("  left join korva_fis.empresa em on em.codigo_empresa = a.codigo_empresa_local"),
@@ -87,6 +89,7 @@ void TF_OrdemCompraDetalhe::defineDados()
         QStringLiteral("   :\"Banco\", :\"Agência\", :digito_agencia, :\"Conta Corrente\", :digito_conta_corrente,"),
         QStringLiteral("   :tipo_conta, :deduz_acerto_final, :sequencial_especie_titulo, :codigo_empenho,"),
         QStringLiteral("   :codigo_empresa_local)"),
+        korva::RowVersion::returning(),
     });
     UpdAdiantamento.modifySql().setLines({
         QStringLiteral("update /*PRG# 3362*/ korva_pec.adiantamento_compra_gado"),
@@ -100,10 +103,13 @@ void TF_OrdemCompraDetalhe::defineDados()
         QStringLiteral("       codigo_empenho = :codigo_empenho, codigo_empresa_local = :codigo_empresa_local,"),
         QStringLiteral("       sequencial_titulo_pagar = :sequencial_titulo_pagar"),
         QStringLiteral(" where id_adiantamento_compra_gado = :OLD_id_adiantamento_compra_gado"),
+        korva::RowVersion::check(),
+        korva::RowVersion::returning(),
     });
     UpdAdiantamento.deleteSql().setLines({
         QStringLiteral("delete from /*PRG# 3362*/ korva_pec.adiantamento_compra_gado"),
         QStringLiteral(" where id_adiantamento_compra_gado = :OLD_id_adiantamento_compra_gado"),
+        korva::RowVersion::check(),
     });
     chaveDaSequencia(Q_Adiantamento, "id_adiantamento_compra_gado",
                      "KORVA_PEC.SQ_ADIANTAMENTO_COMPRA_GADO");
@@ -116,7 +122,7 @@ void TF_OrdemCompraDetalhe::defineDados()
         QStringLiteral("select /*PRG# 3362*/ la.id_lote_abate, la.id_ordem_compra_gado, la.numero_lote,"),
         QStringLiteral("       la.sequencia, la.data, la.data_inicio, la.data_fim, la.data_encerramento,"),
         QStringLiteral("       coalesce(la.data_liberacao_fat, la.data_liberacao_fat_wf) data_liberacao_fat,"),
-        QStringLiteral("       la.habilitado_ue, la.observacoes_acerto,"),
+        QStringLiteral("       la.habilitado_ue, la.observacoes_acerto, ") + korva::RowVersion::column(QStringLiteral("la")) + QLatin1Char(','),
         QStringLiteral("       ent.nome pecuarista, pr.descricao procedencia,"),
         QStringLiteral("       (select string_agg(distinct e.descricao, ', ')"),
         QStringLiteral("          from korva_pec.item_ordem_compra_gado i"),
@@ -157,6 +163,8 @@ void TF_OrdemCompraDetalhe::defineDados()
         QStringLiteral("update /*PRG# 3362*/ korva_pec.lote_abate"),
         QStringLiteral("   set observacoes_acerto = :observacoes_acerto, habilitado_ue = :habilitado_ue"),
         QStringLiteral(" where id_lote_abate = :OLD_id_lote_abate"),
+        korva::RowVersion::check(),
+        korva::RowVersion::returning(),
     });
 
     // Every computed column of a price line is worked out by the server in numeric, so the
@@ -177,7 +185,7 @@ void TF_OrdemCompraDetalhe::defineDados()
         QStringLiteral("       t.id_tipificacao_gado, tg.descricao desc_tipificacao_gado,"),
         QStringLiteral("       t.id_qualidade_carcaca, q.descricao desc_qualidade_carcaca,"),
         QStringLiteral("       o.percentual_desconto, o.data_alteracao, o.usuario_alteracao, o.data_criacao,"),
-        QStringLiteral("       o.usuario_criacao"),
+        QStringLiteral("       o.usuario_criacao, ") + korva::RowVersion::column(QStringLiteral("o")),
         QStringLiteral("  from korva_pec.ordem_compra_tabela_desconto o"),
         QStringLiteral("  join korva_pec.tabela_desconto t on t.id_tabela_desconto = o.id_tabela_desconto"),
         QStringLiteral("  join korva_fis.empresa em on em.codigo_empresa = t.codigo_empresa"),
@@ -192,6 +200,8 @@ void TF_OrdemCompraDetalhe::defineDados()
         QStringLiteral("   set percentual_desconto = :percentual_desconto,"),
         QStringLiteral("       data_alteracao = LOCALTIMESTAMP(0), usuario_alteracao = upper(session_user)"),
         QStringLiteral(" where id_oc_tabela_desconto = :OLD_id_oc_tabela_desconto"),
+        korva::RowVersion::check(),
+        korva::RowVersion::returning(),
     });
     formatoMoeda(Q_TabelaDesconto, {"percentual_desconto"});
     formatoMoeda(Q_TabelaDesconto, {"peso_inicial", "peso_final"}, "##,###,##0.000");
@@ -201,7 +211,8 @@ void TF_OrdemCompraDetalhe::defineDados()
         QStringLiteral("       acb.id_conta_corrente_entidade, c.codigo_banco, b.descricao, c.agencia,"),
         QStringLiteral("       c.digito_agencia, c.conta, c.digito_conta,"),
         QStringLiteral("       case c.tipo_conta when 1 then 'Corrente' else 'Poupança' end tipo_conta,"),
-        QStringLiteral("       c.tipo, c.tipo_pessoa_favorecido, c.cnpj_cpf_favorecido, en.nome favorecido"),
+        QStringLiteral("       c.tipo, c.tipo_pessoa_favorecido, c.cnpj_cpf_favorecido, en.nome favorecido, ")
+            + korva::RowVersion::column(QStringLiteral("acb")),
         QStringLiteral("  from korva_pec.acerto_conta_bancaria acb"),
         QStringLiteral("  join korva_fin.conta_corrente_entidade c"),
         QStringLiteral("    on c.id_conta_corrente_entidade = acb.id_conta_corrente_entidade"),
@@ -214,6 +225,7 @@ void TF_OrdemCompraDetalhe::defineDados()
         QStringLiteral("insert into /*PRG# 3362*/ korva_pec.acerto_conta_bancaria"),
         QStringLiteral("  (id_acerto_conta_bancaria, id_ordem_compra_gado, id_conta_corrente_entidade)"),
         QStringLiteral("values (:id_acerto_conta_bancaria, :id_ordem_compra_gado, :id_conta_corrente_entidade)"),
+        korva::RowVersion::returning(),
     });
     UpdAcertoContasBancarias.modifySql().setLines({
         QStringLiteral("update /*PRG# 3362*/ korva_pec.acerto_conta_bancaria"),
@@ -221,10 +233,13 @@ void TF_OrdemCompraDetalhe::defineDados()
         QStringLiteral("       id_ordem_compra_gado = :id_ordem_compra_gado,"),
         QStringLiteral("       id_conta_corrente_entidade = :id_conta_corrente_entidade"),
         QStringLiteral(" where id_acerto_conta_bancaria = :OLD_id_acerto_conta_bancaria"),
+        korva::RowVersion::check(),
+        korva::RowVersion::returning(),
     });
     UpdAcertoContasBancarias.deleteSql().setLines({
         QStringLiteral("delete from /*PRG# 3362*/ korva_pec.acerto_conta_bancaria"),
         QStringLiteral(" where id_acerto_conta_bancaria = :OLD_id_acerto_conta_bancaria"),
+        korva::RowVersion::check(),
     });
     chaveDaSequencia(Q_AcertoContasBancarias, "id_acerto_conta_bancaria",
                      "KORVA_PEC.SQ_ACERTO_CONTA_BANCARIA");
@@ -234,7 +249,7 @@ void TF_OrdemCompraDetalhe::defineDados()
         QStringLiteral("select /*PRG# 3362*/ m.id_ordem_compra_monitoramento, m.id_ordem_compra_gado,"),
         QStringLiteral("       m.id_propriedade_rural, pr.descricao desc_propriedade, m.id_solicitacao,"),
         QStringLiteral("       m.data_solicitacao, m.status_solicitacao, m.status_monitoramento,"),
-        QStringLiteral("       m.id_monitoramento"),
+        QStringLiteral("       m.id_monitoramento, ") + korva::RowVersion::column(QStringLiteral("m")),
         QStringLiteral("  from korva_pec.ordem_compra_monitoramento m"),
         QStringLiteral("  left join korva_pec.propriedade_rural pr on pr.id_propriedade_rural = m.id_propriedade_rural"),
         QStringLiteral(" where m.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
@@ -248,6 +263,7 @@ void TF_OrdemCompraDetalhe::defineDados()
         QStringLiteral("values (:id_ordem_compra_monitoramento, :id_ordem_compra_gado, :id_propriedade_rural,"),
         QStringLiteral("   :id_solicitacao, :data_solicitacao, :status_solicitacao, :status_monitoramento,"),
         QStringLiteral("   :id_monitoramento)"),
+        korva::RowVersion::returning(),
     });
     UpdateSQLOrdemCompraMonitoramento.modifySql().setLines({
         QStringLiteral("update /*PRG# 3362*/ korva_pec.ordem_compra_monitoramento"),
@@ -255,10 +271,13 @@ void TF_OrdemCompraDetalhe::defineDados()
         QStringLiteral("       data_solicitacao = :data_solicitacao, status_solicitacao = :status_solicitacao,"),
         QStringLiteral("       status_monitoramento = :status_monitoramento, id_monitoramento = :id_monitoramento"),
         QStringLiteral(" where id_ordem_compra_monitoramento = :OLD_id_ordem_compra_monitoramento"),
+        korva::RowVersion::check(),
+        korva::RowVersion::returning(),
     });
     UpdateSQLOrdemCompraMonitoramento.deleteSql().setLines({
         QStringLiteral("delete from /*PRG# 3362*/ korva_pec.ordem_compra_monitoramento"),
         QStringLiteral(" where id_ordem_compra_monitoramento = :OLD_id_ordem_compra_monitoramento"),
+        korva::RowVersion::check(),
     });
     chaveDaSequencia(Q_OrdemCompraMonitoramento, "id_ordem_compra_monitoramento",
                      "KORVA_PEC.SQ_ORDEM_COMPRA_MONITORAMENTO");
@@ -270,7 +289,8 @@ void TF_OrdemCompraDetalhe::defineDados()
         QStringLiteral("            when 3 then 'Suspenso' when 4 then 'Concluído' end situacao,"),
         QStringLiteral("       case c.tipo when 'I' then 'Consumo Interno' when 'E' then 'Exportação' end tipo,"),
         QStringLiteral("       coalesce(i.mascara_moeda, ',0.00') mascara_moeda,"),
-        QStringLiteral("       cl.nome cliente, rp.nome representante"),
+        QStringLiteral("       cl.nome cliente, rp.nome representante, ")
+            + korva::RowVersion::column(QStringLiteral("oc")),
         QStringLiteral("  from korva_pec.ordem_compra_gado_contrato oc"),
         QStringLiteral("  join korva_pcp.contrato c on c.id_contrato = oc.id_contrato"),
         QStringLiteral("  left join korva_fin.indice i on i.codigo_indice = c.codigo_indice"),
@@ -283,15 +303,19 @@ void TF_OrdemCompraDetalhe::defineDados()
         QStringLiteral("insert into /*PRG# 3362*/ korva_pec.ordem_compra_gado_contrato"),
         QStringLiteral("  (id_ordem_compra_gado_contrato, id_ordem_compra_gado, id_contrato)"),
         QStringLiteral("values (:id_ordem_compra_gado_contrato, :id_ordem_compra_gado, :id_contrato)"),
+        korva::RowVersion::returning(),
     });
     UpdContratoVenda.modifySql().setLines({
         QStringLiteral("update /*PRG# 3362*/ korva_pec.ordem_compra_gado_contrato"),
         QStringLiteral("   set id_contrato = :id_contrato"),
         QStringLiteral(" where id_ordem_compra_gado_contrato = :OLD_id_ordem_compra_gado_contrato"),
+        korva::RowVersion::check(),
+        korva::RowVersion::returning(),
     });
     UpdContratoVenda.deleteSql().setLines({
         QStringLiteral("delete from /*PRG# 3362*/ korva_pec.ordem_compra_gado_contrato"),
         QStringLiteral(" where id_ordem_compra_gado_contrato = :OLD_id_ordem_compra_gado_contrato"),
+        korva::RowVersion::check(),
     });
     chaveDaSequencia(Q_ContratoVenda, "id_ordem_compra_gado_contrato",
                      "KORVA_PEC.SQ_ORDEM_COMPRA_GADO_CONTRATO");

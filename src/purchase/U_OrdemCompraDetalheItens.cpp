@@ -9,6 +9,7 @@
 #include "log_auditoria.h"
 
 #include "platform/db/field.h"
+#include "platform/db/transaction_scope.h"
 #include "platform/db/value_convert.h"
 #include "platform/silent_abort.h"
 #include "platform/ui/application.h"
@@ -366,8 +367,7 @@ void TF_OrdemCompraDetalhe::SpeedButton16Click(QObject *)
         || Q_Forma_Pagamento.isEmpty())
         return;
     Q_Forma_Pagamento.deleteRecord();
-    Q_Forma_Pagamento.applyUpdates();
-    Q_Forma_Pagamento.commitUpdates();
+    korva::saveUpdates(Q_Forma_Pagamento);
 }
 
 void TF_OrdemCompraDetalhe::Q_Forma_PagamentoBeforeInsert(korva::DataSet &ds)
@@ -410,8 +410,7 @@ void TF_OrdemCompraDetalhe::Q_Forma_PagamentoAfterPost(korva::DataSet &ds)
     if (vazia) {
         ds.cancelUpdates();
     } else {
-        ds.applyUpdates();
-        ds.commitUpdates();
+        korva::saveUpdates(ds);
     }
     // Re-read: order and joined descriptions come from the database.
     reabre(Q_Forma_Pagamento, "ID_ORDEM_COMPRA_GADO", numeroOrdem());

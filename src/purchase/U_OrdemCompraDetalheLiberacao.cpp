@@ -8,7 +8,9 @@
 
 #include "consulta_sessao.h"
 
+#include "platform/db/database.h"
 #include "platform/db/field.h"
+#include "platform/db/transaction_scope.h"
 #include "platform/db/value_convert.h"
 #include "platform/silent_abort.h"
 #include "platform/ui/application.h"
@@ -18,6 +20,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QStyle>
+
+#include <optional>
 
 namespace {
 
@@ -57,6 +61,17 @@ bool perguntaSimNao(const QString &pergunta)
 QString valorCota(double valor)
 {
     return korva::convert::formatFloat(valor, QStringLiteral("###,###0.00"));
+}
+
+// The release's scope while its checks run: the lot is locked and its lines read again inside
+// it. A failing price check ends it (nothing of the release stays) before it marks the items,
+// since that mark is kept on purpose.
+std::optional<korva::TransactionScope> *escopoLiberacao = nullptr;
+
+void encerraEscopoLiberacao()
+{
+    if (escopoLiberacao)
+        escopoLiberacao->reset();
 }
 
 } // namespace
@@ -117,6 +132,22 @@ void TF_OrdemCompraDetalhe::b_LiberaFaturamentoClick(QObject *)
         if (!perguntaSimNao(QStringLiteral("Deseja liberar a ordem de compra para o faturamento?")))
             return;
 
+        // The checks see the lot as stored now, locked until the release commits: a price
+        // another buyer stored after the window read the lines is checked, and no price is
+        // stored between the checks and the release.
+        korva::Database *banco = Q_LoteAbate.connection();
+        if (!banco)
+            korva::abortSilently();
+        std::optional<korva::TransactionScope> escopo(std::in_place, *banco);
+        escopoLiberacao = &escopo;
+        struct Solta {
+            ~Solta() { escopoLiberacao = nullptr; }
+        } solta;
+        consultaSessao({QStringLiteral("select /*PRG# 3362*/ id_lote_abate from korva_pec.lote_abate"),
+                        QStringLiteral(" where id_lote_abate = CAST(:LOTE AS numeric) for update")},
+                       {{QStringLiteral("LOTE"), lote}});
+        reabreLotePreco();
+
         // 3.4-3.9
         verificaLiberacaoFaturamento();
         ValidaPrecoLiberacaoFaturamento();
@@ -128,6 +159,7 @@ void TF_OrdemCompraDetalhe::b_LiberaFaturamentoClick(QObject *)
             "CALL pkg_lote_abate.liberar_faturamento(CAST(:id_lote_abate AS numeric))")});
         libera.paramByName(QStringLiteral("id_lote_abate")).setValue(lote);
         libera.execute();
+        escopo->commit();
 
         // 3.11 The lot's prices and negotiation are frozen from now on.
         login_alteracao_LoteAbatePreco = false;
@@ -356,6 +388,7 @@ void TF_OrdemCompraDetalhe::AtualizaSituacaoItens(const QString &situacao)
     Q_AtualizaItem.paramByName(QStringLiteral("SITUACAO")).setValue(situacao);
     Q_AtualizaItem.paramByName(QStringLiteral("ORDEM")).setValue(numeroOrdem());
     Q_AtualizaItem.execute();
+    ItensOrdemCompra::RelerItensGravados(Q_Item_Ordem_Compra_Gado);
 }
 
 void TF_OrdemCompraDetalhe::ValidaPrecoLiberacaoFaturamento()
@@ -388,6 +421,7 @@ void TF_OrdemCompraDetalhe::ValidaPrecoLiberacaoFaturamento()
 
     auto falha = [this](const QString &texto) {
         korva::dialogs().message(korva::MessageKind::Warning, texto, korva::MessageButtons::Ok);
+        encerraEscopoLiberacao();
         AtualizaSituacaoItens(QStringLiteral("A"));
         korva::abortSilently();
     };

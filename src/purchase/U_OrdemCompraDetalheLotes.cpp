@@ -14,6 +14,7 @@
 #include "lote_abate_preco_sql.h"
 
 #include "platform/db/field.h"
+#include "platform/db/transaction_scope.h"
 #include "platform/silent_abort.h"
 #include "platform/ui/application.h"
 #include "platform/ui/components.h"
@@ -126,8 +127,9 @@ std::vector<korva::GridViewColumn> colunasGridPreco(const korva::DataSet &especi
 
 void TF_OrdemCompraDetalhe::defineLotes()
 {
+    // Each post is saved at once as one unit, and counts as saved only once committed.
     Q_LoteAbate.afterPost = [this](korva::DataSet &ds) {
-        ds.commitUpdates();
+        korva::saveUpdates(ds);
         reabreTotais();
     };
 
@@ -151,7 +153,7 @@ void TF_OrdemCompraDetalhe::defineLotes()
     Q_LoteAbatePreco.beforeInsert = [](korva::DataSet &) { korva::abortSilently(); };
     Q_LoteAbatePreco.beforePost = [this](korva::DataSet &ds) { Q_LoteAbatePrecoBeforePost(ds); };
     Q_LoteAbatePreco.afterPost = [this](korva::DataSet &ds) {
-        ds.commitUpdates();
+        korva::saveUpdates(ds);
         reabreTotais();
     };
     Q_LoteAbatePreco.afterScroll = [this](korva::DataSet &ds) { Q_LoteAbatePrecoAfterScroll(ds); };
@@ -877,6 +879,7 @@ void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoBeforePost(korva::DataSet &ds)
             Q_AtualizaItem.paramByName(QStringLiteral("SITUACAO")).setValue(QStringLiteral("A"));
             Q_AtualizaItem.paramByName(QStringLiteral("ORDEM")).setValue(idOrdem);
             Q_AtualizaItem.execute();
+            ItensOrdemCompra::RelerItensGravados(Q_Item_Ordem_Compra_Gado);
         }
     }
 }

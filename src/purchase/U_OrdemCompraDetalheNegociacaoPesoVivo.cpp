@@ -10,7 +10,11 @@
 #include "consulta_sessao.h"
 #include "funcoes_controles.h"
 
+#include "platform/db/database.h"
+#include "platform/db/database_error.h"
 #include "platform/db/field.h"
+#include "platform/db/transaction_scope.h"
+#include "platform/db/update_sql.h"
 #include "platform/silent_abort.h"
 #include "platform/ui/application.h"
 #include "platform/ui/components.h"
@@ -60,7 +64,8 @@ void TF_OrdemCompraDetalhe::defineNegociacaoPesoVivo()
         QStringLiteral("               la.data_liberacao_fat,"),
         QStringLiteral("               substr(pkg_especie_gado.especie_gado(la.id_ordem_compra_gado, la.id_lote_abate),"),
         QStringLiteral("                      1, 200) especie,"),
-        QStringLiteral("               la.peso_fazenda, la.rendimento_negociado,"),
+        QStringLiteral("               la.peso_fazenda, la.rendimento_negociado, ")
+            + korva::RowVersion::column(QStringLiteral("la")) + QLatin1Char(','),
         QStringLiteral("               (select sum(c.peso1 + coalesce(c.peso2, 0)) from korva_pec.carcaca_pesagem c"),
         QStringLiteral("                 where c.id_lote_abate = la.id_lote_abate) peso_abate,"),
         QStringLiteral("               (select sum(o.desconto_quilos) from korva_pec.registro_abate r"),
@@ -75,6 +80,8 @@ void TF_OrdemCompraDetalhe::defineNegociacaoPesoVivo()
         QStringLiteral("update /*PRG# 3362*/ korva_pec.lote_abate"),
         QStringLiteral("   set peso_fazenda = :peso_fazenda, rendimento_negociado = :rendimento_negociado"),
         QStringLiteral(" where id_lote_abate = :OLD_id_lote_abate"),
+        korva::RowVersion::check(),
+        korva::RowVersion::returning(),
     });
     UPDSQL_LoteAbateNefociacao.insertSql().clear();
     UPDSQL_LoteAbateNefociacao.deleteSql().clear();
@@ -245,8 +252,13 @@ void TF_OrdemCompraDetalhe::Q_LoteAbateNegociacaoBeforePost(korva::DataSet &ds)
 void TF_OrdemCompraDetalhe::Q_LoteAbateNegociacaoAfterPost(korva::DataSet &ds)
 {
     const QVariant lote = campo(ds, "id_lote_abate")->value();
+    // The lot's new figures and its rebuilt price lines are one unit: when the rebuild fails
+    // neither stays, and the change stays pending for the next save.
+    korva::Database *banco = Q_LoteAbateNegociacao.connection();
+    if (!banco)
+        throw korva::DatabaseError(QStringLiteral("Database 'Data_Base' not found"));
+    korva::TransactionScope escopo(*banco);
     ds.applyUpdates();
-    ds.commitUpdates();
     // The database rebuilds the lot's price lines from the new farm weight and yield.
     korva::Query gera;
     gera.setDatabaseName(QStringLiteral("Data_Base"));
@@ -254,6 +266,8 @@ void TF_OrdemCompraDetalhe::Q_LoteAbateNegociacaoAfterPost(korva::DataSet &ds)
         "CALL pkg_ordem_compra_gado.gerar_lote_abate_preco_lote(CAST(:id_lote_abate AS numeric))")});
     gera.paramByName(QStringLiteral("id_lote_abate")).setValue(lote);
     gera.execute();
+    escopo.commit();
+    ds.commitUpdates();
 }
 
 // ---- the negotiation data of the header ---------------------------------------------------------

@@ -76,6 +76,9 @@ void TF_OrdemCompraDetalhe::SpeedButton2Click(QObject *)
     }
     gera->free();
     F_GeraPesagemCarcaca = nullptr;
+    // The run may have started the lot: the lot row is read again, so its next save compares
+    // the version the run left.
+    reabreLoteAtual();
     // The price lines of the lot and the lot buttons, as a change of lot refreshes them.
     cxGrid2DBTableView1FocusedRecordChanged(nullptr);
 }
@@ -94,6 +97,8 @@ void TF_OrdemCompraDetalhe::SpeedButton4Click(QObject *)
     }
     reclassifica->free();
     F_ReclassificacaoPesagens = nullptr;
+    // Closing the weighing writes the lot: its row is read again with the new version.
+    reabreLoteAtual();
     reabreLotePreco();
 }
 

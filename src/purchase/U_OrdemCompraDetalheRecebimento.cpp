@@ -13,6 +13,8 @@
 
 #include "platform/db/database.h"
 #include "platform/db/field.h"
+#include "platform/db/transaction_scope.h"
+#include "platform/db/update_sql.h"
 #include "platform/silent_abort.h"
 #include "platform/ui/application.h"
 #include "platform/ui/components.h"
@@ -204,7 +206,8 @@ void TF_OrdemCompraDetalhe::copiaDadosRecebimento()
             QStringLiteral(
                 "select /*PRG# 3362*/ o.id_propriedade_rural_receb, o.id_entidade_proprietario_receb,"),
             QStringLiteral(
-                "       o.numero_monit_tac_receb, e.codigo_entidade, e.nome, p.descricao"),
+                "       o.numero_monit_tac_receb, e.codigo_entidade, e.nome, p.descricao,"),
+            QStringLiteral("       ") + korva::RowVersion::column(QStringLiteral("o")),
             QStringLiteral("  from korva_pec.ordem_compra_gado o"),
             QStringLiteral(
                 "  left join korva_ven.entidade e on e.id_entidade = o.id_entidade_proprietario_receb"),
@@ -218,6 +221,10 @@ void TF_OrdemCompraDetalhe::copiaDadosRecebimento()
         return;
     editaOrdem();
     korva::Query &oc = ordem();
+    // The package wrote the row: the version it left is the one the row's save compares.
+    if (oc.findField(korva::RowVersion::field()))
+        oc.setStoredValue(korva::RowVersion::field(),
+                          dados.fieldByName(korva::RowVersion::field())->value());
     const auto copia = [&](const char *destino, const char *origem) {
         oc.fieldByName(QString::fromLatin1(destino))
             ->setValue(dados.fieldByName(QString::fromLatin1(origem))->value());
@@ -237,6 +244,7 @@ void TF_OrdemCompraDetalhe::VinculaOrdemRecebimento(double idOrdemCompra,
         return;
     if (vModoVinculoRecebimento == ModoVinculo::Desfazer) {
         try {
+            TF_OrdemCompra::ConfereVersaoLida(ordem());
             korva::Query bloco;
             preparaConsulta(
                 bloco,
@@ -264,6 +272,7 @@ void TF_OrdemCompraDetalhe::VinculaOrdemRecebimento(double idOrdemCompra,
         return;
     }
     try {
+        TF_OrdemCompra::ConfereVersaoLida(ordem());
         korva::Query bloco;
         preparaConsulta(bloco, {QStringLiteral("CALL pkg_ordem_compra_gado.vincular_ordem_recebimento("
                                        ":p_id_ordem_compra_gado, :p_id_ordem_recebimento )")});
@@ -501,7 +510,8 @@ void TF_OrdemCompraDetalhe::CriaMonitoramento()
         QStringLiteral("            then 1 else 0 end propriedade_principal,"),
         QStringLiteral(
             "       case when m.id_propriedade_rural = CAST(:ID_PROPRIEDADE_RURAL_RECEB AS numeric)"),
-        QStringLiteral("            then 1 else 0 end propriedade_recebimento"),
+        QStringLiteral("            then 1 else 0 end propriedade_recebimento, ")
+            + korva::RowVersion::column(QStringLiteral("m")),
         QStringLiteral("  from korva_pec.ordem_compra_monitoramento m"),
         QStringLiteral(
             "  left join korva_pec.propriedade_rural pr on pr.id_propriedade_rural = m.id_propriedade_rural"),
@@ -526,12 +536,15 @@ void TF_OrdemCompraDetalhe::CriaMonitoramento()
         QStringLiteral("  (") + colunasMonitoramento().join(QStringLiteral(", "))
             + QLatin1Char(')'),
         QStringLiteral("values (") + valores.join(QStringLiteral(", ")) + QLatin1Char(')'),
+        korva::RowVersion::returning(),
     });
     QStringList modifica{
         QStringLiteral("update /*PRG# 3362*/ korva_pec.ordem_compra_monitoramento set")};
     modifica << atribuicoes.join(QStringLiteral(",\n"));
     modifica << QStringLiteral(
         " where id_ordem_compra_monitoramento = :OLD_id_ordem_compra_monitoramento");
+    // A request another user stored since the list was read is not put back.
+    modifica << korva::RowVersion::check() << korva::RowVersion::returning();
     UpdateSQLOrdemCompraMonitoramento.modifySql().setLines(modifica);
     q.afterInsert = [this](korva::DataSet &ds) { Q_OrdemCompraMonitoramentoAfterInsert(ds); };
     q.afterPost = [this](korva::DataSet &ds) { Q_OrdemCompraMonitoramentoAfterPost(ds); };
@@ -660,8 +673,7 @@ void TF_OrdemCompraDetalhe::Q_OrdemCompraMonitoramentoAfterInsert(korva::DataSet
 
 void TF_OrdemCompraDetalhe::Q_OrdemCompraMonitoramentoAfterPost(korva::DataSet &)
 {
-    Q_OrdemCompraMonitoramento.applyUpdates();
-    Q_OrdemCompraMonitoramento.commitUpdates();
+    korva::saveUpdates(Q_OrdemCompraMonitoramento);
 }
 
 void TF_OrdemCompraDetalhe::Q_OrdemCompraMonitoramentoAfterScroll(korva::DataSet &ds)

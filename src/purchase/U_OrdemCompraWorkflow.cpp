@@ -16,6 +16,7 @@
 #include "platform/db/field.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction_scope.h"
+#include "platform/db/update_sql.h"
 #include "platform/silent_abort.h"
 #include "platform/ui/application.h"
 #include "platform/ui/components.h"
@@ -275,11 +276,21 @@ bool TF_OrdemCompra::UsuarioAprovador()
 
 void TF_OrdemCompra::AtualizaSituacaoLida(korva::DataSet &ordem)
 {
-    const QVariant situacao = BuscaValor(QStringLiteral("korva_pec.ordem_compra_gado"),
-                                         QStringLiteral("situacao"),
-                                         QStringLiteral("id_ordem_compra_gado"), {},
-                                         ordem.fieldByName(NumeroOrdem)->value());
+    // The state and the row version the routine left are what the row was read with now.
+    auto lida = comando({
+        QStringLiteral("select situacao, ") + korva::RowVersion::column(QStringLiteral("o")),
+        QStringLiteral("  from korva_pec.ordem_compra_gado o"),
+        QStringLiteral(" where o.id_ordem_compra_gado = :id_ordem_compra_gado"),
+    });
+    lida->paramByName(QStringLiteral("id_ordem_compra_gado"))
+        .setValue(ordem.fieldByName(NumeroOrdem)->value());
+    lida->open();
+    if (lida->isEmpty())
+        return;
+    const QVariant situacao = lida->field(0)->value();
     ordem.setStoredValue(Situacao, situacao);
+    if (ordem.findField(korva::RowVersion::field()))
+        ordem.setStoredValue(korva::RowVersion::field(), lida->field(1)->value());
     // A pending edit of the row is saved with the state the routine wrote, never with the one
     // read before it: the server refuses a direct change of the state.
     const korva::DataSetState estado = ordem.state();
@@ -298,6 +309,18 @@ void TF_OrdemCompra::AtualizaSituacaoLida(korva::DataSet &ordem)
     }
 }
 
+void TF_OrdemCompra::ConfereVersaoLida(korva::DataSet &ordem)
+{
+    const korva::Field *versao = ordem.findField(korva::RowVersion::field());
+    korva::Database *banco = ordem.connection();
+    if (!versao || !banco || ordem.state() == korva::DataSetState::Insert)
+        return;
+    korva::RowVersion::lockUnchanged(*banco, QStringLiteral("korva_pec.ordem_compra_gado"),
+                                     QStringLiteral("id_ordem_compra_gado"),
+                                     ordem.fieldByName(NumeroOrdem)->value(),
+                                     ordem.storedValue(korva::RowVersion::field()));
+}
+
 void TF_OrdemCompra::fecharOrdemCompraGado()
 {
     korva::Query &oc = *MainTable;
@@ -313,21 +336,8 @@ void TF_OrdemCompra::fecharOrdemCompraGado()
     justificar->paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(numero);
     justificar->open();
 
-    auto grava = [&oc] {
-        const korva::DataSetState s = oc.state();
-        if (s == korva::DataSetState::Edit || s == korva::DataSetState::Insert)
-            oc.post();
-        oc.applyUpdates();
-        oc.commitUpdates();
-        oc.edit();
-    };
-    auto fecha = [&oc] {
-        oc.fieldByName(Situacao)->setAsString(QStringLiteral("FE"));
-        oc.fieldByName(DescricaoSituacao)->setAsString(QStringLiteral("Fechada"));
-        marcaFechamento(oc);
-    };
-    grava();
-
+    // The justification is asked before anything is written, so no lock waits on the user.
+    QString justificativa;
     if (!justificar->isEmpty()) {
         TF_OrdemCompraJustificativaPreco *dialogo =
             korva::createForm(F_OrdemCompraJustificativaPreco, static_cast<QObject *>(this));
@@ -342,16 +352,46 @@ void TF_OrdemCompra::fecharOrdemCompraGado()
             }
         } libera{dialogo};
         dialogo->showModal();
-        const QString texto = dialogo->MemoJustificativa->toPlainText();
-        if (texto.trimmed().isEmpty()) {
+        justificativa = dialogo->MemoJustificativa->toPlainText();
+        if (justificativa.trimmed().isEmpty()) {
             korva::dialogs().message(K::Warning,
                                      tr("Atenção Informe a Justificativa da Negociação Acima da "
                                         "Tabela de Preços"));
             korva::abortSilently();
         }
-        oc.fieldByName(QStringLiteral("JUSTIFICATIVA_ACIMA_TABELA"))->setAsString(texto);
+    }
+
+    // The row's saves and the history row are one unit; the row counts as saved only once it
+    // committed, so a failure leaves the change pending and nothing half written.
+    korva::Database *banco = oc.connection();
+    if (!banco)
+        banco = DataModule_Library->Database1;
+    korva::TransactionScope escopo(*banco);
+    auto grava = [&oc] {
+        const korva::DataSetState s = oc.state();
+        if (s == korva::DataSetState::Edit || s == korva::DataSetState::Insert)
+            oc.post();
+        oc.applyUpdates();
+        oc.edit();
+    };
+    auto fecha = [&oc] {
+        oc.fieldByName(Situacao)->setAsString(QStringLiteral("FE"));
+        oc.fieldByName(DescricaoSituacao)->setAsString(QStringLiteral("Fechada"));
+        marcaFechamento(oc);
+    };
+    auto conclui = [&oc, &escopo] {
+        oc.post();
+        escopo.commit();
+        oc.commitUpdates();
+        oc.edit();
+    };
+    grava();
+
+    if (!justificar->isEmpty()) {
+        oc.fieldByName(QStringLiteral("JUSTIFICATIVA_ACIMA_TABELA"))->setAsString(justificativa);
         fecha();
         grava();
+        conclui();
         return;
     }
 
@@ -365,6 +405,7 @@ void TF_OrdemCompra::fecharOrdemCompraGado()
     if (valorInteiro(*parametro, "aprovacao_preco_acima_wf") != 1) {
         fecha();
         grava();
+        conclui();
         return;
     }
     // Within the price tolerance the close approves the order at once.
@@ -372,6 +413,7 @@ void TF_OrdemCompra::fecharOrdemCompraGado()
     oc.fieldByName(DescricaoSituacao)->setAsString(QStringLiteral("Aprovada"));
     grava();
     InsereLog(numero, QStringLiteral("AP"));
+    conclui();
 }
 
 void TF_OrdemCompra::gerarAnexoParaAprovacao()
@@ -455,6 +497,10 @@ void TF_OrdemCompra::gravaPDFOrdemCompra(double AIdOrdemCompraGado)
     q->paramByName(QStringLiteral("PDF_ACEITE_NEGOCIACAO_M_FUTURO")).setAsBytes(pdf.readAll());
     q->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(AIdOrdemCompraGado);
     q->execute();
+    // Written by this user: the row's next save compares the version this update left.
+    if (MainTable->isActive() && !MainTable->isEmpty()
+        && MainTable->fieldByName(NumeroOrdem)->asFloat() == AIdOrdemCompraGado)
+        AtualizaSituacaoLida(*MainTable);
 }
 
 // ================================================================ register state buttons
@@ -560,6 +606,9 @@ bool TF_OrdemCompraDetalhe::confirma(const QString &pergunta)
 
 void TF_OrdemCompraDetalhe::executaRotina(korva::DataSet &oc, const QString &rotina, bool empresa)
 {
+    // Another user's save since the row was read would be put back by the row's save that
+    // follows the routine: refused before the routine writes anything.
+    TF_OrdemCompra::ConfereVersaoLida(oc);
     korva::Query bloco;
     bloco.setDatabaseName(QStringLiteral("Data_Base"));
     bloco.sql().setLines({QStringLiteral("CALL pkg_ordem_compra_gado.") + rotina
@@ -880,12 +929,14 @@ void TF_OrdemCompraDetalhe::btnModificarClick(QObject *)
         if (!banco)
             banco = DataModule_Library->Database1;
         korva::TransactionScope escopo(*banco);
+        TF_OrdemCompra::ConfereVersaoLida(oc);
         korva::Query bloco;
         bloco.setDatabaseName(QStringLiteral("Data_Base"));
         bloco.sql().setLines({QStringLiteral(
             "CALL pkg_ordem_compra_gado.gera_log_modificao_oc(:id_ordem_compra_gado)")});
         bloco.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(numeroOrdem());
         bloco.execute();
+        TF_OrdemCompra::AtualizaSituacaoLida(oc);
         const QVariant modifica = BuscaValor(QStringLiteral("korva_pec.ordem_compra_gado"),
                                              QStringLiteral("ID_MODIFICA_OC"),
                                              QStringLiteral("id_ordem_compra_gado"), {},

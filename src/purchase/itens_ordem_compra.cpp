@@ -7,6 +7,7 @@
 #include "platform/db/database_error.h"
 #include "platform/db/field.h"
 #include "platform/db/query.h"
+#include "platform/db/transaction_scope.h"
 #include "platform/db/update_sql.h"
 #include "platform/db/value_convert.h"
 #include "platform/silent_abort.h"
@@ -46,7 +47,8 @@ QStringList SelectItens()
         QStringLiteral("       I.VALOR_PAUTA \"Valor Pauta\", I.VALOR_ARROBA \"Valor Arroba\","),
         QStringLiteral("       I.FORMA_PAGAMENTO, I.ID_RACA, R.CODIGO_RACA, R.DESCRICAO DESCRICAO_RACA,"),
         QStringLiteral("       I.OBSERVACAO, I.JUSTIFICATIVA, I.USUARIO_CRIACAO, I.DATA_CRIACAO,"),
-        QStringLiteral("       I.SITUACAO, I.ALIQUOTA_COMISSAO, I.ID_ESPECIE_GADO,"),
+        QStringLiteral("       I.SITUACAO, I.ALIQUOTA_COMISSAO, I.ID_ESPECIE_GADO, ")
+            + korva::RowVersion::column(QStringLiteral("I")) + QLatin1Char(','),
         QStringLiteral("       CASE COALESCE(I.SITUACAO, 'O') WHEN 'O' THEN 'Ok' WHEN 'L' THEN 'Liberado'"),
         QStringLiteral("            WHEN 'A' THEN 'Ag. Liberação' WHEN 'PO' THEN 'Preço Ok'"),
         QStringLiteral("            WHEN 'DM' THEN 'Preço Dentro da Margem'"),
@@ -71,6 +73,7 @@ QStringList InsertItem()
         QStringLiteral("   :\"Média de Peso\", :\"Valor Arroba\", :OBSERVACAO, :FORMA_PAGAMENTO,"),
         QStringLiteral("   :\"Valor Pauta\", :ID_RACA, :SITUACAO, :aliquota_comissao, :JUSTIFICATIVA,"),
         QStringLiteral("   :USUARIO_CRIACAO, :DATA_CRIACAO)"),
+        korva::RowVersion::returning(),
     };
 }
 
@@ -84,6 +87,8 @@ QStringList ModifyItem()
         QStringLiteral("  VALOR_PAUTA = :\"Valor Pauta\", ID_RACA = :ID_RACA, SITUACAO = :SITUACAO,"),
         QStringLiteral("  aliquota_comissao = :aliquota_comissao, JUSTIFICATIVA = :JUSTIFICATIVA"),
         QStringLiteral("where ID_ITEM_ORDEM_COMPRA_GADO = :OLD_ID_ITEM_ORDEM_COMPRA_GADO"),
+        korva::RowVersion::check(),
+        korva::RowVersion::returning(),
     };
 }
 
@@ -92,6 +97,7 @@ QStringList DeleteItem()
     return {
         QStringLiteral("delete from KORVA_PEC.ITEM_ORDEM_COMPRA_GADO"),
         QStringLiteral("where ID_ITEM_ORDEM_COMPRA_GADO = :OLD_ID_ITEM_ORDEM_COMPRA_GADO"),
+        korva::RowVersion::check(),
     };
 }
 
@@ -100,7 +106,8 @@ QStringList SelectFormasPagamento()
     return {
         QStringLiteral("SELECT /*PRG# 3362*/ P.CODIGO_FORMA_PAGAMENTO \"Código\", F.DESCRICAO \"Descrição\","),
         QStringLiteral("       P.DATA \"Data\", P.PORCENTAGEM \"Percentual\", P.ID_FORMA_PAGAMEN_ORDEM_COMPRA,"),
-        QStringLiteral("       P.ID_ORDEM_COMPRA_GADO, P.SEQUENCIAL_ESPECIE_TITULO,"),
+        QStringLiteral("       P.ID_ORDEM_COMPRA_GADO, P.SEQUENCIAL_ESPECIE_TITULO, ")
+            + korva::RowVersion::column(QStringLiteral("P")) + QLatin1Char(','),
         QStringLiteral("       E.CODIGO_ESPECIE ESPECIE_TITULO, P.FORMA_PAGAMENTO, F.DIAS,"),
         QStringLiteral("       CASE P.FORMA_PAGAMENTO WHEN 'VI' THEN 'A Vista'"),
         QStringLiteral("                              WHEN 'PR' THEN 'A Prazo' END DESCRICAO_FORMA_PAGAMENTO"),
@@ -121,6 +128,7 @@ QStringList InsertFormaPagamento()
         QStringLiteral("values"),
         QStringLiteral("  (:ID_FORMA_PAGAMEN_ORDEM_COMPRA, :ID_ORDEM_COMPRA_GADO, :\"Código\","),
         QStringLiteral("   :\"Percentual\", :SEQUENCIAL_ESPECIE_TITULO, :FORMA_PAGAMENTO, :\"Data\")"),
+        korva::RowVersion::returning(),
     };
 }
 
@@ -132,6 +140,8 @@ QStringList ModifyFormaPagamento()
         QStringLiteral("  SEQUENCIAL_ESPECIE_TITULO = :SEQUENCIAL_ESPECIE_TITULO,"),
         QStringLiteral("  FORMA_PAGAMENTO = :FORMA_PAGAMENTO, DATA = :\"Data\""),
         QStringLiteral("where ID_FORMA_PAGAMEN_ORDEM_COMPRA = :OLD_ID_FORMA_PAGAMEN_ORDEM_COMPRA"),
+        korva::RowVersion::check(),
+        korva::RowVersion::returning(),
     };
 }
 
@@ -140,6 +150,7 @@ QStringList DeleteFormaPagamento()
     return {
         QStringLiteral("delete from KORVA_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA"),
         QStringLiteral("where ID_FORMA_PAGAMEN_ORDEM_COMPRA = :OLD_ID_FORMA_PAGAMEN_ORDEM_COMPRA"),
+        korva::RowVersion::check(),
     };
 }
 
@@ -546,13 +557,25 @@ bool EspecieRepetida(const std::exception &erro)
 void GravaItens(korva::DataSet &itens)
 {
     try {
-        itens.applyUpdates();
-        itens.commitUpdates();
+        korva::saveUpdates(itens);
     } catch (const korva::DatabaseError &erro) {
         if (!EspecieRepetida(erro))
             throw;
         recusa(MessageKind::Error, MensagemEspecieRepetida());
     }
+}
+
+void RelerItensGravados(korva::Query &itens)
+{
+    if (!itens.isActive() || itens.state() != korva::DataSetState::Browse || itens.updatesPending())
+        return;
+    const QVariant atual = itens.isEmpty()
+        ? QVariant()
+        : itens.fieldByName(QStringLiteral("ID_ITEM_ORDEM_COMPRA_GADO"))->value();
+    itens.close();
+    itens.open();
+    if (!atual.isNull())
+        itens.locate(QStringLiteral("ID_ITEM_ORDEM_COMPRA_GADO"), atual);
 }
 
 void ExcluindoItem(korva::DataSet &item, const RegrasItem &regras)

@@ -95,6 +95,9 @@ QString MensagemEspecieRepetida();
 bool EspecieRepetida(const std::exception &erro);
 // Applies and commits the item list's cache; the species index turns into rule 9's message.
 void GravaItens(korva::DataSet &itens);
+// Reads the item list again after a statement of the window wrote stored items (their state),
+// so the list holds their new versions; a list being edited or with changes not saved stays.
+void RelerItensGravados(korva::Query &itens);
 // The text of a price state ("O" for a null one).
 QString DescricaoSituacao(const QString &situacao);
 

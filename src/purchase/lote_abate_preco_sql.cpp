@@ -1,5 +1,7 @@
 #include "lote_abate_preco_sql.h"
 
+#include "platform/db/update_sql.h"
+
 namespace LoteAbatePrecoSql {
 
 // Every computed column is worked out by the server in numeric, so the totals the window
@@ -33,7 +35,7 @@ QStringList SelectLinhas()
         QStringLiteral("                      and n.tipo_nota <> 'C' and t.codigo_tipo_imposto = 11"),
         QStringLiteral("                      and t.codigo_tipo_tributacao = 1), 0) valor_csll),"),
         QStringLiteral("linhas as ("),
-        QStringLiteral("  select /*PRG# 3362*/ p.*, oc.codigo_indice,"),
+        QStringLiteral("  select /*PRG# 3362*/ p.*, oc.codigo_indice, ") + korva::RowVersion::column(QStringLiteral("p")) + QLatin1Char(','),
         QStringLiteral("         coalesce(c.id_especie_gado, p.id_especie_gado) id_especie_pesagem,"),
         QStringLiteral("         c.descricao classificacao, c.tipo_desconto, c.percentual_desconto,"),
         QStringLiteral("         t.descricao tipificacao_normal, t.desconto desconto_tipificacao,"),
@@ -79,7 +81,7 @@ QStringList SelectLinhas()
         QStringLiteral("       l.valor_desconto_funrural,"),
         QStringLiteral("       case when l.rastreado = 1 then 'S' else 'N' end rastreado,"),
         QStringLiteral("       l.id_lote_abate_preco_condenacao, l.justificativa_alteracao_valor,"),
-        QStringLiteral("       l.id_motivo_reclassificacao, l.situacao_aprovacao,"),
+        QStringLiteral("       l.id_motivo_reclassificacao, l.situacao_aprovacao, l.versao_registro,"),
         QStringLiteral("       l.valor_unitario_original"),
         QStringLiteral("         - coalesce(round(l.valor_unitario_original * l.desconto / 100, 2), 0)"),
         QStringLiteral("         + coalesce(round(case when l.tipo_bonus = 'V' then l.valor_bonus"),
@@ -129,6 +131,9 @@ QStringList ModificaLinha()
         QStringLiteral("       justificativa_alteracao_valor = :JUSTIFICATIVA_ALTERACAO_VALOR,"),
         QStringLiteral("       id_motivo_reclassificacao = :ID_MOTIVO_RECLASSIFICACAO"),
         QStringLiteral(" where id_lote_abate_preco = :OLD_ID_LOTE_ABATE_PRECO"),
+        // Only the line as read: another buyer's price or heads stored since are not put back.
+        korva::RowVersion::check(),
+        korva::RowVersion::returning(),
     };
 }
 

@@ -1,5 +1,7 @@
 #include "ordem_compra_sql.h"
 
+#include "platform/db/update_sql.h"
+
 namespace OrdemCompraSql {
 
 const std::vector<ColunaGravada> &ColunasGravadas()
@@ -99,6 +101,8 @@ QStringList SelectRegistro()
         QStringLiteral("  FROM ("),
         QStringLiteral("SELECT C.ID_ORDEM_COMPRA_GADO \"Número Ordem Compra\","),
         QStringLiteral("       C.ID_ORDEM_COMPRA_GADO,"),
+        // The row's version: a save refuses the row when another user stored it since.
+        QStringLiteral("       ") + korva::RowVersion::column(QStringLiteral("C")) + QLatin1Char(','),
         QStringLiteral("       C.DATA_COMPRA \"Data\","),
         QStringLiteral("       C.USUARIO \"Comprador\","),
         QStringLiteral("       COALESCE(IT.VALOR_TOTAL, 0) \"Valor Total\","),
@@ -264,7 +268,8 @@ QStringList InsertRegistro()
     return {QStringLiteral("insert into /*PRG# 3356*/ KORVA_PEC.ORDEM_COMPRA_GADO"),
             QStringLiteral("  (") + colunas.join(QStringLiteral(", ")) + QLatin1Char(')'),
             QStringLiteral("values"),
-            QStringLiteral("  (") + valores.join(QStringLiteral(", ")) + QLatin1Char(')')};
+            QStringLiteral("  (") + valores.join(QStringLiteral(", ")) + QLatin1Char(')'),
+            korva::RowVersion::returning()};
 }
 
 QStringList UpdateRegistro()
@@ -283,14 +288,18 @@ QStringList UpdateRegistro()
     linhas << QStringLiteral(" where ID_ORDEM_COMPRA_GADO = :\"OLD_Número Ordem Compra\"")
            // Another session's state change since the row was read is never overwritten; the
            // state a package call already wrote (the one being written here) is.
-           << QStringLiteral("   and SITUACAO in (:\"OLD_Situação\", :\"Situação\")");
+           << QStringLiteral("   and SITUACAO in (:\"OLD_Situação\", :\"Situação\")")
+           // Nor any other column another user stored since the row was read: the row's
+           // version is compared, and the new one read back for the next save.
+           << korva::RowVersion::check() << korva::RowVersion::returning();
     return linhas;
 }
 
 QStringList DeleteRegistro()
 {
     return {QStringLiteral("delete from /*PRG# 3356*/ KORVA_PEC.ORDEM_COMPRA_GADO"),
-            QStringLiteral(" where ID_ORDEM_COMPRA_GADO = :\"OLD_Número Ordem Compra\"")};
+            QStringLiteral(" where ID_ORDEM_COMPRA_GADO = :\"OLD_Número Ordem Compra\""),
+            korva::RowVersion::check()};
 }
 
 } // namespace OrdemCompraSql

@@ -230,6 +230,7 @@ void TF_GeraPesagemCarcaca::insereAnimal(const QString &lote, const QString &esp
 {
     const Animal a = sorteiaAnimal();
     const double id = ProximoSequencial(QStringLiteral("KORVA_PEC.SQ_CARCACA_PESAGEM"));
+    escritasNaExecucao_ << id;
     chama(QStringLiteral("CALL /*PRG# 3365*/ pkg_carcaca_pesagem.insere_pesagem_gerada(:ID, "
                          ":ID_LOTE_ABATE, :ID_ESPECIE_GADO, :ID_CLASSIFICACAO_PESAGEM, "
                          ":CARCACA1, :CARCACA2, :PESO1, :PESO2)"),
@@ -252,6 +253,7 @@ void TF_GeraPesagemCarcaca::SobrepoeCarcacas()
     const int sobrepor = std::min(quantidade_cabecas, existentes);
     for (int i = 0; i < sobrepor; ++i) {
         const Animal a = sorteiaAnimal();
+        escritasNaExecucao_ << linhasSobrepor_.at(i);
         chama(QStringLiteral("CALL /*PRG# 3365*/ pkg_carcaca_pesagem.sobrepoe_pesagem(:ID, "
                              ":ID_ESPECIE_GADO, :ID_CLASSIFICACAO_PESAGEM, :CARCACA1, :CARCACA2, "
                              ":PESO1, :PESO2)"),
@@ -307,15 +309,19 @@ void TF_GeraPesagemCarcaca::B_SairClick(QObject *)
     // it was.
     korva::TransactionScope scope(*DataModule_Library->Database1);
     bool gerou = false;
+    escritasNaExecucao_.clear();
     try {
         gerou = executa();
     } catch (...) {
         // The run was undone: there is nothing of it to undo.
+        escritasDesfazer_.clear();
         SpeedButton2->setEnabled(false);
         throw;
     }
     scope.commit();
-    SpeedButton2->setEnabled(true);
+    // Only a run that generated can be undone, and its undo removes that run's rows only.
+    escritasDesfazer_ = gerou ? escritasNaExecucao_ : QList<double>();
+    SpeedButton2->setEnabled(gerou);
     if (gerou)
         korva::dialogs().message(korva::MessageKind::Information,
                                  tr("Processamento Concluído com Sucesso! "));
@@ -345,6 +351,11 @@ bool TF_GeraPesagemCarcaca::executa()
                     inicio.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))}});
     }
 
+    // The lot is locked for the run: a second run on it (another user's) waits until this one
+    // ends and then counts what this one wrote, so together they never pass the planned heads.
+    chama(QStringLiteral("select /*PRG# 3365*/ id_lote_abate from korva_pec.lote_abate "
+                         "where id_lote_abate = CAST(:ID_LOTE_ABATE AS numeric) for update"),
+          {{QStringLiteral("ID_LOTE_ABATE"), numero(idLoteAtual)}});
     Q_Carcacas.close();
     Q_Carcacas.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(idLoteAtual);
     Q_Carcacas.open();
@@ -406,17 +417,14 @@ void TF_GeraPesagemCarcaca::SpeedButton2Click(QObject *)
 {
     if (!pergunta(tr("Deseja Desfazer o Processo? ")))
         return;
+    // Exactly the rows the last run wrote, whatever the fields hold now; the routine deletes
+    // only generated rows, so an overwritten captured weighing stays.
     korva::TransactionScope scope(*DataModule_Library->Database1);
-    const int quantidade = int(std::lround(NumEdit1->value()));
-    std::unique_ptr<korva::Query> linhas = AbreConsulta(
-        QStringLiteral("select /*PRG# 3365*/ id_carcaca_pesagem from korva_pec.carcaca_pesagem "
-                       "where id_lote_abate = %1 and id_especie_gado = %2 and origem = 'M' "
-                       "order by id_carcaca_pesagem desc limit %3")
-            .arg(numero(idLote()), numero(NumEdit3->value()), QString::number(std::max(quantidade, 0))));
-    for (linhas->first(); !linhas->eof(); linhas->next())
+    for (double id : escritasDesfazer_)
         chama(QStringLiteral("CALL /*PRG# 3365*/ pkg_carcaca_pesagem.exclui_pesagem_gerada(:ID)"),
-              {{QStringLiteral("ID"), linhas->fieldByName(QStringLiteral("ID_CARCACA_PESAGEM"))->asString()}});
+              {{QStringLiteral("ID"), numero(id)}});
     scope.commit();
+    escritasDesfazer_.clear();
     korva::dialogs().message(korva::MessageKind::Information,
                              tr("Processamento Concluído com Sucesso! "));
     SpeedButton2->setEnabled(false);

@@ -63,6 +63,10 @@ private:
     int numero_carcaca = 0;
     // Keys of the lot's rows, ascending, for the overwrite.
     QList<double> linhasSobrepor_;
+    // Keys of the rows the current run writes, and of those the last run that generated wrote:
+    // "Desfazer" removes exactly these.
+    QList<double> escritasNaExecucao_;
+    QList<double> escritasDesfazer_;
 };
 
 extern TF_GeraPesagemCarcaca *F_GeraPesagemCarcaca;

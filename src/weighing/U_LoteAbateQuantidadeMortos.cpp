@@ -1,6 +1,7 @@
 #include "U_LoteAbateQuantidadeMortos.h"
 
 #include "platform/db/field.h"
+#include "platform/db/update_sql.h"
 #include "platform/silent_abort.h"
 #include "platform/ui/application.h"
 #include "platform/ui/control_events.h"
@@ -24,7 +25,8 @@ TF_LoteAbateQuantidadeMortos::TF_LoteAbateQuantidadeMortos(QObject *owner) : TF_
         QStringLiteral("       coalesce(qtde_mortos_viagem, 0) + coalesce(qtde_mortos_sequestro, 0) total_mortos,"),
         QStringLiteral("       CAST(0 AS numeric) peso_mortos_viagem, CAST(0 AS numeric) peso_mortos_sequestro,"),
         QStringLiteral("       CAST(0 AS numeric) peso_total_mortos, CAST(0 AS numeric) codigo_empresa,"),
-        QStringLiteral("       CAST(0 AS numeric) qtde_pesadas"),
+        QStringLiteral("       CAST(0 AS numeric) qtde_pesadas, ")
+            + korva::RowVersion::column(QStringLiteral("lote_abate")),
         QStringLiteral("  from korva_pec.lote_abate"),
         QStringLiteral(" where id_lote_abate = :ID_LOTE_ABATE"),
     });
@@ -33,6 +35,8 @@ TF_LoteAbateQuantidadeMortos::TF_LoteAbateQuantidadeMortos(QObject *owner) : TF_
         QStringLiteral("   set QTDE_MORTOS_VIAGEM = :QTDE_MORTOS_VIAGEM,"),
         QStringLiteral("       QTDE_MORTOS_SEQUESTRO = :QTDE_MORTOS_SEQUESTRO"),
         QStringLiteral(" where ID_LOTE_ABATE = :OLD_ID_LOTE_ABATE"),
+        korva::RowVersion::check(),
+        korva::RowVersion::returning(),
     });
     Q_LoteAbate.setUpdateObject(&Upd_LoteAbate);
     Q_LoteAbate.setCachedUpdates(true);

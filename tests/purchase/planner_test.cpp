@@ -184,6 +184,64 @@ TEST_F(OrdemCompraTest, AStaleStateRaisesTheMessageAndOverwritesNothing)
     EXPECT_FALSE(database().inTransaction());
 }
 
+TEST_F(OrdemCompraTest, ACardDroppedAfterAnotherUsersSaveIsRefusedAndPutsNothingBack)
+{
+    // Another buyer, on a connection of its own, stores one column of the order after this
+    // register read it; the drop must not write the old value back.
+    struct Caso {
+        const char *nome;
+        const char *coluna;
+        const char *valor;
+    };
+    const Caso casos[] = {
+        {"remark", "observacao", "'Confirmado com o pecuarista'"},
+        {"heads", "cabeca", "35"},
+        {"shipping date", "data_embarque", "date_trunc('day', LOCALTIMESTAMP(0)) + interval '2 day'"},
+        {"commission", "porcentagem_comissao", "1.5"},
+    };
+    auto outro = korva::test::TestDatabase::instance().connect();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec("TRUNCATE korva_pec.ordem_compra_gado CASCADE");
+        ordem(1, 0, "PE");
+        errors.clear();
+        TF_OrdemCompra *w = abre();
+        const std::string antes = scalar(std::string("SELECT CAST(") + c.coluna
+                                         + " AS text) FROM korva_pec.ordem_compra_gado");
+        korva::test::exec(outro.get(), std::string("UPDATE korva_pec.ordem_compra_gado SET ")
+                                           + c.coluna + " = " + c.valor);
+        const std::string depois = scalar(std::string("SELECT CAST(") + c.coluna
+                                          + " AS text) FROM korva_pec.ordem_compra_gado");
+        ASSERT_NE(antes, depois);
+        korva::DBPlanner *p = w->DBPlanner2;
+        arrasta(p, p->itemRect(indiceCartao(p, 1)).center(), p->cellRect(15, 0).center());
+        EXPECT_EQ(errors, QStringList({TF_OrdemCompra::MensagemOrdemAlterada()}));
+        EXPECT_EQ(scalar(std::string("SELECT CAST(") + c.coluna + " AS text) || '|' || "
+                         "(date_trunc('day', LOCALTIMESTAMP(0)) = data_abate) "
+                         "FROM korva_pec.ordem_compra_gado"),
+                  depois + "|true");
+        EXPECT_TRUE(w->MainTable->updatesPending()) << "the change stays in the cache";
+        EXPECT_FALSE(database().inTransaction());
+        w->MainTable->cancel();
+        w->MainTable->cancelUpdates();
+        F_OrdemCompra->free();
+        F_OrdemCompra = nullptr;
+    }
+}
+
+TEST_F(OrdemCompraTest, TheSameUserMovesACardTwiceWithoutReadingTheRegisterAgain)
+{
+    ordem(1, 0, "PE");
+    TF_OrdemCompra *w = abre();
+    korva::DBPlanner *p = w->DBPlanner2;
+    arrasta(p, p->itemRect(indiceCartao(p, 1)).center(), p->cellRect(16, 0).center());
+    arrasta(p, p->itemRect(indiceCartao(p, 1)).center(), p->cellRect(18, 0).center());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(scalar("SELECT to_char(data_abate, 'YYYY-MM-DD') FROM korva_pec.ordem_compra_gado"),
+              QDate::currentDate().addDays(4).toString("yyyy-MM-dd").toStdString());
+    EXPECT_FALSE(w->MainTable->updatesPending());
+}
+
 TEST_F(OrdemCompraTest, TheStateAPackageAlreadyWroteIsTheOneTheRowWrites)
 {
     ordem(1, 0, "PE");
@@ -191,6 +249,8 @@ TEST_F(OrdemCompraTest, TheStateAPackageAlreadyWroteIsTheOneTheRowWrites)
     // As after a package call: the server has the new state, the register's row follows.
     exec("UPDATE korva_pec.ordem_compra_gado SET situacao = 'FE' WHERE id_ordem_compra_gado = 1");
     korva::Query &t = *w->MainTable;
+    // What every caller of a package does afterwards: the row version the call left is read.
+    TF_OrdemCompra::AtualizaSituacaoLida(t);
     t.edit();
     t.fieldByName("Situação")->setAsString("FE");
     t.fieldByName("Observação")->setAsString("Fechada pelo pacote");

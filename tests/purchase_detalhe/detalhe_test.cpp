@@ -240,6 +240,7 @@ TEST_F(DetalheTest, ClosingSendsAChangedModificationForApprovalOnce)
         exec("UPDATE korva_rh.funcionario SET alterar_valor_negociado = 1 "
              "WHERE codigo_funcionario = 7"); // the routine checks the right itself
         exec("CALL pkg_ordem_compra_gado.gera_log_modificao_oc(1)");
+        TF_OrdemCompra::AtualizaSituacaoLida(*w.MainTable); // as "&Modificar" does after it
         const std::string chave = scalar("SELECT id_modifica_oc FROM korva_pec.ordem_compra_gado");
         w.MainTable->fieldByName("ID_MODIFICA_OC")->setAsString(QString::fromStdString(chave));
         dialogs->expectMessage(MessageKind::Confirmation, TF_DetailGrid5::IDS_1(), ModalResult::Yes);

@@ -269,6 +269,29 @@ INSTANTIATE_TEST_SUITE_P(
               {}, "P"}),
     [](const ::testing::TestParamInfo<Preco> &info) { return std::string(info.param.nome); });
 
+// Another buyer raises a price above the quota after this window read the lines: the release
+// reads the lot's lines again, with the lot locked, and refuses.
+TEST_F(LiberacaoTest, APriceRaisedByAnotherBuyerAfterTheWindowReadIsNotReleased)
+{
+    exec(kCotaF + forma(1, "VI") + cota("310", "290"));
+    auto outro = korva::test::TestDatabase::instance().connect();
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        abreLote(w, 11);
+        korva::test::exec(outro.get(), "UPDATE korva_pec.lote_abate_preco "
+                                       "SET valor_unitario_original = 320 WHERE id_lote_abate = 11");
+        dialogs->expectMessage(MessageKind::Confirmation, kConfirmaLiberacao, ModalResult::Yes);
+        dialogs->expectMessage(MessageKind::Warning,
+                               "O Valor Negociado Ultrapassa o valor da cota 310,00 !");
+        clicaLiberacao(w);
+        dialogs->verify();
+        EXPECT_TRUE(w.liberado_faturamento);
+        EXPECT_FALSE(database().inTransaction());
+    });
+    EXPECT_EQ(liberacao(), "-");
+    EXPECT_EQ(situacaoItens(), "A");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
 // ---- a release and its undo ---------------------------------------------------------------------
 
 TEST_F(LiberacaoTest, FullReleaseLocksTheLotAndItsUndoAsksFirst)

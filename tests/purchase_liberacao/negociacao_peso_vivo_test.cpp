@@ -152,6 +152,60 @@ TEST_F(NegociacaoLoteTest, ChangedYieldAloneIsKeptAndAnUnchangedRowWritesNothing
     });
 }
 
+// The lot's new figures and its rebuilt lines are one save: a failing rebuild leaves both as
+// they were, and another buyer's farm weight stored after the read is never put back. Either
+// way the change stays pending and nothing is left half written.
+TEST_F(NegociacaoLoteTest, ARefusedSaveLeavesTheLotAndItsLinesAsTheyWere)
+{
+    struct Caso {
+        const char *nome;
+        const char *antes;    // run before the save, on another connection
+        const char *depois;   // undoes it
+        const char *erro;     // the text the error carries
+        const char *gravado;  // the lot's farm weight and yield after the save
+    };
+    const Caso casos[] = {
+        {"the rebuild fails",
+         "CREATE FUNCTION public.falha_linha() RETURNS trigger LANGUAGE plpgsql AS $$ "
+         "BEGIN RAISE EXCEPTION 'disco cheio'; END $$; "
+         "CREATE TRIGGER falha BEFORE INSERT ON korva_pec.lote_abate_preco "
+         "FOR EACH ROW EXECUTE FUNCTION public.falha_linha()",
+         "DROP TRIGGER falha ON korva_pec.lote_abate_preco; DROP FUNCTION public.falha_linha()",
+         "disco cheio", "18000/52"},
+        {"another buyer stored the lot",
+         "UPDATE korva_pec.lote_abate SET peso_fazenda = 19000 WHERE id_lote_abate = 12", "",
+         "O registro foi alterado ou excluído por outro usuário.", "19000/52"},
+    };
+    auto outro = korva::test::TestDatabase::instance().connect();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::string linhas = scalar(
+            "SELECT count(*) || '/' || coalesce(min(id_lote_abate_preco), 0) "
+            "FROM korva_pec.lote_abate_preco WHERE id_lote_abate = 12");
+        errors.clear();
+        altera(1, [&](TF_OrdemCompraDetalhe &w) {
+            abreNegociacao(w);
+            korva::DataSet &n = w.Q_LoteAbateNegociacao;
+            korva::test::exec(outro.get(), c.antes);
+            korva::userClick(w.bNegociacaoPesoVivoLote);
+            n.fieldByName("peso_fazenda")->setValue(20000);
+            EXPECT_FALSE(grava(w));
+            ASSERT_EQ(errors.size(), 1);
+            EXPECT_TRUE(errors.first().contains(QString::fromUtf8(c.erro)))
+                << errors.first().toStdString();
+            EXPECT_TRUE(n.updatesPending());
+            EXPECT_FALSE(database().inTransaction());
+            n.cancelUpdates();
+        });
+        EXPECT_EQ(gravado("peso_fazenda, rendimento_negociado"), c.gravado);
+        EXPECT_EQ(scalar("SELECT count(*) || '/' || coalesce(min(id_lote_abate_preco), 0) "
+                         "FROM korva_pec.lote_abate_preco WHERE id_lote_abate = 12"),
+                  linhas);
+        if (*c.depois)
+            korva::test::exec(outro.get(), c.depois);
+    }
+}
+
 // A lot released for invoicing, by either date, keeps its negotiation.
 TEST_F(NegociacaoLoteTest, ReleasedLotRefusesTheNegotiationAndWritesNothing)
 {

@@ -226,6 +226,39 @@ TEST_F(LotesTest, PaidHeadsAboveWeighedHeadsWarnAndKeepTheLineInEdit)
     });
 }
 
+// Two buyers on one price line: what the other stored after this window read the line is never
+// put back, and the refused change stays pending; the line saves again once read anew.
+TEST_F(LotesTest, APriceLineAnotherBuyerStoredIsRefusedAndKeepsTheirValues)
+{
+    auto outro = korva::test::TestDatabase::instance().connect();
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        w.pcLotePreco->setCurrentWidget(w.TabSheetPesoVivo);
+        korva::DataSet &p = editaLinha(w, 11, 111);
+        korva::test::exec(outro.get(), "UPDATE korva_pec.lote_abate_preco SET valor_unitario = 320 "
+                                       "WHERE id_lote_abate_preco = 111");
+        p.fieldByName("QUANTIDADE_ACERTO")->setValue(18);
+        EXPECT_FALSE(grava(w));
+        EXPECT_EQ(errors, QStringList({"O registro foi alterado ou excluído por outro usuário."}));
+        EXPECT_EQ(gravado(111, "valor_unitario, quantidade_acerto"), "320/20");
+        EXPECT_TRUE(p.updatesPending());
+        EXPECT_FALSE(database().inTransaction());
+        // Read again, the line saves and keeps the other buyer's price; a second save of the
+        // same line needs no new read.
+        errors.clear();
+        p.cancelUpdates();
+        w.reabreLotePreco();
+        linha(w, 111);
+        p.edit();
+        p.fieldByName("QUANTIDADE_ACERTO")->setValue(18);
+        EXPECT_TRUE(grava(w));
+        p.edit();
+        p.fieldByName("QUANTIDADE_ACERTO")->setValue(17);
+        EXPECT_TRUE(grava(w));
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        EXPECT_EQ(gravado(111, "valor_unitario, quantidade_acerto"), "320/17");
+    });
+}
+
 // A lot released through the workflow date alone, after the lines were opened, refuses the
 // save: the edit is cancelled and the database row is as it was.
 TEST_F(LotesTest, ReleasedLotRefusesTheSaveAndLeavesTheRowUnchanged)

@@ -375,6 +375,33 @@ TEST_F(Workflow, AnEditedRowClosedAndApprovedByTheServerIsSavedWithTheServersSta
     EXPECT_EQ(r->MainTable->fieldByName("Descrição Situação")->asString(), "Aprovada");
 }
 
+// The close's row save, its second save and the history row are one unit: a history row the
+// database refuses leaves the row as the package left it and the row's change pending.
+TEST_F(Workflow, AFailedHistoryRowUndoesTheClosesRowSave)
+{
+    exec("UPDATE korva_pec.parametro_ordem_compra_gado SET aprovacao_preco_acima_wf = 1 "
+         "WHERE codigo_empresa = 1;"
+         "CREATE FUNCTION public.recusa_historico() RETURNS trigger LANGUAGE plpgsql AS $$ "
+         "BEGIN RAISE EXCEPTION 'histórico indisponível'; END $$;"
+         "CREATE TRIGGER recusa BEFORE INSERT ON korva_pec.historico_aprovacao_compra "
+         "FOR EACH ROW EXECUTE FUNCTION public.recusa_historico()");
+    ordem(813, 2, "PE");
+    prazos(813, {"100"});
+    item(3, 813);
+    TF_OrdemCompra *r = registro(813);
+    dialogs->expectMessage(MessageKind::Confirmation, Fechar, ModalResult::Yes);
+    korva::userClick(r->SpeedButton1);
+    dialogs->verify();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains("histórico indisponível")) << errors.first().toStdString();
+    EXPECT_EQ(servidor(813, "situacao"), "FE");
+    EXPECT_EQ(historico(813), "");
+    EXPECT_TRUE(r->MainTable->updatesPending());
+    EXPECT_FALSE(database().inTransaction());
+    exec("DROP TRIGGER recusa ON korva_pec.historico_aprovacao_compra;"
+         "DROP FUNCTION public.recusa_historico()");
+}
+
 TEST_F(Workflow, InconsistentParametersAreRefusedBeforeAnyQuestion)
 {
     exec("UPDATE korva_pec.parametro_ordem_compra_gado SET aprovacao_preco_acima_wf = 1, "

@@ -5,6 +5,9 @@
 
 #include "platform/ui/control_events.h"
 
+#include <chrono>
+#include <thread>
+
 using pesagem::ArredondaMeioQuilo;
 using pesagem::Milesimos;
 
@@ -213,6 +216,69 @@ TEST_F(GeraPesagem, NoToReplaceAddsAfterTheHighestNumbersAndUndoRemovesOnlyThose
         .expectMessage(concluido);
     korva::userClick(w->SpeedButton2);
     EXPECT_EQ(scalar("select count(*) from korva_pec.carcaca_pesagem"), "21");
+}
+
+TEST_F(GeraPesagem, UndoFollowsOnlyARunThatGeneratedAndRemovesExactlyItsRows)
+{
+    capturadas(3, "M", 2); // cows another run generated earlier, numbered 1/2 to 5/6
+    TF_GeraPesagemCarcaca *w = abreJanela(2, 1, 100);
+    const QString desfazer = QStringLiteral("Deseja Desfazer o Processo? ");
+    // A run answered No, and a run a check refused, leave nothing to undo.
+    dialogs->expectMessage(gerar, korva::ModalResult::No);
+    executa();
+    EXPECT_FALSE(w->SpeedButton2->isEnabled());
+    w->NumEdit1->setValue(38);
+    dialogs->expectMessage(gerar, korva::ModalResult::Yes)
+        .expectMessage(substituir, korva::ModalResult::No)
+        .expectMessage(korva::MessageKind::Error, ultrapassa);
+    executa();
+    EXPECT_FALSE(w->SpeedButton2->isEnabled());
+    // A run that generated can be undone, whatever the fields hold afterwards.
+    w->NumEdit1->setValue(2);
+    dialogs->expectMessage(gerar, korva::ModalResult::Yes)
+        .expectMessage(substituir, korva::ModalResult::No)
+        .expectMessage(concluido);
+    executa();
+    EXPECT_TRUE(w->SpeedButton2->isEnabled());
+    EXPECT_EQ(pesagens("id_especie_gado = 1"), "7/8:80+80 c10 q24 M, 9/10:80+80 c10 q24 M");
+    w->NumEdit1->setValue(5);
+    w->NumEdit3->setValue(2);
+    dialogs->expectMessage(desfazer, korva::ModalResult::Yes).expectMessage(concluido);
+    korva::userClick(w->SpeedButton2);
+    dialogs->verify();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(pesagens("id_especie_gado = 1"), "");
+    EXPECT_EQ(scalar("select count(*) from korva_pec.carcaca_pesagem where id_especie_gado = 2"), "3");
+    EXPECT_FALSE(w->SpeedButton2->isEnabled());
+}
+
+TEST_F(GeraPesagem, ASecondRunOnTheLotWaitsForTheFirstAndCountsItsRows)
+{
+    // Another user's run of 30 heads holds the lot and has written its rows; it commits a moment
+    // after this run starts.
+    auto outro = korva::test::TestDatabase::instance().connect();
+    korva::test::exec(outro.get(),
+                      "BEGIN; SELECT 1 FROM korva_pec.lote_abate WHERE id_lote_abate = 100 FOR UPDATE;"
+                      "INSERT INTO korva_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, "
+                      "id_especie_gado, carcaca1, carcaca2, peso1, peso2, id_classificacao_pesagem, "
+                      "id_qualidade_carcaca, id_tipificacao_gado, origem) "
+                      "SELECT nextval('korva_pec.sq_carcaca_pesagem'), 100, 1, 2 * g - 1, 2 * g, "
+                      "100, 100, 11, 24, 54, 'M' FROM generate_series(1, 30) g");
+    TF_GeraPesagemCarcaca *w = abreJanela(30, 1, 100);
+    w->EdtDataAbate->clear();
+    std::thread primeiro([&outro] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        korva::test::exec(outro.get(), "COMMIT");
+    });
+    dialogs->expectMessage(gerar, korva::ModalResult::Yes)
+        .expectMessage(substituir, korva::ModalResult::No)
+        .expectMessage(korva::MessageKind::Error, ultrapassa);
+    executa();
+    primeiro.join();
+    dialogs->verify();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(scalar("select count(*) from korva_pec.carcaca_pesagem"), "30");
+    EXPECT_FALSE(w->SpeedButton2->isEnabled());
 }
 
 TEST_F(GeraPesagem, ReplaceKeepsEachRowsNumbersAndAddsTheHeadsBeyondTheLotsRows)

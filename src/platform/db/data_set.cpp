@@ -720,6 +720,16 @@ void DataSet::setStoredValue(const QString &fieldName, const QVariant &value)
         (*row.values)[size_t(field->slot_)] = lido;
 }
 
+QVariant DataSet::storedValue(const QString &fieldName) const
+{
+    checkActive();
+    const Field *field = fieldByName(fieldName);
+    if (field->kind_ == FieldKind::Calculated || cur_ < 0 || state_ == DataSetState::Insert)
+        return {};
+    const Row &row = rows_[size_t(cur_)];
+    return row.applied ? rowValue(row, field->slot_) : baseValue(row, field->slot_);
+}
+
 // ---- cached updates ------------------------------------------------------------------------
 
 void DataSet::setCachedUpdates(bool on)
@@ -810,7 +820,24 @@ void DataSet::writePending(const std::vector<PendingChange> &changes)
                 *type = DataType::Unknown;
                 return {};
             };
-            writeChange(change.kind, lookup);
+            Row *target = change.row;
+            ValueStore store = [this, target](const QString &name, const QVariant &value) {
+                if (!target)
+                    return; // a deleted row keeps nothing
+                for (Field *field : dataFields_) {
+                    if (field->name_.compare(name, Qt::CaseInsensitive) != 0)
+                        continue;
+                    if (!target->values) {
+                        const size_t n = dataFields_.size();
+                        target->values = std::make_unique<std::vector<QVariant>>(n);
+                        for (size_t i = 0; i < n; ++i)
+                            (*target->values)[i] = baseValue(*target, int(i));
+                    }
+                    (*target->values)[size_t(field->slot_)] = convert::toType(value, field->type_);
+                    return;
+                }
+            };
+            writeChange(change.kind, lookup, store);
             ++written;
         }
     } catch (...) {
@@ -826,7 +853,7 @@ void DataSet::writePending(const std::vector<PendingChange> &changes)
     markWritten(changes.size());
 }
 
-void DataSet::writeChange(UpdateKind, const ValueLookup &)
+void DataSet::writeChange(UpdateKind, const ValueLookup &, const ValueStore &)
 {
     throw usageError(name_, QStringLiteral("No update object"));
 }

@@ -112,6 +112,9 @@ public:
     // routine changed the stored row, and the lost-update check must not take that for another
     // user's change. The value shown (and any pending edit) stays as it is.
     void setStoredValue(const QString &fieldName, const QVariant &value);
+    // What the current row's next save compares the field with: the value it was read with, or
+    // what a write of the row already applied stored (a row version it returned).
+    QVariant storedValue(const QString &fieldName) const;
     bool updatesPending() const;
     UpdateStatus updateStatus() const;
 
@@ -141,7 +144,10 @@ protected:
     // Writes one cached change. `valueOf(name, old, &type)` gives the current or the original
     // value of the field of that name and its type (Unknown when no field has that name).
     using ValueLookup = std::function<QVariant(const QString &name, bool old, DataType *type)>;
-    virtual void writeChange(UpdateKind kind, const ValueLookup &valueOf);
+    // `store(name, value)` takes what the statement returned for a field (RETURNING) as the
+    // row's current value, so a row version the server changed is the one the next save checks.
+    using ValueStore = std::function<void(const QString &name, const QVariant &value)>;
+    virtual void writeChange(UpdateKind kind, const ValueLookup &valueOf, const ValueStore &store);
 
     void linkDatabase(Database *database);
     void dataEvent(DataEvent event, Field *field = nullptr);

@@ -165,7 +165,7 @@ qint64 Query::execute()
     return rowsAffected_;
 }
 
-void Query::writeChange(UpdateKind kind, const ValueLookup &valueOf)
+void Query::writeChange(UpdateKind kind, const ValueLookup &valueOf, const ValueStore &store)
 {
     if (!updateObject_)
         throw usageError(name(), QStringLiteral("No update object"));
@@ -185,6 +185,25 @@ void Query::writeChange(UpdateKind kind, const ValueLookup &valueOf)
         return std::make_pair(value, type);
     });
     const std::shared_ptr<ResultHandle> result = requireDatabase().run(call);
+    // What an insert or a modify returns (RETURNING) is what the server stored: the row takes
+    // it, so the row version it now has is the one its next save checks.
+    PGresult *res = result->get();
+    if (kind != UpdateKind::Delete && PQresultStatus(res) == PGRES_TUPLES_OK && result->rows() > 0) {
+        for (int column = 0; column < result->columns(); ++column) {
+            const QString columnName = QString::fromUtf8(PQfname(res, column));
+            DataType type = DataType::Unknown;
+            valueOf(columnName, false, &type);
+            if (type == DataType::Unknown)
+                continue;
+            store(columnName,
+                  PQgetisnull(res, 0, column)
+                      ? QVariant()
+                      : convert::fromServerText(PQgetvalue(res, 0, column),
+                                                PQgetlength(res, 0, column), type,
+                                                PQftype(res, column), result->dayFirst(),
+                                                result->utf8()));
+        }
+    }
     if (kind == UpdateKind::Insert)
         return;
     // A modify or delete that finds no row met a row another session changed or removed since
@@ -199,12 +218,9 @@ void Query::writeChange(UpdateKind kind, const ValueLookup &valueOf)
     const bool exactlyOne = updateObject_->exactlyOneRow();
     if (rows == 0 || (exactlyOne && rows != 1)) {
         const QString &own = updateObject_->rowCountMessage();
-        throw DatabaseError(exactlyOne && !own.isEmpty()
-                                ? own
-                                : QCoreApplication::translate(
-                                      "korva::Query",
-                                      "O registro foi alterado ou excluído por outro usuário."),
-                            QStringLiteral("02000"));
+        if (exactlyOne && !own.isEmpty())
+            throw DatabaseError(own, QStringLiteral("02000"));
+        throw rowChangedError();
     }
 }
 

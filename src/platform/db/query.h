@@ -61,7 +61,8 @@ public:
 
 protected:
     std::shared_ptr<ResultHandle> openCursor() override;
-    void writeChange(UpdateKind kind, const ValueLookup &valueOf) override;
+    void writeChange(UpdateKind kind, const ValueLookup &valueOf,
+                     const ValueStore &store) override;
     void databaseDestroyed(Database *database) override;
 
 private:

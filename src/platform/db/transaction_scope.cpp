@@ -1,5 +1,6 @@
 #include "transaction_scope.h"
 
+#include "data_set.h"
 #include "database.h"
 
 namespace korva {
@@ -60,6 +61,19 @@ void TransactionScope::commitTransaction()
         return;
     done_ = true;
     db_.commit();
+}
+
+void saveUpdates(DataSet &dataSet)
+{
+    Database *db = dataSet.connection();
+    if (!db) {
+        dataSet.commitUpdates(); // an in-memory list: nothing reaches a database
+        return;
+    }
+    TransactionScope scope(*db);
+    dataSet.applyUpdates();
+    scope.commit();
+    dataSet.commitUpdates();
 }
 
 } // namespace korva

@@ -5,6 +5,7 @@
 namespace korva {
 
 class Database;
+class DataSet;
 
 // Work that must undo only itself: a transaction, or a savepoint when one is already open. Unless
 // told to commit, the scope rolls back what was done since it began, also when an exception
@@ -40,5 +41,9 @@ private:
     QByteArray savepoint_;
     unsigned long long epoch_ = 0;
 };
+
+// Writes a data set's pending changes as one unit (a scope on its database) and marks them saved
+// only after the scope committed: a failure leaves none of them written and all of them pending.
+void saveUpdates(DataSet &dataSet);
 
 } // namespace korva

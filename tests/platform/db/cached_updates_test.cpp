@@ -4,6 +4,7 @@
 #include "platform/db/database_error.h"
 #include "platform/db/field.h"
 #include "platform/db/query.h"
+#include "platform/db/transaction_scope.h"
 #include "platform/db/update_sql.h"
 
 #include <QCoreApplication>
@@ -485,6 +486,169 @@ TEST_F(CachedUpdatesTest, StoredValueBecomesTheReadValueOnly)
         q_->commitUpdates();
         EXPECT_EQ(scalar("select nome from dbtest.item where id = 1"), "final");
     }
+}
+
+TEST_F(CachedUpdatesTest, ARowVersionRefusesWhatAnotherUserChangedAndFollowsTheUsersOwnSaves)
+{
+    // The row is read with its version; the save compares it and takes back the new one.
+    namespace RV = korva::RowVersion;
+    upd_.modifySql().setText(QStringLiteral("update dbtest.item set nome = :NOME where id = :\"OLD_Número Item\"")
+                             + RV::check() + RV::returning());
+    upd_.deleteSql().setText(
+        QStringLiteral("delete from dbtest.item where id = :\"OLD_Número Item\"") + RV::check());
+    upd_.insertSql().setText(
+        QStringLiteral("insert into dbtest.item (id, nome) values (:\"Número Item\", :nome)")
+        + RV::returning());
+    q_->sql().setText(QStringLiteral("select id as \"Número Item\", nome, ") + RV::column("i")
+                      + QStringLiteral(" from dbtest.item i order by id"));
+    struct Case {
+        const char *name;
+        const char *other;       // what another user stores after the read ("" nothing)
+        bool inTransaction;      // the save runs in a transaction that then commits
+        bool refused;
+    };
+    const Case cases[] = {
+        {"untouched", "", false, false},
+        {"untouched, in a transaction", "", true, false},
+        {"another user's name", "update dbtest.item set nome = 'outro' where id = 1", false, true},
+        {"another user's name, in a transaction",
+         "update dbtest.item set nome = 'outro' where id = 1", true, true},
+        {"another user's save of the same value", "update dbtest.item set nome = nome where id = 1",
+         false, true},
+    };
+    auto other = TestDatabase::instance().connect();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        run("truncate dbtest.item");
+        run("insert into dbtest.item (id, nome) values (1, 'um'), (2, 'dois')");
+        q_->cancelUpdates();
+        q_->close();
+        q_->open();
+        setNome(QStringLiteral("primeiro"));
+        if (*c.other)
+            korva::test::exec(other.get(), c.other);
+        auto save = [&] {
+            if (c.inTransaction)
+                db_->startTransaction();
+            try {
+                q_->applyUpdates();
+                if (c.inTransaction)
+                    db_->commit();
+            } catch (...) {
+                if (c.inTransaction)
+                    db_->rollback();
+                throw;
+            }
+            q_->commitUpdates();
+        };
+        if (c.refused) {
+            try {
+                save();
+                FAIL() << "the save should be refused";
+            } catch (const DatabaseError &e) {
+                EXPECT_EQ(e.message(),
+                          QStringLiteral("O registro foi alterado ou excluído por outro usuário."));
+            }
+            EXPECT_TRUE(q_->updatesPending());
+            EXPECT_EQ(scalar("select nome from dbtest.item where id = 1"),
+                      std::string(c.other).find("'outro'") != std::string::npos ? "outro" : "um");
+            continue;
+        }
+        save();
+        // The same user saves the row again, and deletes it, without reading it again.
+        setNome(QStringLiteral("segundo"));
+        save();
+        EXPECT_EQ(scalar("select nome from dbtest.item where id = 1"), "segundo");
+        q_->append();
+        q_->field(0)->setAsInteger(5);
+        q_->field(1)->setAsString(QStringLiteral("cinco"));
+        q_->post();
+        save();
+        setNome(QStringLiteral("cinco, depois"));
+        save();
+        EXPECT_EQ(items(), "1:segundo 2:dois 5:cinco, depois");
+        q_->first();
+        q_->deleteRecord();
+        save();
+        EXPECT_EQ(items(), "2:dois 5:cinco, depois");
+    }
+    // A delete of a row another user changed is refused as well.
+    run("truncate dbtest.item");
+    run("insert into dbtest.item (id, nome) values (1, 'um')");
+    q_->cancelUpdates();
+    q_->close();
+    q_->open();
+    q_->deleteRecord();
+    korva::test::exec(other.get(), "update dbtest.item set nome = 'outro' where id = 1");
+    EXPECT_THROW(q_->applyUpdates(), DatabaseError);
+    EXPECT_TRUE(q_->updatesPending());
+    EXPECT_EQ(items(), "1:outro");
+}
+
+TEST_F(CachedUpdatesTest, SaveUpdatesWritesEveryChangeAsOneUnitOrNone)
+{
+    // The second insert repeats a key: the first one must not stay written.
+    q_->append();
+    q_->field(0)->setAsInteger(4);
+    q_->field(1)->setAsString(QStringLiteral("quatro"));
+    q_->post();
+    q_->append();
+    q_->field(0)->setAsInteger(2);
+    q_->field(1)->setAsString(QStringLiteral("repetido"));
+    q_->post();
+    EXPECT_THROW(korva::saveUpdates(*q_), DatabaseError);
+    EXPECT_EQ(items(), "1:um 2:dois 3:tres");
+    EXPECT_TRUE(q_->updatesPending());
+    EXPECT_FALSE(db_->inTransaction());
+    // Mended, the same save writes both and leaves nothing pending.
+    q_->edit();
+    q_->field(0)->setAsInteger(5);
+    q_->post();
+    korva::saveUpdates(*q_);
+    EXPECT_EQ(items(), "1:um 2:dois 3:tres 4:quatro 5:repetido");
+    EXPECT_FALSE(q_->updatesPending());
+    // Inside a caller's transaction it is a savepoint: the caller decides.
+    db_->startTransaction();
+    setNome(QStringLiteral("UM"));
+    korva::saveUpdates(*q_);
+    EXPECT_TRUE(db_->inTransaction());
+    db_->rollback();
+    EXPECT_EQ(items(), "1:um 2:dois 3:tres 4:quatro 5:repetido");
+}
+
+TEST_F(CachedUpdatesTest, ARoutineOfTheSessionIsFollowedAndAnotherUsersSaveIsRefusedBeforeIt)
+{
+    namespace RV = korva::RowVersion;
+    upd_.modifySql().setText(
+        QStringLiteral("update dbtest.item set nome = :NOME where id = :\"OLD_Número Item\"")
+        + RV::check() + RV::returning());
+    q_->sql().setText(QStringLiteral("select id as \"Número Item\", nome, ") + RV::column("i")
+                      + QStringLiteral(" from dbtest.item i order by id"));
+    q_->open();
+    const QString tabela = QStringLiteral("dbtest.item");
+    const QString chave = QStringLiteral("id");
+    // Before the routine: the row as read is locked and compared.
+    EXPECT_NO_THROW(RV::lockUnchanged(*db_, tabela, chave, 1, q_->storedValue(RV::field())));
+    // The routine writes the row; the row takes the version it left and saves on top of it.
+    run("update dbtest.item set nome = 'rotina' where id = 1");
+    q_->setStoredValue(RV::field(), RV::stored(*db_, tabela, chave, 1));
+    EXPECT_EQ(q_->storedValue(RV::field()), RV::stored(*db_, tabela, chave, 1));
+    setNome(QStringLiteral("depois da rotina"));
+    EXPECT_NO_THROW(q_->applyUpdates());
+    // Applied, the next save compares the version the write returned.
+    EXPECT_EQ(q_->storedValue(RV::field()), RV::stored(*db_, tabela, chave, 1));
+    q_->commitUpdates();
+    // Another user stores the row: the check before a routine refuses with the layer's text.
+    auto other = TestDatabase::instance().connect();
+    korva::test::exec(other.get(), "update dbtest.item set nome = 'outro' where id = 1");
+    try {
+        RV::lockUnchanged(*db_, tabela, chave, 1, q_->storedValue(RV::field()));
+        FAIL() << "the check should refuse";
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("O registro foi alterado ou excluído por outro usuário."));
+        EXPECT_EQ(e.sqlState(), QStringLiteral("02000"));
+    }
+    EXPECT_EQ(items(), "1:outro 2:dois 3:tres");
 }
 
 } // namespace

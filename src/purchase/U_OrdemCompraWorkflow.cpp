@@ -952,6 +952,8 @@ void TF_OrdemCompraDetalhe::btnModificarClick(QObject *)
                 "CALL pkg_ordem_compra_gado.fechar_para_modificacao(:id_ordem_compra_gado)")});
             fecha.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(numeroOrdem());
             fecha.execute();
+            // The routine changed the row: its state and version are the ones the save binds.
+            TF_OrdemCompra::AtualizaSituacaoLida(oc);
             defineSituacao(oc, "FE", QStringLiteral("Fechada"));
             marcaFechamento(oc);
             F_OrdemCompra->InsereLog(numeroOrdem(), QStringLiteral("CA"));

@@ -755,6 +755,13 @@ TEST_F(Workflow, ModifyReopensAnApprovedOrderOrLeavesNothingBehind)
         EXPECT_FALSE(w.MainTable->fieldByName("ID_MODIFICA_OC")->isNull());
         EXPECT_EQ(w.MainTable->fieldByName("ID_MODIFICA_OC")->asString().toStdString(),
                   servidor(921, "id_modifica_oc"));
+        // The row took the version the routines left: the user's own save that follows is not
+        // taken for another user's change.
+        w.MainTable->fieldByName("Observação")->setAsString("Reaberta para ajuste");
+        w.MainTable->post();
+        korva::saveUpdates(*w.MainTable);
+        EXPECT_EQ(servidor(921, "observacao"), "Reaberta para ajuste");
+        EXPECT_EQ(servidor(921, "situacao"), "FE");
     });
     EXPECT_EQ(historico(921), "CA");
     dialogs->verify();

@@ -24,8 +24,8 @@ bool hasScreen()
 
 int main(int argc, char **argv)
 {
-    // Help and version need no display: they are answered before the application object, which
-    // connects to one, is made. Anything else is parsed once the application has taken its own
+    // Help needs no display: it is answered before the application object, which connects to
+    // one, is made. Anything else is parsed once the application has taken its own
     // options (-platform and the like) out of the command line.
     {
         QStringList arguments;

@@ -49,7 +49,7 @@ QString referencias(const QString &valor)
         else if (nome == QLatin1String("apos"))
             troca = QStringLiteral("'");
         else {
-            const bool hexa = nome.size() > 1 && (nome[1] == QLatin1Char('x') || nome[1] == QLatin1Char('X'));
+            const bool hexa = nome.startsWith(QLatin1String("#x"), Qt::CaseInsensitive);
             bool ok = false;
             const uint codigo = nome.mid(hexa ? 2 : 1).toUInt(&ok, hexa ? 16 : 10);
             if (ok && codigo > 0 && codigo <= 0x10FFFF && !QChar::isSurrogate(codigo)) {

@@ -97,7 +97,7 @@ ParseResult parseHostOptions(const QStringList &arguments, const QStringList &en
         result.message = parser.errorText();
         return result;
     }
-    if (parser.isSet(helpOption)) {
+    if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
         // Help is given before the application object exists (no display needed), when the
         // parser cannot name the program itself.
         result.message = parser.helpText();

@@ -15,7 +15,7 @@ HOST=build/release/host/korva_host
 # The options need neither a display nor the database.
 for arg in "$@"; do
     case "$arg" in
-        -h|--help|-\?)
+        -h|--help|--help-all|-\?)
             [ -x "$HOST" ] && exec "$HOST" --help
             echo "run: the host program is not built yet" >&2
             exit 1

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 
 namespace korva::host {
@@ -96,8 +97,13 @@ ParseResult parseHostOptions(const QStringList &arguments, const QStringList &en
         result.message = parser.errorText();
         return result;
     }
-    if (parser.isSet(helpOption)) {
+    if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
+        // Help is given before the application object exists (no display needed), when the
+        // parser cannot name the program itself.
         result.message = parser.helpText();
+        if (!arguments.isEmpty())
+            result.message.replace(QStringLiteral("<executable_name>"),
+                                   QFileInfo(arguments.first()).fileName());
         return result;
     }
     if (!parser.positionalArguments().isEmpty()) {

@@ -24,6 +24,20 @@ bool hasScreen()
 
 int main(int argc, char **argv)
 {
+    // Help needs no display: it is answered before the application object, which connects to
+    // one, is made. Anything else is parsed once the application has taken its own
+    // options (-platform and the like) out of the command line.
+    {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        const auto early = korva::host::parseHostOptions(arguments, {}, {});
+        if (!early.options && early.exitCode == 0) {
+            std::fprintf(stdout, "%s\n", qPrintable(early.message));
+            return 0;
+        }
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("korva_host"));
     QApplication::setQuitOnLastWindowClosed(false);

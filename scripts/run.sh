@@ -9,11 +9,24 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$ROOT"
 
 scripts/setup.sh release
+
+HOST=build/release/host/korva_host
+
+# The options need neither a display nor the database.
+for arg in "$@"; do
+    case "$arg" in
+        -h|--help|--help-all|-\?)
+            [ -x "$HOST" ] && exec "$HOST" --help
+            echo "run: the host program is not built yet" >&2
+            exit 1
+            ;;
+    esac
+done
+
 scripts/localdb.sh start
 scripts/localdb.sh demo-exists || scripts/localdb.sh init-demo
 eval "$(scripts/localdb.sh env)"
 
-HOST=build/release/host/korva_host
 if [ ! -x "$HOST" ]; then
     echo "run: the demo database is up (scripts/localdb.sh psql opens it), but the host program"
     echo "run: that opens the register is not built yet, so there is no window to show."

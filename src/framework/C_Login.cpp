@@ -60,7 +60,18 @@ bool TCF_Login::conecta()
 
 void TCF_Login::B_OkClick(QObject *)
 {
-    if (conecta()) {
+    bool conectado = false;
+    try {
+        conectado = conecta();
+    } catch (...) {
+        // The server could not be reached: its error shows, and the dialog that closes on a
+        // failed login (invisible, so nothing else could close it) closes all the same.
+        conectou = false;
+        if (falhaFecha_)
+            setModalResult(korva::ModalResult::Cancel);
+        throw;
+    }
+    if (conectado) {
         conectou = true;
         current_user = Edit1->text().trimmed().toUpper();
         korva::Query usuario;

@@ -14,7 +14,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QTextDocumentFragment>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <algorithm>
@@ -25,10 +25,46 @@ namespace {
 const QString InfCadInicio = QStringLiteral("<infCad>");
 const QString InfCadFim = QStringLiteral("</infCad>");
 
-// Values of the registry may carry HTML character references (&amp;, &#231;...).
-QString html(const QString &valor)
+// Values of the registry may carry character references (&amp;, &#231;, &#xE7;...). Only
+// those are decoded: every other character, blanks included, stays as the registry sent it.
+// A reference to no character (0, a surrogate, beyond U+10FFFF) is kept as written.
+QString referencias(const QString &valor)
 {
-    return QTextDocumentFragment::fromHtml(valor).toPlainText();
+    static const QRegularExpression referencia(
+        QStringLiteral("&(amp|lt|gt|quot|apos|#[0-9]{1,8}|#[xX][0-9A-Fa-f]{1,8});"));
+    QString saida;
+    qsizetype desde = 0;
+    for (auto it = referencia.globalMatch(valor); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString nome = m.captured(1);
+        QString troca;
+        if (nome == QLatin1String("amp"))
+            troca = QStringLiteral("&");
+        else if (nome == QLatin1String("lt"))
+            troca = QStringLiteral("<");
+        else if (nome == QLatin1String("gt"))
+            troca = QStringLiteral(">");
+        else if (nome == QLatin1String("quot"))
+            troca = QStringLiteral("\"");
+        else if (nome == QLatin1String("apos"))
+            troca = QStringLiteral("'");
+        else {
+            const bool hexa = nome.startsWith(QLatin1String("#x"), Qt::CaseInsensitive);
+            bool ok = false;
+            const uint codigo = nome.mid(hexa ? 2 : 1).toUInt(&ok, hexa ? 16 : 10);
+            if (ok && codigo > 0 && codigo <= 0x10FFFF && !QChar::isSurrogate(codigo)) {
+                const char32_t c = codigo;
+                troca = QString::fromUcs4(&c, 1);
+            } else {
+                troca = m.captured(0);
+            }
+        }
+        saida += QStringView(valor).mid(desde, m.capturedStart() - desde);
+        saida += troca;
+        desde = m.capturedEnd();
+    }
+    saida += QStringView(valor).mid(desde);
+    return saida;
 }
 
 QString digitos(const QString &texto)
@@ -50,8 +86,8 @@ QString formataCep(QString cep)
 
 QString endereco(const QString &xml)
 {
-    QString e = html(TF_SEFAZ::GetValueTag(QStringLiteral("xLgr"), xml));
-    const QString cpl = html(TF_SEFAZ::GetValueTag(QStringLiteral("xCpl"), xml));
+    QString e = referencias(TF_SEFAZ::GetValueTag(QStringLiteral("xLgr"), xml));
+    const QString cpl = referencias(TF_SEFAZ::GetValueTag(QStringLiteral("xCpl"), xml));
     if (!cpl.isEmpty())
         e += QStringLiteral(", ") + cpl;
     return e;
@@ -190,7 +226,7 @@ QString TF_SEFAZ::CidadeDoBloco(const QString &bloco)
 {
     QString cidade;
     if (bloco.contains(QStringLiteral("<xMun>")))
-        cidade = html(GetValueTag(QStringLiteral("xMun"), bloco));
+        cidade = referencias(GetValueTag(QStringLiteral("xMun"), bloco));
     if ((cidade.isEmpty() || cidade == QStringLiteral("-"))
         && bloco.contains(QStringLiteral("<cMun>")))
         cidade = CidadePorCodigo(GetValueTag(QStringLiteral("cMun"), bloco),
@@ -295,13 +331,13 @@ void TF_SEFAZ::ConsultaCadastroEDoc(const QString &Documento, const QString &UF,
         Cadastro.SituacaoCadastro = GetValueTag(QStringLiteral("cSit"), cad);
         Cadastro.SituacaoRetorno = GetValueTag(QStringLiteral("cStat"), xml);
         Cadastro.MotivoRetorno = GetValueTag(QStringLiteral("xMotivo"), xml);
-        Cadastro.Nome = html(GetValueTag(QStringLiteral("xNome"), cad));
-        Cadastro.Fantasia = html(GetValueTag(QStringLiteral("xFant"), cad));
+        Cadastro.Nome = referencias(GetValueTag(QStringLiteral("xNome"), cad));
+        Cadastro.Fantasia = referencias(GetValueTag(QStringLiteral("xFant"), cad));
         Cadastro.CNPJ = GetValueTag(QStringLiteral("CNPJ"), cad);
         Cadastro.IE = GetValueTag(QStringLiteral("IE"), cad);
         Cadastro.Endereco = endereco(cad);
         Cadastro.Numero = GetValueTag(QStringLiteral("nro"), cad);
-        Cadastro.Bairro = html(GetValueTag(QStringLiteral("xBairro"), cad));
+        Cadastro.Bairro = referencias(GetValueTag(QStringLiteral("xBairro"), cad));
         Cadastro.UF = GetValueTag(QStringLiteral("UF"), cad);
         Cadastro.Cidade = xml.contains(QStringLiteral("<xMun>")) || xml.contains(QStringLiteral("<cMun>"))
                               ? CidadeDoBloco(cad)
@@ -390,8 +426,8 @@ int TF_SEFAZ::PercorreCadastros(const QString &CNPJ)
         if (!bloco.contains(InfCadInicio))
             continue;
         XMLCadastro.SituacaoCadastro = GetValueTag(QStringLiteral("cSit"), bloco);
-        XMLCadastro.Nome = html(GetValueTag(QStringLiteral("xNome"), bloco));
-        XMLCadastro.Fantasia = html(GetValueTag(QStringLiteral("xFant"), bloco));
+        XMLCadastro.Nome = referencias(GetValueTag(QStringLiteral("xNome"), bloco));
+        XMLCadastro.Fantasia = referencias(GetValueTag(QStringLiteral("xFant"), bloco));
         XMLCadastro.CNPJ = GetValueTag(QStringLiteral("CNPJ"), bloco);
         XMLCadastro.IE = GetValueTag(QStringLiteral("IE"), bloco);
         XMLCadastro.RegimeApuracao = GetValueTag(QStringLiteral("xRegApur"), bloco);
@@ -400,7 +436,7 @@ int TF_SEFAZ::PercorreCadastros(const QString &CNPJ)
         if (bloco.contains(QStringLiteral("<ender>"))) {
             XMLCadastro.Endereco = endereco(bloco);
             XMLCadastro.Numero = GetValueTag(QStringLiteral("nro"), bloco);
-            XMLCadastro.Bairro = html(GetValueTag(QStringLiteral("xBairro"), bloco));
+            XMLCadastro.Bairro = referencias(GetValueTag(QStringLiteral("xBairro"), bloco));
             XMLCadastro.Cidade = CidadeDoBloco(bloco);
             XMLCadastro.CEP = formataCep(GetValueTag(QStringLiteral("CEP"), bloco));
             MostraEndereco();

@@ -10,6 +10,7 @@
 #include "platform/db/param.h"
 #include "platform/db/query.h"
 #include "platform/net/http_client.h"
+#include "platform/ui/application.h"
 
 #include <QDebug>
 
@@ -106,10 +107,15 @@ TConexao::TConexao()
         "   and l.resolve_integracao = 1\n"
         " order by l.id_integracao_log"));
 
+    // A failed connect is reported as any other error of the module; the module is created all
+    // the same and the first statement tries to connect again.
     try {
         conexao_->open();
     } catch (const std::exception &e) {
-        qWarning().noquote() << "TConexao: the integration connection did not open:" << e.what();
+        if (korva::Application *app = korva::Application::instance())
+            app->handleException(nullptr, e);
+        else
+            qWarning().noquote() << "TConexao: the integration connection did not open:" << e.what();
     }
 }
 

@@ -25,8 +25,9 @@ public:
     static constexpr int ConnectTimeoutMs = 10'000;
     static constexpr int TotalTimeoutMs = 30'000;
 
-    // Opens the own connection from Database1's parameters. A failure is reported on the
-    // warning output; the first statement then tries to connect again and fails the request.
+    // Opens the own connection from Database1's parameters. A failure is reported through the
+    // application's error handler; the first statement then tries to connect again and fails
+    // the request.
     TConexao();
     ~TConexao();
     TConexao(const TConexao &) = delete;

@@ -319,18 +319,20 @@ void TF_OrdemCompraDetalhe::defineGlifo(QAbstractButton *botao, const char *imag
 
 void TF_OrdemCompraDetalhe::descricaoSituacao()
 {
+    // The texts the register reads from the server and the workflow writes (the order is
+    // feminine): an order opened and left unchanged must not look changed.
     const QString s = situacaoOrdem();
     QString descricao;
     if (s == QLatin1String("PE"))
         descricao = QStringLiteral("Pendente");
     else if (s == QLatin1String("FE"))
-        descricao = QStringLiteral("Fechado");
+        descricao = QStringLiteral("Fechada");
     else if (s == QLatin1String("CA"))
-        descricao = QStringLiteral("Cancelado");
+        descricao = QStringLiteral("Cancelada");
     else if (s == QLatin1String("AC"))
-        descricao = QStringLiteral("Calculado");
+        descricao = QStringLiteral("Calculada");
     else if (s == QLatin1String("AP"))
-        descricao = QStringLiteral("Aprovado");
+        descricao = QStringLiteral("Aprovada");
     else
         return;
     // Only a row being edited takes the text (the register reads its own on refresh).

@@ -257,7 +257,7 @@ protected:
     void ativaBotaoAcerto();
     void habilitaTipoAbate();
     void setGerarRegistros(int valor);
-    // The descriptions of the order's state (kept masculine, as the window always showed them).
+    // The description of the order's state, in the register's own words.
     void descricaoSituacao();
 
     // ---- items, payment terms and totals (U_OrdemCompraDetalheItens.cpp)
@@ -345,6 +345,10 @@ public:
     void ValidaColunaPreco(ColunaPreco coluna);
     // The price lines of the current lot, reopened for the active page.
     void reabreLotePreco();
+    // The current lot's price lines, buttons and totals. abreNegociacao false: the header's
+    // negotiation data may be closed by the lot's release but are never opened (the refresh
+    // after a weighing generation).
+    void atualizaLoteAtual(bool abreNegociacao);
     void aplicaColunasPreco(const ColunasPreco &colunas);
     ParametrosPrecoLote parametrosPrecoLote() const;
     LinhaColunas linhaColunas() const;

@@ -407,6 +407,11 @@ void TF_OrdemCompraDetalhe::atualizaLimiteLote()
 
 void TF_OrdemCompraDetalhe::cxGrid2DBTableView1FocusedRecordChanged(QObject *)
 {
+    atualizaLoteAtual(true);
+}
+
+void TF_OrdemCompraDetalhe::atualizaLoteAtual(bool abreNegociacao)
+{
     const bool temLote = Q_LoteAbate.isActive() && !Q_LoteAbate.isEmpty();
     const QVariant lote = temLote ? campo(Q_LoteAbate, "id_lote_abate")->value() : QVariant();
     // 1-2. Advances of the lot's settlements, then its price lines.
@@ -429,7 +434,7 @@ void TF_OrdemCompraDetalhe::cxGrid2DBTableView1FocusedRecordChanged(QObject *)
     korva::setEnabled(b_LiberaFaturamento, b.liberaFaturamento);
     if (b.modo != ModoLiberacao::Nenhum)
         modoLiberacaoFaturamento(b.modo == ModoLiberacao::Libera);
-    if (b.dadosNegociacao)
+    if (b.dadosNegociacao && (abreNegociacao || !*b.dadosNegociacao))
         liberaDadosNegociacao(*b.dadosNegociacao);
     korva::setEnabled(SpeedButton2, b.geraPesagem);
     korva::setEnabled(SpeedButton3, b.imprimePesagem);

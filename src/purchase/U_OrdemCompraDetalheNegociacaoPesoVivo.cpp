@@ -304,6 +304,19 @@ void TF_OrdemCompraDetalhe::liberaDadosNegociacao(bool libera)
         korva::setEnabled(c, libera);
         pinta(c, QPalette::Base, QPalette::Button, libera);
     }
+    // Opening the negotiation for a lot does not undo the approved-order lock: with the
+    // negotiation locked on approval, slaughter type, weighing on the scale, negotiation type
+    // and currency stay closed.
+    const QString s = situacaoOrdem();
+    if (libera && parametro("APROVACAO_ORDEM_COMPRA") == 1
+        && parametro("BLOQ_NEGOCIACAO_OC_APROVADA") == 1
+        && (s == QLatin1String("AP") || s == QLatin1String("RE") || s == QLatin1String("FE"))) {
+        for (QWidget *c : {static_cast<QWidget *>(cxDBRadioGroup1), static_cast<QWidget *>(DBCheckBox2),
+                           static_cast<QWidget *>(rgPesoMorto), static_cast<QWidget *>(b_moeda)})
+            korva::setEnabled(c, false);
+        korva::setEnabled(DBEdit4, false);
+        pinta(DBEdit4, QPalette::Base, QPalette::Window, false);
+    }
     // The advances panel follows the schedule: open exactly when a lot of the order has its
     // schedule closed.
     HabilitaControles(pnlBotoesAdiantamento, escalaFechada);

@@ -79,8 +79,9 @@ void TF_OrdemCompraDetalhe::SpeedButton2Click(QObject *)
     // The run may have started the lot: the lot row is read again, so its next save compares
     // the version the run left.
     reabreLoteAtual();
-    // The price lines of the lot and the lot buttons, as a change of lot refreshes them.
-    cxGrid2DBTableView1FocusedRecordChanged(nullptr);
+    // The price lines of the lot and the lot buttons, as a change of lot refreshes them, except
+    // that the header's negotiation data are only ever closed here.
+    atualizaLoteAtual(false);
 }
 
 void TF_OrdemCompraDetalhe::SpeedButton4Click(QObject *)

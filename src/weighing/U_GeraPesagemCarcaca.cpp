@@ -16,6 +16,7 @@
 #include "platform/ui/form.h"
 
 #include <QBoxLayout>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -305,6 +306,14 @@ void TF_GeraPesagemCarcaca::B_SairClick(QObject *)
         erro(tr("É necessário informar os parâmetros!"));
         return;
     }
+    // A start typed only in part, or not a date, is refused before anything is written.
+    QDateTime inicio;
+    if (!inicioAbate(inicio)) {
+        erro(tr("Data Abate inválida! Informe a data e a hora de início do abate no formato "
+                "dd/mm/aaaa hh:mm."));
+        setActiveControl(EdtDataAbate);
+        return;
+    }
     // One run is one unit of work: an error undoes every row it wrote and leaves "Desfazer" as
     // it was.
     korva::TransactionScope scope(*DataModule_Library->Database1);
@@ -327,6 +336,19 @@ void TF_GeraPesagemCarcaca::B_SairClick(QObject *)
                                  tr("Processamento Concluído com Sucesso! "));
 }
 
+bool TF_GeraPesagemCarcaca::inicioAbate(QDateTime &inicio) const
+{
+    inicio = QDateTime();
+    // Only a lot without a start takes the one typed here.
+    if (!lote().fieldByName(QStringLiteral("DATA_INICIO"))->isNull())
+        return true;
+    const QString texto = EdtDataAbate->text().trimmed();
+    if (!texto.contains(QRegularExpression(QStringLiteral("\\d"))))
+        return true;
+    inicio = QDateTime::fromString(texto, QStringLiteral("dd/MM/yyyy hh:mm"));
+    return inicio.isValid();
+}
+
 bool TF_GeraPesagemCarcaca::executa()
 {
     ValorRandomico = 0;
@@ -340,16 +362,13 @@ bool TF_GeraPesagemCarcaca::executa()
     const double prevista = quantidadePrevista();
 
     // An empty start edit leaves the lot's start as it is.
-    if (lote().fieldByName(QStringLiteral("DATA_INICIO"))->isNull()) {
-        const QDateTime inicio = QDateTime::fromString(EdtDataAbate->text().trimmed(),
-                                                       QStringLiteral("dd/MM/yyyy hh:mm"));
-        if (inicio.isValid())
-            chama(QStringLiteral("CALL /*PRG# 3365*/ pkg_carcaca_pesagem.inicia_abate_lote("
-                                 ":ID_LOTE_ABATE, CAST(:DATA_INICIO AS timestamp))"),
-                  {{QStringLiteral("ID_LOTE_ABATE"), numero(idLoteAtual)},
-                   {QStringLiteral("DATA_INICIO"),
-                    inicio.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))}});
-    }
+    QDateTime inicio;
+    if (inicioAbate(inicio) && inicio.isValid())
+        chama(QStringLiteral("CALL /*PRG# 3365*/ pkg_carcaca_pesagem.inicia_abate_lote("
+                             ":ID_LOTE_ABATE, CAST(:DATA_INICIO AS timestamp))"),
+              {{QStringLiteral("ID_LOTE_ABATE"), numero(idLoteAtual)},
+               {QStringLiteral("DATA_INICIO"),
+                inicio.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))}});
 
     // The lot is locked for the run: a second run on it (another user's) waits until this one
     // ends and then counts what this one wrote, so together they never pass the planned heads.

@@ -51,6 +51,9 @@ private:
     // Draws one animal and inserts it as a new weighing row of the lot.
     void insereAnimal(const QString &lote, const QString &especie);
     QVariant classificacao(const QString &pesoTotal, double especie);
+    // The slaughter start typed for a lot that has none: false when the edit holds something
+    // that is not "dd/MM/yyyy hh:mm"; an empty edit (or a lot with its start) gives no date.
+    bool inicioAbate(QDateTime &inicio) const;
     // The run after its parameters passed; true when rows were written.
     bool executa();
 

@@ -291,7 +291,9 @@ bool TF_ReclassificacaoPesagens::CXG_PesagensDBTVClassificacaoPropertiesValidate
 
 void TF_ReclassificacaoPesagens::Q_PesagensBeforePost(korva::DataSet &ds)
 {
-    // The grid's cells are checked as they are posted; a refused value keeps the row in edit.
+    // The grid checks a cell when the user changes it, so only the cells changed in this edit
+    // are checked: a weighing generated without half-B grades stays confirmable with the
+    // half-B columns shown. A refused value keeps the row in edit.
     using Validador = bool (TF_ReclassificacaoPesagens::*)(const QVariant &, QString &);
     const std::pair<const char *, Validador> colunas[] = {
         {"ESPECIE_A", &TF_ReclassificacaoPesagens::CXG_PesagensDBTVEspeciePropertiesValidate},
@@ -301,8 +303,11 @@ void TF_ReclassificacaoPesagens::Q_PesagensBeforePost(korva::DataSet &ds)
         {"QUALIDADE_B", &TF_ReclassificacaoPesagens::CXG_PesagensDBTVQualidade_BPropertiesValidate},
     };
     for (const auto &[campo, validador] : colunas) {
+        const korva::Field *f = ds.fieldByName(QString::fromLatin1(campo));
+        if (f->value().toString() == f->oldValue().toString())
+            continue;
         QString erro;
-        if (!(this->*validador)(ds.fieldByName(QString::fromLatin1(campo))->value(), erro))
+        if (!(this->*validador)(f->value(), erro))
             throw korva::UserError(erro);
     }
 }
@@ -314,8 +319,13 @@ void TF_ReclassificacaoPesagens::B_ConfirmaClick(QObject *)
 
 void TF_ReclassificacaoPesagens::ConfirmaReclassificacao()
 {
-    if (Q_Pesagens.state() == korva::DataSetState::Edit)
-        Q_Pesagens.post();
+    // The row the window left in edit is posted only when the user changed it.
+    if (Q_Pesagens.state() == korva::DataSetState::Edit) {
+        if (RegistroAlterado(&Q_Pesagens))
+            Q_Pesagens.post();
+        else
+            Q_Pesagens.cancel();
+    }
     korva::Database &db = *DataModule_Library->Database1;
     Q_Pesagens.disableControls();
     try {

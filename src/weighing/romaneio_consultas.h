@@ -18,7 +18,8 @@ enum class Contagem { MeiaCabeca, CarcacaInteira };
 
 // Header row of a lot: Lote, "Ordem Compra", OBSERVACOES, DESCRICAO_DESTINO,
 // "Propriedade Rural", Cidade, UF, Pecuarista, HORA_INICIO, DATA_INICIO, "Espécie", "Cabeças",
-// DATA_ABATE, NUMERO_LOTE, SEQUENCIA.
+// DATA_ABATE, NUMERO_LOTE, SEQUENCIA. "Cabeças" is the heads received into the lot's pens,
+// alive and found dead.
 QString sqlCabecalho();
 // The lot's carcass rows ascending by key; with the numbering columns (Item, "Peso@",
 // SEQUENCIA_ABATE_REGISTRO) or without them.

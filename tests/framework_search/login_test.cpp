@@ -151,6 +151,29 @@ TEST_F(Login, UnreachableServerShowsItsCauseInsteadOfAWrongPassword)
     f->free();
 }
 
+// Nothing of the invisible dialog can be clicked: an unreachable server shows its error and
+// the dialog closes without a connection.
+TEST_F(Login, InvisibleLoginClosesWhenTheServerCannotBeReached)
+{
+    QTemporaryDir vazio; // a socket folder where nothing listens
+    servidorDaSessao("host=" + vazio.path() + " dbname=x");
+    TF_LoginFaturamento *f = korva::createForm(F_LoginFaturamento, app.get());
+    ModalScript script;
+    script.expect("F_LoginFaturamento", [&](korva::Form &) {
+        f->Edit2->setText(senha);
+        tecla(*f, Qt::Key_Return);
+        EXPECT_EQ(errors.size(), 1);
+        EXPECT_FALSE(errors.value(0).contains(senha));
+        EXPECT_EQ(f->modalResult(), korva::ModalResult::Cancel);
+        if (f->modalResult() == korva::ModalResult::None)
+            korva::userClick(f->B_Cancel); // keeps a failing run from waiting
+    });
+    EXPECT_EQ(f->showModal(), korva::ModalResult::Cancel);
+    EXPECT_FALSE(f->conectou);
+    EXPECT_FALSE(f->Database_Login.hasParam("PASSWORD"));
+    f->free();
+}
+
 TEST_F(Login, InvisibleLoginClosesWithTheOutcomeAndNoMessage)
 {
     struct Caso

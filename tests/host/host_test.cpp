@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimeZone>
@@ -104,6 +106,23 @@ TEST(HostOptions, RefusesWhatItCannotUse)
         EXPECT_EQ(parsed.exitCode, 2);
         EXPECT_FALSE(parsed.message.isEmpty());
     }
+}
+
+// The built program answers --help without a display: no DISPLAY, no platform named.
+TEST(HostProgram, HelpNeedsNoDisplay)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    QProcess host;
+    host.setProcessEnvironment(env);
+    host.start(QStringLiteral(KORVA_HOST), {QStringLiteral("--help")});
+    ASSERT_TRUE(host.waitForFinished(20000));
+    const QString out = QString::fromLocal8Bit(host.readAllStandardOutput());
+    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardError().toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("--password-file"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("korva_host"))) << out.toStdString();
 }
 
 TEST(HostSession, PreparesFormatsAndCompanyAndWritesTheHandOverRowsInOrder)

@@ -227,6 +227,35 @@ TEST_F(Sefaz, ActiveRegistrationFieldsAndTheRequestSent)
     EXPECT_EQ(header("Authorization"), "Basic " + QByteArray("edoc:S3nh@:x").toBase64().toStdString());
 }
 
+// Names and addresses decode the character references only; every other character, runs of
+// blanks and outer blanks included, stays as the registry sent it.
+TEST_F(Sefaz, NamesDecodeOnlyCharacterReferences)
+{
+    const struct
+    {
+        std::string enviado;
+        QString nome;
+    } casos[] = {
+        {"Fazenda  S&#227;o   Bento ", QStringLiteral("Fazenda  São   Bento ")},
+        {" A &amp; B &lt;S/A&gt; &quot;x&quot; &apos;y&apos;",
+         QStringLiteral(" A & B <S/A> \"x\" 'y'")},
+        {"&#xE7;&#XE7;&#231;&#128004;", QStringLiteral("ççç") + QString::fromUcs4(U"\U0001F404")},
+        {"&nbsp;&eacute;&#0;&#xD800;&#1114112;&amp",
+         QStringLiteral("&nbsp;&eacute;&#0;&#xD800;&#1114112;&amp")},
+        {"&amp;amp;\tTab", QStringLiteral("&amp;\tTab")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.enviado);
+        exec(conn_.get(), "DELETE FROM korva.cache_cadastro");
+        std::string bloco = infCad("131", "1", c.enviado);
+        bloco.replace(bloco.find("Centro"), 6, c.enviado);
+        manager_.answer(200, retConsCad("111", "Uma", bloco));
+        ASSERT_EQ(consulta(), 0);
+        EXPECT_EQ(sefaz_->XMLCadastro.Nome, c.nome);
+        EXPECT_EQ(sefaz_->XMLCadastro.Bairro, c.nome);
+    }
+}
+
 TEST_F(Sefaz, CityFromTheRegisterWhenTheReplyHasNoName)
 {
     exec(conn_.get(), "DELETE FROM korva_fin.cep; DELETE FROM korva_fin.cidade WHERE codigo_cidade = 9901;"

@@ -14,6 +14,8 @@
 #include "platform/db/query.h"
 #include "platform/ui/application.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -289,6 +291,29 @@ TEST_F(Webhook, FailuresWithoutAReplyAreLoggedAndRaisedWithoutThePassword)
                       "Não Houve Integração");
         }
     }
+}
+
+// A transport whose own connection cannot be made is still created: the failure goes to the
+// application's error handler, and a request then fails on the database without a log row.
+TEST_F(Webhook, AFailedConnectAtCreationReachesTheErrorHandler)
+{
+    QTemporaryDir vazio; // a socket folder where nothing listens
+    DataModule_Library->Database1->detach();
+    DataModule_Library->Database1->setParams(
+        {"SERVER NAME=host=" + vazio.path() + " dbname=x", "USER NAME=", "PASSWORD=",
+         "DEFAULT COMPANY=1"});
+    DataModule_Library->Database1->attach(conn_.get());
+    QStringList erros;
+    app_->setExceptionHandler(
+        [&](QObject *, const std::exception &e) { erros << QString::fromUtf8(e.what()); });
+    std::unique_ptr<TConexao> c;
+    EXPECT_NO_THROW(c = conexao());
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_FALSE(erros.first().isEmpty());
+    int statusCode = 0;
+    EXPECT_ANY_THROW(c->RequestJson("TolvaranWebhooks", "I", "api/ordem_compra", "15", Documento,
+                                    statusCode, "I", "N"));
+    EXPECT_TRUE(logRows("15").empty());
 }
 
 TEST_F(Webhook, WithoutAnExactEndpointRowNothingIsSentOrLogged)

@@ -2,6 +2,8 @@
 // visibility, the session's lot-price switch and the closing sequence.
 #include "detalhe_fixture.h"
 
+#include "funcoes_globais.h"
+
 #include "platform/db/field.h"
 
 #include <QFile>
@@ -253,8 +255,7 @@ TEST_F(DetalheTest, ClosingSendsAChangedModificationForApprovalOnce)
     exec("UPDATE korva_pec.modifica_oc SET data_aprovacao = NULL, usuario_aprovacao = NULL");
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
         EXPECT_FALSE(w.v_id_modifica_oc.isNull());
-        dialogs->expectMessage(MessageKind::Confirmation, TF_DetailGrid5::IDS_1(), ModalResult::No);
-        korva::userClick(w.B_Sair);
+        korva::userClick(w.B_Sair); // unchanged: no save question
     });
     EXPECT_EQ(aprovadas(), "0");
 }
@@ -530,6 +531,28 @@ TEST_F(DetalheTest, ApprovedOrderLockWithAndWithoutTheNegotiationLock)
                 estado += x->isEnabled() ? '1' : '0';
             EXPECT_EQ(estado, c.esperado);
         });
+        F_OrdemCompra->free();
+        F_OrdemCompra = nullptr;
+    }
+}
+
+// Opening an order writes its state description; an order opened and left untouched must not
+// ask to be saved, whatever its state.
+TEST_F(DetalheTest, AnUnchangedOrderIsLeftWithoutASaveQuestion)
+{
+    for (const char *situacao : {"PE", "FE", "AP", "CA", "AC"}) {
+        SCOPED_TRACE(situacao);
+        exec("TRUNCATE korva_pec.ordem_compra_gado CASCADE");
+        ordem(1, 0, situacao);
+        bool aberta = false;
+        altera(1, [&](TF_OrdemCompraDetalhe &w) {
+            aberta = true;
+            EXPECT_FALSE(RegistroAlterado(w.MainTable));
+            korva::userClick(w.B_Sair); // an unexpected question fails the test
+            EXPECT_NE(w.modalResult(), korva::ModalResult::None);
+        });
+        EXPECT_TRUE(aberta);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
         F_OrdemCompra->free();
         F_OrdemCompra = nullptr;
     }

@@ -513,6 +513,58 @@ TEST_F(LotesTest, LotButtonsAndRowColours)
     });
 }
 
+// Making an unreleased lot current opens the header's negotiation data, but not what the
+// approved-order lock closed with BLOQ_NEGOCIACAO_OC_APROVADA = 1.
+TEST_F(LotesTest, ALotRefreshKeepsTheApprovedOrdersNegotiationLock)
+{
+    struct Caso
+    {
+        int bloqueio;
+        QString esperado; // enabled: slaughter type, weighing, negotiation type, currency,
+                          // currency button, shipping date
+    };
+    for (const Caso &c : {Caso{1, "000001"}, Caso{0, "111111"}}) {
+        SCOPED_TRACE(c.bloqueio);
+        exec("UPDATE korva_pec.ordem_compra_gado SET situacao = 'AP' WHERE id_ordem_compra_gado = 1;"
+             "UPDATE korva_pec.parametros SET aprovacao_ordem_compra = 1,"
+             " bloq_negociacao_oc_aprovada = " + std::to_string(c.bloqueio));
+        altera(1, [&](TF_OrdemCompraDetalhe &w) {
+            abreLote(w, 11); // live weight, not released: the negotiation opens
+            QString estado;
+            for (QWidget *x : {static_cast<QWidget *>(w.cxDBRadioGroup1),
+                               static_cast<QWidget *>(w.DBCheckBox2),
+                               static_cast<QWidget *>(w.rgPesoMorto), static_cast<QWidget *>(w.DBEdit4),
+                               static_cast<QWidget *>(w.b_moeda),
+                               static_cast<QWidget *>(w.DBDateEmbarque)})
+                estado += x->isEnabled() ? '1' : '0';
+            EXPECT_EQ(estado, c.esperado);
+        });
+        F_OrdemCompra->free();
+        F_OrdemCompra = nullptr;
+    }
+}
+
+// The refresh after a weighing generation follows the lot's buttons but never opens the
+// header's negotiation data.
+TEST_F(LotesTest, TheRefreshAfterAWeighingGenerationNeverOpensTheNegotiation)
+{
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        abreLote(w, 11);
+        EXPECT_TRUE(w.cxDBRadioGroup1->isEnabled());
+        w.liberaDadosNegociacao(false);
+        script->expect("F_GeraPesagemCarcaca",
+                       [](korva::Form &f) { f.setModalResult(ModalResult::Cancel); });
+        korva::click(w.SpeedButton2);
+        script->verify();
+        EXPECT_TRUE(w.SpeedButton4->isEnabled());
+        for (QWidget *x : {static_cast<QWidget *>(w.cxDBRadioGroup1),
+                           static_cast<QWidget *>(w.rgPesoMorto), static_cast<QWidget *>(w.DBEdit4),
+                           static_cast<QWidget *>(w.DBEdit1)})
+            EXPECT_FALSE(x->isEnabled()) << x->objectName().toStdString();
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 // "Altera Preços do Lote" through the real login dialog, on a session of a buyer role with a
 // password: only the session's own user unlocks, and on a carcass-weight order the unit price
 // opens only with the employee's right.

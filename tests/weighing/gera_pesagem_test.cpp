@@ -136,6 +136,30 @@ TEST_F(GeraPesagem, MissingParametersOrTooManyHeadsChangeNothing)
                      "where id_lote_abate = 100"), "vazio");
 }
 
+// A start that is not a whole "dd/MM/yyyy hh:mm" is refused before any question or write.
+TEST_F(GeraPesagem, AStartThatIsNotADateAndTimeIsRefusedAndNothingIsGenerated)
+{
+    const QString mensagem = QStringLiteral(
+        "Data Abate inválida! Informe a data e a hora de início do abate no formato "
+        "dd/mm/aaaa hh:mm.");
+    for (const char *inicio : {"17/12/2026 07:", "17/12/2026", "31/02/2026 07:30",
+                               "17/12/2026 25:00"}) {
+        SCOPED_TRACE(inicio);
+        TF_GeraPesagemCarcaca *w = abreJanela(10, 1, 100);
+        w->EdtDataAbate->setText(QString::fromLatin1(inicio));
+        dialogs->expectMessage(korva::MessageKind::Error, mensagem);
+        executa();
+        dialogs->verify();
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        EXPECT_EQ(w->activeControl(), w->EdtDataAbate);
+        EXPECT_EQ(pesagens(), "");
+        EXPECT_EQ(scalar("select coalesce(data_inicio::text, 'vazio') from korva_pec.lote_abate "
+                         "where id_lote_abate = 100"), "vazio");
+        w->free();
+        F_GeraPesagemCarcaca = nullptr;
+    }
+}
+
 TEST_F(GeraPesagem, TenHeadsGetDrawnWeightsClassesAndTheLightestThreeTheFirstQualities)
 {
     TF_GeraPesagemCarcaca *w = abreJanela(10, 1, 100);

@@ -123,6 +123,55 @@ TEST_F(Reclassificacao, ShownHalfBColumnsWriteTheGridsHalfBValues)
     EXPECT_EQ(linha(2), "1 c10 m1 b54/2 r1 54/2");
 }
 
+// Generated weighings carry no half-B grades. With half-B grading on, the window still confirms
+// them untouched, and checks only the cells the user changed.
+TEST_F(Reclassificacao, WithHalfBGradingOnlyTheChangedCellsAreChecked)
+{
+    exec("UPDATE korva_pec.parametros SET utiliza_desclassificacao_banda = 1 WHERE codigo_empresa = 1;"
+         "UPDATE korva_pec.carcaca_pesagem SET id_tipificacao_gado_b = NULL, id_qualidade_carcaca_b = NULL;"
+         "UPDATE korva_pec.registro_abate SET id_tipificacao_b = NULL, id_qualidade_b = NULL");
+    const struct
+    {
+        const char *coluna; // nullptr: nothing touched
+        QString valor;
+        QString erro;       // empty: confirmed
+        std::string linha1;
+    } casos[] = {
+        {nullptr, {}, {}, "1 c11 m1 b-/- r1 -/-"},
+        {"ESPECIE_A", QStringLiteral("2"), {}, "2 c20 m1 b-/- r2 -/-"},
+        {"TIPIFICACAO_B", QStringLiteral("54"), {}, "1 c11 m1 b54/- r1 54/-"},
+        {"TIPIFICACAO_B", QStringLiteral("99"),
+         QStringLiteral("Tipificação é campo obrigatório. Por favor, verifique!"),
+         "1 c11 m0 b-/- r1 -/-"},
+        {"QUALIDADE_A", QString(),
+         QStringLiteral("Qualidade é um campo obrigatório. Por favor, verifique!"),
+         "1 c11 m0 b-/- r1 -/-"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.coluna ? c.coluna : "untouched");
+        exec("UPDATE korva_pec.carcaca_pesagem SET modificado = 0, id_especie_gado = 1,"
+             " id_tipificacao_gado_b = NULL, id_qualidade_carcaca_b = NULL;"
+             "UPDATE korva_pec.registro_abate SET id_especie = 1, id_tipificacao_b = NULL,"
+             " id_qualidade_b = NULL");
+        errors.clear();
+        TF_ReclassificacaoPesagens *w = abreJanela();
+        // The window opens with the first row in edit, as the grid shows it.
+        EXPECT_EQ(w->Q_Pesagens.state(), korva::DataSetState::Edit);
+        if (c.coluna)
+            w->Q_Pesagens.fieldByName(QString::fromLatin1(c.coluna))->setAsString(c.valor);
+        korva::userClick(w->B_Confirma);
+        if (c.erro.isEmpty()) {
+            EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        } else {
+            ASSERT_EQ(errors.size(), 1);
+            EXPECT_EQ(errors.first(), c.erro);
+        }
+        EXPECT_EQ(linha(1), c.linha1);
+        w->free();
+        F_ReclassificacaoPesagens = nullptr;
+    }
+}
+
 TEST_F(Reclassificacao, AMissingBandStopsWithItsMessageAndEarlierRowsStayCommitted)
 {
     abreJanela();

@@ -21,7 +21,8 @@
 // Two lots of one order: lot 10, small (a species weighed whole, a sanitary slaughter, a
 // carcass whose half B has its own typification and quality, a carcass without slaughter
 // record, an acronym "N", a carcass of 1000 kg, price lines of two unit values for one
-// classification) and lot 20, 80 carcasses for page breaks.
+// classification, seven heads received in two pens, one of them dead) and lot 20, 80
+// carcasses for page breaks (82 heads received).
 class RomaneioTest : public ::testing::Test
 {
 protected:
@@ -99,6 +100,10 @@ protected:
             INSERT INTO korva_pec.abate_sanitario (id_abate_sanitario, id_lote_abate,
                 id_especie_gado, id_tipificacao_gado, id_qualidade_carcaca, peso_medio)
                 VALUES (9001, 9010, 9002, 9001, 9002, 180.00);
+            INSERT INTO korva_pec.lote_abate_curral (id_lote_abate_curral, id_lote_abate, curral,
+                quantidade, quantidade_morto)
+                VALUES (9001, 9010, 'C-01', 4, 1), (9002, 9010, 'C-02', 2, NULL),
+                       (9003, 9020, 'C-03', 81, 1);
             INSERT INTO korva_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, tipo_peso,
                 id_especie_gado, id_classificacao_pesagem, valor_unitario)
                 VALUES (9001, 9010, 'M', 9001, 9001, 310.50),

@@ -159,6 +159,13 @@ INSTANTIATE_TEST_SUITE_P(
                             {70, "10/12/2026"}}},
                        {7, {{1, "DESTINO:"}, {14, "MI - Mercado Interno"}, {65, "HORA:"},
                             {70, "00:00"}}}}},
+        // The heads received into the lot's pens, alive and dead; none without pens.
+        CasoCabecalho{"QuantityIsTheHeadsReceivedIntoThePens", "SELECT 1", "LAYOUT_B", 901,
+                      {{5, {{1, "QUANTIDADE:"}, {14, "7"}, {65, "UF:"}, {70, "MS"}}}}},
+        CasoCabecalho{"QuantityWithoutPensIsZero",
+                      "DELETE FROM korva_pec.lote_abate_curral WHERE id_lote_abate = 9010",
+                      "LAYOUT_B", 901,
+                      {{5, {{1, "QUANTIDADE:"}, {14, "0"}, {65, "UF:"}, {70, "MS"}}}}},
         // Company line only for LAYOUT_A; an unknown company leaves it blank.
         CasoCabecalho{"CompanyWithoutRow", "SELECT 1", "LAYOUT_A", 4242,
                       {{1, {}}, {2, {}}, {3, pecuarista}}},

@@ -123,6 +123,9 @@ public:
     QString GuardaSaidaUF;
     bool liberado_faturamento = false;
     bool vLiberandoFaturamento = false;
+    // While the lot list is read again after a weighing generation, a change of the focused lot
+    // refreshes the lot without opening the header's negotiation data.
+    bool vRelendoLoteAposPesagem = false;
     bool permite_alterar_precos_lote = false;
     bool login_alteracao_LoteAbatePreco = false;
     int vAssessorAnterior = 0;

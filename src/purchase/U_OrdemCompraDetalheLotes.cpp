@@ -407,7 +407,7 @@ void TF_OrdemCompraDetalhe::atualizaLimiteLote()
 
 void TF_OrdemCompraDetalhe::cxGrid2DBTableView1FocusedRecordChanged(QObject *)
 {
-    atualizaLoteAtual(true);
+    atualizaLoteAtual(!vRelendoLoteAposPesagem);
 }
 
 void TF_OrdemCompraDetalhe::atualizaLoteAtual(bool abreNegociacao)

@@ -78,7 +78,14 @@ void TF_OrdemCompraDetalhe::SpeedButton2Click(QObject *)
     F_GeraPesagemCarcaca = nullptr;
     // The run may have started the lot: the lot row is read again, so its next save compares
     // the version the run left.
-    reabreLoteAtual();
+    {
+        vRelendoLoteAposPesagem = true;
+        struct Relendo {
+            bool &flag;
+            ~Relendo() { flag = false; }
+        } relendo{vRelendoLoteAposPesagem};
+        reabreLoteAtual();
+    }
     // The price lines of the lot and the lot buttons, as a change of lot refreshes them, except
     // that the header's negotiation data are only ever closed here.
     atualizaLoteAtual(false);

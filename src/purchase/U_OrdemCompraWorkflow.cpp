@@ -408,11 +408,11 @@ void TF_OrdemCompra::fecharOrdemCompraGado()
         conclui();
         return;
     }
-    // Within the price tolerance the close approves the order at once.
+    // Within the price tolerance the close approved the order at once: the close routine wrote
+    // the approval and its history row together; the row shows it.
     oc.fieldByName(Situacao)->setAsString(QStringLiteral("AP"));
     oc.fieldByName(DescricaoSituacao)->setAsString(QStringLiteral("Aprovada"));
     grava();
-    InsereLog(numero, QStringLiteral("AP"));
     conclui();
 }
 

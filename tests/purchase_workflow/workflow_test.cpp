@@ -375,9 +375,10 @@ TEST_F(Workflow, AnEditedRowClosedAndApprovedByTheServerIsSavedWithTheServersSta
     EXPECT_EQ(r->MainTable->fieldByName("Descrição Situação")->asString(), "Aprovada");
 }
 
-// The close's row save, its second save and the history row are one unit: a history row the
-// database refuses leaves the row as the package left it and the row's change pending.
-TEST_F(Workflow, AFailedHistoryRowUndoesTheClosesRowSave)
+// The close, its automatic approval and the approval's history row are one unit on the server:
+// a history row the database refuses leaves the order pending, nothing approved, and the user's
+// change to the row still in the window.
+TEST_F(Workflow, AFailedHistoryRowLeavesTheOrderUnclosed)
 {
     exec("UPDATE korva_pec.parametro_ordem_compra_gado SET aprovacao_preco_acima_wf = 1 "
          "WHERE codigo_empresa = 1;"
@@ -389,14 +390,17 @@ TEST_F(Workflow, AFailedHistoryRowUndoesTheClosesRowSave)
     prazos(813, {"100"});
     item(3, 813);
     TF_OrdemCompra *r = registro(813);
+    r->MainTable->edit();
+    r->MainTable->fieldByName("Observação")->setAsString("Conferida na balança");
     dialogs->expectMessage(MessageKind::Confirmation, Fechar, ModalResult::Yes);
     korva::userClick(r->SpeedButton1);
     dialogs->verify();
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors.first().contains("histórico indisponível")) << errors.first().toStdString();
-    EXPECT_EQ(servidor(813, "situacao"), "FE");
+    EXPECT_EQ(servidor(813, "situacao"), "PE");
     EXPECT_EQ(historico(813), "");
-    EXPECT_TRUE(r->MainTable->updatesPending());
+    EXPECT_NE(servidor(813, "observacao"), "Conferida na balança");
+    EXPECT_EQ(r->MainTable->fieldByName("Observação")->asString(), "Conferida na balança");
     EXPECT_FALSE(database().inTransaction());
     exec("DROP TRIGGER recusa ON korva_pec.historico_aprovacao_compra;"
          "DROP FUNCTION public.recusa_historico()");

@@ -63,6 +63,12 @@ BEGIN
            data_fechamento = date_trunc('day', LOCALTIMESTAMP(0)),
            usuario_fechamento = upper(session_user)
      WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
+    -- The automatic approval and its history row are one unit with the close.
+    IF v_aprova THEN
+        INSERT INTO korva_pec.historico_aprovacao_compra
+               (id_historico_aprovacao_compra, id_ordem_compra_gado, tipo)
+        VALUES (nextval('korva_pec.sq_historico_aprovacao_compra'), p_id_ordem_compra_gado, 'AP');
+    END IF;
 END
 $$;
 

@@ -1,0 +1,1 @@
+// Empty: the unit that makes CMake build this target's precompiled header.

@@ -14,11 +14,12 @@
 #
 # A target that must not take one sets the property KORVA_NO_PCH to ON.
 
-# On by default where nothing caches the compiler's output (a CI machine: no ccache, or
-# CCACHE_DISABLE set when configuring). Off by default under ccache: the shared cache lets a new
-# worktree reuse every object another one built, and a precompiled header, which records the
-# paths of the worktree that built it, would make every unit that uses it a miss there.
-if(CMAKE_CXX_COMPILER_LAUNCHER AND NOT "$ENV{CCACHE_DISABLE}")
+# On by default on CI (CI set in the environment when configuring: a fresh clone whose cache is
+# cold, if there is one) and where nothing caches the compiler's output (no ccache, or
+# CCACHE_DISABLE set). Off by default under ccache on a developer's machine: the shared cache lets
+# a new worktree reuse every object another one built, and a precompiled header, which records
+# the paths of the worktree that built it, would make every unit that uses it a miss there.
+if(CMAKE_CXX_COMPILER_LAUNCHER AND NOT "$ENV{CCACHE_DISABLE}" AND NOT "$ENV{CI}")
     set(_korva_pch_default OFF)
 else()
     set(_korva_pch_default ON)

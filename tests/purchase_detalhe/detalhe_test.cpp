@@ -5,9 +5,12 @@
 #include "funcoes_globais.h"
 
 #include "platform/db/field.h"
+#include "platform/ui/translation_dispatcher.h"
+#include "support/portuguese_texts.h"
 
 #include <QFile>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 using korva::MessageKind;
@@ -879,6 +882,33 @@ TEST_F(DetalheTest, NewInsideTheWindowSavesAndStartsAnotherOrder)
         EXPECT_EQ(w.PageControl2->currentWidget(), w.TabSheet2);
         EXPECT_TRUE(w.DBEdit2->isEnabled());
         EXPECT_EQ(w.Q_Item_Ordem_Compra_Gado.recordCount(), 0);
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// In Spanish and in English the window and every tab show no Portuguese caption, hint or column
+// title; back in Portuguese they do.
+TEST_F(DetalheTest, EveryTabSpeaksSpanishAndEnglish)
+{
+    ordem(1, 0, "PE");
+    const QStringList catalogos{QStringLiteral("src/framework/translations/korva_framework"),
+                                QStringLiteral("src/platform/ui/translations/korva_platform_ui"),
+                                QStringLiteral("src/purchase/translations/korva_purchase_detalhe")};
+    auto restaura = qScopeGuard([&] { app->translations().setActiveLanguage(1); });
+    for (const auto &[idioma, codigo] : {std::pair{2, "es"}, std::pair{3, "en"}}) {
+        SCOPED_TRACE(codigo);
+        app->translations().setActiveLanguage(idioma);
+        altera(1, [&](TF_OrdemCompraDetalhe &w) {
+            for (QWidget *aba : {w.TabSheet5, w.TabSheet9, w.TabSheet12, w.TabSheet3,
+                                 w.tabMonitoramento})
+                w.PageControl2->setCurrentWidget(aba);
+            EXPECT_EQ(korva::test::portugueseTexts(&w, catalogos, codigo).join('\n').toStdString(), "");
+            EXPECT_NE(w.windowTitle(), "Ordem de Compra");
+        });
+    }
+    app->translations().setActiveLanguage(1);
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        EXPECT_EQ(korva::test::portugueseTexts(&w, catalogos, "es").isEmpty(), false);
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }

@@ -938,6 +938,7 @@
     </message>
     <message>
         <location filename="../U_OrdemCompraDetalhe.cpp" line="139"/>
+        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="226"/>
         <source>Procedência</source>
         <translation>Origin</translation>
     </message>
@@ -970,6 +971,7 @@
         <location filename="../U_OrdemCompraDetalhe.cpp" line="143"/>
         <location filename="../U_OrdemCompraDetalhe.cpp" line="148"/>
         <location filename="../U_OrdemCompraDetalheLotes.cpp" line="70"/>
+        <location filename="../U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="133"/>
         <source>Espécie</source>
         <translation>Species</translation>
     </message>
@@ -1337,6 +1339,37 @@
         <translation>Disc(kg)</translation>
     </message>
     <message>
+        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="224"/>
+        <location filename="../U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="132"/>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="227"/>
+        <source>Espécie(s)</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="228"/>
+        <source>Qtde Recebida</source>
+        <translation>Qty received</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="229"/>
+        <source>Graxaria</source>
+        <translation>Rendering</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="230"/>
+        <source>Data Abate</source>
+        <translation>Slaughter date</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="231"/>
+        <source>Sequência</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
         <location filename="../U_OrdemCompraDetalheLotes.cpp" line="233"/>
         <source>Habilitado União Européia</source>
         <translation>Approved for the European Union</translation>
@@ -1417,6 +1450,36 @@
         <translation>Yield (%)</translation>
     </message>
     <message>
+        <location filename="../U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="134"/>
+        <source>Fazenda</source>
+        <translation>Farm</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="135"/>
+        <source>Desconto (Kg)</source>
+        <translation>Discount (kg)</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="136"/>
+        <source>Líquido</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="137"/>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="138"/>
+        <source>Negociado</source>
+        <translation>Negotiated</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="139"/>
+        <source>Real</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
         <location filename="../U_OrdemCompraDetalhePesagem.cpp" line="35"/>
         <source>Visualizar Tudo</source>
         <translation>Show all</translation>
@@ -1457,6 +1520,7 @@
         <translation>Rural property</translation>
     </message>
     <message>
+        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="225"/>
         <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="573"/>
         <source>Pecuarista</source>
         <translation>Rancher</translation>
@@ -1473,6 +1537,7 @@
         <translation>Message</translation>
     </message>
     <message>
+        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="232"/>
         <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="581"/>
         <source>Situação</source>
         <translation>Status</translation>

@@ -938,6 +938,7 @@
     </message>
     <message>
         <location filename="../U_OrdemCompraDetalhe.cpp" line="139"/>
+        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="226"/>
         <source>Procedência</source>
         <translation>Procedencia</translation>
     </message>
@@ -970,6 +971,7 @@
         <location filename="../U_OrdemCompraDetalhe.cpp" line="143"/>
         <location filename="../U_OrdemCompraDetalhe.cpp" line="148"/>
         <location filename="../U_OrdemCompraDetalheLotes.cpp" line="70"/>
+        <location filename="../U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="133"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
@@ -1337,6 +1339,37 @@
         <translation>Desc(kg)</translation>
     </message>
     <message>
+        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="224"/>
+        <location filename="../U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="132"/>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="227"/>
+        <source>Espécie(s)</source>
+        <translation>Especie(s)</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="228"/>
+        <source>Qtde Recebida</source>
+        <translation>Cant. recibida</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="229"/>
+        <source>Graxaria</source>
+        <translation>Grasería</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="230"/>
+        <source>Data Abate</source>
+        <translation>Fecha de faena</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="231"/>
+        <source>Sequência</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
         <location filename="../U_OrdemCompraDetalheLotes.cpp" line="233"/>
         <source>Habilitado União Européia</source>
         <translation>Habilitado Unión Europea</translation>
@@ -1417,6 +1450,36 @@
         <translation>Rendimiento (%)</translation>
     </message>
     <message>
+        <location filename="../U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="134"/>
+        <source>Fazenda</source>
+        <translation>Estancia</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="135"/>
+        <source>Desconto (Kg)</source>
+        <translation>Descuento (kg)</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="136"/>
+        <source>Líquido</source>
+        <translation>Neto</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="137"/>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="138"/>
+        <source>Negociado</source>
+        <translation>Negociado</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="139"/>
+        <source>Real</source>
+        <translation>Real</translation>
+    </message>
+    <message>
         <location filename="../U_OrdemCompraDetalhePesagem.cpp" line="35"/>
         <source>Visualizar Tudo</source>
         <translation>Ver todo</translation>
@@ -1457,6 +1520,7 @@
         <translation>Establecimiento rural</translation>
     </message>
     <message>
+        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="225"/>
         <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="573"/>
         <source>Pecuarista</source>
         <translation>Productor</translation>
@@ -1473,6 +1537,7 @@
         <translation>Mensaje</translation>
     </message>
     <message>
+        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="232"/>
         <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="581"/>
         <source>Situação</source>
         <translation>Situación</translation>

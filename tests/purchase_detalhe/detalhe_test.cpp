@@ -887,7 +887,7 @@ TEST_F(DetalheTest, NewInsideTheWindowSavesAndStartsAnotherOrder)
 }
 
 // In Spanish and in English the window and every tab show no Portuguese caption, hint or column
-// title; back in Portuguese they do.
+// title, and its messages speak the language; back in Portuguese they do not.
 TEST_F(DetalheTest, EveryTabSpeaksSpanishAndEnglish)
 {
     ordem(1, 0, "PE");
@@ -895,20 +895,39 @@ TEST_F(DetalheTest, EveryTabSpeaksSpanishAndEnglish)
                                 QStringLiteral("src/platform/ui/translations/korva_platform_ui"),
                                 QStringLiteral("src/purchase/translations/korva_purchase_detalhe")};
     auto restaura = qScopeGuard([&] { app->translations().setActiveLanguage(1); });
-    for (const auto &[idioma, codigo] : {std::pair{2, "es"}, std::pair{3, "en"}}) {
-        SCOPED_TRACE(codigo);
-        app->translations().setActiveLanguage(idioma);
+    const struct
+    {
+        int idioma;
+        const char *codigo;
+        const char *mensagem;
+    } casos[] = {
+        {2, "es", "¡Sigla no registrada o inactiva!"},
+        {3, "en", "Code not registered or inactive!"},
+        {1, "pt", "Sigla não cadastrada ou inativa!!"},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.codigo);
+        app->translations().setActiveLanguage(caso.idioma);
         altera(1, [&](TF_OrdemCompraDetalhe &w) {
             for (QWidget *aba : {w.TabSheet5, w.TabSheet9, w.TabSheet12, w.TabSheet3,
                                  w.tabMonitoramento})
                 w.PageControl2->setCurrentWidget(aba);
-            EXPECT_EQ(korva::test::portugueseTexts(&w, catalogos, codigo).join('\n').toStdString(), "");
-            EXPECT_NE(w.windowTitle(), "Ordem de Compra");
+            if (caso.idioma != 1) {
+                EXPECT_EQ(korva::test::portugueseTexts(&w, catalogos, caso.codigo)
+                              .join('\n')
+                              .toStdString(),
+                          "");
+                EXPECT_NE(w.windowTitle(), "Ordem de Compra");
+            } else {
+                EXPECT_FALSE(korva::test::portugueseTexts(&w, catalogos, "es").isEmpty());
+            }
+            // A message the window raises speaks the same language.
+            w.PageControl2->setCurrentWidget(w.TabSheet2);
+            w.PageControl1->setCurrentWidget(w.TabGeral);
+            dialogs->expectMessage(MessageKind::Warning, QString::fromUtf8(caso.mensagem));
+            digita(w, w.DBEdt_Procedencia, "fri");
+            dialogs->verify();
         });
     }
-    app->translations().setActiveLanguage(1);
-    altera(1, [&](TF_OrdemCompraDetalhe &w) {
-        EXPECT_EQ(korva::test::portugueseTexts(&w, catalogos, "es").isEmpty(), false);
-    });
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything, brings up the private PostgreSQL cluster, rebuilds the template database
-# from db/suite/ and runs every test program. Exits with ctest's status.
+# from db/suite/ and runs every test program, then checks that the translation catalogs that must
+# be complete are (scripts/check-translations.sh). Exits non-zero when either fails.
 #
 #   scripts/test.sh [ctest arguments, e.g. -R foundation]
 #
@@ -48,4 +49,6 @@ jobs=$(nproc 2>/dev/null || echo 2)
 status=0
 ctest --test-dir build/debug --output-on-failure --parallel "$jobs" "$@" || status=$?
 step_done tests
+scripts/check-translations.sh || status=1
+step_done catalogs
 exit $status

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base_design.h"
+#include "catalogo_framework.h"
 
 #include "platform/ui/form.h"
 
@@ -13,7 +14,7 @@ class TF_Base : public korva::Form
     Q_OBJECT
 
 protected:
-    explicit TF_Base(QObject *owner) : korva::Form(owner) {}
+    explicit TF_Base(QObject *owner) : korva::Form(owner) { RegistraCatalogoFramework(); }
 
     // The fixed single-border frame, centred on the screen.
     template <typename Ui>

@@ -1,4 +1,5 @@
 #include "C_DetailGrid2.h"
+#include "catalogo_framework.h"
 
 #include "base_design.h"
 #include "funcoes_globais.h"
@@ -13,15 +14,6 @@
 
 namespace {
 
-// The menu entries' Spanish and English texts come from the framework's catalogue.
-void registraCatalogo()
-{
-    korva::TranslationDispatcher &traducoes = korva::Application::current().translations();
-    const QString catalogo = QStringLiteral("korva_framework");
-    if (!traducoes.catalogs().contains(catalogo))
-        traducoes.addCatalog(catalogo);
-}
-
 bool emEdicao(const korva::Query *query)
 {
     return query
@@ -33,7 +25,7 @@ bool emEdicao(const korva::Query *query)
 
 TF_DetailGrid2::TF_DetailGrid2(QObject *owner) : korva::Form(owner)
 {
-    registraCatalogo();
+    RegistraCatalogoFramework();
     setupDesign(static_cast<Ui::TF_DetailGrid2 &>(*this));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint

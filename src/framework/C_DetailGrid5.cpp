@@ -1,4 +1,5 @@
 #include "C_DetailGrid5.h"
+#include "catalogo_framework.h"
 
 #include "base_design.h"
 #include "funcoes_globais.h"
@@ -17,15 +18,6 @@
 
 namespace {
 
-// The framework's Spanish and English texts join the dispatcher with the first record window.
-void registraCatalogo()
-{
-    korva::TranslationDispatcher &traducoes = korva::Application::current().translations();
-    const QString catalogo = QStringLiteral("korva_framework");
-    if (!traducoes.catalogs().contains(catalogo))
-        traducoes.addCatalog(catalogo);
-}
-
 bool emEdicao(const korva::Query *query)
 {
     return query
@@ -37,7 +29,7 @@ bool emEdicao(const korva::Query *query)
 
 TF_DetailGrid5::TF_DetailGrid5(QObject *owner) : korva::Form(owner)
 {
-    registraCatalogo();
+    RegistraCatalogoFramework();
     setupDesign(static_cast<Ui::TF_DetailGrid5 &>(*this));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint

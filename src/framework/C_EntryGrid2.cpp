@@ -1,4 +1,5 @@
 #include "C_EntryGrid2.h"
+#include "catalogo_framework.h"
 
 #include "U_FiltroGlobal.h"
 #include "U_Listagem.h"
@@ -27,6 +28,7 @@ TF_FiltroGlobal *F_FiltroGlobal = nullptr;
 
 TF_EntryGrid2::TF_EntryGrid2(QObject *owner) : korva::Form(owner)
 {
+    RegistraCatalogoFramework();
     setupDesign(static_cast<Ui::TF_EntryGrid2 &>(*this));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint

@@ -1,4 +1,5 @@
 #include "C_EntryGrid5.h"
+#include "catalogo_framework.h"
 
 #include "U_Listagem5.h"
 #include "U_Preview.h"
@@ -19,22 +20,9 @@
 #include <QScopeGuard>
 #include <stdexcept>
 
-namespace {
-
-// The framework's Spanish and English texts join the dispatcher with the first register.
-void registraCatalogo()
-{
-    korva::TranslationDispatcher &traducoes = korva::Application::current().translations();
-    const QString catalogo = QStringLiteral("korva_framework");
-    if (!traducoes.catalogs().contains(catalogo))
-        traducoes.addCatalog(catalogo);
-}
-
-} // namespace
-
 TF_EntryGrid5::TF_EntryGrid5(QObject *owner) : korva::Form(owner)
 {
-    registraCatalogo();
+    RegistraCatalogoFramework();
     setupDesign(static_cast<Ui::TF_EntryGrid5 &>(*this));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint

@@ -1,4 +1,5 @@
 #include "C_Login.h"
+#include "catalogo_framework.h"
 
 #include "U_Datamodule_Library.h"
 #include "funcoes_globais.h"
@@ -12,6 +13,7 @@
 
 TCF_Login::TCF_Login(QObject *owner, bool falhaFecha) : korva::Form(owner), falhaFecha_(falhaFecha)
 {
+    RegistraCatalogoFramework();
     setupDesign(static_cast<Ui::TCF_Login &>(*this));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);

@@ -1,4 +1,5 @@
 #include "C_Pesquisa.h"
+#include "catalogo_framework.h"
 
 #include "platform/db/field.h"
 #include "platform/db/param.h"
@@ -180,6 +181,7 @@ void OrdenaPorColuna(korva::DBGrid *grade, int coluna)
 
 TF_PesquisaBase::TF_PesquisaBase(QObject *owner) : korva::Form(owner)
 {
+    RegistraCatalogoFramework();
     Query.setName(QStringLiteral("Query"));
     Query.setDatabaseName(QStringLiteral("Data_Base"));
 }

@@ -29,10 +29,6 @@ QString mensagemErroArquivo(const std::exception &erro)
 
 TF_Print_Form5::TF_Print_Form5(QObject *owner) : TF_Base(owner)
 {
-    // The framework's Spanish and English texts, for a print window opened before any register.
-    korva::TranslationDispatcher &traducoes = korva::Application::current().translations();
-    if (!traducoes.catalogs().contains(QStringLiteral("korva_framework")))
-        traducoes.addCatalog(QStringLiteral("korva_framework"));
     setupDesign(static_cast<Ui::TF_Print_Form5 &>(*this));
     setObjectName(QStringLiteral("F_Print_Form5"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

@@ -1,4 +1,5 @@
 #include "U_Erro.h"
+#include "catalogo_framework.h"
 
 #include "U_ProcessarContabilizacaoInconsistencia.h"
 #include "user_error.h"
@@ -56,6 +57,7 @@ QString MensagemTecnicaExcecao(const std::exception &error)
 
 TF_Erro::TF_Erro(QObject *owner) : korva::Form(owner)
 {
+    RegistraCatalogoFramework();
     setupDesign(static_cast<Ui::TF_Erro &>(*this));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setPosition(Position::ScreenCenter);

@@ -1,4 +1,5 @@
 #include "U_FiltroGlobal.h"
+#include "catalogo_framework.h"
 
 #include "user_error.h"
 
@@ -103,6 +104,7 @@ QString VerificaCriterio(const QString &criterio)
 
 TF_FiltroGlobal::TF_FiltroGlobal(QObject *owner) : korva::Form(owner)
 {
+    RegistraCatalogoFramework();
     setupDesign(static_cast<Ui::TF_FiltroGlobal &>(*this));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);

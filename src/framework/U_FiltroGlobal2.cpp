@@ -1,4 +1,5 @@
 #include "U_FiltroGlobal2.h"
+#include "catalogo_framework.h"
 
 #include "base_design.h"
 
@@ -88,6 +89,7 @@ void PreparaListaCriterios(korva::Query &lista, korva::UpdateSql &atualizacao, c
 
 TF_FiltroGlobal2::TF_FiltroGlobal2(QObject *owner) : korva::Form(owner)
 {
+    RegistraCatalogoFramework();
     setupDesign(static_cast<Ui::TF_FiltroGlobal2 &>(*this));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);

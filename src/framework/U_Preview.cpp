@@ -1,4 +1,5 @@
 #include "U_Preview.h"
+#include "catalogo_framework.h"
 
 #include "platform/report/report_engine.h"
 #include "platform/ui/control_events.h"
@@ -12,6 +13,7 @@ TF_Preview *F_Preview = nullptr;
 
 TF_Preview::TF_Preview(QObject *owner) : korva::Form(owner)
 {
+    RegistraCatalogoFramework();
     setupDesign(static_cast<Ui::TF_Preview &>(*this));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint

@@ -338,7 +338,8 @@ void TF_OrdemCompra::MainTableAfterScroll(korva::DataSet &dataSet)
     korva::Field *escala = dataSet.findField(QStringLiteral("SITUACAO_ESCALA_OC"));
     if (!escala || dataSet.isEmpty())
         return;
-    if (escala->asString() != QLatin1String("P")) {
+    vPrevisaoFechada = escala->asString() != QLatin1String("P");
+    if (vPrevisaoFechada) {
         btnFecharPrevisao->setText(tr("&Reabrir Previsão Abate"));
         korva::setHint(btnFecharPrevisao, tr("Reabrir previsão de Escala de Abate por linha"));
     } else {

@@ -91,6 +91,9 @@ protected:
     void Q_Parametro_CompraAfterOpen(korva::DataSet &dataSet);
 
 private:
+    // The current order's day has a closed slaughter forecast: the forecast button reopens it.
+    // Kept beside the button's caption, so a translated caption never changes what a click does.
+    bool vPrevisaoFechada = false;
     void abreParametros();
     void abrePermissao();
     void selecionaLinha(int indice);

@@ -129,14 +129,14 @@ void TF_OrdemCompraDetalhe::defineNegociacaoPesoVivo()
     using S = korva::GridViewColumn::Summary;
     cxGrid6->setBands({QString(), tr("Peso Origem"), tr("Abate"), tr("Rendimento (%)")});
     cxGrid6->setColumns({
-        coluna("sequencia", "Lote", 50, 0, S::None, false),
-        coluna("especie", "Espécie", 140, 0, S::None, false),
-        coluna("peso_fazenda", "Fazenda", 90, 1, S::Sum, true),
-        coluna("desconto_quilos", "Desconto (Kg)", 90, 1, S::Sum, false),
-        coluna("peso_fazenda_liquido", "Líquido", 90, 1, S::Sum, false),
-        coluna("peso_abate", "Peso", 90, 2, S::Sum, false),
-        coluna("rendimento_negociado", "Negociado", 80, 3, S::Average, true),
-        coluna("rendimento", "Real", 80, 3, S::Average, false),
+        coluna("sequencia", QT_TR_NOOP("Lote"), 50, 0, S::None, false),
+        coluna("especie", QT_TR_NOOP("Espécie"), 140, 0, S::None, false),
+        coluna("peso_fazenda", QT_TR_NOOP("Fazenda"), 90, 1, S::Sum, true),
+        coluna("desconto_quilos", QT_TR_NOOP("Desconto (Kg)"), 90, 1, S::Sum, false),
+        coluna("peso_fazenda_liquido", QT_TR_NOOP("Líquido"), 90, 1, S::Sum, false),
+        coluna("peso_abate", QT_TR_NOOP("Peso"), 90, 2, S::Sum, false),
+        coluna("rendimento_negociado", QT_TR_NOOP("Negociado"), 80, 3, S::Average, true),
+        coluna("rendimento", QT_TR_NOOP("Real"), 80, 3, S::Average, false),
     });
     cxGrid6->setFooterVisible(true);
 }

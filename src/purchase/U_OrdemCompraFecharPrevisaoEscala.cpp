@@ -41,7 +41,7 @@ void TF_OrdemCompraFecharPrevisaoEscala::btnFecharClick(QObject *)
                                  tr("É Necessário informar a Data do Abate!"));
         return;
     }
-    if (btnFechar->text() == tr("&Fechar Previsão Abate"))
+    if (vAcao == Acao::Fechar)
         fechar(data);
     else
         reabrir(data);

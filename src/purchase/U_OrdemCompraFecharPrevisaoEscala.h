@@ -7,8 +7,9 @@
 #include <QDate>
 
 // Closes or reopens the slaughter forecast of one production line and one slaughter day. The
-// register sets the day and the line, and gives the button its own caption: "&Fechar Previsão
-// Abate" closes, any other caption reopens.
+// register sets the day, the line and what the button does (from the day's forecast state it
+// read), and gives the button its own caption and hint; the caption never decides the action, so
+// it reads the same in every language.
 class TF_OrdemCompraFecharPrevisaoEscala : public TF_Single_Form5,
                                            public Ui::TF_OrdemCompraFecharPrevisaoEscala
 {
@@ -19,6 +20,8 @@ public:
 
     QDate vDataAbate;
     double vIdLinhaProducao = 0;
+    enum class Acao { Fechar, Reabrir };
+    Acao vAcao = Acao::Fechar;
 
 protected slots:
     void FormShow(QObject *sender) override;

@@ -682,6 +682,8 @@ void TF_OrdemCompra::btnFecharPrevisaoClick(QObject *)
             dialogo->vIdLinhaProducao =
                 MainTable->fieldByName(QStringLiteral("ID_LINHA_PRODUCAO"))->asFloat();
         }
+        dialogo->vAcao = vPrevisaoFechada ? TF_OrdemCompraFecharPrevisaoEscala::Acao::Reabrir
+                                          : TF_OrdemCompraFecharPrevisaoEscala::Acao::Fechar;
         dialogo->btnFechar->setText(btnFecharPrevisao->text());
         dialogo->btnFechar->setToolTip(btnFecharPrevisao->toolTip());
         dialogo->showModal();

@@ -3,13 +3,21 @@
 #include "bases_fixture.h"
 #include "exemplos.h"
 
+#include "U_Erro.h"
+#include "U_FiltroGlobal.h"
+
 #include "platform/db/query.h"
 #include "platform/ui/components.h"
 #include "platform/ui/control_events.h"
+#include "platform/ui/translation_dispatcher.h"
 #include "support/modal_script.h"
+#include "support/portuguese_texts.h"
 
 #include <QAction>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <functional>
 
 using korva::Form;
 namespace ModalResult = korva::ModalResult;
@@ -190,4 +198,39 @@ TEST_F(BasesTest, ConsultSearchStoresTheEditAndTitleClicksOrderTheQuery)
                            "/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"a\""}));
     EXPECT_TRUE(q.isActive());
     EXPECT_EQ(q.fieldByName("a")->asInteger(), 1);
+}
+
+// Every base window, opened in Spanish and in English, shows no Portuguese caption, hint, menu
+// entry or column title that its catalogs translate; in Portuguese it does.
+TEST_F(BasesTest, BaseWindowsSpeakSpanishAndEnglish)
+{
+    using Cria = std::function<Form *()>;
+    const std::pair<const char *, Cria> janelas[] = {
+        {"TF_Single_Form", [&] { return cria<TF_ExemploAntigo>(app.get()); }},
+        {"TF_Single_Form5", [&] { return cria<TF_ExemploSimples>(app.get()); }},
+        {"TF_Consult_Form5", [&] { return cria<TF_ExemploConsulta>(app.get()); }},
+        {"TFilter", [&] { return cria<TF_ExemploFiltro>(app.get()); }},
+        {"TFilter5", [&] { return cria<TF_ExemploFiltro5>(app.get()); }},
+        {"TF_DetailGrid5", [&] { return cria<TF_ExemploDetalhe>(app.get()); }},
+        {"TF_EntryGrid5", [&] { return cria<TF_ExemploCadastro>(app.get()); }},
+        {"TF_FiltroGlobal", [&] { return cria<TF_FiltroGlobal>(app.get()); }},
+        {"TF_Erro", [&] { return cria<TF_Erro>(app.get()); }},
+    };
+    const QStringList catalogos{QStringLiteral("src/framework/translations/korva_framework"),
+                                QStringLiteral("src/platform/ui/translations/korva_platform_ui")};
+    auto restaura = qScopeGuard([&] { app->translations().setActiveLanguage(1); });
+    for (const auto &[nome, criaJanela] : janelas) {
+        SCOPED_TRACE(nome);
+        Form *janela = criaJanela();
+        for (const auto &[idioma, codigo] : {std::pair{2, "es"}, std::pair{3, "en"}}) {
+            SCOPED_TRACE(codigo);
+            app->translations().setActiveLanguage(idioma); // re-translates the open window
+            EXPECT_EQ(korva::test::portugueseTexts(janela, catalogos, codigo).join('\n').toStdString(), "");
+        }
+        app->translations().setActiveLanguage(1);
+        if (std::string(nome) != "TF_Single_Form") { // its design is in Spanish already
+            EXPECT_FALSE(korva::test::portugueseTexts(janela, catalogos, "en").isEmpty());
+        }
+        janela->free();
+    }
 }

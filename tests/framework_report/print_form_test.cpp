@@ -10,8 +10,12 @@
 
 #include "platform/ui/control_events.h"
 #include "platform/ui/translation_dispatcher.h"
+#include "support/portuguese_texts.h"
 
 #include <QFile>
+#include <QScopeGuard>
+
+#include <vector>
 
 namespace {
 
@@ -162,3 +166,28 @@ TEST_F(PrintFormTest, PreviewShowsTheReportAndReleasesTheWindow)
 }
 
 } // namespace
+
+// The print window, the export dialog and the preview, opened in Spanish and in English, show
+// no Portuguese caption, hint or menu entry that the framework's catalogs translate.
+TEST_F(PrintFormTest, PrintExportAndPreviewSpeakSpanishAndEnglish)
+{
+    std::vector<korva::Form *> janelas{w};
+    janelas.push_back(korva::createForm<TF_RelatorioExportar>(app.get()));
+    janelas.push_back(korva::createForm<TF_Preview>(app.get()));
+    const QStringList catalogos{QStringLiteral("src/framework/translations/korva_framework"),
+                                QStringLiteral("src/platform/ui/translations/korva_platform_ui")};
+    auto restaura = qScopeGuard([&] { app->translations().setActiveLanguage(1); });
+    for (korva::Form *janela : janelas) {
+        SCOPED_TRACE(janela->objectName().toStdString());
+        for (const auto &[idioma, codigo] : {std::pair{2, "es"}, std::pair{3, "en"}}) {
+            SCOPED_TRACE(codigo);
+            app->translations().setActiveLanguage(idioma);
+            EXPECT_EQ(korva::test::portugueseTexts(janela, catalogos, codigo).join('\n').toStdString(),
+                      "");
+        }
+        app->translations().setActiveLanguage(1);
+        EXPECT_FALSE(korva::test::portugueseTexts(janela, catalogos, "en").isEmpty());
+    }
+    janelas[1]->free();
+    janelas[2]->free();
+}

@@ -7,13 +7,21 @@
 #include "U_PesquisaGlobal2.h"
 #include "U_PesquisaGlobal5.h"
 #include "U_PesquisaGlobal5Report.h"
+#include "U_AutenticaSenha.h"
+#include "U_LoginFaturamento.h"
+#include "U_LoginOrdemCompra.h"
 
 #include "platform/db/field.h"
 #include "platform/db/query.h"
 #include "platform/ui/control_events.h"
+#include "platform/ui/translation_dispatcher.h"
+#include "support/portuguese_texts.h"
 
 #include <QComboBox>
 #include <QRadioButton>
+#include <QScopeGuard>
+
+#include <vector>
 
 using korva::test::ModalScript;
 
@@ -389,3 +397,28 @@ TEST_F(Pesquisa, MultiSelectErrorResetsTheParametersAndReachesTheCaller)
 }
 
 } // namespace
+
+// The search, multi-select search and login dialogs, opened in Spanish and in English, show no
+// Portuguese caption, hint or column title that the framework's catalogs translate.
+TEST_F(Pesquisa, SearchAndLoginDialogsSpeakSpanishAndEnglish)
+{
+    std::vector<korva::Form *> janelas{F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5,
+                                       F_PesquisaGlobal5Report};
+    janelas.push_back(korva::createForm<TF_LoginOrdemCompra>(app.get()));
+    janelas.push_back(korva::createForm<TF_LoginFaturamento>(app.get()));
+    janelas.push_back(korva::createForm<TF_AutenticaSenha>(app.get()));
+    const QStringList catalogos{QStringLiteral("src/framework/translations/korva_framework"),
+                                QStringLiteral("src/platform/ui/translations/korva_platform_ui")};
+    auto restaura = qScopeGuard([&] { app->translations().setActiveLanguage(1); });
+    for (korva::Form *janela : janelas) {
+        SCOPED_TRACE(janela->objectName().toStdString());
+        for (const auto &[idioma, codigo] : {std::pair{2, "es"}, std::pair{3, "en"}}) {
+            SCOPED_TRACE(codigo);
+            app->translations().setActiveLanguage(idioma);
+            EXPECT_EQ(korva::test::portugueseTexts(janela, catalogos, codigo).join('\n').toStdString(),
+                      "");
+        }
+        app->translations().setActiveLanguage(1);
+        EXPECT_FALSE(korva::test::portugueseTexts(janela, catalogos, "en").isEmpty());
+    }
+}

@@ -11,6 +11,7 @@
 #include "platform/ui/components.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/popup_menu.h"
+#include "platform/ui/translation_dispatcher.h"
 
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -43,6 +44,8 @@ protected:
         korva::createForm(dialogo, static_cast<QObject *>(app.get()));
         dialogo->vIdLinhaProducao = 10;
         dialogo->vDataAbate = QDate::currentDate().addDays(dias);
+        dialogo->vAcao = fechar ? TF_OrdemCompraFecharPrevisaoEscala::Acao::Fechar
+                                : TF_OrdemCompraFecharPrevisaoEscala::Acao::Reabrir;
         dialogo->btnFechar->setText(fechar ? "&Fechar Previsão Abate" : "&Reabrir Previsão Abate");
         dialogo->show();
         return dialogo;
@@ -95,6 +98,7 @@ TEST_F(PrevisaoTest, ADayWithoutOrdersOrWithoutADateIsRefused)
     korva::click(dialogo->btnFechar);
     dialogs->verify();
 
+    dialogo->vAcao = TF_OrdemCompraFecharPrevisaoEscala::Acao::Reabrir;
     dialogo->btnFechar->setText("&Reabrir Previsão Abate");
     dialogo->edtDataAbate->setText(dia(3));
     dialogs->expectMessage(korva::MessageKind::Confirmation,
@@ -131,6 +135,45 @@ TEST_F(PrevisaoTest, CloseAndReopenShowInTheDaysForecastStateAndCommit)
                            "Deseja Reabrir a Previsão da Escala de Abate?", korva::ModalResult::Yes);
     korva::click(dialogo->btnFechar);
     EXPECT_EQ(situacao(1), "P");
+}
+
+// The button's caption is whatever the user's language makes of the register's: the action follows
+// the day's forecast state, never the caption.
+TEST_F(PrevisaoTest, ClosesAndReopensADayInEveryLanguage)
+{
+    ordem(1, 1, "AP");
+    const struct
+    {
+        int idioma;
+        const char *fechar;
+        const char *reabrir;
+    } casos[] = {
+        {1, "&Fechar Previsão Abate", "&Reabrir Previsão Abate"},
+        {2, "&Cerrar Previsión de Faena", "&Reabrir Previsión de Faena"},
+        {3, "&Close Slaughter Forecast", "&Reopen Slaughter Forecast"},
+    };
+    auto restaura = qScopeGuard([&] { app->translations().setActiveLanguage(1); });
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.idioma);
+        app->translations().setActiveLanguage(caso.idioma);
+        abreDialogo(1, true);
+        dialogo->btnFechar->setText(caso.fechar);
+        dialogs->expectMessage(korva::MessageKind::Confirmation,
+                               "Deseja Fechar a Previsão da Escala de Abate?",
+                               korva::ModalResult::Yes);
+        korva::click(dialogo->btnFechar);
+        dialogs->verify();
+        EXPECT_EQ(situacao(1), "F");
+
+        abreDialogo(1, false);
+        dialogo->btnFechar->setText(caso.reabrir);
+        dialogs->expectMessage(korva::MessageKind::Confirmation,
+                               "Deseja Reabrir a Previsão da Escala de Abate?",
+                               korva::ModalResult::Yes);
+        korva::click(dialogo->btnFechar);
+        dialogs->verify();
+        EXPECT_EQ(situacao(1), "P");
+    }
 }
 
 TEST_F(PrevisaoTest, ReopeningWithALotClosedInTheScheduleIsRefused)
@@ -177,6 +220,7 @@ TEST_F(PrevisaoTest, TheRegistersButtonGivesTheDialogItsOrderAndCaptionAndListsA
         EXPECT_EQ(d.vIdLinhaProducao, 10);
         EXPECT_EQ(d.edtDataAbate->text(), dia(2));
         EXPECT_EQ(d.btnFechar->text(), w->btnFecharPrevisao->text());
+        EXPECT_EQ(d.vAcao, TF_OrdemCompraFecharPrevisaoEscala::Acao::Fechar);
         dialogs->expectMessage(korva::MessageKind::Confirmation,
                                "Deseja Fechar a Previsão da Escala de Abate?",
                                korva::ModalResult::Yes);

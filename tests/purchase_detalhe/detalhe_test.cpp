@@ -5,9 +5,12 @@
 #include "funcoes_globais.h"
 
 #include "platform/db/field.h"
+#include "platform/ui/translation_dispatcher.h"
+#include "support/portuguese_texts.h"
 
 #include <QFile>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 using korva::MessageKind;
@@ -880,5 +883,51 @@ TEST_F(DetalheTest, NewInsideTheWindowSavesAndStartsAnotherOrder)
         EXPECT_TRUE(w.DBEdit2->isEnabled());
         EXPECT_EQ(w.Q_Item_Ordem_Compra_Gado.recordCount(), 0);
     });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// In Spanish and in English the window and every tab show no Portuguese caption, hint or column
+// title, and its messages speak the language; back in Portuguese they do not.
+TEST_F(DetalheTest, EveryTabSpeaksSpanishAndEnglish)
+{
+    ordem(1, 0, "PE");
+    const QStringList catalogos{QStringLiteral("src/framework/translations/korva_framework"),
+                                QStringLiteral("src/platform/ui/translations/korva_platform_ui"),
+                                QStringLiteral("src/purchase/translations/korva_purchase_detalhe")};
+    auto restaura = qScopeGuard([&] { app->translations().setActiveLanguage(1); });
+    const struct
+    {
+        int idioma;
+        const char *codigo;
+        const char *mensagem;
+    } casos[] = {
+        {2, "es", "¡Sigla no registrada o inactiva!"},
+        {3, "en", "Code not registered or inactive!"},
+        {1, "pt", "Sigla não cadastrada ou inativa!!"},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.codigo);
+        app->translations().setActiveLanguage(caso.idioma);
+        altera(1, [&](TF_OrdemCompraDetalhe &w) {
+            for (QWidget *aba : {w.TabSheet5, w.TabSheet9, w.TabSheet12, w.TabSheet3,
+                                 w.tabMonitoramento})
+                w.PageControl2->setCurrentWidget(aba);
+            if (caso.idioma != 1) {
+                EXPECT_EQ(korva::test::portugueseTexts(&w, catalogos, caso.codigo)
+                              .join('\n')
+                              .toStdString(),
+                          "");
+                EXPECT_NE(w.windowTitle(), "Ordem de Compra");
+            } else {
+                EXPECT_FALSE(korva::test::portugueseTexts(&w, catalogos, "es").isEmpty());
+            }
+            // A message the window raises speaks the same language.
+            w.PageControl2->setCurrentWidget(w.TabSheet2);
+            w.PageControl1->setCurrentWidget(w.TabGeral);
+            dialogs->expectMessage(MessageKind::Warning, QString::fromUtf8(caso.mensagem));
+            digita(w, w.DBEdt_Procedencia, "fri");
+            dialogs->verify();
+        });
+    }
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }

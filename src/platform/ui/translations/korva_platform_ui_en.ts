@@ -50,4 +50,30 @@
         <translation>&amp;No</translation>
     </message>
 </context>
+<context>
+    <name>korva::DBNavigator</name>
+    <message>
+        <location filename="../data/db_navigator.cpp" line="42"/>
+        <source>Inserir registro</source>
+        <translation>Insert record</translation>
+    </message>
+    <message>
+        <location filename="../data/db_navigator.cpp" line="43"/>
+        <source>Excluir registro</source>
+        <translation>Delete record</translation>
+    </message>
+    <message>
+        <location filename="../data/db_navigator.cpp" line="90"/>
+        <source>Excluir registro?</source>
+        <translation>Delete record?</translation>
+    </message>
+</context>
+<context>
+    <name>korva::ReportViewer</name>
+    <message>
+        <location filename="../../report/report_viewer.cpp" line="79"/>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
 </TS>

@@ -28,7 +28,7 @@
         <location filename="../dialogs.cpp" line="36"/>
         <location filename="../dialogs.cpp" line="67"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location filename="../dialogs.cpp" line="37"/>
@@ -48,6 +48,32 @@
         <location filename="../dialogs.cpp" line="45"/>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>korva::DBNavigator</name>
+    <message>
+        <location filename="../data/db_navigator.cpp" line="42"/>
+        <source>Inserir registro</source>
+        <translation>Insertar registro</translation>
+    </message>
+    <message>
+        <location filename="../data/db_navigator.cpp" line="43"/>
+        <source>Excluir registro</source>
+        <translation>Borrar registro</translation>
+    </message>
+    <message>
+        <location filename="../data/db_navigator.cpp" line="90"/>
+        <source>Excluir registro?</source>
+        <translation>¿Borrar registro?</translation>
+    </message>
+</context>
+<context>
+    <name>korva::ReportViewer</name>
+    <message>
+        <location filename="../../report/report_viewer.cpp" line="79"/>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 </TS>

@@ -1326,7 +1326,7 @@
     <message>
         <location filename="../U_OrdemCompraDetalheLotes.cpp" line="92"/>
         <source>% Esp.</source>
-        <translation>% Spec.</translation>
+        <translation>% Species</translation>
     </message>
     <message>
         <location filename="../U_OrdemCompraDetalheLotes.cpp" line="93"/>

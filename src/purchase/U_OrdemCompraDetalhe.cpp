@@ -55,8 +55,8 @@ private:
 };
 
 
-// The window has no Spanish or English texts yet: its catalog is registered empty, so it
-// follows the host's language switch like every other window.
+// The window's Spanish and English texts; registered once, so it follows the host's language
+// switch like every other window.
 void registraCatalogo()
 {
     korva::TranslationDispatcher &traducoes = korva::Application::current().translations();

@@ -40,9 +40,14 @@ QString LookupList::textFor(const QVariant &key) const
 {
     if (key.isNull())
         return {};
-    for (const auto &[k, text] : entries())
-        if (sameKey(k, key))
-            return text;
+    // Called for every painted cell: the list is walked in place, nothing copied.
+    const Field *keys = dataSet && dataSet->isActive() ? dataSet->findField(keyField) : nullptr;
+    const Field *texts = keys ? dataSet->findField(listField) : nullptr;
+    if (texts) {
+        for (int row = 0; row < dataSet->recordCount(); ++row)
+            if (sameKey(dataSet->valueAt(row, keys), key))
+                return convert::toString(dataSet->valueAt(row, texts));
+    }
     return convert::toString(key);
 }
 

@@ -43,7 +43,9 @@ public:
                                       || f.type.kind == Kind::AnyType;
                 if (nillable)
                     c->set(i, std::monostate{});
-                continue;
+                // A required value has to be there: it is written in every message.
+                if (nillable || !(f.flags & desc::Required))
+                    continue;
             }
             Value v = value(f.type, depth, i, u(f.name));
             if (!std::holds_alternative<std::monostate>(v))

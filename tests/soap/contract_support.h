@@ -24,7 +24,7 @@ void registerReached(const desc::Catalogue &catalogue, const QList<const desc::T
 
 enum class Fill {
     Values, // every field a telling value of its kind
-    Nulls,  // every nillable field null, the others left unset
+    Nulls,  // every nillable field null, required values set, the others left unset
 };
 
 // A contract with every field set (Fill::Values): text with markup characters and accents, the

@@ -27,6 +27,9 @@ const QStringList kShared{
     "Embarcador.Pessoas", "Embarcador.Localidade", "Embarcador.Pedido", "WebService",
     "WebService.Pedido", "WebService.GestaoPatio", "WebService.Ocorrencia", "WebService.Rest",
     "WebService.Rest.Unilever", "WebService.NFe", ""};
+// The namespaces of CT-e documents, load integration records, orders and bookings.
+const QStringList kLoads{"WebService.Carga", "Embarcador.CTe", "WebService.CTe", "CTe",
+                         "Embarcador.Documentos"};
 
 QString fullNs(const QString &part)
 {
@@ -49,7 +52,7 @@ const desc::Catalogue &catalogue()
 
 QList<const desc::Type *> sharedContracts()
 {
-    return declaredContracts(catalogue(), fullNamespaces(kShared));
+    return declaredContracts(catalogue(), fullNamespaces(kShared + kLoads));
 }
 
 // A declared type by namespace part and name; fails the test when there is none.
@@ -218,6 +221,100 @@ const CountCase kCounts[] = {
     {"", "Filial", 4},
     {"", "Localidade", 9},
     {"", "Motorista", 5},
+    {"WebService.Carga", "CargaIntegracao", 269},
+    {"WebService.Carga", "DadosTransporteMaritimo", 32},
+    {"WebService.Carga", "Despachante", 2},
+    {"WebService.Carga", "Especie", 2},
+    {"WebService.Carga", "InLand", 2},
+    {"WebService.Carga", "NavioViagem", 4},
+    {"WebService.Carga", "PortoViagem", 4},
+    {"WebService.Carga", "ViaTransporte", 2},
+    {"WebService.Carga", "Protocolos", 6},
+    {"WebService.Carga", "Pedido", 88},
+    {"WebService.Carga", "NotaFiscal", 15},
+    {"WebService.Carga", "Carga", 13},
+    {"WebService.Carga", "CargaIntegracaoCompleta", 6},
+    {"WebService.Carga", "CodigosIntegracao", 3},
+    {"WebService.Carga", "CargaSituacao", 4},
+    {"WebService.Carga", "CargaAgrupadaAguardandoIntegracao", 2},
+    {"WebService.Carga", "CargaFilhaAguardandoIntegracao", 1},
+    {"WebService.Carga", "CargaCancelamento", 6},
+    {"WebService.Carga", "AjusteDatasPedido", 3},
+    {"WebService.Carga", "CargaAtualizacaoRolagem", 12},
+    {"WebService.Carga", "CargaDocumentos", 9},
+    {"WebService.Carga", "CargaPreCalculoFrete", 3},
+    {"WebService.Carga", "CargaPreCalculoFreteDadosPedido", 2},
+    {"WebService.Carga", "CargaRotaFrete", 4},
+    {"WebService.Carga", "DadosTransporte", 7},
+    {"WebService.Carga", "EmbarqueContainer", 3},
+    {"WebService.Carga", "PostagemCorreios", 3},
+    {"WebService.Carga", "ValePedagio", 8},
+    {"WebService.Carga", "PracaValePedagio", 6},
+    {"WebService.Carga", "Booking", 8},
+    {"WebService.Carga", "BookingStatus", 3},
+    {"WebService.Carga", "BookingStatusMaritme", 5},
+    {"WebService.Carga", "BookingStatusAir", 4},
+    {"WebService.Carga", "BookingPortage", 3},
+    {"WebService.Carga", "BookingPortageFreight", 18},
+    {"WebService.Carga", "BookingPortageRoutingInformation", 7},
+    {"WebService.Carga", "BookingPortageCargoDetails", 1},
+    {"WebService.Carga", "BookingContainer", 1},
+    {"WebService.Carga", "BookingContainerDetails", 6},
+    {"WebService.Carga", "RetornoBooking", 4},
+    {"Embarcador.CTe", "CTe", 67},
+    {"Embarcador.CTe", "CTeAnulacao", 2},
+    {"Embarcador.CTe", "CTeComplementar", 1},
+    {"Embarcador.CTe", "CTeSubstituicao", 11},
+    {"Embarcador.CTe", "Duplicata", 3},
+    {"Embarcador.CTe", "InformacaoCarga", 9},
+    {"Embarcador.CTe", "QuantidadeCarga", 4},
+    {"Embarcador.CTe", "UnidadeMedida", 2},
+    {"Embarcador.CTe", "ProdutoPerigoso", 9},
+    {"Embarcador.CTe", "Seguro", 6},
+    {"Embarcador.CTe", "NFe", 16},
+    {"Embarcador.CTe", "NotaFiscal", 17},
+    {"Embarcador.CTe", "OutroDocumento", 11},
+    {"Embarcador.CTe", "DocumentoAnterior", 2},
+    {"Embarcador.CTe", "DocumentoAnteriorPapel", 5},
+    {"Embarcador.CTe", "Observacao", 2},
+    {"Embarcador.CTe", "InformacaoModal", 25},
+    {"Embarcador.CTe", "ModalRodoviario", 6},
+    {"Embarcador.CTe", "ModalAereo", 8},
+    {"Embarcador.CTe", "ModalAereoManuseio", 1},
+    {"Embarcador.CTe", "ModalAquaviario", 6},
+    {"Embarcador.CTe", "ModalAquaviarioBalsa", 1},
+    {"Embarcador.CTe", "ModalAquaviarioContainer", 6},
+    {"Embarcador.CTe", "ModalAquaviarioContainerDocumento", 5},
+    {"Embarcador.CTe", "ModalFerroviario", 7},
+    {"Embarcador.CTe", "ModalFerroviarioFerrovia", 1},
+    {"Embarcador.CTe", "ModalDutoviario", 3},
+    {"Embarcador.CTe", "ModalMultimodal", 3},
+    {"Embarcador.CTe", "ModalMultimodalContainer", 5},
+    {"Embarcador.CTe", "ModalMultimodalContainerDocumento", 5},
+    {"Embarcador.CTe", "DadosAverbacao", 23},
+    {"Embarcador.CTe", "ApoliceSeguro", 13},
+    {"Embarcador.CTe", "Seguradora", 3},
+    {"Embarcador.CTe", "TokenCte", 1},
+    {"WebService.CTe", "CTe", 127},
+    {"WebService.CTe", "DocumentosCTe", 11},
+    {"WebService.CTe", "CTeAnterior", 11},
+    {"WebService.CTe", "CTeAnteriorNota", 7},
+    {"WebService.CTe", "CCe", 11},
+    {"WebService.CTe", "CampoCCe", 10},
+    {"WebService.CTe", "CamposCCe", 1},
+    {"WebService.CTe", "DadosCTes", 2},
+    {"WebService.CTe", "DadosDoMercante", 4},
+    {"WebService.CTe", "RequestAnulacaoGerencial", 3},
+    {"WebService.CTe", "CTeAverbacao", 6},
+    {"WebService.CTe", "CTeComplementar", 3},
+    {"WebService.CTe", "SituacaoCTe", 3},
+    {"WebService.CTe", "FaturasCTe", 20},
+    {"WebService.CTe", "Faturas", 6},
+    {"WebService.CTe", "CTeFatura", 25},
+    {"WebService.CTe", "Titulo", 5},
+    {"CTe", "Observacao", 2},
+    {"Embarcador.Documentos", "Protocolos", 1},
+    {"Embarcador.Documentos", "Documentacao", 13},
 };
 
 TEST_F(Contracts, FieldCountsAsTheServiceDefinesThem)
@@ -247,11 +344,34 @@ const NullableCase kNullables[] = {
     {"Embarcador.Pedido", "Produto", "Imuno"},
     {"Embarcador.Pedido", "ProdutoDivisaoCapacidade", "Coluna Piso"},
     {"", "Empresa", "OptanteSimplesNacional"},
+    {"WebService.Carga", "CargaIntegracao", "AcondicionamentoCarga ExecaoCab FormaAverbacaoCTE PagamentoMaritimo StatusEXP StatusPedidoEmbarcador TipoCalculoCargaFracionada TipoDocumentoAverbacao TipoPedido TipoProbe TipoPropostaFeeder TipoServicoCarga"},
+    {"WebService.Carga", "Pedido", "ExecaoCap TipoServicoCarga"},
+    {"WebService.Carga", "CargaIntegracaoCompleta", "FecharCargaAutomaticamente"},
+    {"WebService.Carga", "CargaRotaFrete", "TipoUltimoPontoRoteirizacao"},
+    {"Embarcador.CTe", "CTe", "DataCancelamento IndicadorIETomador"},
+    {"Embarcador.CTe", "ProdutoPerigoso", "QuantidadeTotal UnidadeDeMedida"},
+    {"Embarcador.CTe", "ModalAereo", "NumeroMinuta NumeroOperacionalConhecimentoAereo ValorTarifa"},
+    {"Embarcador.CTe", "ModalAquaviario", "ValorAdicionalAfrmm ValorPrestacaoAfrmm"},
+    {"Embarcador.CTe", "ModalFerroviario", "FerroviaEmitente ResponsavelFaturamento"},
+    {"Embarcador.CTe", "ModalDutoviario", "DataFimPrestacaoServico DataInicioPrestacaoServico ValorTarifa"},
+    {"Embarcador.CTe", "ModalMultimodal", "IndicadorNegociavel"},
+    {"Embarcador.CTe", "DadosAverbacao", "DataRetorno Percentual"},
+    {"Embarcador.CTe", "ApoliceSeguro", "DataUltimoAlerta"},
+    {"WebService.CTe", "CCe", "DataEmissao DataRetornoSefaz"},
+    {"WebService.CTe", "Faturas", "DataEmissaoFatura SituacaoFatura"},
+    {"WebService.CTe", "CTeFatura", "DataEmissaoFatura SituacaoFatura"},
 };
 
-TEST_F(Contracts, NullableFieldsExactlyAsListedAndNoneRequired)
+// Every field of the ten booking types is required; no other field is.
+bool isBooking(const desc::Type &t)
 {
-    int nullables = 0;
+    return &t == findDeclared(catalogue(), "Dominio.ObjetosDeValor.WebService.Carga", t.name)
+           && QByteArray(t.name).startsWith("Booking");
+}
+
+TEST_F(Contracts, NullableAndRequiredFieldsExactlyAsListed)
+{
+    int nullables = 0, bookings = 0;
     for (const desc::Type *t : sharedContracts()) {
         QStringList expected, found;
         for (const NullableCase &c : kNullables)
@@ -260,12 +380,15 @@ TEST_F(Contracts, NullableFieldsExactlyAsListedAndNoneRequired)
         for (int i = 0; i < t->fieldCount; ++i) {
             if (t->fields[i].flags & desc::Nullable)
                 found << QString::fromUtf8(t->fields[i].name);
-            EXPECT_FALSE(t->fields[i].flags & desc::Required) << t->name << "." << t->fields[i].name;
+            EXPECT_EQ(bool(t->fields[i].flags & desc::Required), isBooking(*t))
+                << t->name << "." << t->fields[i].name;
         }
         EXPECT_EQ(found, expected) << caseName(*t);
         nullables += found.size();
+        bookings += isBooking(*t);
     }
-    EXPECT_EQ(nullables, 22);
+    EXPECT_EQ(nullables, 22 + 40);
+    EXPECT_EQ(bookings, 10);
 }
 
 // Sets the named fields (in the order given) to the values a full fill gives them.
@@ -307,6 +430,19 @@ TEST_F(Contracts, WireOrderIsTheServices)
         {"Embarcador.Carga", "Motorista", "*", "RG Transportador tipoMotorista", Ending},
         {"Embarcador.NFe", "NotaFiscal", "Numero Chave", "Chave Numero", Exactly},
         {"Embarcador.NFe", "NotaFiscal", "*", "ValorICMS ValorIPI ValorImpostoImportacao", Consecutive},
+        {"WebService.Carga", "Protocolos", "*",
+         "Destinatario ParametroIdentificacaoCliente RastreamentoPedido Remetente "
+         "protocoloIntegracaoCarga protocoloIntegracaoPedido", Exactly},
+        {"WebService.Carga", "BookingPortageRoutingInformation", "*",
+         "RoutingCode VoyageNo VesselName PortOfoadingLocation PortOfLoading "
+         "PortOfDischargLocation PortOfDischarge", Exactly},
+        {"WebService.Carga", "Booking", "*",
+         "ProtocolReferenceIntegration ClientReference Reference ModeOfTransport TypeOfTransport "
+         "Status Portage Container", Exactly},
+        {"Embarcador.CTe", "DadosAverbacao", "*", "Tipo tentativasIntegracao", Ending},
+        {"Embarcador.CTe", "CTe", "*", "CTeSubstituicao Chave", Consecutive},
+        {"WebService.CTe", "CTe", "*", "CTeFaturadoExclusivamente CentroResultado", Consecutive},
+        {"Embarcador.Documentos", "Documentacao", "*", "CPFOperadorCarga CargaIMO", Consecutive},
     };
     for (const Case &c : cases) {
         const desc::Type &t = declared(c.ns, c.type);
@@ -325,6 +461,49 @@ TEST_F(Contracts, WireOrderIsTheServices)
             break;
         }
     }
+}
+
+TEST_F(Contracts, NamesAreTheServicesLetterForLetter)
+{
+    const struct
+    {
+        const char *ns;
+        const char *type;
+        const char *field;
+    } cases[] = {
+        {"Embarcador.Financeiro", "Justificativa", "CodigoIntegradao"},
+        {"Embarcador.Escrituracao", "RetornoIntegracaoPagamento", "ProtolocoIntegracao"},
+        {"Embarcador.Carga", "Container", "DencidadeProduto"},
+        {"Embarcador.Carga", "Motorista", "tipoMotorista"},
+        {"Embarcador.Pedido", "Produto", "MetroCubito"},
+        {"Embarcador.Pedido", "Produto", "CodigocEAN"},
+        {"Embarcador.Pedido", "RateioFreteProdutoComponentes", "ValorRateadoComponete"},
+        {"Embarcador.Frota", "Equipamento", "Renavan"},
+        {"Embarcador.Frota", "Veiculo", "Renavam"},
+        {"Embarcador.Pessoas", "GrupoPessoa", "TiposOperacaoes"},
+        {"Embarcador.Pessoas", "Pessoa", "ExigirNumeroNumeroReferenciaCliente"},
+        {"Embarcador.NFe", "NotaFiscal", "DataHoraCriacaoEmbrcador"},
+        {"WebService.Carga", "CargaIntegracao", "ExecaoCab"},
+        {"WebService.Carga", "Pedido", "ExecaoCap"},
+        {"WebService.Carga", "DadosTransporteMaritimo", "SegundaDataDeadLineDraf"},
+        {"WebService.Carga", "NavioViagem", "DataDeadLCarga"},
+        {"WebService.Carga", "CargaCancelamento", "UsuarioVurazaradirar"},
+        {"WebService.Carga", "BookingStatus", "StatusMaritme"},
+        {"WebService.Carga", "BookingPortageRoutingInformation", "PortOfoadingLocation"},
+        {"WebService.Carga", "BookingPortageRoutingInformation", "PortOfDischargLocation"},
+        {"Embarcador.CTe", "DadosAverbacao", "NummeroBooking"},
+        {"Embarcador.CTe", "DadosAverbacao", "tentativasIntegracao"},
+        {"Embarcador.CTe", "CTe", "NFEs"},
+        {"Embarcador.CTe", "DocumentoAnteriorPapel", "TipoDocumentoTransportaAnteriorPapel"},
+        {"WebService.CTe", "CTe", "FlagIsendoContribuicoes"},
+        {"WebService.CTe", "CTe", "InticativoRetencaoIss"},
+        {"WebService.CTe", "CTe", "Containeres"},
+        {"Embarcador.Documentos", "Documentacao", "EmailOperadorTrakingDocumentacao"},
+    };
+    for (const auto &c : cases)
+        EXPECT_GE(Contract(declared(c.ns, c.type)).fieldIndex(QString::fromUtf8(c.field)), 0)
+            << c.type << "." << c.field;
+    EXPECT_NO_THROW(declared("WebService.Carga", "BookingStatusMaritme"));
 }
 
 TEST_F(Contracts, SameNamedTypesOfOtherNamespacesStayApart)
@@ -357,6 +536,38 @@ TEST_F(Contracts, SameNamedTypesOfOtherNamespacesStayApart)
         {"WebService.Ocorrencia", "Ocorrencia", "Pedidos", "WebService.Ocorrencia", "Pedido", 2, "NumeroEmbarcador"},
         {"Embarcador.Localidade", "Endereco", "Cidade", "", "Localidade", 9, "Atualizar"},
         {"Embarcador.Carga", "Porto", "Localidade", "Embarcador.Localidade", "Endereco", 18, "Bairro"},
+        {"WebService.Carga", "Pedido", "Produtos", "Embarcador.Carga", "CargaPedidoProduto", 8,
+         "NumeroLotePedidoProdutoLote"},
+        {"WebService.Carga", "Pedido", "ProdutosPedido", "Embarcador.Pedido", "Produto", 63, "Altura"},
+        {"WebService.Carga", "Pedido", "EmpresaResponsavel", "", "Empresa", 37, "ANTT"},
+        {"WebService.Carga", "CargaIntegracao", "EmpresaResponsavel", "Embarcador.Carga",
+         "EmpresaResponsavel", 2, "CodigoIntegracao"},
+        {"WebService.Carga", "Pedido", "NotasFiscais", "WebService.Carga", "NotaFiscal", 15, "Chave"},
+        {"WebService.Carga", "CargaIntegracao", "NotasFiscais", "Embarcador.NFe", "NotaFiscal", 90,
+         "AliquotaICMS"},
+        {"WebService.Carga", "CargaDocumentos", "Conhecimentos", "WebService.CTe", "CTe", 127, nullptr},
+        {"WebService.Carga", "CargaIntegracao", "CTes", "Embarcador.CTe", "CTe", 67, "CFOP"},
+        {"WebService.CTe", "DadosCTes", "ListaCte", "Embarcador.CTe", "CTe", 67, "CFOP"},
+        {"WebService.CTe", "Titulo", "CTe", "WebService.CTe", "CTe", 127, nullptr},
+        {"Embarcador.CTe", "CTe", "ObservacoesContribuinte", "Embarcador.CTe", "Observacao", 2, "Campo"},
+        {"Embarcador.CTe", "CTe", "ObservacoesGeral", "Embarcador.CTe", "Observacao", 2, "Campo"},
+        {"WebService.CTe", "CTe", "ObservacoesContribuinte", "CTe", "Observacao", 2, "Descricao"},
+        {"Embarcador.CTe", "CTe", "CTeComplementar", "Embarcador.CTe", "CTeComplementar", 1, nullptr},
+        {"WebService.CTe", "CTe", "Motoristas", "Embarcador.Carga", "Motorista", 30, "Ativo"},
+        {"Embarcador.CTe", "ModalRodoviario", "Motoristas", "", "Motorista", 5, "Ativo"},
+        {"Embarcador.CTe", "ModalRodoviario", "Veiculos", "Embarcador.Frota", "Veiculo", 54, "Anexos"},
+        {"Embarcador.CTe", "CTe", "Containers", "Embarcador.CTe", "ModalAquaviarioContainer", 6, nullptr},
+        {"Embarcador.CTe", "ModalMultimodal", "Containers", "Embarcador.CTe", "ModalMultimodalContainer", 5,
+         nullptr},
+        {"Embarcador.CTe", "QuantidadeCarga", "UnidadeMedida", "Embarcador.CTe", "UnidadeMedida", 2, nullptr},
+        // Enumerations: their value count and first value.
+        {"Embarcador.CTe", "QuantidadeCarga", "Unidade", "Dominio.Enumeradores", "UnidadeMedida", 7, "M3"},
+        {"Embarcador.CTe", "DadosAverbacao", "SeguradoraAverbacao", "Dominio.Enumeradores",
+         "IntegradoraAverbacao", 6, "NaoDefinido"},
+        {"Embarcador.CTe", "ApoliceSeguro", "SeguradoraAverbacao", "Embarcador.Enumeradores",
+         "SeguradoraAverbacao", 6, "NaoDefinido"},
+        {"WebService.Carga", "Pedido", "TipoRateio", "Embarcador.Enumeradores",
+         "TipoEmissaoCTeDocumentos", 6, "NaoInformado"},
     };
     for (const Case &c : cases) {
         const desc::Type &owner = declared(c.ownerNs, c.owner);
@@ -367,9 +578,37 @@ TEST_F(Contracts, SameNamedTypesOfOtherNamespacesStayApart)
         ASSERT_TRUE(t) << c.owner << "." << c.field;
         if (t->form == desc::TypeForm::Array)
             t = TypeRegistry::instance().find(t->item);
-        EXPECT_EQ(t, &declared(c.ns, c.type)) << c.owner << "." << c.field;
+        const bool enumeration = QByteArray(c.ns).startsWith("Dominio.")
+                                 || QByteArray(c.ns).endsWith("Enumeradores");
+        const QByteArray ns = enumeration && !QByteArray(c.ns).startsWith("Dominio.")
+                                  ? "Dominio.ObjetosDeValor." + QByteArray(c.ns)
+                                  : QByteArray(c.ns);
+        const desc::Type *expected =
+            enumeration ? findDeclared(catalogue(), ns.constData(), c.type) : &declared(c.ns, c.type);
+        EXPECT_EQ(t, expected) << c.owner << "." << c.field;
+        if (t->form == desc::TypeForm::Enum) {
+            EXPECT_EQ(t->valueCount, c.fields) << c.owner << "." << c.field;
+            EXPECT_STREQ(t->values[0], c.firstField) << c.owner << "." << c.field;
+            continue;
+        }
         EXPECT_EQ(t->fieldCount, c.fields) << c.owner << "." << c.field;
-        EXPECT_STREQ(t->fields[0].name, c.firstField) << c.owner << "." << c.field;
+        if (c.firstField) {
+            EXPECT_STREQ(t->fields[0].name, c.firstField) << c.owner << "." << c.field;
+        }
+    }
+    // Types of one XML name in two namespaces that no field here tells apart.
+    const struct
+    {
+        const char *ns;
+        const char *type;
+        int fields;
+    } pairs[] = {{"WebService.CTe", "CTeComplementar", 3}, {"Embarcador.CTe", "CTeComplementar", 1},
+                 {"WebService.Carga", "Protocolos", 6}, {"Embarcador.Documentos", "Protocolos", 1},
+                 {"WebService.Carga", "CargaCancelamento", 6}};
+    for (const auto &p : pairs) {
+        const desc::Type &t = declared(p.ns, p.type);
+        EXPECT_EQ(TypeRegistry::instance().find(t.ns, t.name), &t) << p.ns << " " << p.type;
+        EXPECT_EQ(t.fieldCount, p.fields) << p.ns << " " << p.type;
     }
 
     // Read from a reply, a transport document's vehicle and its trailers are the small vehicle
@@ -427,6 +666,11 @@ TEST_F(Contracts, ValuesComeBackAsTheServiceWroteThem)
         {"Embarcador.NFe", "Lote",
          "<d:DataFabricacao>2024-03-01T10:00:00.1234567-03:00</d:DataFabricacao>"
          "<d:DataValidade>2025-03-01T00:00:00Z</d:DataValidade>"},
+        {"WebService.CTe", "CTe",
+         "<d:PDF>JVBERi0xLjQK</d:PDF><d:XML>&lt;cteProc versao=\"4.00\"&gt;&lt;CTe "
+         "xmlns=\"http://www.portalfiscal.inf.br/cte\"/&gt;&lt;/cteProc&gt;</d:XML>"},
+        {"WebService.Carga", "CargaIntegracao",
+         "<d:ProtocoloCotacao>3000000000</d:ProtocoloCotacao>"},
         {"Embarcador.Frete", "FreteRota",
          "<d:rotaSemFrete i:type=\"xs:boolean\">true</d:rotaSemFrete>"
          "<d:tabelas i:type=\"ty:Tabela\" xmlns:ty=\"urn:tabelas\">texto &lt;&amp;&gt;</d:tabelas>"},
@@ -504,6 +748,118 @@ TEST_F(Contracts, AnElementValueOfAnyTypeIsKeptAsItsXml)
     }
 }
 
+// A canonical form with %D for the contract's namespace, %I for XML Schema instance, %A for
+// the serialization arrays and %E for the shipper enumerations.
+std::string expand(const char *pattern, const desc::Type &t)
+{
+    QString s = QString::fromUtf8(pattern);
+    s.replace("%D", "{" + ns::uri(t.ns) + "}");
+    s.replace("%I", QStringLiteral("{http://www.w3.org/2001/XMLSchema-instance}"));
+    s.replace("%A", QStringLiteral("{http://schemas.microsoft.com/2003/10/Serialization/Arrays}"));
+    s.replace("%E", "{" + ns::uri("Dominio.ObjetosDeValor.Embarcador.Enumeradores") + "}");
+    return s.toStdString();
+}
+
+TEST_F(Contracts, LoadAndBookingRecordsOnTheWire)
+{
+    const QDateTime embarque(QDate(2024, 3, 1), QTime(10, 0), Qt::OffsetFromUTC, -3 * 3600);
+    const QDateTime chegada(QDate(2024, 4, 1), QTime(8, 0), Qt::UTC);
+    auto array = [](const char *ns, const char *name) {
+        return std::make_unique<Array>(*findDeclared(catalogue(), ns, name));
+    };
+    struct Case
+    {
+        const char *title;
+        const char *ns;
+        const char *type;
+        std::function<void(Contract &)> build;
+        const char *expected; // canonical content, or the message of the write error
+    } cases[] = {
+        {"a new booking writes its required fields, strings empty, numbers 0, parts nil",
+         "WebService.Carga", "Booking", [](Contract &) {},
+         "%DProtocolReferenceIntegration()%DClientReference()%DReference()"
+         "%DModeOfTransport(\"0\")%DTypeOfTransport(\"0\")%DStatus[%Inil=true]()"
+         "%DPortage[%Inil=true]()%DContainer[%Inil=true]()"},
+        {"a required string set to null goes out nil", "WebService.Carga", "Booking",
+         [](Contract &c) {
+             c.set("ClientReference", std::monostate{});
+             c.set("Reference", QStringLiteral("R-1"));
+             c.set("TypeOfTransport", qint32(2));
+         },
+         "%DProtocolReferenceIntegration()%DClientReference[%Inil=true]()%DReference(\"R-1\")"
+         "%DModeOfTransport(\"0\")%DTypeOfTransport(\"2\")%DStatus[%Inil=true]()"
+         "%DPortage[%Inil=true]()%DContainer[%Inil=true]()"},
+        {"routing information in the service's declared order", "WebService.Carga",
+         "BookingPortageRoutingInformation",
+         [&](Contract &c) {
+             c.set("PortOfDischarge", chegada);
+             c.set("PortOfDischargLocation", QStringLiteral("Roterdã"));
+             c.set("PortOfLoading", embarque);
+             c.set("PortOfoadingLocation", QStringLiteral("Santos"));
+             c.set("VesselName", QStringLiteral("Navio"));
+             c.set("VoyageNo", qint32(2));
+             c.set("RoutingCode", qint32(1));
+         },
+         "%DRoutingCode(\"1\")%DVoyageNo(\"2\")%DVesselName(\"Navio\")"
+         "%DPortOfoadingLocation(\"Santos\")%DPortOfLoading(\"2024-03-01T10:00:00.000-03:00\")"
+         "%DPortOfDischargLocation(\"Roterdã\")%DPortOfDischarge(\"2024-04-01T08:00:00.000Z\")"},
+        {"a required dateTime never set is refused", "WebService.Carga", "BookingStatusAir",
+         [](Contract &c) { c.set("StatusCode", QStringLiteral("DEP")); },
+         "BookingStatusAir.StatusDateTime: the dateTime was never set"},
+        {"a booking callback with Status false alone", "WebService.Carga", "RetornoBooking",
+         [](Contract &c) { c.set("Status", false); }, "%DStatus(\"false\")"},
+        {"corrections as CampoCCe items inside CampoCCe", "WebService.CTe", "CamposCCe",
+         [&](Contract &c) {
+             auto lista = array("Dominio.ObjetosDeValor.WebService.CTe", "ArrayOfCampoCCe");
+             for (const char *nome : {"xObs", "vCarga"}) {
+                 auto campo = std::make_unique<Contract>(declared("WebService.CTe", "CampoCCe"));
+                 campo->set("NomeCampo", QString::fromLatin1(nome));
+                 lista->append(std::move(campo));
+             }
+             c.set("CampoCCe", std::move(lista));
+         },
+         "%DCampoCCe(%DCampoCCe(%DNomeCampo(\"xObs\"))%DCampoCCe(%DNomeCampo(\"vCarga\")))"},
+        {"days as DiaSemana of the shipper enumerations, seals as strings of the arrays",
+         "WebService.Carga", "CargaIntegracao",
+         [&](Contract &c) {
+             auto dias = array("Dominio.ObjetosDeValor.Embarcador.Enumeradores", "ArrayOfDiaSemana");
+             dias->append(EnumValue{1});
+             dias->append(EnumValue{5});
+             c.set("DiasRestricaoEntrega", std::move(dias));
+             auto lacres = array(desc::ArraysNs, "ArrayOfstring");
+             lacres->append(QStringLiteral("A"));
+             c.set("Lacres", std::move(lacres));
+         },
+         "%DDiasRestricaoEntrega(%EDiaSemana(\"Segunda\")%EDiaSemana(\"Sexta\"))"
+         "%DLacres(%Astring(\"A\"))"},
+        {"ExecaoCab set false", "WebService.Carga", "CargaIntegracao",
+         [](Contract &c) { c.set("ExecaoCab", false); }, "%DExecaoCab(\"false\")"},
+        {"ExecaoCab never set", "WebService.Carga", "CargaIntegracao", [](Contract &) {}, ""},
+        {"ExecaoCab set null", "WebService.Carga", "CargaIntegracao",
+         [](Contract &c) { c.set("ExecaoCab", std::monostate{}); }, "%DExecaoCab[%Inil=true]()"},
+        {"a quotation protocol above 2^31", "WebService.Carga", "CargaIntegracao",
+         [](Contract &c) { c.set("ProtocoloCotacao", qint64(3000000000)); },
+         "%DProtocoloCotacao(\"3000000000\")"},
+        {"an air waybill number above 2^31", "Embarcador.CTe", "ModalAereo",
+         [](Contract &c) { c.set("NumeroMinuta", qint64(9000000000)); },
+         "%DNumeroMinuta(\"9000000000\")"},
+    };
+    for (const Case &c : cases) {
+        const desc::Type &t = declared(c.ns, c.type);
+        auto contract = std::make_unique<Contract>(t);
+        c.build(*contract);
+        Value v = std::move(contract);
+        QByteArray wire;
+        try {
+            const Value back = echo(ref(t), v, &wire);
+            EXPECT_EQ(resultCanonical(wire), expand(c.expected, t)) << c.title;
+            EXPECT_EQ(difference(v, back, QString::fromUtf8(c.type)).toStdString(), "") << c.title;
+        } catch (const SoapError &e) {
+            EXPECT_EQ(e.message().toStdString(), c.expected) << c.title;
+        }
+    }
+}
+
 TEST_F(Contracts, NestingIsCappedAndOwnershipFreesEveryObjectOnce)
 {
     const int before = Contract::liveCount();
@@ -574,6 +930,33 @@ TEST_F(Contracts, NestingIsCappedAndOwnershipFreesEveryObjectOnce)
              }
              f->set("ComponentesAdicionais", std::move(list));
              return f;
+         },
+         8},
+        {"load integration record with three products",
+         [&] {
+             auto carga = make("WebService.Carga", "CargaIntegracao");
+             auto produtos = std::make_unique<Array>(declared("Embarcador.Pedido", "ArrayOfProduto"));
+             for (int i = 0; i < 3; ++i)
+                 produtos->append(make("Embarcador.Pedido", "Produto"));
+             carga->set("Produtos", std::move(produtos));
+             return carga;
+         },
+         5},
+        {"web-service CT-e with its documents and an earlier document with its invoice",
+         [&] {
+             auto cte = make("WebService.CTe", "CTe");
+             auto docs = std::make_unique<Array>(declared("WebService.CTe", "ArrayOfDocumentosCTe"));
+             docs->append(make("WebService.CTe", "DocumentosCTe"));
+             docs->append(make("WebService.CTe", "DocumentosCTe"));
+             cte->set("Documentos", std::move(docs));
+             auto notas = std::make_unique<Array>(declared("WebService.CTe", "ArrayOfCTeAnteriorNota"));
+             notas->append(make("WebService.CTe", "CTeAnteriorNota"));
+             auto anterior = make("WebService.CTe", "CTeAnterior");
+             anterior->set("Notas", std::move(notas));
+             auto anteriores = std::make_unique<Array>(declared("WebService.CTe", "ArrayOfCTeAnterior"));
+             anteriores->append(std::move(anterior));
+             cte->set("DocumentosAnterior", std::move(anteriores));
+             return cte;
          },
          8},
         {"border crossing whose other side has another",

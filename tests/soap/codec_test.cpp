@@ -217,7 +217,7 @@ TEST_F(Soap, ReadsFieldsInAnyOrderSkippingUnknownOnes)
     EXPECT_EQ(std::get<EnumValue>(p->get("Situacao")).index, 2);
     EXPECT_EQ(std::get<qint64>(p->get("Numero")), std::numeric_limits<qint64>::min());
     EXPECT_EQ(std::get<double>(p->get("Peso")), 0.1 + 0.2);
-    const QDateTime emissao = std::get<QDateTime>(p->get("Emissao"));
+    const QDateTime emissao = std::get<DateTime>(p->get("Emissao")).value;
     EXPECT_EQ(emissao.offsetFromUtc(), 5 * 3600 + 1800);
     EXPECT_EQ(emissao.toUTC(), QDateTime(QDate(2024, 1, 31), QTime(18, 29, 59, 500), Qt::UTC));
     const auto &itens = std::get<std::unique_ptr<Array>>(p->get("Itens"));
@@ -322,22 +322,38 @@ TEST_F(Soap, TypeSharedByTwoBindingsIsOneDescriptor)
 
 TEST_F(Soap, RegistersArraysAndEnumsThenContractsTypeItemNamesElement)
 {
-    using Form = TypeRegistry::Form;
-    QStringList order;
-    for (const auto &e : TypeRegistry::instance().entries())
-        if (QByteArray(e.type->ns).startsWith("Teste.") || qstrcmp(e.type->ns, desc::ArraysNs) == 0)
-            order << QStringLiteral("%1:%2%3").arg(int(e.form)).arg(e.type->name,
-                                                   e.field.isEmpty() ? QString() : "." + e.field);
-    // The first registered binding (IPedidos) reaches these, in this order.
+    // Into a registry of its own, so that nothing registered before changes what is seen.
+    const desc::Binding *pedidos = findBinding(soap_test_catalogue(), "IPedidos");
+    ASSERT_TRUE(pedidos);
+    QList<desc::TypeRef> roots;
+    for (int o = 0; o < pedidos->operationCount; ++o) {
+        for (int p = 0; p < pedidos->operations[o].paramCount; ++p)
+            roots << pedidos->operations[o].params[p].type;
+        roots << pedidos->operations[o].result;
+    }
+    TypeRegistry own;
+    registerTypes(reachableTypes(soap_test_catalogue(), roots, "IPedidos"), own);
+    auto listed = [](const TypeRegistry &registry, bool testOnly) {
+        QStringList order;
+        for (const auto &e : registry.entries())
+            if (!testOnly || QByteArray(e.type->ns).startsWith("Teste."))
+                order << QStringLiteral("%1:%2%3").arg(int(e.form)).arg(
+                    e.type->name, e.field.isEmpty() ? QString() : "." + e.field);
+        return order;
+    };
+    // IPedidos reaches these, in this order.
     const QStringList expected{
         "2:ArrayOfint", "3:Situacao", "2:ArrayOfItem", "2:ArrayOfPedido",
         "0:Pedido", "4:Pedido.Dias", "4:Pedido.Itens", "1:Pedido",
         "0:RetornoOfPedido", "1:RetornoOfPedido",
         "0:Carregamento", "4:Carregamento.Pedidos", "1:Carregamento",
         "0:Carregamento", "1:Carregamento", "0:Pessoa", "1:Pessoa", "0:Item", "1:Item"};
-    EXPECT_EQ(order.mid(0, expected.size()), expected) << order.join(' ').toStdString();
-    EXPECT_EQ(TypeRegistry::instance().itemName(type("Teste.Pedidos", "Pedido"), "Itens"), "Item");
-    Q_UNUSED(Form::Type);
+    EXPECT_EQ(listed(own, false), expected) << listed(own, false).join(' ').toStdString();
+    EXPECT_EQ(own.itemName(type("Teste.Pedidos", "Pedido"), "Itens"), "Item");
+    // The process-wide registry, filled by registerBinding, holds them in the same order.
+    QStringList global = listed(TypeRegistry::instance(), true);
+    EXPECT_EQ(global.mid(0, expected.size() - 1), listed(own, true))
+        << global.join(' ').toStdString();
 }
 
 TEST_F(Soap, RefusesHostileAndBrokenReplies)

@@ -53,6 +53,18 @@ const GenCase kCases[] = {
      "namespace A\norder ordinal\ncontract X\n    Zeta int\n    alfa int\n", nullptr, nullptr, ""},
     {"declared order takes any order",
      "namespace A\norder declared\ncontract X\n    Beta int\n    Alfa int\n", nullptr, nullptr, ""},
+    {"a contract of an ordinal file keeps its declared order",
+     "namespace A\norder ordinal\ncontract B order=declared\n    Zeta int\n    Alfa int\n"
+     "contract C\n    Alfa int\n    Beta int\n",
+     nullptr, nullptr, ""},
+    {"the next contract's order is still checked",
+     "namespace A\norder ordinal\ncontract B order=declared\n    Zeta int\n    Alfa int\n"
+     "contract C\n    Beta int\n    Alfa int\n",
+     nullptr, nullptr,
+     "a.soap:8: field 'Alfa' of contract 'C' is out of order in an ordinal namespace (it must "
+     "come before 'Beta')"},
+    {"unknown contract setting", "namespace A\norder ordinal\ncontract B ordem=declarada\n",
+     nullptr, nullptr, "a.soap:3: unknown contract setting 'ordem=declarada'"},
     {"array field without item name",
      "namespace A\norder declared\ncontract X\n    Lista ArrayOfint\n", nullptr, nullptr,
      "a.soap:4: array field 'Lista' needs items=Name"},

@@ -10,6 +10,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <array>
 #include <cmath>
 
 namespace korva::soap {
@@ -65,15 +66,23 @@ public:
             break;
         case Kind::Double: w_.writeCharacters(doubleText(std::get<double>(value))); break;
         case Kind::Decimal: w_.writeCharacters(std::get<Decimal>(value).text); break;
-        case Kind::DateTime:
-            w_.writeCharacters(std::get<QDateTime>(value).toString(Qt::ISODateWithMs));
-            break;
+        case Kind::DateTime: w_.writeCharacters(std::get<DateTime>(value).wireText()); break;
         case Kind::AnyType: {
             const AnyValue &a = std::get<AnyValue>(value);
-            if (!a.type.isEmpty())
+            if (!a.type.isEmpty()) {
+                // XML Schema types use the envelope's prefix; another namespace is declared here.
+                QString prefix = QStringLiteral("xs");
+                if (!a.typeNs.isEmpty() && a.typeNs != QLatin1String(ns::Schema)) {
+                    prefix = QStringLiteral("ty");
+                    w_.writeNamespace(a.typeNs, prefix);
+                }
                 w_.writeAttribute(QString::fromLatin1(ns::SchemaInstance), QStringLiteral("type"),
-                                  QStringLiteral("xs:") + a.type);
-            w_.writeCharacters(a.text);
+                                  prefix + QLatin1Char(':') + a.type);
+            }
+            if (a.xml)
+                xml(a.text, at);
+            else
+                w_.writeCharacters(a.text);
             break;
         }
         case Kind::Stream:
@@ -100,6 +109,50 @@ public:
             break;
         }
         }
+    }
+
+    // Writes the inner XML of an anyType value element by element, so that every namespace it
+    // uses is declared where it is used; the prefixes it declares are kept, since the values of
+    // xsi:type attributes inside name types through them.
+    void xml(const QString &fragment, const Where &at)
+    {
+        QXmlStreamReader r(QStringLiteral("<r>") + fragment + QStringLiteral("</r>"));
+        int level = 0;
+        while (!r.atEnd()) {
+            switch (r.readNext()) {
+            case QXmlStreamReader::StartElement:
+                if (++level == 1)
+                    break;
+                for (const auto &d : r.namespaceDeclarations())
+                    if (!d.prefix().isEmpty())
+                        w_.writeNamespace(d.namespaceUri().toString(), d.prefix().toString());
+                w_.writeStartElement(r.namespaceUri().toString(), r.name().toString());
+                for (const auto &a : r.attributes()) {
+                    if (a.namespaceUri().isEmpty())
+                        w_.writeAttribute(a.name().toString(), a.value().toString());
+                    else
+                        w_.writeAttribute(a.namespaceUri().toString(), a.name().toString(),
+                                          a.value().toString());
+                }
+                break;
+            case QXmlStreamReader::EndElement:
+                if (--level > 0)
+                    w_.writeEndElement();
+                break;
+            case QXmlStreamReader::Characters:
+                if (level >= 1)
+                    w_.writeCharacters(r.text().toString());
+                break;
+            case QXmlStreamReader::DTD:
+            case QXmlStreamReader::EntityReference:
+                throw SoapError(QStringLiteral("%1: the XML value holds a DTD or an entity")
+                                    .arg(at.text()));
+            default: break;
+            }
+        }
+        if (r.hasError())
+            throw SoapError(QStringLiteral("%1: the XML value is not well-formed: %2")
+                                .arg(at.text(), r.errorString()));
     }
 
     void contract(const Contract &c)
@@ -158,7 +211,151 @@ public:
             fail(QStringLiteral("entity references are refused"));
         if (r_.hasError())
             fail(r_.errorString());
+        // The namespaces in scope, kept only where an element declares some: the values of
+        // xsi:type attributes name their types through these prefixes.
+        if (token == QXmlStreamReader::StartElement) {
+            ++level_;
+            if (const auto d = r_.namespaceDeclarations(); !d.isEmpty())
+                scopes_.push_back({level_, d});
+        } else if (token == QXmlStreamReader::EndElement) {
+            if (!scopes_.empty() && scopes_.back().level == level_)
+                scopes_.pop_back();
+            --level_;
+        }
         return token;
+    }
+
+    // The namespace a prefix stands for where the reader is; empty when none is declared.
+    QString namespaceOf(QStringView prefix) const
+    {
+        for (auto s = scopes_.rbegin(); s != scopes_.rend(); ++s)
+            for (const auto &d : s->declarations)
+                if (d.prefix() == prefix)
+                    return d.namespaceUri().toString();
+        return {};
+    }
+
+    // An xsi:type value split into its type's namespace and local name.
+    std::pair<QString, QString> typeName(const QString &qname) const
+    {
+        const int colon = qname.indexOf(QLatin1Char(':'));
+        return {namespaceOf(colon >= 0 ? QStringView(qname).left(colon) : QStringView()),
+                colon >= 0 ? qname.mid(colon + 1) : qname};
+    }
+
+    QString xsiType() const
+    {
+        return r_.attributes()
+            .value(QString::fromLatin1(ns::SchemaInstance), QStringLiteral("type"))
+            .toString();
+    }
+
+    // An anyType value (its start already read): plain text, or, when it holds child elements,
+    // its inner XML in a canonical form that keeps what it says, not how it was spelled: every
+    // namespace it uses gets a prefix a1, a2... by first use, declared on each top-level
+    // element, and the xsi:type values inside name their types through those prefixes. Reading
+    // back what was written from it gives the same text.
+    AnyValue anyValue(int depth)
+    {
+        AnyValue a;
+        if (const QString qname = xsiType(); !qname.isEmpty()) {
+            auto [uri, local] = typeName(qname);
+            a.type = local;
+            if (uri != QLatin1String(ns::Schema))
+                a.typeNs = uri;
+        }
+        struct Node
+        {
+            QXmlStreamReader::TokenType token;
+            QString uri, name, text;
+            QList<std::array<QString, 3>> attributes; // uri, name, value
+        };
+        std::vector<Node> nodes;
+        QStringList uris; // in order of first use
+        auto use = [&uris](const QString &uri) {
+            if (!uri.isEmpty() && !uris.contains(uri))
+                uris << uri;
+        };
+        bool elements = false;
+        for (int level = 0;;) {
+            const auto t = next();
+            if (t == QXmlStreamReader::StartElement) {
+                if (depth + ++level > limits_.maxDepth)
+                    fail(QStringLiteral("the reply nests deeper than %1 elements").arg(limits_.maxDepth));
+                elements = true;
+                Node p{t, r_.namespaceUri().toString(), r_.name().toString(), {}, {}};
+                use(p.uri);
+                for (const auto &at : r_.attributes()) {
+                    QString uri = at.namespaceUri().toString(), value = at.value().toString();
+                    use(uri);
+                    if (uri == QLatin1String(ns::SchemaInstance) && at.name() == QLatin1String("type")) {
+                        auto [typeUri, local] = typeName(value);
+                        use(typeUri);
+                        // Rewritten below, once the type's namespace has its prefix.
+                        value = typeUri + QLatin1Char('\n') + local;
+                    }
+                    p.attributes.push_back({uri, at.name().toString(), value});
+                }
+                nodes.push_back(std::move(p));
+            } else if (t == QXmlStreamReader::EndElement) {
+                if (level-- == 0)
+                    break;
+                nodes.push_back({t, {}, {}, {}, {}});
+            } else if (t == QXmlStreamReader::Characters) {
+                nodes.push_back({t, {}, {}, r_.text().toString(), {}});
+            } else if (t == QXmlStreamReader::EndDocument) {
+                fail(QStringLiteral("the reply ends inside an element"));
+            }
+        }
+        if (!elements) {
+            for (const Node &p : nodes)
+                a.text += p.text;
+            return a;
+        }
+        auto prefixed = [&uris](const QString &uri, const QString &name) {
+            return uri.isEmpty() ? name
+                                 : QStringLiteral("a%1:").arg(uris.indexOf(uri) + 1) + name;
+        };
+        auto escaped = [](QString v, bool attribute) {
+            v.replace(QLatin1Char('&'), QLatin1String("&amp;"))
+                .replace(QLatin1Char('<'), QLatin1String("&lt;"))
+                .replace(QLatin1Char('>'), QLatin1String("&gt;"))
+                .replace(QLatin1Char('\r'), QLatin1String("&#13;"));
+            if (attribute)
+                v.replace(QLatin1Char('"'), QLatin1String("&quot;"))
+                    .replace(QLatin1Char('\n'), QLatin1String("&#10;"))
+                    .replace(QLatin1Char('\t'), QLatin1String("&#9;"));
+            return v;
+        };
+        QString out;
+        QStringList open;
+        for (const Node &p : nodes) {
+            if (p.token == QXmlStreamReader::Characters) {
+                out += escaped(p.text, false);
+            } else if (p.token == QXmlStreamReader::EndElement) {
+                out += QStringLiteral("</") + open.takeLast() + QLatin1Char('>');
+            } else {
+                const QString name = prefixed(p.uri, p.name);
+                out += QLatin1Char('<') + name;
+                if (open.isEmpty())
+                    for (int i = 0; i < uris.size(); ++i)
+                        out += QStringLiteral(" xmlns:a%1=\"%2\"").arg(i + 1).arg(escaped(uris[i], true));
+                for (const auto &[uri, attr, value] : p.attributes) {
+                    QString v = value;
+                    if (uri == QLatin1String(ns::SchemaInstance) && attr == QLatin1String("type")) {
+                        const int nl = v.indexOf(QLatin1Char('\n'));
+                        v = prefixed(v.left(nl), v.mid(nl + 1));
+                    }
+                    out += QLatin1Char(' ') + prefixed(uri, attr) + QStringLiteral("=\"")
+                           + escaped(v, true) + QLatin1Char('"');
+                }
+                out += QLatin1Char('>');
+                open << name;
+            }
+        }
+        a.text = out;
+        a.xml = true;
+        return a;
     }
 
     // Advances to the next child start element of the current element; false at its end.
@@ -239,15 +436,7 @@ public:
                 return std::move(*v);
             fail(QStringLiteral("%1: not %2").arg(where(), QLatin1String(expected)));
         }
-        case Kind::AnyType: {
-            QString xsiType = r_.attributes()
-                                  .value(QString::fromLatin1(ns::SchemaInstance), QStringLiteral("type"))
-                                  .toString();
-            // Kept as the schema type's local name, as the writer writes it.
-            if (const int colon = xsiType.indexOf(QLatin1Char(':')); colon >= 0)
-                xsiType = xsiType.mid(colon + 1);
-            return AnyValue{xsiType, text()};
-        }
+        case Kind::AnyType: return anyValue(depth);
         case Kind::Enum: {
             const desc::Type &e = resolve(type, where());
             const QString t = text().trimmed();
@@ -351,8 +540,15 @@ public:
     }
 
 private:
+    struct Scope
+    {
+        int level;
+        QXmlStreamNamespaceDeclarations declarations;
+    };
     QXmlStreamReader r_;
     ReadLimits limits_;
+    int level_ = 0;
+    std::vector<Scope> scopes_;
 };
 
 } // namespace

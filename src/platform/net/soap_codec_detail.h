@@ -86,7 +86,7 @@ inline std::optional<Value> simpleValue(desc::Kind kind, const QString &t, const
     case Kind::DateTime: {
         const QDateTime d = QDateTime::fromString(t, Qt::ISODateWithMs);
         expected = "a dateTime";
-        return d.isValid() ? std::optional<Value>(d) : std::nullopt;
+        return d.isValid() ? std::optional<Value>(DateTime(d, t)) : std::nullopt;
     }
     case Kind::Stream: {
         const auto decoded =

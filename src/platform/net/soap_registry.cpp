@@ -151,14 +151,9 @@ const desc::Binding *findBinding(const desc::Catalogue &catalogue, const QString
     return nullptr;
 }
 
-void registerBinding(const desc::Catalogue &catalogue, const QString &contract)
+QList<const desc::Type *> reachableTypes(const desc::Catalogue &catalogue,
+                                         const QList<desc::TypeRef> &roots, const QString &where)
 {
-    const desc::Binding *binding = findBinding(catalogue, contract);
-    if (!binding)
-        throw SoapError(QStringLiteral("no binding %1 is declared").arg(contract));
-    InterfaceRegistry::instance().add(*binding);
-
-    // Reachable types in first-reached order, from the operations' parameters and results.
     QList<const desc::Type *> reached;
     QSet<const desc::Type *> seen;
     auto reach = [&](const desc::TypeRef &ref) {
@@ -167,18 +162,14 @@ void registerBinding(const desc::Catalogue &catalogue, const QString &contract)
         const desc::Type *t = findDeclared(catalogue, ref.ns, ref.name);
         if (!t)
             throw SoapError(QStringLiteral("%1: type %2 of %3 is not declared")
-                                .arg(contract, QString::fromUtf8(ref.name), QString::fromUtf8(ref.ns)));
+                                .arg(where, QString::fromUtf8(ref.name), QString::fromUtf8(ref.ns)));
         if (!seen.contains(t)) {
             seen.insert(t);
             reached.append(t);
         }
     };
-    for (int o = 0; o < binding->operationCount; ++o) {
-        const desc::Operation &op = binding->operations[o];
-        for (int p = 0; p < op.paramCount; ++p)
-            reach(op.params[p].type);
-        reach(op.result);
-    }
+    for (const desc::TypeRef &root : roots)
+        reach(root);
     for (int i = 0; i < reached.size(); ++i) {
         const desc::Type *t = reached[i];
         for (int f = 0; f < t->fieldCount; ++f)
@@ -186,25 +177,46 @@ void registerBinding(const desc::Catalogue &catalogue, const QString &contract)
         if (t->form == desc::TypeForm::Array)
             reach(t->item);
     }
+    return reached;
+}
 
-    TypeRegistry &types = TypeRegistry::instance();
+void registerTypes(const QList<const desc::Type *> &types, TypeRegistry &registry)
+{
     using Form = TypeRegistry::Form;
-    for (const desc::Type *t : std::as_const(reached)) {
+    for (const desc::Type *t : types) {
         if (t->form == desc::TypeForm::Array)
-            types.add({Form::ArrayType, t, {}, {}});
+            registry.add({Form::ArrayType, t, {}, {}});
         else if (t->form == desc::TypeForm::Enum)
-            types.add({Form::Enumeration, t, {}, {}});
+            registry.add({Form::Enumeration, t, {}, {}});
     }
-    for (const desc::Type *t : std::as_const(reached)) {
+    for (const desc::Type *t : types) {
         if (t->form != desc::TypeForm::Contract)
             continue;
-        types.add({Form::Type, t, {}, {}});
+        registry.add({Form::Type, t, {}, {}});
         for (int f = 0; f < t->fieldCount; ++f)
             if (t->fields[f].type.kind == desc::Kind::Array)
-                types.add({Form::ItemName, t, QString::fromUtf8(t->fields[f].name),
-                           QString::fromUtf8(t->fields[f].itemName)});
-        types.add({Form::Element, t, {}, {}});
+                registry.add({Form::ItemName, t, QString::fromUtf8(t->fields[f].name),
+                              QString::fromUtf8(t->fields[f].itemName)});
+        registry.add({Form::Element, t, {}, {}});
     }
+}
+
+void registerBinding(const desc::Catalogue &catalogue, const QString &contract)
+{
+    const desc::Binding *binding = findBinding(catalogue, contract);
+    if (!binding)
+        throw SoapError(QStringLiteral("no binding %1 is declared").arg(contract));
+    InterfaceRegistry::instance().add(*binding);
+
+    // From the operations' parameters and results, in declaration order.
+    QList<desc::TypeRef> roots;
+    for (int o = 0; o < binding->operationCount; ++o) {
+        const desc::Operation &op = binding->operations[o];
+        for (int p = 0; p < op.paramCount; ++p)
+            roots.append(op.params[p].type);
+        roots.append(op.result);
+    }
+    registerTypes(reachableTypes(catalogue, roots, contract));
 }
 
 QString soapAction(const desc::Binding &binding, const QString &operation)

@@ -63,9 +63,20 @@ const desc::Type *findDeclared(const desc::Catalogue &catalogue, const char *ns,
 // A binding declared in the catalogue, or nullptr.
 const desc::Binding *findBinding(const desc::Catalogue &catalogue, const QString &contract);
 
+// The declared types reached from the roots through contract fields and array items, each once,
+// in first-reached order (a breadth-first walk: the roots, then what they name, and so on).
+// `where` names the caller in the error raised for a type the catalogue does not declare.
+QList<const desc::Type *> reachableTypes(const desc::Catalogue &catalogue,
+                                         const QList<desc::TypeRef> &roots, const QString &where);
+
+// Registers such a list as a binding's load does: every array type and enumeration, then every
+// contract as a type, its array fields' item names, and as an element.
+void registerTypes(const QList<const desc::Type *> &types,
+                   TypeRegistry &registry = TypeRegistry::instance());
+
 // Registers one binding as a module's load does: the binding record with its operations, then
-// every array type and enumeration its operations reach, then every contract they reach as a
-// type, its array fields' item names, and as an element. Reachability is computed, never listed.
+// the types its parameters and results reach (registerTypes). Reachability is computed, never
+// listed.
 void registerBinding(const desc::Catalogue &catalogue, const QString &contract);
 
 // SOAPAction of an operation, from the binding's template.

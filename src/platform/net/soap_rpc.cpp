@@ -133,7 +133,7 @@ public:
             break;
         case Kind::DateTime:
             typeAttribute(qualified(type));
-            w_.writeCharacters(std::get<QDateTime>(value).toString(Qt::ISODateWithMs));
+            w_.writeCharacters(std::get<DateTime>(value).wireText());
             break;
         case Kind::AnyType: {
             // An anyType value says what it is; a value without a type travels as a string.

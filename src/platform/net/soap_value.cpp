@@ -64,8 +64,8 @@ bool fits(const desc::TypeRef &type, const Value &value)
     case Kind::Double: return std::holds_alternative<double>(value);
     case Kind::Decimal:
         return std::holds_alternative<Decimal>(value) && Decimal::valid(std::get<Decimal>(value).text);
-    case Kind::DateTime: return std::holds_alternative<QDateTime>(value)
-                                && std::get<QDateTime>(value).isValid();
+    case Kind::DateTime: return std::holds_alternative<DateTime>(value)
+                                && std::get<DateTime>(value).value.isValid();
     case Kind::AnyType: return std::holds_alternative<AnyValue>(value);
     case Kind::Stream: return std::holds_alternative<Stream>(value);
     case Kind::Enum: return std::holds_alternative<EnumValue>(value);

@@ -31,11 +31,33 @@ struct EnumValue
     bool operator==(const EnumValue &) const = default;
 };
 
-// An anyType value kept as its schema type (xsi:type, may be empty) and its text.
+// An xsd:dateTime: the instant with its offset, and the text it was read as. QDateTime keeps
+// milliseconds only, so a value read from a reply is written back as the service wrote it
+// ("…00.1234567-03:00" stays so); one set from a QDateTime is written in ISO form with
+// milliseconds. Two values are equal when they write the same text.
+struct DateTime
+{
+    QDateTime value;
+    QString text; // as read; empty when set from a QDateTime
+
+    DateTime() = default;
+    DateTime(const QDateTime &v) : value(v) {} // implicit, so that a QDateTime sets a field
+    DateTime(const QDateTime &v, const QString &read) : value(v), text(read) {}
+    QString wireText() const { return text.isEmpty() ? value.toString(Qt::ISODateWithMs) : text; }
+    bool operator==(const DateTime &o) const { return wireText() == o.wireText(); }
+};
+
+// An anyType value: its schema type (xsi:type, may be empty) and its text. A type of another
+// namespace than XML Schema keeps that namespace. An element whose value is made of child
+// elements (a value of any XML type, such as a contract of the service) is kept as its inner XML
+// in `text`, with `xml` set, and written back as it came: the engine never builds a contract from
+// an xsi:type.
 struct AnyValue
 {
     QString type;
     QString text;
+    QString typeNs = {}; // empty: XML Schema
+    bool xml = false;
     bool operator==(const AnyValue &) const = default;
 };
 
@@ -48,7 +70,7 @@ struct Stream
 
 // One field, parameter or item value. monostate is the null reference (written nil).
 using Value = std::variant<std::monostate, QString, qint32, qint64, bool, double, Decimal,
-                           QDateTime, EnumValue, AnyValue, Stream, std::unique_ptr<Contract>,
+                           DateTime, EnumValue, AnyValue, Stream, std::unique_ptr<Contract>,
                            std::unique_ptr<Array>>;
 
 // Errors of the engine: a write that cannot be made, a reply that cannot be read.

@@ -44,6 +44,7 @@ struct TypeDecl
     QList<FieldDecl> fields;
     QStringList values;
     QString itemType, itemName;
+    bool ordinal = false; // contracts: fields checked for ordinal order
     int line = 0;
 };
 
@@ -166,7 +167,7 @@ FileDecl parse(const QString &path)
                 if (other.name == fd.name)
                     fail(path, no, QStringLiteral("duplicate field '%1' in contract '%2'")
                                        .arg(fd.name, current->name));
-            if (decl.ordinal && !current->fields.isEmpty()
+            if (current->ordinal && !current->fields.isEmpty()
                 && QString::compare(current->fields.last().name, fd.name, Qt::CaseSensitive) > 0)
                 fail(path, no, QStringLiteral("field '%1' of contract '%2' is out of order in an "
                                               "ordinal namespace (it must come before '%3')")
@@ -198,7 +199,18 @@ FileDecl parse(const QString &path)
             t.form = key;
             t.name = w[1];
             t.line = no;
-            if (key == QLatin1String("array")) {
+            t.ordinal = decl.ordinal;
+            if (key == QLatin1String("contract")) {
+                // contract Name [order=declared|ordinal]: one contract keeps its own order.
+                for (int k = 2; k < w.size(); ++k) {
+                    if (w[k] == QLatin1String("order=declared"))
+                        t.ordinal = false;
+                    else if (w[k] == QLatin1String("order=ordinal"))
+                        t.ordinal = true;
+                    else
+                        fail(path, no, QStringLiteral("unknown contract setting '%1'").arg(w[k]));
+                }
+            } else if (key == QLatin1String("array")) {
                 // array ArrayOfX of X item X
                 if (w.size() != 6 || w[2] != QLatin1String("of") || w[4] != QLatin1String("item"))
                     fail(path, no, QStringLiteral("expected 'array Name of Type item ItemName'"));

@@ -199,8 +199,10 @@ void registerBinding(const desc::Catalogue &catalogue, const QString &contract)
         if (t->form != desc::TypeForm::Contract)
             continue;
         types.add({Form::Type, t, {}, {}});
+        // An array field without an item name of its own has none registered: its items are
+        // written under the array type's item name.
         for (int f = 0; f < t->fieldCount; ++f)
-            if (t->fields[f].type.kind == desc::Kind::Array)
+            if (t->fields[f].type.kind == desc::Kind::Array && t->fields[f].itemName)
                 types.add({Form::ItemName, t, QString::fromUtf8(t->fields[f].name),
                            QString::fromUtf8(t->fields[f].itemName)});
         types.add({Form::Element, t, {}, {}});

@@ -71,26 +71,27 @@ inline QByteArray encodeLatin1(const QString &xml)
 }
 
 // Copies the element the reader stands on (its start element just read) and everything in it
-// to the writer. `scope` is declared on the copied element first, so prefixes that its
-// attribute values use (xs:string in a schema) stay bound. `next` reads the following token,
+// to the writer. The element keeps its qualified name, and `scope` and its own namespace
+// declarations are declared on it, so the prefixes that its names and attribute values use
+// (xs:string in a schema) stay bound wherever it is written. `next` reads the following token,
 // applying the caller's rules (DOCTYPE, depth); it returns the token type.
 template<typename Next>
 void copyElement(QXmlStreamReader &r, QXmlStreamWriter &w,
                  const QXmlStreamNamespaceDeclarations &scope, Next next)
 {
-    for (const QXmlStreamNamespaceDeclaration &d : scope) {
+    auto declare = [&w](const QXmlStreamNamespaceDeclaration &d) {
         if (d.prefix().isEmpty())
             w.writeDefaultNamespace(d.namespaceUri().toString());
         else
             w.writeNamespace(d.namespaceUri().toString(), d.prefix().toString());
-    }
-    for (const QXmlStreamNamespaceDeclaration &d : r.namespaceDeclarations()) {
-        if (d.prefix().isEmpty())
-            w.writeDefaultNamespace(d.namespaceUri().toString());
-        else
-            w.writeNamespace(d.namespaceUri().toString(), d.prefix().toString());
-    }
-    w.writeStartElement(r.namespaceUri().toString(), r.name().toString());
+    };
+    // The name as it stands: no prefix of the writer's own making can clash with the
+    // declarations that follow.
+    w.writeStartElement(r.qualifiedName().toString());
+    for (const QXmlStreamNamespaceDeclaration &d : scope)
+        declare(d);
+    for (const QXmlStreamNamespaceDeclaration &d : r.namespaceDeclarations())
+        declare(d);
     w.writeAttributes(r.attributes());
     int level = 1;
     while (level > 0) {

@@ -202,8 +202,9 @@ public:
             fail(r_.errorString());
         if (token == QXmlStreamReader::StartElement) {
             ++level_;
-            if (!r_.namespaceDeclarations().isEmpty())
-                scopes_.push_back({level_, r_.namespaceDeclarations()});
+            QXmlStreamNamespaceDeclarations declarations = r_.namespaceDeclarations();
+            if (!declarations.isEmpty())
+                scopes_.emplace_back(level_, std::move(declarations));
         } else if (token == QXmlStreamReader::EndElement) {
             if (!scopes_.empty() && scopes_.back().first == level_)
                 scopes_.pop_back();
@@ -554,6 +555,9 @@ Value readResponse(const desc::Binding &binding, const desc::Operation &operatio
         throw SoapError(QStringLiteral("the reply has %1 bytes, more than the %2 allowed")
                             .arg(reply.size())
                             .arg(limits.maxBytes));
+    if (binding.style == desc::Style::Http)
+        throw SoapError(QStringLiteral("%1 is a plain HTTP contract: %2 cannot be read as SOAP")
+                            .arg(u(binding.contract), u(operation.name)));
     if (binding.style == desc::Style::Rpc)
         return rpc::readResponse(binding, operation, reply, limits);
     Reader reader(reply, limits);

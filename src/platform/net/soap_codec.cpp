@@ -320,11 +320,11 @@ public:
         switch (type.kind) {
         case Kind::String: return text();
         case Kind::Xml: {
-            // The element that holds the value: its one child element is the value.
-            XmlElement x;
+            // The element that holds the value: its first child element is the value, and
+            // without one there is none.
             if (!nextChild())
-                return x;
-            x = element(depth + 1);
+                return std::monostate{};
+            XmlElement x = element(depth + 1);
             skip(depth);
             return x;
         }

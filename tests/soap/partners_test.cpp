@@ -433,6 +433,15 @@ TEST_F(SoapPartners, IsoLatinMessagesLoseNoCharacter)
     // ã is the one byte 0xE3, € and the character beyond the BMP one reference each.
     EXPECT_TRUE(body.contains("S\xe3o Paulo &#8364;&#119070; &amp; &lt;</xmlNFe>")) << body.data();
     EXPECT_FALSE(body.contains("\xc3\xa3")); // no UTF-8 left
+
+    // A reply in ISO-8859-1 is read by its declaration.
+    fake.answer(200,
+                "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"
+                + reply("<a:averbaNFeResponse><return xsi:type=\"xsd:string\">Averba\xe7\xe3o "
+                        "&#8364;</return></a:averbaNFeResponse>"),
+                "text/xml; charset=ISO-8859-1");
+    EXPECT_EQ(std::get<QString>(client.call("averbaNFe", textos({"u", "s", "1", "x"}))),
+              QStringLiteral("Averbação €"));
 }
 
 TEST_F(SoapPartners, FaultsOfEveryStyleReachTheCaller)
@@ -740,6 +749,17 @@ TEST_F(SoapPartners, DataSetSchemaTravelsWholeAndNothingElse)
     QByteArray hostil = resposta;
     hostil.prepend("<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY e \"y\">]>");
     EXPECT_THROW(readResponse(b, adicionar, hostil), SoapError);
+    // Nesting inside the schema counts towards the reply's depth limit.
+    QByteArray fundo = resposta;
+    fundo.replace("<xs:element name=\"Table\" type=\"xs:string\"/>",
+                  QByteArray("<xs:sequence>").repeated(70) + QByteArray("</xs:sequence>").repeated(70));
+    try {
+        readResponse(b, adicionar, fundo);
+        ADD_FAILURE() << "a schema nested 70 deep was read";
+    } catch (const SoapError &e) {
+        EXPECT_TRUE(e.message().endsWith("the reply nests deeper than 64 elements"))
+            << e.message().toStdString();
+    }
     auto ds = novo(kRastreio, "ReturnDataset");
     for (const char *text : {"<!DOCTYPE a><a/>", "<a/><b/>", "texto", "<a>", ""}) {
         EXPECT_THROW(ds->set("schema", XmlElement{QString::fromUtf8(text)}), SoapError) << text;

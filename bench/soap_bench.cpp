@@ -48,6 +48,9 @@ Value sample(const desc::TypeRef &ref, int n)
     switch (ref.kind) {
     case Kind::String: return QStringLiteral("texto %1 com acentuação").arg(n);
     case Kind::Int: return qint32(100000 + n);
+    case Kind::Short: return qint32(1000 + n);
+    case Kind::UnsignedByte: return qint32(n % 256);
+    case Kind::Xml: return XmlElement{QStringLiteral("<x:e xmlns:x=\"urn:x\"/>")};
     case Kind::Long: return qint64(9007199254740993LL + n);
     case Kind::Boolean: return n % 2 == 0;
     case Kind::Double: return 0.1 * n;

@@ -28,13 +28,20 @@ void registerAll()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        // The postal-code binding first, then the transport-management bindings; the tracking,
-        // traceability and partner bindings join this list, in their places, as they arrive.
+        // In the units' order: the postal code, vehicle tracking and traceability, the
+        // transport-management bindings, then the other partner services.
         WS_CEP();
+        WSIntegracaoRavex();
+        WSIntegracaoSafeTrace();
         WSCargas();
         WSNFe();
         WSCTe();
         WSMDFe();
+        InvoiceCareServices1();
+        WS_MDE();
+        U_RoterizacaoVisilogWS();
+        WS_PamCard();
+        U_AverbacaoSeguroATM();
     });
 }
 

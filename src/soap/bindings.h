@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/net/soap_descriptors.h"
+#include "soap/partner_bindings.h"
 
 // Every type and binding the module declares (generated from decl/).
 const korva::soap::desc::Catalogue &korva_soap_catalogue();

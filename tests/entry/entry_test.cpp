@@ -85,7 +85,20 @@ TEST_F(Entry, StartUpCreatesTheDataModuleWithPortugueseAndTheShortDateFormat)
     EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->activeLanguage(), 1);
     EXPECT_EQ(AplicacaoModulo()->formatSettings().shortDateFormat, "dd/mm/yyyy");
     // The SOAP bindings registered in the module's load order.
-    const QStringList ligacoes{"IPXTCep", "ICargas", "INFe", "ICTe", "IMDFe"};
+    const QStringList ligacoes{"IPXTCep",
+                               "SiviraFullWebServiceSoap",
+                               "SiviraFullWebServiceHttpGet",
+                               "SiviraFullWebServiceHttpPost",
+                               "LeitorCarnesWS",
+                               "ICargas",
+                               "INFe",
+                               "ICTe",
+                               "IMDFe",
+                               "InvoiceCareServicesSoap",
+                               "IPXT",
+                               "VisiLog_Rotas_PRO_WSSoap",
+                               "WSTransacional",
+                               "ATMWebSvrPortType"};
     EXPECT_EQ(korva::soap::InterfaceRegistry::instance().contracts(), ligacoes);
     // Running it again changes nothing.
     TDataModule_Library *first = DataModule_Library;

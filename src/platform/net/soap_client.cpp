@@ -33,16 +33,18 @@ Value Client::call(const QString &operation, const std::vector<Value> &params)
     if (!op)
         throw SoapError(QStringLiteral("%1 has no operation %2")
                             .arg(QString::fromUtf8(binding_->contract), operation));
+    // A plain HTTP contract refuses here, before anything is sent.
     const QByteArray request = writeRequest(*binding_, *op, params);
-    qCDebug(lcSoap).noquote() << "request" << operation << QString::fromUtf8(maskSecrets(request));
+    qCDebug(lcSoap).noquote() << "request" << operation
+                              << maskSecretsText(decodeMessage(*binding_, request));
 
     HttpClient http;
     http.setTimeouts(connectMs_, totalMs_);
-    http.setHeaders({{"Content-Type", "text/xml; charset=utf-8"},
+    http.setHeaders({{"Content-Type", "text/xml; charset=" + charset(*binding_).toLatin1()},
                      {"SOAPAction", '"' + soapAction(*binding_, operation).toUtf8() + '"'}});
     const HttpResponse response = http.post(endpoint_, request);
     qCDebug(lcSoap).noquote() << "reply" << response.status
-                              << QString::fromUtf8(maskSecrets(response.body));
+                              << maskSecretsText(QString::fromUtf8(response.body));
     // A Fault comes with status 500; readResponse raises it. Any other failure status is an
     // error of its own, not an empty result.
     if (response.status != 200 && response.status != 500)

@@ -7,11 +7,13 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <array>
 #include <cmath>
+#include <memory>
 
 namespace korva::soap {
 
@@ -34,9 +36,16 @@ struct Where
 class Writer
 {
 public:
-    explicit Writer(QByteArray *out) : w_(out) {}
+    Writer(QByteArray *out, bool unqualified) : w_(out), unqualified_(unqualified) {}
+    Writer(QString *out, bool unqualified) : w_(out), unqualified_(unqualified) {}
 
     QXmlStreamWriter w_;
+
+    // The namespace of the elements below the wrapper that belong to a type of this namespace.
+    QString uri(const char *declared) const
+    {
+        return unqualified_ ? QString() : ns::uri(declared);
+    }
 
     // The content and attributes of an element already started.
     void content(const desc::TypeRef &type, const Value &value, unsigned char flags,
@@ -59,7 +68,11 @@ public:
             throw SoapError(QStringLiteral("%1: value of the wrong type").arg(where()));
         switch (type.kind) {
         case Kind::String: w_.writeCharacters(std::get<QString>(value)); break;
-        case Kind::Int: w_.writeCharacters(QString::number(std::get<qint32>(value))); break;
+        case Kind::Int:
+        case Kind::Short:
+        case Kind::UnsignedByte:
+            w_.writeCharacters(QString::number(std::get<qint32>(value)));
+            break;
         case Kind::Long: w_.writeCharacters(QString::number(std::get<qint64>(value))); break;
         case Kind::Boolean:
             w_.writeCharacters(std::get<bool>(value) ? QStringLiteral("true") : QStringLiteral("false"));
@@ -88,6 +101,7 @@ public:
         case Kind::Stream:
             w_.writeCharacters(QString::fromLatin1(std::get<Stream>(value).bytes.toBase64()));
             break;
+        case Kind::Xml: writeXmlElement(w_, std::get<XmlElement>(value), where()); break;
         case Kind::Enum: {
             const desc::Type &e = resolve(type, where());
             const int i = std::get<EnumValue>(value).index;
@@ -97,17 +111,21 @@ public:
             break;
         }
         case Kind::Contract: contract(*std::get<std::unique_ptr<Contract>>(value)); break;
-        case Kind::Array: {
-            const Array &a = *std::get<std::unique_ptr<Array>>(value);
-            const QString uri = ns::uri(a.type().ns);
-            const QString item = u(itemName && *itemName ? itemName : a.type().itemName);
-            for (int i = 0; i < a.size(); ++i) {
-                w_.writeStartElement(uri, item);
-                content(a.type().item, a.at(i), 0, nullptr, at);
-                w_.writeEndElement();
-            }
-            break;
+        case Kind::Array: items(*std::get<std::unique_ptr<Array>>(value), itemName, at); break;
         }
+    }
+
+    // One element per item, named by the item name registered where the array is used, or by
+    // the array type's own; in the array type's namespace, or the given one.
+    void items(const Array &a, const char *itemName, const Where &at,
+               const QString *elementNs = nullptr)
+    {
+        const QString uri = elementNs ? *elementNs : this->uri(a.type().ns);
+        const QString item = u(itemName && *itemName ? itemName : a.type().itemName);
+        for (int i = 0; i < a.size(); ++i) {
+            w_.writeStartElement(uri, item);
+            content(a.type().item, a.at(i), 0, nullptr, at);
+            w_.writeEndElement();
         }
     }
 
@@ -158,17 +176,40 @@ public:
     void contract(const Contract &c)
     {
         const desc::Type &t = c.type();
-        const QString uri = ns::uri(t.ns);
+        const QString uri = this->uri(t.ns);
         for (int i = 0; i < t.fieldCount; ++i) {
             const desc::Field &f = t.fields[i];
             const bool required = f.flags & desc::Required;
             if (!required && !c.specified(i))
                 continue;
+            const Value &v = c.get(i);
+            const bool null = std::holds_alternative<std::monostate>(v);
+            if (null && (f.flags & desc::NotNillable))
+                continue;
+            const Where at{t.name, f.name};
+            if (f.type.kind == desc::Kind::Xml && !null) {
+                // The field is the element it holds, in that element's own namespace.
+                if (!fits(f.type, v))
+                    throw SoapError(QStringLiteral("%1: value of the wrong type").arg(at.text()));
+                writeXmlElement(w_, std::get<XmlElement>(v), at.text());
+                continue;
+            }
+            if (f.type.kind == desc::Kind::Array && (f.flags & desc::Unwrapped) && !null) {
+                if (!fits(f.type, v))
+                    throw SoapError(QStringLiteral("%1: value of the wrong type").arg(at.text()));
+                // The items stand for the field itself, so they are in the contract's namespace.
+                items(*std::get<std::unique_ptr<Array>>(v), f.itemName ? f.itemName : f.name, at,
+                      &uri);
+                continue;
+            }
             w_.writeStartElement(uri, u(f.name));
-            content(f.type, c.get(i), f.flags, f.itemName, Where{t.name, f.name});
+            content(f.type, v, f.flags, f.itemName, at);
             w_.writeEndElement();
         }
     }
+
+private:
+    bool unqualified_;
 };
 
 // Compares ignoring the case of ASCII letters only.
@@ -201,7 +242,8 @@ public:
                             .arg(message));
     }
 
-    // Next token, refusing DTDs and reporting malformed XML.
+    // Next token, refusing DTDs and reporting malformed XML. The namespace declarations in
+    // scope are followed, for an element carried whole as text.
     QXmlStreamReader::TokenType next()
     {
         const auto token = r_.readNext();
@@ -358,6 +400,46 @@ public:
         return a;
     }
 
+    // The namespace declarations of the current element's ancestors, outermost first.
+    QXmlStreamNamespaceDeclarations inherited() const
+    {
+        QXmlStreamNamespaceDeclarations out;
+        QSet<QString> own;
+        for (const auto &d : r_.namespaceDeclarations())
+            own.insert(d.prefix().toString());
+        // Inner declarations of a prefix hide outer ones.
+        for (auto it = scopes_.crbegin(); it != scopes_.crend(); ++it) {
+            if (it->level >= level_)
+                continue;
+            for (const auto &d : it->declarations) {
+                if (own.contains(d.prefix().toString()))
+                    continue;
+                own.insert(d.prefix().toString());
+                out.prepend(d);
+            }
+        }
+        return out;
+    }
+
+    // The current element whole, as text, under the reply's DOCTYPE, depth and size rules.
+    XmlElement element(int depth)
+    {
+        QString text;
+        QXmlStreamWriter w(&text);
+        int level = 0;
+        copyElement(r_, w, inherited(), [&] {
+            const auto t = next();
+            if (t == QXmlStreamReader::StartElement && depth + ++level > limits_.maxDepth)
+                fail(QStringLiteral("the reply nests deeper than %1 elements").arg(limits_.maxDepth));
+            if (t == QXmlStreamReader::EndElement)
+                --level;
+            if (t == QXmlStreamReader::EndDocument)
+                fail(QStringLiteral("the reply ends inside an element"));
+            return t;
+        });
+        return XmlElement{text};
+    }
+
     // Advances to the next child start element of the current element; false at its end.
     bool nextChild()
     {
@@ -424,7 +506,18 @@ public:
         }
         switch (type.kind) {
         case Kind::String: return text();
+        case Kind::Xml: {
+            // The element that holds the value: its first child element is the value, and
+            // without one there is none.
+            if (!nextChild())
+                return std::monostate{};
+            XmlElement x = element(depth + 1);
+            skip(depth);
+            return x;
+        }
         case Kind::Int:
+        case Kind::Short:
+        case Kind::UnsignedByte:
         case Kind::Long:
         case Kind::Boolean:
         case Kind::Double:
@@ -449,7 +542,7 @@ public:
         case Kind::Array: {
             const desc::Type &a = resolve(type, where());
             auto array = std::make_unique<Array>(a);
-            const QString uri = ns::uri(a.ns);
+            const QString uri = this->uri(a.ns);
             while (nextChild()) {
                 if (r_.namespaceUri() != uri) {
                     skip(depth + 1);
@@ -466,33 +559,63 @@ public:
     std::unique_ptr<Contract> contract(const desc::Type &t, int depth)
     {
         auto c = std::make_unique<Contract>(t);
-        const QString uri = ns::uri(t.ns);
+        const QString uri = this->uri(t.ns);
         int next = 0; // fields usually come in wire order: try the one after the last first
         while (nextChild()) {
+            const QStringView name = r_.name();
+            const bool ownNs = r_.namespaceUri() == uri;
+            // A field is known by its name in the contract's namespace; a field that carries an
+            // element of another namespace by that element's name; an unwrapped array's items
+            // by their item name.
+            auto matches = [&](const desc::Field &f) {
+                if (f.type.kind == desc::Kind::Xml)
+                    return QAnyStringView::equal(name, QUtf8StringView(f.name));
+                if (!ownNs)
+                    return false;
+                if (f.flags & desc::Unwrapped)
+                    return QAnyStringView::equal(name, QUtf8StringView(f.itemName ? f.itemName : f.name));
+                return QAnyStringView::equal(name, QUtf8StringView(f.name));
+            };
             int i = -1;
-            if (r_.namespaceUri() == uri) {
-                const QStringView name = r_.name();
-                if (next < t.fieldCount && QAnyStringView::equal(name, QUtf8StringView(t.fields[next].name)))
-                    i = next;
-                for (int k = 0; i < 0 && k < t.fieldCount; ++k)
-                    if (QAnyStringView::equal(name, QUtf8StringView(t.fields[k].name)))
-                        i = k;
-            }
+            if (next < t.fieldCount && matches(t.fields[next]))
+                i = next;
+            for (int k = 0; i < 0 && k < t.fieldCount; ++k)
+                if (matches(t.fields[k]))
+                    i = k;
             if (i < 0) { // unknown elements are skipped
                 skip(depth + 1);
                 continue;
             }
-            next = i + 1;
             const desc::Field &f = t.fields[i];
-            c->set(i, value(f.type, depth + 1, Where{t.name, f.name}));
+            const Where at{t.name, f.name};
+            if (f.type.kind == desc::Kind::Xml) {
+                c->set(i, element(depth + 1));
+            } else if (f.flags & desc::Unwrapped) {
+                // Each occurrence is one item of the array the field holds.
+                next = i;
+                Value item = value(resolve(f.type, at.text()).item, depth + 1, at);
+                if (!std::holds_alternative<std::unique_ptr<Array>>(c->get(i)))
+                    c->set(i, std::make_unique<Array>(resolve(f.type, at.text())));
+                std::get<std::unique_ptr<Array>>(c->get(i))->append(std::move(item));
+                continue;
+            } else {
+                c->set(i, value(f.type, depth + 1, at));
+            }
+            next = i + 1;
         }
         return c;
+    }
+
+    QString uri(const char *declared) const
+    {
+        return unqualified_ ? QString() : ns::uri(declared);
     }
 
     Value response(const desc::Binding &binding, const desc::Operation &op)
     {
         const QString env = QString::fromLatin1(ns::Envelope);
-        const QString tns = ns::uri(binding.targetNamespace);
+        unqualified_ = binding.unqualified;
+        const QString tns = uri(binding.targetNamespace);
         if (!nextChild() || r_.namespaceUri() != env || r_.name() != QLatin1String("Envelope"))
             fail(QStringLiteral("the reply is no SOAP envelope"));
         bool body = false;
@@ -512,7 +635,8 @@ public:
         if (r_.name() != u(op.name) + QLatin1String("Response"))
             fail(QStringLiteral("expected %1Response, found %2").arg(u(op.name), r_.name()));
         Value result;
-        const QString resultName = u(op.name) + QLatin1String("Result");
+        const QString resultName =
+            op.resultName ? u(op.resultName) : u(op.name) + QLatin1String("Result");
         while (nextChild()) {
             if (r_.name() == resultName && r_.namespaceUri() == tns && *op.result.name)
                 result = value(op.result, 3, Where{nullptr, op.name});
@@ -547,6 +671,7 @@ private:
     };
     QXmlStreamReader r_;
     ReadLimits limits_;
+    bool unqualified_ = false;
     int level_ = 0;
     std::vector<Scope> scopes_;
 };
@@ -556,6 +681,9 @@ private:
 QByteArray writeRequest(const desc::Binding &binding, const desc::Operation &operation,
                         const std::vector<Value> &params)
 {
+    if (binding.style == desc::Style::Http)
+        throw SoapError(QStringLiteral("%1 is a plain HTTP contract: %2 cannot be called as SOAP")
+                            .arg(u(binding.contract), u(operation.name)));
     if (int(params.size()) != operation.paramCount)
         throw SoapError(QStringLiteral("%1 takes %2 parameters, not %3")
                             .arg(u(operation.name))
@@ -563,29 +691,45 @@ QByteArray writeRequest(const desc::Binding &binding, const desc::Operation &ope
                             .arg(params.size()));
     if (binding.style == desc::Style::Rpc)
         return rpc::writeRequest(binding, operation, params);
+    // Qt writes UTF-8 only: an ISO-8859-1 message is written as text and encoded after.
     QByteArray out;
-    Writer wr(&out);
-    QXmlStreamWriter &w = wr.w_;
+    QString text;
+    const bool isoLatin = latin1(binding);
+    std::unique_ptr<Writer> wr = isoLatin ? std::make_unique<Writer>(&text, binding.unqualified)
+                                          : std::make_unique<Writer>(&out, binding.unqualified);
+    QXmlStreamWriter &w = wr->w_;
     const QString env = QString::fromLatin1(ns::Envelope);
     const QString tns = ns::uri(binding.targetNamespace);
-    w.writeStartDocument();
+    if (!isoLatin)
+        w.writeStartDocument();
     w.writeNamespace(env, QStringLiteral("s"));
     w.writeNamespace(QString::fromLatin1(ns::SchemaInstance), QStringLiteral("i"));
     w.writeNamespace(QString::fromLatin1(ns::Schema), QStringLiteral("xs"));
     w.writeStartElement(env, QStringLiteral("Envelope"));
     w.writeStartElement(env, QStringLiteral("Body"));
     w.writeStartElement(tns, u(operation.name));
+    const QString paramNs = binding.unqualified ? QString() : tns;
     for (int i = 0; i < operation.paramCount; ++i) {
         const desc::Param &p = operation.params[i];
-        w.writeStartElement(tns, u(p.name));
-        wr.content(p.type, params[i], p.flags, p.itemName, Where{operation.name, p.name});
+        w.writeStartElement(paramNs, u(p.name));
+        wr->content(p.type, params[i], p.flags, p.itemName, Where{operation.name, p.name});
         w.writeEndElement();
     }
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndDocument();
-    return out;
+    return isoLatin ? encodeLatin1(text) : out;
+}
+
+QString charset(const desc::Binding &binding)
+{
+    return latin1(binding) ? QStringLiteral("ISO-8859-1") : QStringLiteral("utf-8");
+}
+
+QString decodeMessage(const desc::Binding &binding, const QByteArray &message)
+{
+    return latin1(binding) ? QString::fromLatin1(message) : QString::fromUtf8(message);
 }
 
 Value readResponse(const desc::Binding &binding, const desc::Operation &operation,
@@ -595,21 +739,28 @@ Value readResponse(const desc::Binding &binding, const desc::Operation &operatio
         throw SoapError(QStringLiteral("the reply has %1 bytes, more than the %2 allowed")
                             .arg(reply.size())
                             .arg(limits.maxBytes));
+    if (binding.style == desc::Style::Http)
+        throw SoapError(QStringLiteral("%1 is a plain HTTP contract: %2 cannot be read as SOAP")
+                            .arg(u(binding.contract), u(operation.name)));
     if (binding.style == desc::Style::Rpc)
         return rpc::readResponse(binding, operation, reply, limits);
     Reader reader(reply, limits);
     return reader.response(binding, operation);
 }
 
-QByteArray maskSecrets(const QByteArray &message)
+QString maskSecretsText(QString message)
 {
     static const QRegularExpression re(
-        QStringLiteral("(<([\\w.-]+:)?([\\w.-]*(?:senha|password|passwd|pwd|hashaut|token)[\\w.-]*)(\\s[^>]*)?>)"
+        QStringLiteral("(<([\\w.-]+:)?([\\w.-]*(?:senha|password|passwd|pwd|hashaut|seacaut|token)[\\w.-]*)(\\s[^>]*)?>)"
                        "[^<]*(</\\2?\\3\\s*>)"),
         QRegularExpression::CaseInsensitiveOption);
-    QString text = QString::fromUtf8(message);
-    text.replace(re, QStringLiteral("\\1***\\5"));
-    return text.toUtf8();
+    message.replace(re, QStringLiteral("\\1***\\5"));
+    return message;
+}
+
+QByteArray maskSecrets(const QByteArray &message)
+{
+    return maskSecretsText(QString::fromUtf8(message)).toUtf8();
 }
 
 } // namespace korva::soap

@@ -16,10 +16,11 @@ struct ReadLimits
     qint64 maxBytes = 32 * 1024 * 1024;
 };
 
-// The SOAP 1.1 request of one operation, in UTF-8: document/literal, or RPC/encoded for a
-// binding declared with style=rpc (see soap_rpc.h). Parameters in declaration
+// The SOAP 1.1 request of one operation, in the binding's charset (UTF-8, or ISO-8859-1 with
+// every other character as a numeric character reference): document/literal, or RPC/encoded
+// for a binding declared with style=rpc (see soap_rpc.h). Parameters in declaration
 // order; types are found in the type registry. A value that cannot be written raises SoapError
-// naming Type.Field (or the parameter).
+// naming Type.Field (or the parameter); so does any operation of a plain HTTP contract.
 QByteArray writeRequest(const desc::Binding &binding, const desc::Operation &operation,
                         const std::vector<Value> &params);
 
@@ -29,8 +30,14 @@ QByteArray writeRequest(const desc::Binding &binding, const desc::Operation &ope
 Value readResponse(const desc::Binding &binding, const desc::Operation &operation,
                    const QByteArray &reply, const ReadLimits &limits = {});
 
+// The charset a binding's messages are written in, as the Content-Type names it.
+QString charset(const desc::Binding &binding);
+// A message of the binding as text, for traces.
+QString decodeMessage(const desc::Binding &binding, const QByteArray &message);
+
 // A message as it may be traced: the text of every element whose name speaks of a password,
-// an authentication hash or a token is replaced by "***".
+// an authentication value or a token is replaced by "***".
+QString maskSecretsText(QString message);
 QByteArray maskSecrets(const QByteArray &message);
 
 } // namespace korva::soap

@@ -20,6 +20,9 @@ enum class Kind : unsigned char {
     Contract, // a data contract, named by ns + name
     Array,    // an array type, named by ns + name
     Enum,     // an enumeration, named by ns + name
+    Short,        // xsd:short, held as an int and kept in its range
+    UnsignedByte, // xsd:unsignedByte, held as an int and kept in its range
+    Xml,          // one element of another namespace (an embedded schema), held as its text
 };
 
 // Namespaces are stored by their CLR part; the standard ones have reserved names.
@@ -35,8 +38,10 @@ struct TypeRef
 };
 
 enum FieldFlags : unsigned char {
-    Nullable = 1, // "?": written nil when null even though the kind is a value
-    Required = 2, // "!": no Specified flag, always written
+    Nullable = 1,    // "?": written nil when null even though the kind is a value
+    Required = 2,    // "!": no Specified flag, always written
+    NotNillable = 4, // a text, contract or array field never written nil: a null one is left out
+    Unwrapped = 8,   // an array field written as its items, one sibling element each
 };
 
 struct Field
@@ -44,7 +49,8 @@ struct Field
     const char *name;
     TypeRef type;
     unsigned char flags;
-    const char *itemName; // for array fields: the name of one item element
+    const char *itemName; // array fields: the name of one item element; nullptr when no item
+                          // name is registered (the array type's own item name is written)
 };
 
 enum class TypeForm : unsigned char { Contract, Array, Enum };
@@ -77,19 +83,23 @@ struct Operation
     const Param *params;
     int paramCount;
     TypeRef result; // kind Contract with name "" when the operation returns nothing
+    const char *resultName; // the result element; nullptr for the operation's name + "Result"
 };
 
-enum class Style : unsigned char { Document, Rpc };
+// Http: a contract of plain HTTP form operations, registered with its operations but never
+// called through the SOAP engine.
+enum class Style : unsigned char { Document, Rpc, Http };
 
 struct Binding
 {
     const char *contract;
     const char *targetNamespace; // a URI, or TargetNs for the standard one
-    const char *encoding;
+    const char *encoding;       // "" when the binding names none (UTF-8 is sent)
     const char *actionTemplate; // "%tns%" and "%operationName%" are replaced
     Style style;
     const Operation *operations;
     int operationCount;
+    bool unqualified; // parameters, fields and items below the wrapper carry no namespace
 };
 
 struct File

@@ -193,8 +193,10 @@ void registerTypes(const QList<const desc::Type *> &types, TypeRegistry &registr
         if (t->form != desc::TypeForm::Contract)
             continue;
         registry.add({Form::Type, t, {}, {}});
+        // An array field without an item name of its own has none registered: its items are
+        // written under the array type's item name.
         for (int f = 0; f < t->fieldCount; ++f)
-            if (t->fields[f].type.kind == desc::Kind::Array)
+            if (t->fields[f].type.kind == desc::Kind::Array && t->fields[f].itemName)
                 registry.add({Form::ItemName, t, QString::fromUtf8(t->fields[f].name),
                               QString::fromUtf8(t->fields[f].itemName)});
         registry.add({Form::Element, t, {}, {}});

@@ -31,6 +31,8 @@ QString schemaName(desc::Kind kind)
     switch (kind) {
     case Kind::String: return QStringLiteral("string");
     case Kind::Int: return QStringLiteral("int");
+    case Kind::Short: return QStringLiteral("short");
+    case Kind::UnsignedByte: return QStringLiteral("unsignedByte");
     case Kind::Long: return QStringLiteral("long");
     case Kind::Boolean: return QStringLiteral("boolean");
     case Kind::Double: return QStringLiteral("double");
@@ -46,6 +48,7 @@ class Writer
 {
 public:
     explicit Writer(QByteArray *out) : w_(out) {}
+    explicit Writer(QString *out) : w_(out) {}
 
     QXmlStreamWriter w_;
 
@@ -111,9 +114,13 @@ public:
             w_.writeCharacters(std::get<QString>(value));
             break;
         case Kind::Int:
+        case Kind::Short:
+        case Kind::UnsignedByte:
             typeAttribute(qualified(type));
             w_.writeCharacters(QString::number(std::get<qint32>(value)));
             break;
+        case Kind::Xml:
+            throw SoapError(QStringLiteral("%1: an XML element is not written RPC/encoded").arg(where));
         case Kind::Long:
             typeAttribute(qualified(type));
             w_.writeCharacters(QString::number(std::get<qint64>(value)));
@@ -337,7 +344,10 @@ public:
         const QString text = n.text.trimmed();
         switch (type.kind) {
         case Kind::String: return n.text;
+        case Kind::Xml: fail(QStringLiteral("%1: an XML element is not read RPC/encoded").arg(where), &n);
         case Kind::Int:
+        case Kind::Short:
+        case Kind::UnsignedByte:
         case Kind::Long:
         case Kind::Boolean:
         case Kind::Double:
@@ -440,13 +450,19 @@ private:
 QByteArray writeRequest(const desc::Binding &binding, const desc::Operation &operation,
                         const std::vector<Value> &params)
 {
+    // Qt writes UTF-8 only: an ISO-8859-1 message is written as text and encoded after.
     QByteArray out;
-    Writer wr(&out);
+    QString text;
+    const bool isoLatin = latin1(binding);
+    std::unique_ptr<Writer> writer =
+        isoLatin ? std::make_unique<Writer>(&text) : std::make_unique<Writer>(&out);
+    Writer &wr = *writer;
     QXmlStreamWriter &w = wr.w_;
     for (int i = 0; i < operation.paramCount; ++i)
         wr.collect(operation.params[i].type, params[i]);
     const QString env = QString::fromLatin1(ns::Envelope);
-    w.writeStartDocument();
+    if (!isoLatin)
+        w.writeStartDocument();
     w.writeNamespace(env, QStringLiteral("SOAP-ENV"));
     w.writeNamespace(QString::fromLatin1(ns::Schema), QStringLiteral("xsd"));
     w.writeNamespace(QString::fromLatin1(ns::SchemaInstance), QStringLiteral("xsi"));
@@ -468,7 +484,7 @@ QByteArray writeRequest(const desc::Binding &binding, const desc::Operation &ope
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndDocument();
-    return out;
+    return isoLatin ? encodeLatin1(text) : out;
 }
 
 Value readResponse(const desc::Binding &, const desc::Operation &operation, const QByteArray &reply,

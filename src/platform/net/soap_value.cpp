@@ -3,8 +3,10 @@
 #include "platform/net/soap_namespaces.h"
 
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 
 namespace korva::soap {
@@ -15,6 +17,16 @@ std::atomic<int> g_live{0};
 QString typeName(const desc::Type &t)
 {
     return QString::fromUtf8(t.name);
+}
+
+// Why a value does not fit: out of the kind's range, or of another type.
+QString misfit(const desc::TypeRef &type, const Value &value)
+{
+    if (const auto *i = std::get_if<qint32>(&value); i && !inRange(type.kind, *i))
+        return QStringLiteral("%1 is out of the range of %2").arg(*i).arg(QString::fromUtf8(type.name));
+    if (type.kind == desc::Kind::Xml && std::holds_alternative<XmlElement>(value))
+        return QStringLiteral("not one well-formed XML element");
+    return QStringLiteral("value of the wrong type");
 }
 } // namespace
 
@@ -37,12 +49,46 @@ bool Decimal::valid(const QString &text)
     return re.match(text).hasMatch();
 }
 
+bool XmlElement::valid(const QString &xml)
+{
+    QXmlStreamReader r(xml);
+    int roots = 0, level = 0;
+    while (!r.atEnd()) {
+        switch (r.readNext()) {
+        case QXmlStreamReader::DTD:
+        case QXmlStreamReader::EntityReference: return false;
+        case QXmlStreamReader::StartElement:
+            if (level++ == 0)
+                ++roots;
+            break;
+        case QXmlStreamReader::EndElement: --level; break;
+        case QXmlStreamReader::Characters:
+            if (level == 0 && !r.isWhitespace())
+                return false;
+            break;
+        default: break;
+        }
+    }
+    return !r.hasError() && roots == 1;
+}
+
+bool inRange(desc::Kind kind, qint64 value)
+{
+    switch (kind) {
+    case desc::Kind::Short: return value >= -32768 && value <= 32767;
+    case desc::Kind::UnsignedByte: return value >= 0 && value <= 255;
+    default: return value >= INT32_MIN && value <= INT32_MAX;
+    }
+}
+
 Value defaultValue(const desc::TypeRef &type)
 {
     using desc::Kind;
     switch (type.kind) {
     case Kind::String: return QString();
-    case Kind::Int: return qint32(0);
+    case Kind::Int:
+    case Kind::Short:
+    case Kind::UnsignedByte: return qint32(0);
     case Kind::Long: return qint64(0);
     case Kind::Boolean: return false;
     case Kind::Double: return 0.0;
@@ -59,6 +105,12 @@ bool fits(const desc::TypeRef &type, const Value &value)
     switch (type.kind) {
     case Kind::String: return std::holds_alternative<QString>(value);
     case Kind::Int: return std::holds_alternative<qint32>(value);
+    case Kind::Short:
+    case Kind::UnsignedByte:
+        return std::holds_alternative<qint32>(value) && inRange(type.kind, std::get<qint32>(value));
+    case Kind::Xml:
+        return std::holds_alternative<XmlElement>(value)
+               && XmlElement::valid(std::get<XmlElement>(value).xml);
     case Kind::Long: return std::holds_alternative<qint64>(value);
     case Kind::Boolean: return std::holds_alternative<bool>(value);
     case Kind::Double: return std::holds_alternative<double>(value);
@@ -125,8 +177,8 @@ Value Contract::set(int index, Value value)
 {
     const desc::Field &f = type_->fields[index];
     if (!fits(f.type, value))
-        throw SoapError(QStringLiteral("%1.%2: value of the wrong type")
-                            .arg(typeName(*type_), QString::fromUtf8(f.name)));
+        throw SoapError(QStringLiteral("%1.%2: %3")
+                            .arg(typeName(*type_), QString::fromUtf8(f.name), misfit(f.type, value)));
     Value old = std::move(values_[index]);
     values_[index] = std::move(value);
     if (!(f.flags & desc::Required))
@@ -164,7 +216,7 @@ Array::~Array()
 void Array::append(Value item)
 {
     if (!fits(type_->item, item))
-        throw SoapError(QStringLiteral("%1: item of the wrong type").arg(typeName(*type_)));
+        throw SoapError(QStringLiteral("%1: item: %2").arg(typeName(*type_), misfit(type_->item, item)));
     items_.push_back(std::move(item));
 }
 

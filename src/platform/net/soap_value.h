@@ -68,10 +68,21 @@ struct Stream
     bool operator==(const Stream &) const = default;
 };
 
-// One field, parameter or item value. monostate is the null reference (written nil).
+// One XML element of another namespace carried whole (an embedded XML Schema), kept as the
+// text of that element with the namespace declarations it needs.
+struct XmlElement
+{
+    QString xml;
+    bool operator==(const XmlElement &) const = default;
+    // Whether the text is one well-formed element without a DOCTYPE.
+    static bool valid(const QString &xml);
+};
+
+// One field, parameter or item value. monostate is the null reference (written nil). short and
+// unsignedByte values are held as qint32 within their ranges.
 using Value = std::variant<std::monostate, QString, qint32, qint64, bool, double, Decimal,
                            DateTime, EnumValue, AnyValue, Stream, std::unique_ptr<Contract>,
-                           std::unique_ptr<Array>>;
+                           std::unique_ptr<Array>, XmlElement>;
 
 // Errors of the engine: a write that cannot be made, a reply that cannot be read.
 class SoapError : public std::runtime_error
@@ -159,5 +170,7 @@ Value defaultValue(const desc::TypeRef &type);
 // Whether the value's alternative fits the kind (null fits every kind; nillability is the
 // writer's business).
 bool fits(const desc::TypeRef &type, const Value &value);
+// Whether an int value lies in the range of the kind (short, unsignedByte; any int otherwise).
+bool inRange(desc::Kind kind, qint64 value);
 
 } // namespace korva::soap

@@ -33,7 +33,7 @@ struct DeclError
 struct FieldDecl
 {
     QString name, type, itemName;
-    bool nullable = false, required = false;
+    bool nullable = false, required = false, unwrapped = false;
     int line = 0;
 };
 
@@ -52,7 +52,7 @@ struct OpDecl
 {
     QString name;
     QList<FieldDecl> params;
-    QString result;
+    QString result, resultName;
     int line = 0;
 };
 
@@ -60,6 +60,7 @@ struct BindingDecl
 {
     QString contract, tns = QStringLiteral("#target"), encoding = QStringLiteral("utf-8"),
                       action, style = QStringLiteral("document");
+    bool unqualified = false;
     QList<OpDecl> ops;
     int line = 0;
 };
@@ -68,15 +69,27 @@ struct FileDecl
 {
     QString path, ns;
     bool ordinal = false;
+    // The "defaults" line: value fields required unless marked "?", reference fields (text,
+    // contracts, arrays) never written nil.
+    bool valuesRequired = false, referencesNotNillable = false;
     QList<TypeDecl> types;
     QList<BindingDecl> bindings;
 };
 
 const QSet<QString> &primitives()
 {
-    static const QSet<QString> p{"string", "int",      "long",    "boolean",   "double",
-                                 "decimal", "dateTime", "anyType", "StreamBody"};
+    static const QSet<QString> p{"string",  "int",     "long",       "boolean",
+                                 "double",  "decimal", "dateTime",   "anyType",
+                                 "short",   "unsignedByte", "xml",   "StreamBody"};
     return p;
+}
+
+// Kinds whose values are plain values (not references) for the file's defaults.
+bool isValueKind(const QString &kind)
+{
+    static const QSet<QString> v{"Int",    "Long",    "Short",    "UnsignedByte", "Boolean",
+                                 "Double", "Decimal", "DateTime", "Enum"};
+    return v.contains(kind);
 }
 
 // The serialization arrays of primitives, known without a declaration.
@@ -158,8 +171,10 @@ FileDecl parse(const QString &path)
                     fd.nullable = true;
                 else if (w[k] == QLatin1String("!"))
                     fd.required = true;
-                else if (w[k].startsWith(QLatin1String("items=")))
-                    fd.itemName = w[k].mid(6);
+                else if (w[k].startsWith(QLatin1String("items=")) && w[k].size() > 6)
+                    fd.itemName = w[k].mid(6); // "*": no item name registered
+                else if (w[k] == QLatin1String("unwrapped"))
+                    fd.unwrapped = true;
                 else
                     fail(path, no, QStringLiteral("unknown field mark '%1'").arg(w[k]));
             }
@@ -186,6 +201,21 @@ FileDecl parse(const QString &path)
                 fail(path, no, QStringLiteral("expected 'order ordinal' or 'order declared'"));
             decl.ordinal = w[1] == QLatin1String("ordinal");
             sawOrder = true;
+        } else if (key == QLatin1String("defaults")) {
+            if (!decl.types.isEmpty() || !decl.bindings.isEmpty())
+                fail(path, no, QStringLiteral("'defaults' comes before any type or binding"));
+            for (int k = 1; k < w.size(); ++k) {
+                if (w[k] == QLatin1String("values=required"))
+                    decl.valuesRequired = true;
+                else if (w[k] == QLatin1String("values=optional"))
+                    decl.valuesRequired = false;
+                else if (w[k] == QLatin1String("references=not-nillable"))
+                    decl.referencesNotNillable = true;
+                else if (w[k] == QLatin1String("references=nillable"))
+                    decl.referencesNotNillable = false;
+                else
+                    fail(path, no, QStringLiteral("unknown default '%1'").arg(w[k]));
+            }
         } else if (key == QLatin1String("contract") || key == QLatin1String("enum")
                    || key == QLatin1String("array")) {
             if (decl.ns.isEmpty() || !sawOrder)
@@ -236,11 +266,15 @@ FileDecl parse(const QString &path)
                 if (name == QLatin1String("tns"))
                     b.tns = value;
                 else if (name == QLatin1String("encoding"))
-                    b.encoding = value;
+                    b.encoding = value == QLatin1String("none") ? QString() : value;
+                else if (name == QLatin1String("form") && (value == QLatin1String("qualified")
+                                                            || value == QLatin1String("unqualified")))
+                    b.unqualified = value == QLatin1String("unqualified");
                 else if (name == QLatin1String("action"))
                     b.action = value;
                 else if (name == QLatin1String("style") && (value == QLatin1String("document")
-                                                             || value == QLatin1String("rpc")))
+                                                             || value == QLatin1String("rpc")
+                                                             || value == QLatin1String("http")))
                     b.style = value;
                 else
                     fail(path, no, QStringLiteral("unknown binding setting '%1'").arg(w[k]));
@@ -284,7 +318,15 @@ FileDecl parse(const QString &path)
             if (k < w.size()) {
                 if (k + 2 != w.size())
                     fail(path, no, QStringLiteral("expected one result type after '->'"));
-                op.result = w[k + 1];
+                // -> Type[,name=Element]: the result element's name when it is not
+                // the operation's name followed by "Result".
+                const QStringList parts = w[k + 1].split(QLatin1Char(','));
+                op.result = parts[0];
+                for (int m = 1; m < parts.size(); ++m) {
+                    if (!parts[m].startsWith(QLatin1String("name=")) || !validName(parts[m].mid(5)))
+                        fail(path, no, QStringLiteral("unknown result mark '%1'").arg(parts[m]));
+                    op.resultName = parts[m].mid(5);
+                }
             }
             for (const OpDecl &other : binding->ops)
                 if (other.name == op.name)
@@ -408,10 +450,18 @@ QString generate(const FileDecl &file, const Resolver &resolver, const QString &
                     if (r.kind != QLatin1String("Array") && !f.itemName.isEmpty())
                         fail(file.path, f.line, QStringLiteral("items= on field '%1', which is no "
                                                                "array").arg(f.name));
-                    s << "    {" << cstr(f.name) << ", " << typeRef(r) << ", "
-                      << ((f.nullable ? 1 : 0) | (f.required ? 2 : 0)) << ", "
-                      << (f.itemName.isEmpty() ? QStringLiteral("nullptr") : cstr(f.itemName))
-                      << "},\n";
+                    if (r.kind != QLatin1String("Array") && f.unwrapped)
+                        fail(file.path, f.line, QStringLiteral("'unwrapped' on field '%1', which is "
+                                                               "no array").arg(f.name));
+                    const bool value = isValueKind(r.kind);
+                    int flags = (f.nullable ? 1 : 0) | (f.required ? 2 : 0) | (f.unwrapped ? 8 : 0);
+                    if (value && file.valuesRequired)
+                        flags |= 2;
+                    if (!value && file.referencesNotNillable)
+                        flags |= 4;
+                    const bool noItemName = f.itemName.isEmpty() || f.itemName == QLatin1String("*");
+                    s << "    {" << cstr(f.name) << ", " << typeRef(r) << ", " << flags << ", "
+                      << (noItemName ? QStringLiteral("nullptr") : cstr(f.itemName)) << "},\n";
                 }
                 s << "};\n";
             }
@@ -467,20 +517,23 @@ QString generate(const FileDecl &file, const Resolver &resolver, const QString &
             const QString result = op.result.isEmpty()
                                        ? QStringLiteral("{Kind::Contract, \"\", \"\"}")
                                        : typeRef(resolver.resolve(file, op.result, op.line));
-            opRows << QStringLiteral("    {%1, %2, %3, %4},")
+            opRows << QStringLiteral("    {%1, %2, %3, %4, %5},")
                           .arg(cstr(op.name), op.params.isEmpty() ? QStringLiteral("nullptr") : pid)
                           .arg(op.params.size())
-                          .arg(result);
+                          .arg(result, op.resultName.isEmpty() ? QStringLiteral("nullptr")
+                                                               : cstr(op.resultName));
         }
         const QString oid = QStringLiteral("b%1_ops").arg(b);
         if (!opRows.isEmpty())
             s << "const Operation " << oid << "[] = {\n" << opRows.join(QLatin1Char('\n')) << "\n};\n";
-        bindingRows << QStringLiteral("    {%1, %2, %3, %4, Style::%5, %6, %7},")
+        const QString style = bd.style == QLatin1String("rpc")    ? QStringLiteral("Rpc")
+                              : bd.style == QLatin1String("http") ? QStringLiteral("Http")
+                                                                  : QStringLiteral("Document");
+        bindingRows << QStringLiteral("    {%1, %2, %3, %4, Style::%5, %6, %7, %8},")
                            .arg(cstr(bd.contract), cstr(bd.tns), cstr(bd.encoding), cstr(bd.action),
-                                bd.style == QLatin1String("rpc") ? QStringLiteral("Rpc")
-                                                                 : QStringLiteral("Document"),
-                                opRows.isEmpty() ? QStringLiteral("nullptr") : oid)
-                           .arg(opRows.size());
+                                style, opRows.isEmpty() ? QStringLiteral("nullptr") : oid)
+                           .arg(opRows.size())
+                           .arg(bd.unqualified ? QStringLiteral("true") : QStringLiteral("false"));
     }
     if (!bindingRows.isEmpty())
         s << "const Binding bindings[] = {\n" << bindingRows.join(QLatin1Char('\n')) << "\n};\n";

@@ -1,0 +1,131 @@
+#include "acoes_detalhe.h"
+
+#include "sessao_cliente.h"
+
+#include "U_LoginOrdemCompra.h"
+#include "U_OrdemCompraDetalhe.h"
+#include "U_OrdemCompraItens.h"
+
+#include "platform/ui/application.h"
+#include "platform/ui/control_events.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
+
+namespace korva::concorrencia::detalhe {
+
+namespace {
+
+// Types into an edit and leaves it, so its exit handler runs.
+void digita(korva::Form &f, QLineEdit *edit, const QString &texto)
+{
+    f.setActiveControl(edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, texto);
+    f.setActiveControl(nullptr);
+    QCoreApplication::processEvents();
+}
+
+// A click the user can make: a disabled button would do nothing, which no scenario means.
+void clica(QWidget *botao)
+{
+    if (!botao->isEnabled())
+        throw FalhaRoteiro(botao->objectName().toStdString() + " is disabled");
+    korva::userClick(botao);
+}
+
+} // namespace
+
+void saiSemGravar(SessaoCliente &s, TF_OrdemCompraDetalhe &w)
+{
+    if (w.modalResult() != korva::ModalResult::None)
+        return;
+    s.respondendo(korva::ModalResult::No, [&] {
+        w.MainTable->cancel();
+        korva::userClick(w.B_Sair);
+    });
+}
+
+void grava(TF_OrdemCompraDetalhe &w)
+{
+    clica(w.B_Grava);
+}
+
+void novoItem(SessaoCliente &s, TF_OrdemCompraDetalhe &w, int especie, int cabecas,
+              const QString &peso, const QString &valor)
+{
+    s.aoAbrir(QStringLiteral("F_OrdemCompraItens"), [=](korva::Form &f) {
+        auto &e = static_cast<TF_OrdemCompraItens &>(f);
+        digita(e, e.DBEdit1, QString::number(especie));
+        digita(e, e.DBEdit5, QStringLiteral("NEL"));
+        digita(e, e.DBEdit2, QString::number(cabecas));
+        digita(e, e.DBEdit3, peso);
+        digita(e, e.DBEdit4, valor);
+        e.setActiveControl(e.DBEdit2);
+        korva::userClick(e.B_Grava);
+        if (e.modalResult() == korva::ModalResult::None) {
+            // Refused: the user gives up on the item.
+            e.MainTable->cancel();
+            e.setModalResult(korva::ModalResult::Cancel);
+        }
+    });
+    clica(w.SpeedButton6);
+}
+
+void fecha(TF_OrdemCompraDetalhe &w)
+{
+    clica(w.SpeedButton25);
+}
+
+void cancela(SessaoCliente &s, TF_OrdemCompraDetalhe &w)
+{
+    // The reason window: however it closes, the cancellation goes on.
+    s.aoAbrir(QStringLiteral("F_JustificativaOrdemCompraGado"),
+              [](korva::Form &f) { f.setModalResult(korva::ModalResult::Ok); });
+    clica(w.SpeedButton28);
+}
+
+void aprova(SessaoCliente &s, TF_OrdemCompraDetalhe &w)
+{
+    const QString senha = s.senha();
+    s.aoAbrir(QStringLiteral("F_LoginOrdemCompra"), [senha](korva::Form &f) {
+        auto &l = static_cast<TF_LoginOrdemCompra &>(f);
+        l.Edit2->setText(senha);
+        korva::userClick(l.B_Ok);
+        if (l.modalResult() == korva::ModalResult::None)
+            l.close();
+    });
+    clica(w.SpeedButton38);
+}
+
+void modifica(TF_OrdemCompraDetalhe &w)
+{
+    clica(w.btnModificar);
+}
+
+void abreLote(TF_OrdemCompraDetalhe &w, int lote)
+{
+    w.PageControl2->setCurrentWidget(w.TabSheet12);
+    if (!w.Q_LoteAbate.locate(QStringLiteral("id_lote_abate"), lote))
+        throw FalhaRoteiro("lot " + std::to_string(lote) + " is not listed");
+    w.cxGrid2DBTableView1FocusedRecordChanged(w.cxGrid2);
+}
+
+void alternaLiberacao(TF_OrdemCompraDetalhe &w)
+{
+    korva::Application::guard(w.b_LiberaFaturamento,
+                              [&] { w.b_LiberaFaturamentoClick(w.b_LiberaFaturamento); });
+}
+
+void preencheNovaOrdem(TF_OrdemCompraDetalhe &w)
+{
+    digita(w, w.DBEdit1, QStringLiteral("2001"));
+    digita(w, w.DBEdit2, QStringLiteral("1001"));
+    digita(w, w.DBEdit3, QStringLiteral("1"));
+    digita(w, w.DBEdt_Procedencia, QStringLiteral("FRI"));
+    digita(w, w.DBEdit4, QStringLiteral("1"));
+    digita(w, w.DBEdit6, QStringLiteral("1"));
+}
+
+} // namespace korva::concorrencia::detalhe

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -222,4 +223,147 @@ TEST_F(Concorrencia, TwoStateChangesOfOneOrderLetExactlyOneWin)
                   std::to_string(efeito->second.modificacoes))
             << descreve(rs);
     }
+}
+
+// The release toggle of one lot from two detail windows at once, from an unreleased lot and
+// from a released one: the lot is released (or its release undone) once, and the other buyer
+// is refused with the routine's text.
+TEST_F(Concorrencia, ALotReleasedOrUndoneTwiceAtOnceChangesOnce)
+{
+    const struct
+    {
+        const char *nome;
+        bool liberado; // the lot starts released
+    } casos[] = {{"release twice", false}, {"undo twice", true}};
+    int ordem = 9200;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ++ordem;
+        const int lote = ordem;
+        exec(dados::ordem(ordem, 0, "PE") + dados::loteLiberavel(lote, ordem));
+        if (c.liberado)
+            exec("UPDATE korva_pec.lote_abate SET data_liberacao_fat = LOCALTIMESTAMP(0), "
+                 "usuario_liberacao_fat = 'OUTRO' WHERE id_lote_abate = " + std::to_string(lote)
+                 + "; UPDATE korva_pec.item_ordem_compra_gado SET situacao = 'L' "
+                   "WHERE id_ordem_compra_gado = " + std::to_string(ordem));
+        const auto rs = roda(QStringLiteral("liberacao"), 2,
+                             {QString::number(ordem), QString::number(lote)});
+        confereMensagens(rs);
+        ASSERT_EQ(rs.size(), 2u) << descreve(rs) << erros.toStdString();
+        EXPECT_EQ(feitas(rs), 1) << descreve(rs);
+        const std::string l = std::to_string(lote);
+        EXPECT_EQ(scalar("SELECT data_liberacao_fat IS NOT NULL FROM korva_pec.lote_abate "
+                         "WHERE id_lote_abate = " + l),
+                  c.liberado ? "f" : "t")
+            << descreve(rs);
+    }
+}
+
+// Three buyers save a new order each at the same moment: three orders, keys drawn from the
+// sequence, each with its own buyer.
+TEST_F(Concorrencia, NewOrdersSavedByThreeBuyersAtOnceGetKeysOfTheirOwn)
+{
+    const auto rs = roda(QStringLiteral("nova"), 3, {});
+    confereMensagens(rs);
+    EXPECT_EQ(feitas(comNome(rs, QStringLiteral("grava"))), 3) << descreve(rs)
+                                                                << erros.toStdString();
+    EXPECT_EQ(scalar("SELECT count(*) || ' ' || count(DISTINCT id_ordem_compra_gado) || ' ' || "
+                     "count(DISTINCT codigo_funcionario) FROM korva_pec.ordem_compra_gado"),
+              "3 3 3");
+}
+
+// Two buyers drag one order's card to two different days at once: one move is stored, the other
+// is refused with the register's message, and the order is on the winner's day.
+TEST_F(Concorrencia, ACardDraggedToTwoDaysAtOnceEndsOnOneOfThem)
+{
+    exec(dados::ordem(9301, 0, "PE"));
+    const auto rs = roda(QStringLiteral("cartao"), 2, {QStringLiteral("9301")});
+    confereMensagens(rs);
+    ASSERT_EQ(rs.size(), 2u) << descreve(rs) << erros.toStdString();
+    ASSERT_EQ(feitas(rs), 1) << descreve(rs);
+    const ResultadoAcao &vencedora = rs[0].desfecho == Desfecho::Feita ? rs[0] : rs[1];
+    const ResultadoAcao &perdedora = rs[0].desfecho == Desfecho::Feita ? rs[1] : rs[0];
+    EXPECT_EQ(perdedora.mensagem, OrdemAlterada) << descreve(rs);
+    EXPECT_EQ(scalar("SELECT extract(day FROM data_abate - date_trunc('day', LOCALTIMESTAMP(0))) "
+                     "FROM korva_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 9301"),
+              std::to_string(1 + vencedora.cliente))
+        << descreve(rs);
+}
+
+// A release waiting on a row another session holds past the session's lock_timeout: the buyer
+// reads that the order is being changed by another user, and nothing of the release is left.
+TEST_F(Concorrencia, ALockTimeOutTellsTheBuyerToTryAgainAndLeavesNothingHalfWritten)
+{
+    exec(dados::ordem(9401, 0, "PE") + dados::loteLiberavel(9401, 9401));
+    korva::test::Connection outro = TestDatabase::instance().connect();
+    korva::test::exec(outro.get(), "BEGIN; SELECT 1 FROM korva_pec.lote_abate "
+                                   "WHERE id_lote_abate = 9401 FOR UPDATE");
+    Controlador c(TestDatabase::instance().name(), 1);
+    c.inicia(compradores[0], QStringLiteral("liberacao"), 0,
+             extras({QStringLiteral("9401"), QStringLiteral("9401")})
+                 << QStringLiteral("--lock-timeout") << QStringLiteral("300"));
+    c.executa();
+    const auto rs = c.termina();
+    korva::test::exec(outro.get(), "ROLLBACK");
+    confereMensagens(rs);
+    ASSERT_EQ(rs.size(), 1u) << descreve(rs) << c.saidaErros().toStdString();
+    EXPECT_EQ(rs[0].desfecho, Desfecho::Recusada);
+    EXPECT_EQ(rs[0].mensagem, OrdemEmUso);
+    EXPECT_EQ(scalar("SELECT coalesce(data_liberacao_fat::text, '-') FROM korva_pec.lote_abate "
+                     "WHERE id_lote_abate = 9401"),
+              "-");
+    EXPECT_EQ(scalar("SELECT string_agg(situacao, ',') FROM korva_pec.item_ordem_compra_gado "
+                     "WHERE id_ordem_compra_gado = 9401"),
+              "P");
+}
+
+// A client killed while its release's transaction is open and waits for the lot another session
+// holds: once the server notices, nothing of that release is stored and no lock or transaction
+// of it is left, so another buyer releases the lot at once.
+TEST_F(Concorrencia, AClientKilledMidSaveLeavesNoPartialWriteAndNoLock)
+{
+    exec(dados::ordem(9501, 0, "PE") + dados::loteLiberavel(9501, 9501));
+    korva::test::Connection outro = TestDatabase::instance().connect();
+    korva::test::exec(outro.get(), "BEGIN; SELECT 1 FROM korva_pec.lote_abate "
+                                   "WHERE id_lote_abate = 9501 FOR UPDATE");
+    {
+        Controlador c(TestDatabase::instance().name(), 1);
+        c.inicia(compradores[0], QStringLiteral("liberacao"), 0,
+                 extras({QStringLiteral("9501"), QStringLiteral("9501")}));
+        c.libera(1);
+        const int backend = c.backendEsperandoLock(compradores[0].papel);
+        ASSERT_NE(backend, 0) << "the release never waited on the lot";
+        EXPECT_EQ(scalar("SELECT state FROM pg_stat_activity WHERE pid = "
+                         + std::to_string(backend)),
+                  "active");
+        c.mata(0);
+        korva::test::exec(outro.get(), "ROLLBACK");
+        // The server notices when the backend next talks to its client.
+        for (int i = 0; i < 400 && scalar("SELECT count(*) FROM pg_stat_activity WHERE pid = "
+                                          + std::to_string(backend)) != "0";
+             ++i)
+            QThread::msleep(25);
+        EXPECT_EQ(scalar("SELECT count(*) FROM pg_stat_activity WHERE pid = "
+                         + std::to_string(backend)),
+                  "0");
+        EXPECT_EQ(scalar("SELECT count(*) FROM pg_locks WHERE pid = " + std::to_string(backend)),
+                  "0");
+        c.termina();
+    }
+    EXPECT_EQ(scalar("SELECT coalesce(data_liberacao_fat::text, '-') FROM korva_pec.lote_abate "
+                     "WHERE id_lote_abate = 9501"),
+              "-");
+    EXPECT_EQ(scalar("SELECT string_agg(situacao, ',') FROM korva_pec.item_ordem_compra_gado "
+                     "WHERE id_ordem_compra_gado = 9501"),
+              "P");
+
+    // The others go on: the second buyer releases the lot.
+    const auto rs = roda(QStringLiteral("liberacao"), 1,
+                         {QStringLiteral("9501"), QStringLiteral("9501")});
+    confereMensagens(rs);
+    ASSERT_EQ(rs.size(), 1u) << descreve(rs) << erros.toStdString();
+    EXPECT_EQ(rs[0].desfecho, Desfecho::Feita) << descreve(rs);
+    EXPECT_EQ(scalar("SELECT usuario_liberacao_fat FROM korva_pec.lote_abate "
+                     "WHERE id_lote_abate = 9501"),
+              QString::fromStdString(compradores[0].papel).toUpper().toStdString());
 }

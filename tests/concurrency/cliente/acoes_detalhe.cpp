@@ -86,7 +86,8 @@ void cancela(SessaoCliente &s, TF_OrdemCompraDetalhe &w)
     clica(w.SpeedButton28);
 }
 
-void aprova(SessaoCliente &s, TF_OrdemCompraDetalhe &w)
+// The re-login the approval and "&Modificar" ask for: the buyer types the password.
+void reautentica(SessaoCliente &s)
 {
     const QString senha = s.senha();
     s.aoAbrir(QStringLiteral("F_LoginOrdemCompra"), [senha](korva::Form &f) {
@@ -96,11 +97,17 @@ void aprova(SessaoCliente &s, TF_OrdemCompraDetalhe &w)
         if (l.modalResult() == korva::ModalResult::None)
             l.close();
     });
+}
+
+void aprova(SessaoCliente &s, TF_OrdemCompraDetalhe &w)
+{
+    reautentica(s);
     clica(w.SpeedButton38);
 }
 
-void modifica(TF_OrdemCompraDetalhe &w)
+void modifica(SessaoCliente &s, TF_OrdemCompraDetalhe &w)
 {
+    reautentica(s);
     clica(w.btnModificar);
 }
 

@@ -28,7 +28,7 @@ void novoItem(SessaoCliente &s, TF_OrdemCompraDetalhe &w, int especie, int cabec
 void fecha(TF_OrdemCompraDetalhe &w);
 void cancela(SessaoCliente &s, TF_OrdemCompraDetalhe &w);
 void aprova(SessaoCliente &s, TF_OrdemCompraDetalhe &w);
-void modifica(TF_OrdemCompraDetalhe &w);
+void modifica(SessaoCliente &s, TF_OrdemCompraDetalhe &w);
 
 // The lots tab with lot `lote` current, as a click in the lot grid leaves it.
 void abreLote(TF_OrdemCompraDetalhe &w, int lote);

@@ -79,7 +79,7 @@ void botaoEstado(SessaoCliente &s, TF_OrdemCompraDetalhe &w, const QString &acao
     else if (acao == QLatin1String("aprova"))
         detalhe::aprova(s, w);
     else if (acao == QLatin1String("modifica"))
-        detalhe::modifica(w);
+        detalhe::modifica(s, w);
     else
         throw FalhaRoteiro("no state action " + acao.toStdString());
 }

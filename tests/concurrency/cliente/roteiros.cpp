@@ -152,7 +152,13 @@ const std::map<QString, Roteiro> &roteiros()
              s.barreira(1);
              while (QDateTime::currentMSecsSinceEpoch() < fim) {
                  const int ordem = primeira + int(sorteio.bounded(quantas));
-                 const int tipo = int(sorteio.bounded(10));
+                 int tipo = int(sorteio.bounded(10));
+                 // Items are added to pending orders only (a closed order's button is off).
+                 if (tipo < 4
+                     && localiza(s, ordem)->MainTable->fieldByName(QStringLiteral("Situação"))
+                                ->asString()
+                            != QLatin1String("PE"))
+                     tipo = 4;
                  if (tipo < 4) {
                      s.naOrdem(ordem, [&](TF_OrdemCompraDetalhe &w) {
                          s.acao(QStringLiteral("item"), [&] {

@@ -68,7 +68,8 @@ void prepara(PGconn *conn, const std::vector<Comprador> &compradores)
         INSERT INTO korva_pec.raca (id_raca, codigo_raca, descricao) VALUES (1, 'NEL', 'Nelore');
         INSERT INTO korva_pec.classificacao_pesagem (id_classificacao_pesagem, descricao,
             id_especie_gado, codigo_empresa, tipo_desconto, percentual_desconto)
-            VALUES (1, 'Leve', 1, 1, 'P', 0), (2, 'Vaca', 2, 1, 'P', 0);
+            VALUES (1, 'Leve', 1, 1, 'P', 0), (2, 'Vaca', 2, 1, 'P', 0),
+                   (3, 'Novilho', 3, 1, 'P', 0);
         INSERT INTO korva_pec.tipificacao_gado (id_tipificacao_gado, descricao, desconto)
             VALUES (1, 'Macho inteiro', 0);
         INSERT INTO korva_pec.qualidade_carcaca VALUES (1, 'Boa');

@@ -367,3 +367,23 @@ TEST_F(Concorrencia, AClientKilledMidSaveLeavesNoPartialWriteAndNoLock)
                      "WHERE id_lote_abate = 9501"),
               QString::fromStdString(compradores[0].papel).toUpper().toStdString());
 }
+
+// Two buyers generate the weighings of one lot at once, 15 heads each (the order's items plan
+// 20): the runs follow each other on the lot, the later one replaces what the first wrote, and
+// no carcass number is written twice nor more heads than planned.
+TEST_F(Concorrencia, WeighingsGeneratedTwiceForOneLotNeverDoubleACarcassNumber)
+{
+    exec(dados::ordem(9601, 0, "PE") + dados::loteSemPesagens(9601, 9601, 40));
+    const auto rs = roda(QStringLiteral("pesagem"), 2,
+                         {QStringLiteral("9601"), QStringLiteral("9601"), QStringLiteral("15")});
+    confereMensagens(rs);
+    ASSERT_EQ(rs.size(), 2u) << descreve(rs) << erros.toStdString();
+    EXPECT_GE(feitas(rs), 1) << descreve(rs);
+    EXPECT_EQ(scalar("SELECT count(*) FROM korva_pec.carcaca_pesagem WHERE id_lote_abate = 9601"),
+              "15")
+        << descreve(rs);
+    EXPECT_EQ(scalar("SELECT count(*) FROM (SELECT c FROM korva_pec.carcaca_pesagem, "
+                     "LATERAL (VALUES (carcaca1), (carcaca2)) n(c) WHERE id_lote_abate = 9601 "
+                     "GROUP BY c HAVING count(*) > 1) d"),
+              "0");
+}

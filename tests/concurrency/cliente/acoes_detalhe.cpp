@@ -4,11 +4,14 @@
 
 #include "U_LoginOrdemCompra.h"
 #include "U_OrdemCompraDetalhe.h"
+#include "U_GeraPesagemCarcaca.h"
+#include "U_LoginFaturamento.h"
 #include "U_OrdemCompraItens.h"
 
 #include "platform/ui/application.h"
 #include "platform/ui/control_events.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -32,6 +35,8 @@ void clica(QWidget *botao)
 {
     if (!botao->isEnabled())
         throw FalhaRoteiro(botao->objectName().toStdString() + " is disabled");
+    if (!botao->isVisibleTo(botao->window()))
+        throw FalhaRoteiro(botao->objectName().toStdString() + " is hidden");
     korva::userClick(botao);
 }
 
@@ -123,6 +128,32 @@ void alternaLiberacao(TF_OrdemCompraDetalhe &w)
 {
     korva::Application::guard(w.b_LiberaFaturamento,
                               [&] { w.b_LiberaFaturamentoClick(w.b_LiberaFaturamento); });
+}
+
+void geraPesagens(SessaoCliente &s, TF_OrdemCompraDetalhe &w, int cabecas, int especie,
+                  double media)
+{
+    s.aoAbrir(QStringLiteral("F_GeraPesagemCarcaca"), [=](korva::Form &f) {
+        auto &g = static_cast<TF_GeraPesagemCarcaca &>(f);
+        g.NumEdit1->setValue(cabecas);
+        g.NumEdit3->setValue(especie);
+        g.NumEdit2->setValue(media);
+        korva::userClick(g.B_Sair); // "Gerar"
+        g.setModalResult(korva::ModalResult::Ok);
+    });
+    if (w.SpeedButton2->isHidden()) {
+        // The button is revealed by its hidden menu entry and the user's own login.
+        const QString senha = s.senha();
+        s.aoAbrir(QStringLiteral("F_LoginFaturamento"), [senha](korva::Form &f) {
+            auto &l = static_cast<TF_LoginFaturamento &>(f);
+            l.Edit2->setText(senha);
+            korva::userClick(l.B_Ok);
+            if (l.modalResult() == korva::ModalResult::None)
+                l.close();
+        });
+        korva::userClick(w.Visualizar1);
+    }
+    clica(w.SpeedButton2);
 }
 
 void preencheNovaOrdem(TF_OrdemCompraDetalhe &w)

@@ -35,6 +35,11 @@ void abreLote(TF_OrdemCompraDetalhe &w, int lote);
 // The release-for-invoicing toggle of the current lot (release, or undo a release).
 void alternaLiberacao(TF_OrdemCompraDetalhe &w);
 
+// The carcass-weighing generator of the current lot: `cabecas` heads of a species at a mean
+// weight, generated (replacing what the lot has, when asked) and the window closed.
+void geraPesagens(SessaoCliente &s, TF_OrdemCompraDetalhe &w, int cabecas, int especie,
+                  double media);
+
 // The header of a new order typed as a user does (owner, property, destination, currency,
 // carrier, assessor).
 void preencheNovaOrdem(TF_OrdemCompraDetalhe &w);

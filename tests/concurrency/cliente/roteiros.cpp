@@ -118,6 +118,16 @@ const std::map<QString, Roteiro> &roteiros()
                  s.acao(QStringLiteral("liberacao"), [&] { detalhe::alternaLiberacao(w); });
              });
          }},
+        // order, lot, heads: the lot's weighings generated.
+        {QStringLiteral("pesagem"),
+         [](SessaoCliente &s, const QStringList &a) {
+             s.naOrdem(arg(a, 0), [&](TF_OrdemCompraDetalhe &w) {
+                 detalhe::abreLote(w, arg(a, 1));
+                 s.barreira(1);
+                 s.acao(QStringLiteral("pesagem"),
+                        [&] { detalhe::geraPesagens(s, w, arg(a, 2), 1, 250); });
+             });
+         }},
         // a new order typed and saved.
         {QStringLiteral("nova"),
          [](SessaoCliente &s, const QStringList &) {

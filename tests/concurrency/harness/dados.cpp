@@ -67,12 +67,13 @@ void prepara(PGconn *conn, const std::vector<Comprador> &compradores)
             VALUES (1, 'Boi', 1), (2, 'Vaca', 1), (3, 'NOVILHO', 1);
         INSERT INTO korva_pec.raca (id_raca, codigo_raca, descricao) VALUES (1, 'NEL', 'Nelore');
         INSERT INTO korva_pec.classificacao_pesagem (id_classificacao_pesagem, descricao,
-            id_especie_gado, codigo_empresa, tipo_desconto, percentual_desconto)
-            VALUES (1, 'Leve', 1, 1, 'P', 0), (2, 'Vaca', 2, 1, 'P', 0),
-                   (3, 'Novilho', 3, 1, 'P', 0);
+            id_especie_gado, codigo_empresa, tipo_desconto, percentual_desconto, peso_inicial,
+            peso_final, ativo)
+            VALUES (1, 'Leve', 1, 1, 'P', 0, 0, 999.99, 1), (2, 'Vaca', 2, 1, 'P', 0, 0, 999.99, 1),
+                   (3, 'Novilho', 3, 1, 'P', 0, 0, 999.99, 1);
         INSERT INTO korva_pec.tipificacao_gado (id_tipificacao_gado, descricao, desconto)
-            VALUES (1, 'Macho inteiro', 0);
-        INSERT INTO korva_pec.qualidade_carcaca VALUES (1, 'Boa');
+            VALUES (1, 'Macho inteiro', 0), (54, 'NORMAL', 0);
+        INSERT INTO korva_pec.qualidade_carcaca VALUES (1, 'Boa'), (24, 'PADRÃO');
         INSERT INTO korva_pec.destino_abate (id_destino_abate, sigla, descricao,
             exige_conferencia_assinatura, tipo_destino, ativo, rastreado)
             VALUES (1, 'FRI', 'Frigorífico', 0, 'P', 1, 1);
@@ -136,6 +137,13 @@ std::string loteLiberavel(int lote, int ordem)
              " id_qualidade_carcaca, peso1, peso2)"
              " SELECT " + l + " * 100 + g, " + l + ", 1, 1, 1, 1, 125, 125"
              " FROM generate_series(1, 20) g;";
+}
+
+std::string loteSemPesagens(int lote, int ordem, int previstas)
+{
+    return "INSERT INTO korva_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, numero_lote,"
+           " sequencia, quantidade_prevista) VALUES (" + std::to_string(lote) + ", "
+           + std::to_string(ordem) + ", 1, 1, " + std::to_string(previstas) + ");";
 }
 
 } // namespace korva::concorrencia::dados

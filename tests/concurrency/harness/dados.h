@@ -25,4 +25,8 @@ std::string ordem(int id, int dias, const std::string &situacao, bool comItem = 
 // carcass line (20 heads, 5 000 kg at 300) and the 20 weighings behind it: ready for release.
 std::string loteLiberavel(int lote, int ordem);
 
+// Lot `lote` of order `ordem` planned for `previstas` heads, not slaughtered yet, without
+// weighings: ready for the weighing generator.
+std::string loteSemPesagens(int lote, int ordem, int previstas);
+
 } // namespace korva::concorrencia::dados

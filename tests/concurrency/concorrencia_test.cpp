@@ -6,6 +6,8 @@
 
 #include "support/test_database.h"
 
+#include "fake_partner.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QThread>
@@ -168,21 +170,28 @@ TEST_F(Concorrencia, TwoBuyersAddItemsToOneOrderAndEverySavedItemIsKeptOnce)
 
 // Close, cancel, approve and "&Modificar" of one order from two detail windows, in every
 // pairing: exactly one of them changes the order, the other is refused with its message, and
-// the approval history and change requests follow the change that happened.
+// the approval history, the change requests and the partner's webhook calls and their log rows
+// follow the change that happened.
 TEST_F(Concorrencia, TwoStateChangesOfOneOrderLetExactlyOneWin)
 {
+    korva::test::FakePartner parceiro;
+    parceiro.answer(200, R"({"status":"OK","message":"recebido"})");
+    exec("INSERT INTO korva_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) "
+         "VALUES (1, 'TolvaranWebhooks', '" + parceiro.url() + "', 'parceiro', 'segredo');"
+         "INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, "
+         "nome_recurso, stored_procedure) VALUES (7, 1, 'OrdemCompraAnimais', 'api/ordem_compra')");
     struct Efeito
     {
         const char *situacao;  // the order's state afterwards
         const char *historico; // approval history rows written
         int modificacoes;      // change requests opened
+        int webhooks;          // calls to the partner
     };
-    // What an action does to an order in a state.
     const std::map<std::string, Efeito> efeitos = {
-        {"fecha@PE", {"FE", "", 0}},     {"cancela@PE", {"CA", "", 0}},
-        {"cancela@FE", {"CA", "", 0}},   {"cancela@AP", {"CA", "", 0}},
-        {"aprova@FE", {"AP", "AP", 0}},  {"aprova@AP", {"FE", "CA", 0}},
-        {"modifica@AP", {"FE", "CA", 1}}, {"modifica@PE", {"PE", "", 1}},
+        {"fecha@PE", {"FE", "", 0, 0}},      {"cancela@PE", {"CA", "", 0, 0}},
+        {"cancela@FE", {"CA", "", 0, 0}},    {"cancela@AP", {"CA", "", 0, 0}},
+        {"aprova@FE", {"AP", "AP", 0, 1}},   {"aprova@AP", {"FE", "CA", 0, 1}},
+        {"modifica@AP", {"FE", "CA", 1, 0}},
     };
     const struct
     {
@@ -201,6 +210,7 @@ TEST_F(Concorrencia, TwoStateChangesOfOneOrderLetExactlyOneWin)
         const std::string caso = std::string(p.a) + " x " + p.b + " @" + p.inicial;
         SCOPED_TRACE(caso);
         exec(dados::ordem(id, 3, p.inicial));
+        const size_t chamadasAntes = parceiro.requests().size();
         const auto rs = roda(QStringLiteral("estado"), 2,
                              {QString::number(id), QLatin1String(p.a), QLatin1String(p.b)});
         confereMensagens(rs);
@@ -222,6 +232,12 @@ TEST_F(Concorrencia, TwoStateChangesOfOneOrderLetExactlyOneWin)
                          "WHERE id_ordem_compra_gado = " + i),
                   std::to_string(efeito->second.modificacoes))
             << descreve(rs);
+        EXPECT_EQ(int(parceiro.requests().size() - chamadasAntes), efeito->second.webhooks)
+            << descreve(rs);
+        // Each call the partner received is logged; none is logged that it did not receive.
+        EXPECT_EQ(scalar("SELECT count(*) > 0 FROM korva_mat.integracao_log WHERE chave = '" + i
+                         + "'"),
+                  efeito->second.webhooks > 0 ? "t" : "f");
     }
 }
 

@@ -403,3 +403,22 @@ TEST_F(Concorrencia, WeighingsGeneratedTwiceForOneLotNeverDoubleACarcassNumber)
                      "GROUP BY c HAVING count(*) > 1) d"),
               "0");
 }
+
+// Two buyers unlock the prices of one lot with their re-login and change the paid heads of the
+// same line at once: one change is stored, the other is refused with the data-set layer's
+// message and never put over it.
+TEST_F(Concorrencia, APriceLineEditedByTwoBuyersKeepsTheOneStoredFirst)
+{
+    exec(dados::ordem(9701, 0, "PE") + dados::loteLiberavel(9701, 9701));
+    const auto rs = roda(QStringLiteral("preco"), 2,
+                         {QStringLiteral("9701"), QStringLiteral("9701"), QStringLiteral("9701")});
+    confereMensagens(rs);
+    ASSERT_EQ(rs.size(), 2u) << descreve(rs) << erros.toStdString();
+    ASSERT_EQ(feitas(rs), 1) << descreve(rs);
+    const ResultadoAcao &vencedora = rs[0].desfecho == Desfecho::Feita ? rs[0] : rs[1];
+    const ResultadoAcao &perdedora = rs[0].desfecho == Desfecho::Feita ? rs[1] : rs[0];
+    EXPECT_EQ(perdedora.mensagem, RegistroAlterado) << descreve(rs);
+    EXPECT_EQ(scalar("SELECT trim_scale(quantidade_acerto)::text FROM korva_pec.lote_abate_preco "
+                     "WHERE id_lote_abate_preco = 9701"),
+              std::to_string(18 - vencedora.cliente));
+}

@@ -130,6 +130,36 @@ void alternaLiberacao(TF_OrdemCompraDetalhe &w)
                               [&] { w.b_LiberaFaturamentoClick(w.b_LiberaFaturamento); });
 }
 
+void desbloqueiaPrecos(SessaoCliente &s, TF_OrdemCompraDetalhe &w)
+{
+    const QString usuario = s.usuario();
+    const QString senha = s.senha();
+    s.aoAbrir(QStringLiteral("F_LoginOrdemCompra"), [usuario, senha](korva::Form &f) {
+        auto &l = static_cast<TF_LoginOrdemCompra &>(f);
+        l.Edit1->setText(usuario);
+        l.Edit2->setText(senha);
+        korva::userClick(l.B_Ok);
+        if (l.modalResult() == korva::ModalResult::None)
+            l.close();
+    });
+    clica(w.SpeedButton1);
+    if (!w.login_alteracao_LoteAbatePreco)
+        throw FalhaRoteiro("the re-login did not unlock the price lines");
+}
+
+void alteraCabecasPagas(TF_OrdemCompraDetalhe &w, int linha, int cabecas)
+{
+    if (!w.Q_LoteAbatePreco.locate(QStringLiteral("id_lote_abate_preco"), linha))
+        throw FalhaRoteiro("price line " + std::to_string(linha) + " is not listed");
+    w.Q_LoteAbatePreco.edit();
+    w.Q_LoteAbatePreco.fieldByName(QStringLiteral("QUANTIDADE_ACERTO"))->setValue(cabecas);
+}
+
+void gravaLinhaPreco(TF_OrdemCompraDetalhe &w)
+{
+    korva::Application::guard(w.cxGrid1, [&] { w.Q_LoteAbatePreco.post(); });
+}
+
 void geraPesagens(SessaoCliente &s, TF_OrdemCompraDetalhe &w, int cabecas, int especie,
                   double media)
 {

@@ -35,6 +35,13 @@ void abreLote(TF_OrdemCompraDetalhe &w, int lote);
 // The release-for-invoicing toggle of the current lot (release, or undo a release).
 void alternaLiberacao(TF_OrdemCompraDetalhe &w);
 
+// The price lines of the current lot unlocked for editing by the buyer's re-login.
+void desbloqueiaPrecos(SessaoCliente &s, TF_OrdemCompraDetalhe &w);
+// Price line `linha` of the current lot put in edit with the paid heads changed (not saved).
+void alteraCabecasPagas(TF_OrdemCompraDetalhe &w, int linha, int cabecas);
+// The price line being edited saved, as leaving the grid row does.
+void gravaLinhaPreco(TF_OrdemCompraDetalhe &w);
+
 // The carcass-weighing generator of the current lot: `cabecas` heads of a species at a mean
 // weight, generated (replacing what the lot has, when asked) and the window closed.
 void geraPesagens(SessaoCliente &s, TF_OrdemCompraDetalhe &w, int cabecas, int especie,

@@ -118,6 +118,18 @@ const std::map<QString, Roteiro> &roteiros()
                  s.acao(QStringLiteral("liberacao"), [&] { detalhe::alternaLiberacao(w); });
              });
          }},
+        // order, lot, line: the lot's prices unlocked and the line's paid heads changed
+        // (18 less the client's index) and saved.
+        {QStringLiteral("preco"),
+         [](SessaoCliente &s, const QStringList &a) {
+             s.naOrdem(arg(a, 0), [&](TF_OrdemCompraDetalhe &w) {
+                 detalhe::abreLote(w, arg(a, 1));
+                 detalhe::desbloqueiaPrecos(s, w);
+                 detalhe::alteraCabecasPagas(w, arg(a, 2), 18 - s.indice());
+                 s.barreira(1);
+                 s.acao(QStringLiteral("preco"), [&] { detalhe::gravaLinhaPreco(w); });
+             });
+         }},
         // order, lot, heads: the lot's weighings generated.
         {QStringLiteral("pesagem"),
          [](SessaoCliente &s, const QStringList &a) {

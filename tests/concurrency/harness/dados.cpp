@@ -93,8 +93,8 @@ void prepara(PGconn *conn, const std::vector<Comprador> &compradores)
             "INSERT INTO korva_pec.permissao_aprovacao VALUES (1, " + usuario + ");"
             "INSERT INTO korva_rh.funcionario (codigo_funcionario, codigo_empresa, nome, "
             "username, id_entidade, permissao_ordem_compra_gado, cancelar_ordem_compra_gado, "
-            "altera_tab_desconto_gado, alterar_valor_negociado) VALUES (" + n + ", 1, 'Comprador "
-            + n + "', " + usuario + ", 2, 1, 1, 1, 1)");
+            "altera_tab_desconto_gado, alterar_valor_negociado, permite_alterar_precos_lote) VALUES ("
+            + n + ", 1, 'Comprador " + n + "', " + usuario + ", 2, 1, 1, 1, 1, 1)");
     }
 }
 

@@ -133,7 +133,6 @@ void SessaoCliente::janelaModal(korva::Form &form)
     if (nome == QLatin1String("F_Erro")) {
         // What the error window shows is what the user read.
         auto &erro = static_cast<TF_Erro &>(form);
-        std::cerr << "error window: " << erro.Memo1->toPlainText().toStdString() << "\n";
         anotaMensagem(erro.Memo1->toPlainText(), true);
         erro.setModalResult(korva::ModalResult::Ok);
         return;

@@ -190,10 +190,12 @@ std::vector<ResultadoAcao> Controlador::termina(int timeoutMs)
 
 QString Controlador::saidaErros() const
 {
-    QString texto = erros_;
+    if (proxima_ > barreiras_ && !erros_.isEmpty())
+        return erros_; // collected by termina()
+    QString texto;
     for (size_t i = 0; i < clientes_.size(); ++i) {
         QFile err(pasta_ + QStringLiteral("/cliente_%1.err").arg(i));
-        if (erros_.isEmpty() && err.open(QIODevice::ReadOnly)) {
+        if (err.open(QIODevice::ReadOnly)) {
             const QString t = QString::fromUtf8(err.readAll()).trimmed();
             if (!t.isEmpty())
                 texto += QStringLiteral("client %1: %2\n").arg(i).arg(t);

@@ -209,7 +209,8 @@ std::vector<Comprador> criaCompradores(PGconn *conn, int n, const std::string &p
     std::vector<Comprador> compradores;
     for (int i = 0; i < n; ++i) {
         Comprador c{prefixo + std::to_string(i), "Conc." + std::to_string(i) + "-senha"};
-        korva::test::exec(conn, "DROP ROLE IF EXISTS " + c.papel + "; CREATE ROLE " + c.papel
+        korva::test::exec(conn, "SET client_min_messages = warning; DROP ROLE IF EXISTS " + c.papel
+                                    + "; CREATE ROLE " + c.papel
                                     + " LOGIN IN ROLE korva_usuario PASSWORD '" + c.senha + "'");
         compradores.push_back(c);
     }

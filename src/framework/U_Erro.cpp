@@ -48,6 +48,16 @@ QString MensagemExcecao(const std::exception &error)
     return QString::fromUtf8(error.what());
 }
 
+bool RegistroEmUsoPorOutroUsuario(const std::exception &error)
+{
+    const auto *banco = dynamic_cast<const korva::DatabaseError *>(&error);
+    if (!banco)
+        return false;
+    // lock_not_available (the session's lock_timeout or NOWAIT) and deadlock_detected.
+    return banco->sqlState() == QLatin1String("55P03")
+           || banco->sqlState() == QLatin1String("40P01");
+}
+
 QString MensagemTecnicaExcecao(const std::exception &error)
 {
     if (const auto *usuario = dynamic_cast<const korva::UserError *>(&error))
@@ -90,6 +100,15 @@ void TF_Erro::Translate(QObject *, const std::exception &error)
     try {
         mensagem = MensagemExcecao(error);
         tecnica = MensagemTecnicaExcecao(error);
+        if (RegistroEmUsoPorOutroUsuario(error)) {
+            // The server's text of a lock wait or deadlock means nothing to a buyer; the work
+            // was undone by the rollback, so trying again is all there is to do.
+            sMensagemTecnica = tecnica;
+            Memo1->setPlainText(tr("A ordem de compra está sendo alterada por outro usuário. "
+                                   "Tente novamente."));
+            showModal();
+            return;
+        }
         if (mensagem.contains(QLatin1String("CTB_ONLINE"))) {
             // A failed accounting posting: its inconsistencies tell more than its message; when
             // none was stored the message is shown after all, so the failure never goes unseen.

@@ -39,5 +39,8 @@ extern TF_Erro *F_Erro;
 
 // The message an exception carries, as the user would read it (Qt text of its what()).
 QString MensagemExcecao(const std::exception &error);
+// The error is a row lock another session holds past the session's lock_timeout, or a deadlock
+// the server broke by undoing this session's statement.
+bool RegistroEmUsoPorOutroUsuario(const std::exception &error);
 // The technical text: the user error's technical text when it is one, else the message.
 QString MensagemTecnicaExcecao(const std::exception &error);

@@ -607,7 +607,12 @@ bool TF_OrdemCompraDetalhe::confirma(const QString &pergunta)
 void TF_OrdemCompraDetalhe::executaRotina(korva::DataSet &oc, const QString &rotina, bool empresa)
 {
     // Another user's save since the row was read would be put back by the row's save that
-    // follows the routine: refused before the routine writes anything.
+    // follows the routine: refused before the routine writes anything. The compare's lock holds
+    // until the routine is done (one scope), so no other change slips in between them.
+    korva::Database *banco = oc.connection();
+    if (!banco)
+        banco = DataModule_Library->Database1;
+    korva::TransactionScope escopo(*banco);
     TF_OrdemCompra::ConfereVersaoLida(oc);
     korva::Query bloco;
     bloco.setDatabaseName(QStringLiteral("Data_Base"));
@@ -620,6 +625,7 @@ void TF_OrdemCompraDetalhe::executaRotina(korva::DataSet &oc, const QString &rot
         bloco.paramByName(QStringLiteral("CODIGO_EMPRESA"))
             .setAsFloat(oc.fieldByName(QStringLiteral("Empresa"))->asFloat());
     bloco.execute();
+    escopo.commit();
 }
 
 bool TF_OrdemCompraDetalhe::ValidaNumeroMonitoramentoTac()

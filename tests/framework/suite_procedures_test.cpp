@@ -97,11 +97,13 @@ protected:
     Connection conn_;
 };
 
-TEST_F(SuiteProcedures, NlsParametersReadDatesAsDayMonthYear)
+TEST_F(SuiteProcedures, NlsParametersReadDatesAsDayMonthYearAndBoundLockWaits)
 {
-    exec(conn_.get(), "SET DateStyle = 'ISO, MDY'");
+    exec(conn_.get(), "SET DateStyle = 'ISO, MDY'; SET lock_timeout = 0");
     exec(conn_.get(), "CALL korva.set_nls_parameters()");
     EXPECT_EQ(scalar(conn_.get(), "SELECT CAST('03/04/2027' AS date)"), "2027-04-03");
+    // A buyer never waits without end on a row another session holds.
+    EXPECT_EQ(scalar(conn_.get(), "SHOW lock_timeout"), "10s");
 }
 
 TEST_F(SuiteProcedures, CurrentCompanyBelongsToTheSession)

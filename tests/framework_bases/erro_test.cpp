@@ -13,8 +13,12 @@
 #include "platform/ui/dialogs.h"
 #include "support/modal_script.h"
 #include "platform/ui/silent_abort.h"
+#include "platform/ui/translation_dispatcher.h"
 
+#include <QScopeGuard>
 #include <QTest>
+
+#include <functional>
 
 using korva::Form;
 namespace ModalResult = korva::ModalResult;
@@ -123,6 +127,64 @@ TEST_F(ErroTest, UserErrorShowsItsTextWithItsTechnicalTextAndASilentAbortNothing
     // No window for a silent abort.
     F_Erro->Translate(nullptr, korva::SilentAbort());
     app->handleException(nullptr, korva::SilentAbort());
+    EXPECT_EQ(script->pendingCount(), 0);
+}
+
+// A row another session holds past the session's lock_timeout, and a deadlock the server broke
+// by undoing this session's statement: the buyer reads that another user is changing the order,
+// in the window's language, never the server's text, which stays the technical one.
+TEST_F(ErroTest, ALockTimeOutOrADeadlockTellsTheUserAnotherUserIsChangingTheOrder)
+{
+    exec("INSERT INTO korva.teste_erro VALUES (1), (2)");
+    auto outro = korva::test::TestDatabase::instance().connect();
+    auto capturaErro = [&](const std::function<void()> &f) {
+        try {
+            f();
+        } catch (const korva::DatabaseError &e) {
+            return e;
+        }
+        throw std::logic_error("no error");
+    };
+    // The other session holds row 1; this one gives up after 100 ms.
+    korva::test::exec(outro.get(), "BEGIN; SELECT 1 FROM korva.teste_erro WHERE id = 1 FOR UPDATE");
+    const korva::DatabaseError tempo = capturaErro([&] {
+        database().execute("SET lock_timeout = 100");
+        database().execute("SELECT 1 FROM korva.teste_erro WHERE id = 1 FOR UPDATE");
+    });
+    korva::test::exec(outro.get(), "ROLLBACK");
+    database().execute("SET lock_timeout = 0");
+    // Each session holds one row and waits for the other's; the other session waits longer
+    // before it looks for a deadlock, so this one is the statement the server undoes.
+    database().startTransaction();
+    database().execute("SELECT 1 FROM korva.teste_erro WHERE id = 1 FOR UPDATE");
+    korva::test::exec(outro.get(), "SET deadlock_timeout = '10s'; BEGIN;"
+                                   "SELECT 1 FROM korva.teste_erro WHERE id = 2 FOR UPDATE");
+    PQsendQuery(outro.get(), "SELECT 1 FROM korva.teste_erro WHERE id = 1 FOR UPDATE");
+    const korva::DatabaseError impasse = capturaErro(
+        [&] { database().execute("SELECT 1 FROM korva.teste_erro WHERE id = 2 FOR UPDATE"); });
+    database().rollback();
+    while (PGresult *r = PQgetResult(outro.get()))
+        PQclear(r);
+    korva::test::exec(outro.get(), "ROLLBACK");
+    EXPECT_EQ(tempo.sqlState(), "55P03");
+    EXPECT_EQ(impasse.sqlState(), "40P01");
+
+    const struct
+    {
+        int idioma;
+        QString texto;
+    } idiomas[] = {
+        {1, "A ordem de compra está sendo alterada por outro usuário. Tente novamente."},
+        {3, "The order is being changed by another user. Try again."},
+    };
+    auto restaura = qScopeGuard([&] { app->translations().setActiveLanguage(1); });
+    for (const auto &i : idiomas) {
+        app->translations().setActiveLanguage(i.idioma);
+        for (const korva::DatabaseError &e : {tempo, impasse}) {
+            esperaErro(i.texto, MensagemExcecao(e));
+            F_Erro->Translate(nullptr, e);
+        }
+    }
     EXPECT_EQ(script->pendingCount(), 0);
 }
 

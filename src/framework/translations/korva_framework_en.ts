@@ -457,6 +457,11 @@
         <source>Fechar</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <location filename="../U_Erro.cpp" line="95"/>
+        <source>A ordem de compra está sendo alterada por outro usuário. Tente novamente.</source>
+        <translation>The order is being changed by another user. Try again.</translation>
+    </message>
 </context>
 <context>
     <name>TF_FiltroGlobal</name>

@@ -457,6 +457,11 @@
         <source>Fechar</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <location filename="../U_Erro.cpp" line="95"/>
+        <source>A ordem de compra está sendo alterada por outro usuário. Tente novamente.</source>
+        <translation>La orden de compra está siendo modificada por otro usuario. Inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>TF_FiltroGlobal</name>

@@ -1,0 +1,223 @@
+// The buyers' scripts: what each client does, through the register and the detail window, and
+// where it waits for the others. Arguments after the script's name come from the controller
+// (`--arg`), one scenario table row each.
+
+#include "acoes_detalhe.h"
+#include "sessao_cliente.h"
+
+#include "U_OrdemCompra.h"
+#include "U_OrdemCompraDetalhe.h"
+
+#include "platform/db/data_set.h"
+#include "platform/ui/control_events.h"
+#include "platform/ui/data/db_planner.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QMouseEvent>
+#include <QRandomGenerator>
+
+#include <functional>
+#include <map>
+
+namespace korva::concorrencia {
+
+namespace {
+
+using Roteiro = std::function<void(SessaoCliente &, const QStringList &)>;
+
+int arg(const QStringList &a, int i)
+{
+    return a.value(i).toInt();
+}
+
+void mouse(QWidget *w, QEvent::Type type, const QPoint &p, Qt::MouseButtons buttons)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(p), QPointF(w->mapToGlobal(p)), button, buttons, {});
+    QCoreApplication::sendEvent(w, &event);
+}
+
+// Drags the card of an order to the day `coluna` of the register's planner, as the mouse does.
+void arrastaCartao(TF_OrdemCompra *r, int ordem, int coluna)
+{
+    korva::DBPlanner *p = r->DBPlanner2;
+    const auto &items = p->items();
+    int indice = -1;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i].key.toInt() == ordem)
+            indice = int(i);
+    }
+    if (indice < 0)
+        throw FalhaRoteiro("order " + std::to_string(ordem) + " has no card");
+    const QPoint de = p->itemRect(indice).center();
+    const QPoint para = p->cellRect(coluna, 0).center();
+    QWidget *v = p->viewport();
+    mouse(v, QEvent::MouseButtonPress, de, Qt::LeftButton);
+    mouse(v, QEvent::MouseMove, de + QPoint(0, 20), Qt::LeftButton);
+    mouse(v, QEvent::MouseMove, para, Qt::LeftButton);
+    mouse(v, QEvent::MouseButtonRelease, para, Qt::NoButton);
+}
+
+// The register with the order current (read again, as the user's Localiza does).
+TF_OrdemCompra *localiza(SessaoCliente &s, int ordem)
+{
+    TF_OrdemCompra *r = s.registro();
+    korva::userClick(r->B_Localiza);
+    if (!r->MainTable->locate(QStringLiteral("Número Ordem Compra"), ordem))
+        throw FalhaRoteiro("order " + std::to_string(ordem) + " is not listed");
+    return r;
+}
+
+// One state button of the detail window by name.
+void botaoEstado(SessaoCliente &s, TF_OrdemCompraDetalhe &w, const QString &acao)
+{
+    if (acao == QLatin1String("fecha"))
+        detalhe::fecha(w);
+    else if (acao == QLatin1String("cancela"))
+        detalhe::cancela(s, w);
+    else if (acao == QLatin1String("aprova"))
+        detalhe::aprova(s, w);
+    else if (acao == QLatin1String("modifica"))
+        detalhe::modifica(s, w);
+    else
+        throw FalhaRoteiro("no state action " + acao.toStdString());
+}
+
+const std::map<QString, Roteiro> &roteiros()
+{
+    static const std::map<QString, Roteiro> tabela = {
+        // order: each client adds an item of its own species, then saves the order's header.
+        {QStringLiteral("itens"),
+         [](SessaoCliente &s, const QStringList &a) {
+             s.naOrdem(arg(a, 0), [&](TF_OrdemCompraDetalhe &w) {
+                 s.barreira(1);
+                 s.acao(QStringLiteral("item"), [&] {
+                     detalhe::novoItem(s, w, s.indice() % 3 + 1, 10 + s.indice(),
+                                       QStringLiteral("18"), QStringLiteral("300"));
+                 });
+                 s.barreira(2);
+                 s.acao(QStringLiteral("grava"), [&] { detalhe::grava(w); });
+             });
+         }},
+        // order, then one state action per client (fecha, cancela, aprova, modifica).
+        {QStringLiteral("estado"),
+         [](SessaoCliente &s, const QStringList &a) {
+             const QString acao = a.value(1 + s.indice());
+             s.naOrdem(arg(a, 0), [&](TF_OrdemCompraDetalhe &w) {
+                 s.barreira(1);
+                 s.acao(acao, [&] { botaoEstado(s, w, acao); });
+             });
+         }},
+        // order, lot: the release toggle of the lot.
+        {QStringLiteral("liberacao"),
+         [](SessaoCliente &s, const QStringList &a) {
+             s.naOrdem(arg(a, 0), [&](TF_OrdemCompraDetalhe &w) {
+                 detalhe::abreLote(w, arg(a, 1));
+                 s.barreira(1);
+                 s.acao(QStringLiteral("liberacao"), [&] { detalhe::alternaLiberacao(w); });
+             });
+         }},
+        // order, lot, line: the lot's prices unlocked and the line's paid heads changed
+        // (18 less the client's index) and saved.
+        {QStringLiteral("preco"),
+         [](SessaoCliente &s, const QStringList &a) {
+             s.naOrdem(arg(a, 0), [&](TF_OrdemCompraDetalhe &w) {
+                 detalhe::abreLote(w, arg(a, 1));
+                 detalhe::desbloqueiaPrecos(s, w);
+                 detalhe::alteraCabecasPagas(w, arg(a, 2), 18 - s.indice());
+                 s.barreira(1);
+                 s.acao(QStringLiteral("preco"), [&] { detalhe::gravaLinhaPreco(w); });
+             });
+         }},
+        // order, lot, heads: the lot's weighings generated.
+        {QStringLiteral("pesagem"),
+         [](SessaoCliente &s, const QStringList &a) {
+             s.naOrdem(arg(a, 0), [&](TF_OrdemCompraDetalhe &w) {
+                 detalhe::abreLote(w, arg(a, 1));
+                 s.barreira(1);
+                 s.acao(QStringLiteral("pesagem"),
+                        [&] { detalhe::geraPesagens(s, w, arg(a, 2), 1, 250); });
+             });
+         }},
+        // a new order typed and saved.
+        {QStringLiteral("nova"),
+         [](SessaoCliente &s, const QStringList &) {
+             TF_OrdemCompra *r = s.registro();
+             korva::userClick(r->B_Localiza);
+             s.aoAbrir(QStringLiteral("F_OrdemCompraDetalhe"), [&](korva::Form &f) {
+                 auto &w = static_cast<TF_OrdemCompraDetalhe &>(f);
+                 s.respondendo(korva::ModalResult::Yes, [&] {
+                     detalhe::preencheNovaOrdem(w);
+                     s.barreira(1);
+                     s.acao(QStringLiteral("grava"), [&] { detalhe::grava(w); });
+                 });
+                 detalhe::saiSemGravar(s, w);
+             });
+             s.respondendo(korva::ModalResult::No, [&] { korva::userClick(r->B_Novo); });
+         }},
+        // order: the order's card dragged to the day 15 + the client's index of the planner.
+        {QStringLiteral("cartao"),
+         [](SessaoCliente &s, const QStringList &a) {
+             TF_OrdemCompra *r = localiza(s, arg(a, 0));
+             s.barreira(1);
+             s.acao(QStringLiteral("arrasta"),
+                    [&] { arrastaCartao(r, arg(a, 0), 15 + s.indice()); });
+         }},
+        // seconds, first order, orders: the bench's mixed load, random orders and actions.
+        {QStringLiteral("carga"),
+         [](SessaoCliente &s, const QStringList &a) {
+             const qint64 fim = QDateTime::currentMSecsSinceEpoch() + 1000LL * arg(a, 0);
+             const int primeira = arg(a, 1);
+             const int quantas = arg(a, 2);
+             QRandomGenerator sorteio(quint32(1000 + s.indice()));
+             s.barreira(1);
+             while (QDateTime::currentMSecsSinceEpoch() < fim) {
+                 const int ordem = primeira + int(sorteio.bounded(quantas));
+                 int tipo = int(sorteio.bounded(10));
+                 // Items are added to pending orders only (a closed order's button is off).
+                 if (tipo < 4
+                     && localiza(s, ordem)->MainTable->fieldByName(QStringLiteral("Situação"))
+                                ->asString()
+                            != QLatin1String("PE"))
+                     tipo = 4;
+                 if (tipo < 4) {
+                     s.naOrdem(ordem, [&](TF_OrdemCompraDetalhe &w) {
+                         s.acao(QStringLiteral("item"), [&] {
+                             detalhe::novoItem(s, w, int(sorteio.bounded(3)) + 1,
+                                               int(sorteio.bounded(1, 30)),
+                                               QStringLiteral("18"), QStringLiteral("300"));
+                         });
+                         s.acao(QStringLiteral("grava"), [&] { detalhe::grava(w); });
+                     });
+                 } else if (tipo < 7) {
+                     TF_OrdemCompra *r = localiza(s, ordem);
+                     s.acao(QStringLiteral("fecha/reabre"),
+                            [&] { korva::userClick(r->SpeedButton1); });
+                     if (r->MainTable->state() != korva::DataSetState::Browse)
+                         r->MainTable->cancel();
+                 } else {
+                     TF_OrdemCompra *r = localiza(s, ordem);
+                     s.acao(QStringLiteral("arrasta"), [&] {
+                         arrastaCartao(r, ordem, 14 + int(sorteio.bounded(1, 10)));
+                     });
+                 }
+             }
+         }},
+    };
+    return tabela;
+}
+
+} // namespace
+
+bool executaRoteiro(const QString &nome, SessaoCliente &sessao, const QStringList &extras)
+{
+    const auto &tabela = roteiros();
+    const auto it = tabela.find(nome);
+    if (it == tabela.end())
+        return false;
+    it->second(sessao, extras);
+    return true;
+}
+
+} // namespace korva::concorrencia

@@ -1,0 +1,32 @@
+#pragma once
+
+// The data every scenario starts from: company 1 with its slaughter line, parameters, species,
+// owners, properties and destinations, and for each buyer the rows a buyer of company 1 has
+// (company access, employee row with every order right, approver of company 1). Orders, items
+// and lots are the scenario's own (`ordem`, `lote`).
+
+#include "controlador.h"
+
+#include <libpq-fe.h>
+
+#include <string>
+#include <vector>
+
+namespace korva::concorrencia::dados {
+
+// Empties what scenarios write and loads the base data for these buyers.
+void prepara(PGconn *conn, const std::vector<Comprador> &compradores);
+
+// An order of company 1, line 10, slaughtered `dias` days from the server's today, with a
+// payment term of 100 % and one item of species 1 (20 heads, 300 the arroba) when `comItem`.
+std::string ordem(int id, int dias, const std::string &situacao, bool comItem = true);
+
+// Lot `lote` of order `ordem`, slaughtered today and closed at the slaughter, with one complete
+// carcass line (20 heads, 5 000 kg at 300) and the 20 weighings behind it: ready for release.
+std::string loteLiberavel(int lote, int ordem);
+
+// Lot `lote` of order `ordem` planned for `previstas` heads, not slaughtered yet, without
+// weighings: ready for the weighing generator.
+std::string loteSemPesagens(int lote, int ordem, int previstas);
+
+} // namespace korva::concorrencia::dados

@@ -1,6 +1,8 @@
-// The SOAP engine against bare Qt XML loops, on a bench-only contract shaped like the service's
-// largest one (269 fields of every kind, every field set, contract fields pointing at small
-// stand-ins, two items per array). Run by hand:
+// The SOAP engine against bare Qt XML loops, on the transport-management service's own records:
+// writing AdicionarCarga with a filled CargaIntegracao (its 269 fields set, the records it names
+// filled one level down, two items per array), reading a BuscarCarga reply carrying one such
+// record, and reading a BuscarCTes page of 200 web-service CTe (each with its own fields set, the
+// records it names left out). Run by hand:
 //
 //   build/release/bench/korva_soap_bench
 //
@@ -9,6 +11,7 @@
 // that only collects element texts.
 #include "platform/net/soap_codec.h"
 #include "platform/net/soap_registry.h"
+#include "soap/bindings.h"
 
 #include <QCoreApplication>
 #include <QXmlStreamReader>
@@ -18,31 +21,34 @@
 
 #include <cstdio>
 
-const korva::soap::desc::Catalogue &soap_bench_catalogue();
-
 namespace {
 
 using namespace korva::soap;
 
-const desc::Binding &benchBinding()
+const desc::Binding &binding(const char *contract)
 {
-    static const desc::Binding *b = [] {
-        registerBinding(soap_bench_catalogue(), QStringLiteral("IBench"));
-        return InterfaceRegistry::instance().find(QStringLiteral("IBench"));
-    }();
-    return *b;
+    bindings::registerAll();
+    return *InterfaceRegistry::instance().find(QString::fromLatin1(contract));
 }
 
-const desc::Operation &op(const char *name)
+const desc::Operation &op(const char *contract, const char *name)
 {
-    const desc::Binding &b = benchBinding();
+    const desc::Binding &b = binding(contract);
     for (int i = 0; i < b.operationCount; ++i)
         if (qstrcmp(b.operations[i].name, name) == 0)
             return b.operations[i];
     std::abort();
 }
 
-Value sample(const desc::TypeRef &ref, int n)
+const desc::Type &type(const char *ns, const char *name)
+{
+    bindings::registerAll();
+    return *TypeRegistry::instance().find(ns, name);
+}
+
+// A value of the type with every field set; records below `depth` levels are left unset, so the
+// document has the size of a real load rather than of every record the service could nest.
+Value sample(const desc::TypeRef &ref, int n, int depth)
 {
     using desc::Kind;
     switch (ref.kind) {
@@ -59,30 +65,87 @@ Value sample(const desc::TypeRef &ref, int n)
         return QDateTime(QDate(2024, 5, 1), QTime(8, 30), Qt::OffsetFromUTC, -3 * 3600);
     case Kind::AnyType: return AnyValue{QStringLiteral("string"), QStringLiteral("x")};
     case Kind::Stream: return Stream{QByteArray(64, 'z')};
-    case Kind::Enum: return EnumValue{n % 3};
+    case Kind::Enum: {
+        const desc::Type *t = TypeRegistry::instance().find(ref);
+        return EnumValue{n % t->valueCount};
+    }
     case Kind::Contract: {
+        if (depth < 0)
+            return std::monostate{};
         const desc::Type *t = TypeRegistry::instance().find(ref);
         auto c = std::make_unique<Contract>(*t);
         for (int i = 0; i < t->fieldCount; ++i)
-            c->set(i, sample(t->fields[i].type, n + i));
+            if (Value v = sample(t->fields[i].type, n + i, depth - 1);
+                !std::holds_alternative<std::monostate>(v))
+                c->set(i, std::move(v));
         return c;
     }
     case Kind::Array: {
         const desc::Type *t = TypeRegistry::instance().find(ref);
+        if (t->item.kind == Kind::Contract && depth < 0)
+            return std::monostate{};
         auto a = std::make_unique<Array>(*t);
-        a->append(sample(t->item, n));
-        a->append(sample(t->item, n + 1));
+        a->append(sample(t->item, n, depth));
+        a->append(sample(t->item, n + 1, depth));
         return a;
     }
     }
     return {};
 }
 
-std::vector<Value> carga()
+const char *const kCargaNs = "Dominio.ObjetosDeValor.WebService.Carga";
+
+Value cargaIntegracao()
+{
+    return sample({desc::Kind::Contract, kCargaNs, "CargaIntegracao"}, 0, 1);
+}
+
+std::vector<Value> adicionarCarga()
 {
     std::vector<Value> v;
-    v.push_back(sample(op("Enviar").params[0].type, 0));
+    v.push_back(cargaIntegracao());
     return v;
+}
+
+// The reply of an operation carrying the envelope, as the service writes it: writing an
+// "operation" <Op>Response with the one parameter <Op>Result gives exactly that document.
+QByteArray replyOf(const desc::Binding &b, const desc::Operation &o, Value envelope)
+{
+    const QByteArray response = QByteArray(o.name) + "Response";
+    const QByteArray result = QByteArray(o.name) + "Result";
+    const desc::Param param{result.constData(), o.result, 0, nullptr};
+    const desc::Operation write{response.constData(), &param, 1, {desc::Kind::Contract, "", ""},
+                                nullptr};
+    std::vector<Value> params;
+    params.push_back(std::move(envelope));
+    return writeRequest(b, write, params);
+}
+
+QByteArray buscarCargaReply()
+{
+    auto envelope = std::make_unique<Contract>(
+        type("VIZ.WebService", "RetornoOfArrayOfCargaIntegracaoVQbIXuKl"));
+    auto cargas = std::make_unique<Array>(type(kCargaNs, "ArrayOfCargaIntegracao"));
+    cargas->append(cargaIntegracao());
+    envelope->set("Objeto", std::move(cargas));
+    envelope->set("Status", true);
+    return replyOf(binding("ICargas"), op("ICargas", "BuscarCarga"), std::move(envelope));
+}
+
+QByteArray buscarCTesReply()
+{
+    const char *const cteNs = "Dominio.ObjetosDeValor.WebService.CTe";
+    auto ctes = std::make_unique<Array>(type(cteNs, "ArrayOfCTe"));
+    for (int i = 0; i < 200; ++i)
+        ctes->append(sample({desc::Kind::Contract, cteNs, "CTe"}, i, 0));
+    auto page = std::make_unique<Contract>(type("VIZ.WebService", "PaginacaoOfCTepIzbOyUQ"));
+    page->set("Itens", std::move(ctes));
+    page->set("NumeroTotalDeRegistro", qint32(200));
+    auto envelope = std::make_unique<Contract>(
+        type("VIZ.WebService", "RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU"));
+    envelope->set("Objeto", std::move(page));
+    envelope->set("Status", true);
+    return replyOf(binding("ICTe"), op("ICTe", "BuscarCTes"), std::move(envelope));
 }
 
 // One element of the prepared document: what the bare writer loop writes.
@@ -136,15 +199,17 @@ QByteArray bareWrite(const std::vector<Node> &nodes)
 
 void BM_WriteEngine(benchmark::State &state)
 {
-    const auto params = carga();
+    const auto params = adicionarCarga();
     for (auto _ : state)
-        benchmark::DoNotOptimize(writeRequest(benchBinding(), op("Enviar"), params));
+        benchmark::DoNotOptimize(
+            writeRequest(binding("ICargas"), op("ICargas", "AdicionarCarga"), params));
 }
 BENCHMARK(BM_WriteEngine)->Unit(benchmark::kMicrosecond);
 
 void BM_WriteBareLoop(benchmark::State &state)
 {
-    const QByteArray engine = writeRequest(benchBinding(), op("Enviar"), carga());
+    const QByteArray engine =
+        writeRequest(binding("ICargas"), op("ICargas", "AdicionarCarga"), adicionarCarga());
     const auto nodes = nodesOf(engine);
     if (bareWrite(nodes) != engine) {
         state.SkipWithError("the bare loop does not write the identical document");
@@ -155,22 +220,15 @@ void BM_WriteBareLoop(benchmark::State &state)
 }
 BENCHMARK(BM_WriteBareLoop)->Unit(benchmark::kMicrosecond);
 
-QByteArray reply()
+void readEngine(benchmark::State &state, const char *contract, const char *operation,
+                const QByteArray &xml)
 {
-    return writeRequest(benchBinding(), op("BuscarResponse"), carga());
-}
-
-void BM_ReadEngine(benchmark::State &state)
-{
-    const QByteArray xml = reply();
     for (auto _ : state)
-        benchmark::DoNotOptimize(readResponse(benchBinding(), op("Buscar"), xml));
+        benchmark::DoNotOptimize(readResponse(binding(contract), op(contract, operation), xml));
 }
-BENCHMARK(BM_ReadEngine)->Unit(benchmark::kMicrosecond);
 
-void BM_ReadBareLoop(benchmark::State &state)
+void readBareLoop(benchmark::State &state, const QByteArray &xml)
 {
-    const QByteArray xml = reply();
     for (auto _ : state) {
         QXmlStreamReader r(xml);
         QStringList texts;
@@ -180,14 +238,44 @@ void BM_ReadBareLoop(benchmark::State &state)
         benchmark::DoNotOptimize(texts);
     }
 }
-BENCHMARK(BM_ReadBareLoop)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadCargaEngine(benchmark::State &state)
+{
+    readEngine(state, "ICargas", "BuscarCarga", buscarCargaReply());
+}
+BENCHMARK(BM_ReadCargaEngine)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadCargaBareLoop(benchmark::State &state)
+{
+    readBareLoop(state, buscarCargaReply());
+}
+BENCHMARK(BM_ReadCargaBareLoop)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadCTePageEngine(benchmark::State &state)
+{
+    readEngine(state, "ICTe", "BuscarCTes", buscarCTesReply());
+}
+BENCHMARK(BM_ReadCTePageEngine)->Unit(benchmark::kMillisecond);
+
+void BM_ReadCTePageBareLoop(benchmark::State &state)
+{
+    readBareLoop(state, buscarCTesReply());
+}
+BENCHMARK(BM_ReadCTePageBareLoop)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    std::printf("document: %lld bytes\n", static_cast<long long>(reply().size()));
+    std::printf("documents: AdicionarCarga %lld bytes, BuscarCarga reply %lld bytes, BuscarCTes "
+                "page %lld bytes\n",
+                static_cast<long long>(writeRequest(binding("ICargas"),
+                                                    op("ICargas", "AdicionarCarga"),
+                                                    adicionarCarga())
+                                           .size()),
+                static_cast<long long>(buscarCargaReply().size()),
+                static_cast<long long>(buscarCTesReply().size()));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -8,16 +8,18 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace korva::test {
 
 // A partner on 127.0.0.1 that records every request and answers a canned status and body,
-// optionally after a delay (for time-outs).
+// optionally after a delay (for time-outs), or what a responder makes of the request it got.
 class FakePartner
 {
 public:
@@ -41,17 +43,22 @@ public:
             int status;
             std::string body;
             std::chrono::milliseconds delay;
+            Responder responder;
+            Request request{req.method, req.path, {}, req.body};
+            for (const auto &[k, v] : req.headers)
+                request.headers.emplace(k, v);
             {
                 std::lock_guard lock(mutex_);
-                requests_.push_back({req.method, req.path, {}, req.body});
-                for (const auto &[k, v] : req.headers)
-                    requests_.back().headers.emplace(k, v);
+                requests_.push_back(request);
                 status = status_;
                 body = body_;
                 delay = delay_;
+                responder = responder_;
             }
             if (delay.count() > 0)
                 std::this_thread::sleep_for(delay);
+            if (responder)
+                std::tie(status, body) = responder(request);
             res.status = status;
             res.set_content(body, contentType_);
         };
@@ -80,6 +87,14 @@ public:
         body_ = body;
         contentType_ = contentType;
     }
+    // Answers every request with what the responder returns for it (status, body), in place of
+    // the canned answer; it runs on the server's thread.
+    using Responder = std::function<std::pair<int, std::string>(const Request &)>;
+    void respond(Responder responder)
+    {
+        std::lock_guard lock(mutex_);
+        responder_ = std::move(responder);
+    }
     void delay(std::chrono::milliseconds delay)
     {
         std::lock_guard lock(mutex_);
@@ -103,6 +118,7 @@ private:
     std::string body_ = R"({"status":"OK","message":"ok"})";
     std::string contentType_ = "application/json";
     std::chrono::milliseconds delay_{0};
+    Responder responder_;
     int port_ = 0;
 };
 

@@ -36,6 +36,34 @@ TEST(SoapBindings, RegisterInLoadOrderOnce)
               "http://tempuri.org/IMDFe/BuscarMDFes");
 }
 
+// The module's load registers the four transport-management bindings with every operation, and
+// every parameter and result type they reach can be found.
+TEST(SoapBindings, LoadRegistersAllTheTransportManagementOperations)
+{
+    bindings::registerAll();
+    const std::pair<const char *, int> expected[] = {
+        {"ICargas", 101}, {"INFe", 34}, {"ICTe", 42}, {"IMDFe", 11}};
+    int operations = 0;
+    for (const auto &[contract, count] : expected) {
+        const desc::Binding *b = InterfaceRegistry::instance().find(contract);
+        ASSERT_TRUE(b) << contract;
+        EXPECT_EQ(b->operationCount, count) << contract;
+        operations += b->operationCount;
+        for (int o = 0; o < b->operationCount; ++o) {
+            const desc::Operation &op = b->operations[o];
+            EXPECT_TRUE(TypeRegistry::instance().find(op.result)) << op.name;
+            for (int p = 0; p < op.paramCount; ++p) {
+                const desc::TypeRef &t = op.params[p].type;
+                if (t.kind == desc::Kind::Contract || t.kind == desc::Kind::Array
+                    || t.kind == desc::Kind::Enum) {
+                    EXPECT_TRUE(TypeRegistry::instance().find(t)) << op.name << "." << op.params[p].name;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(operations, 188);
+}
+
 TEST(SoapBindings, EnumerationCountsPerNamespace)
 {
     struct Case

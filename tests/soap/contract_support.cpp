@@ -4,6 +4,7 @@
 
 #include <QTimeZone>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <cstring>
 #include <limits>
@@ -54,7 +55,6 @@ public:
         return c;
     }
 
-private:
     // Null means "leave the field unset": a contract below the depth cut.
     Value value(const desc::TypeRef &type, int depth, int index, const QString &label)
     {
@@ -88,6 +88,7 @@ private:
         return std::monostate{};
     }
 
+private:
     Fill fill_;
     int maxDepth_;
 };
@@ -142,6 +143,13 @@ std::unique_ptr<Contract> filled(const desc::Type &type, Fill fill, int maxDepth
     return Filler(fill, maxDepth).contract(type, 0);
 }
 
+Value filledValue(const desc::TypeRef &type, Fill fill, int maxDepth)
+{
+    if (type.kind == Kind::Contract)
+        return filled(registered(type), fill, maxDepth);
+    return Filler(fill, maxDepth).value(type, 0, 0, u(type.name));
+}
+
 QString difference(const Value &a, const Value &b, const QString &path)
 {
     if (a.index() != b.index())
@@ -178,7 +186,7 @@ Value echo(const desc::TypeRef &type, Value &value, QByteArray *wire, const Read
     if (type.kind == Kind::Array)
         itemName = registered(type).itemName;
     const desc::Param param{"EcoResult", type, 0, itemName};
-    const desc::Operation write{"EcoResponse", &param, 1, {Kind::Contract, "", ""}};
+    const desc::Operation write{"EcoResponse", &param, 1, {Kind::Contract, "", ""}, nullptr};
     std::vector<Value> params;
     params.push_back(std::move(value));
     QByteArray message;
@@ -192,6 +200,79 @@ Value echo(const desc::TypeRef &type, Value &value, QByteArray *wire, const Read
     if (wire)
         *wire = message;
     return readResponse(ecoBinding(), readOperation(type), message, limits);
+}
+
+QByteArray replyOf(const desc::Operation &operation, Value &result)
+{
+    const QByteArray response = QByteArray(operation.name) + "Response";
+    const QByteArray resultName = QByteArray(operation.name) + "Result";
+    const char *itemName = nullptr;
+    if (operation.result.kind == Kind::Array)
+        itemName = registered(operation.result).itemName;
+    const desc::Param param{resultName.constData(), operation.result, 0, itemName};
+    const desc::Operation write{response.constData(), &param, 1, {Kind::Contract, "", ""},
+                                nullptr};
+    std::vector<Value> params;
+    params.push_back(std::move(result));
+    QByteArray message;
+    try {
+        message = writeRequest(ecoBinding(), write, params);
+    } catch (...) {
+        result = std::move(params[0]);
+        throw;
+    }
+    result = std::move(params[0]);
+    return message;
+}
+
+Value readParameter(const QByteArray &request, int index, const desc::TypeRef &type,
+                    const ReadLimits &limits)
+{
+    // Copies the parameter's attributes and content under EcoResult; the writer declares every
+    // namespace the copy uses, and the envelope's usual prefixes stay, since xsi:type values
+    // name their types through them.
+    const QString tns = ns::uri(desc::TargetNs);
+    QByteArray reply;
+    QXmlStreamWriter w(&reply);
+    w.writeStartDocument();
+    w.writeNamespace(QString::fromLatin1(ns::Envelope), QStringLiteral("s"));
+    w.writeNamespace(QString::fromLatin1(ns::SchemaInstance), QStringLiteral("i"));
+    w.writeNamespace(QString::fromLatin1(ns::Schema), QStringLiteral("xs"));
+    w.writeStartElement(QString::fromLatin1(ns::Envelope), QStringLiteral("Envelope"));
+    w.writeStartElement(QString::fromLatin1(ns::Envelope), QStringLiteral("Body"));
+    w.writeStartElement(tns, QStringLiteral("EcoResponse"));
+    QXmlStreamReader r(request);
+    int level = 0, param = -1;
+    bool copying = false;
+    while (!r.atEnd()) {
+        const auto t = r.readNext();
+        if (t == QXmlStreamReader::StartElement) {
+            ++level;
+            // Envelope 1, Body 2, the operation's wrapper 3, its parameters 4.
+            if (level == 4 && ++param == index) {
+                copying = true;
+                w.writeStartElement(tns, QStringLiteral("EcoResult"));
+            } else if (copying) {
+                w.writeStartElement(r.namespaceUri().toString(), r.name().toString());
+            } else {
+                continue;
+            }
+            for (const auto &a : r.attributes())
+                w.writeAttribute(a.namespaceUri().toString(), a.name().toString(),
+                                 a.value().toString());
+        } else if (t == QXmlStreamReader::EndElement) {
+            if (copying)
+                w.writeEndElement();
+            if (level-- == 4)
+                copying = false;
+        } else if (t == QXmlStreamReader::Characters && copying) {
+            w.writeCharacters(r.text().toString());
+        }
+    }
+    if (r.hasError() || param < index)
+        throw SoapError(QStringLiteral("the request has no readable parameter %1").arg(index));
+    w.writeEndDocument();
+    return readResponse(ecoBinding(), readOperation(type), reply, limits);
 }
 
 Value readEcho(const desc::TypeRef &type, const QByteArray &resultContent,

@@ -33,6 +33,10 @@ enum class Fill {
 // one made; deeper contract and contract-array fields are left unset.
 std::unique_ptr<Contract> filled(const desc::Type &type, Fill fill = Fill::Values, int maxDepth = 2);
 
+// A value of any declared type filled the same way: a contract as filled() makes it, an array
+// with two such items, a plain value as a field of its kind would hold it.
+Value filledValue(const desc::TypeRef &type, Fill fill = Fill::Values, int maxDepth = 2);
+
 // The path of the first difference between two values ("Veiculo.Reboques[1].Placa"), the
 // Specified flags included; empty when they are equal.
 QString difference(const Value &a, const Value &b, const QString &path);
@@ -45,6 +49,15 @@ Value echo(const desc::TypeRef &type, Value &value, QByteArray *wire = nullptr,
 // Reads the reply of `Eco` whose result element holds the given content.
 Value readEcho(const desc::TypeRef &type, const QByteArray &resultContent,
                const QString &extraNamespaces = {}, const ReadLimits &limits = {});
+
+// The reply of an operation whose result element holds the value, as the service writes it
+// (`<Op>Response` with `<Op>Result` in the target namespace). The value is left as it was.
+QByteArray replyOf(const desc::Operation &operation, Value &result);
+
+// Reads back the parameter at `index` of a request as the value of its type: its element and
+// content are moved into an echo reply and read by the engine's reader.
+Value readParameter(const QByteArray &request, int index, const desc::TypeRef &type,
+                    const ReadLimits &limits = {});
 
 // The reference to a declared contract, as a field would hold it.
 inline desc::TypeRef ref(const desc::Type &type)

@@ -30,6 +30,11 @@ const QStringList kShared{
 // The namespaces of CT-e documents, load integration records, orders and bookings.
 const QStringList kLoads{"WebService.Carga", "Embarcador.CTe", "WebService.CTe", "CTe",
                          "Embarcador.Documentos"};
+// The namespaces of load cancellations, groupings, summaries, fit-in loadings and manifests.
+const QStringList kOperationRecords{"WebService.CargaCancelamento", "WebService.Carga.Agrupamento",
+                                    "WebService.Carga.Resumo",
+                                    "WebService.Carregamento.EncaixeRetira", "MDFe",
+                                    "WebService.MDFe"};
 
 QString fullNs(const QString &part)
 {
@@ -52,7 +57,7 @@ const desc::Catalogue &catalogue()
 
 QList<const desc::Type *> sharedContracts()
 {
-    return declaredContracts(catalogue(), fullNamespaces(kShared + kLoads));
+    return declaredContracts(catalogue(), fullNamespaces(kShared + kLoads + kOperationRecords));
 }
 
 // A declared type by namespace part and name; fails the test when there is none.
@@ -315,6 +320,26 @@ const CountCase kCounts[] = {
     {"CTe", "Observacao", 2},
     {"Embarcador.Documentos", "Protocolos", 1},
     {"Embarcador.Documentos", "Documentacao", 13},
+    {"WebService.CargaCancelamento", "EnvioCancelamentoCarga", 16},
+    {"WebService.CargaCancelamento", "EnvioCancelamentoCTe", 9},
+    {"WebService.CargaCancelamento", "EnvioCancelamentoAverbacaoCTe", 8},
+    {"WebService.CargaCancelamento", "JustificativaCancelamento", 3},
+    {"WebService.CargaCancelamento", "CargaCancelamento", 5},
+    {"WebService.Carga.Agrupamento", "Agrupador", 7},
+    {"WebService.Carga.Agrupamento", "PedidoAgrupamento", 10},
+    {"WebService.Carga.Agrupamento", "Roteirizacao", 7},
+    {"WebService.Carga.Resumo", "Carga", 4},
+    {"WebService.Carga.Resumo", "Pedido", 4},
+    {"WebService.Carga.Resumo", "Documento", 4},
+    {"WebService.Carregamento.EncaixeRetira", "Carregamento", 9},
+    {"WebService.Carregamento.EncaixeRetira", "Pedido", 4},
+    {"WebService.Carregamento.EncaixeRetira", "Produto", 3},
+    {"MDFe", "CIOT", 2},
+    {"MDFe", "ValePedagio", 7},
+    {"WebService.MDFe", "MDFe", 16},
+    {"WebService.MDFe", "MDFeAquaviario", 12},
+    {"WebService.MDFe", "MDFeManual", 5},
+    {"WebService.MDFe", "ProtocoloMDFeManual", 1},
 };
 
 TEST_F(Contracts, FieldCountsAsTheServiceDefinesThem)
@@ -360,6 +385,11 @@ const NullableCase kNullables[] = {
     {"WebService.CTe", "CCe", "DataEmissao DataRetornoSefaz"},
     {"WebService.CTe", "Faturas", "DataEmissaoFatura SituacaoFatura"},
     {"WebService.CTe", "CTeFatura", "DataEmissaoFatura SituacaoFatura"},
+    {"WebService.CargaCancelamento", "EnvioCancelamentoCarga", "DataCancelamento"},
+    {"WebService.CargaCancelamento", "EnvioCancelamentoCTe", "DataAnulacao DataCancelamento DataRetornoSefaz"},
+    {"WebService.CargaCancelamento", "EnvioCancelamentoAverbacaoCTe", "DataRetorno"},
+    {"WebService.CargaCancelamento", "CargaCancelamento", "DataCancelamento"},
+    {"MDFe", "ValePedagio", "TipoCompra"},
 };
 
 // Every field of the ten booking types is required; no other field is.
@@ -387,7 +417,7 @@ TEST_F(Contracts, NullableAndRequiredFieldsExactlyAsListed)
         nullables += found.size();
         bookings += isBooking(*t);
     }
-    EXPECT_EQ(nullables, 22 + 40);
+    EXPECT_EQ(nullables, 22 + 40 + 7);
     EXPECT_EQ(bookings, 10);
 }
 
@@ -568,6 +598,33 @@ TEST_F(Contracts, SameNamedTypesOfOtherNamespacesStayApart)
          "SeguradoraAverbacao", 6, "NaoDefinido"},
         {"WebService.Carga", "Pedido", "TipoRateio", "Embarcador.Enumeradores",
          "TipoEmissaoCTeDocumentos", 6, "NaoInformado"},
+        // Cancellations, groupings, summaries, fit-in loadings and manifests.
+        {"WebService.Carregamento.EncaixeRetira", "Carregamento", "Pedidos",
+         "WebService.Carregamento.EncaixeRetira", "Pedido", 4, "CodigoIntegracao"},
+        {"WebService.Carregamento.EncaixeRetira", "Pedido", "Produtos",
+         "WebService.Carregamento.EncaixeRetira", "Produto", 3, "CodigoIntegracao"},
+        {"WebService.Carregamento.EncaixeRetira", "Carregamento", "Motorista", "Embarcador.Carga",
+         "Motorista", 30, "Ativo"},
+        {"WebService.Carga.Resumo", "Carga", "Pedidos", "WebService.Carga.Resumo", "Pedido", 4, "CTe"},
+        {"WebService.Carga.Resumo", "Pedido", "NFSe", "WebService.Carga.Resumo", "Documento", 4,
+         "ChaveCTe"},
+        {"WebService.Carga.Agrupamento", "PedidoAgrupamento", "NotasFiscal", "Embarcador.NFe",
+         "NotaFiscal", 90, "AliquotaICMS"},
+        {"WebService.CargaCancelamento", "EnvioCancelamentoCarga", "Justificativa",
+         "Embarcador.Financeiro", "Justificativa", 3, "Codigo"},
+        {"WebService.CargaCancelamento", "EnvioCancelamentoCarga", "JustificativaCancelamento",
+         "WebService.CargaCancelamento", "JustificativaCancelamento", 3, "Codigo"},
+        {"WebService.MDFe", "MDFeManual", "ListaValePedagio", "MDFe", "ValePedagio", 7,
+         "CNPJFornecedor"},
+        {"WebService.MDFe", "MDFeManual", "Motoristas", "Embarcador.Carga", "Motorista", 30, "Ativo"},
+        {"WebService.MDFe", "MDFe", "TransportadoraEmitente", "Embarcador.Pessoas", "Empresa", 19,
+         "Atividade"},
+        {"WebService.MDFe", "MDFeAquaviario", "TransportadoraEmitente", "", "Empresa", 37, "ANTT"},
+        {"WebService.MDFe", "MDFeAquaviario", "TerminaisOrigem", "Embarcador.Carga", "TerminalPorto",
+         12, nullptr},
+        {"MDFe", "ValePedagio", "TipoCompra", "Dominio.Enumeradores", "TipoCompraValePedagio", 4,
+         "Nenhum"},
+        {"WebService.MDFe", "MDFe", "StatusMDFe", "Dominio.Enumeradores", "StatusMDFe", 13, "Todos"},
     };
     for (const Case &c : cases) {
         const desc::Type &owner = declared(c.ownerNs, c.owner);
@@ -604,7 +661,9 @@ TEST_F(Contracts, SameNamedTypesOfOtherNamespacesStayApart)
         int fields;
     } pairs[] = {{"WebService.CTe", "CTeComplementar", 3}, {"Embarcador.CTe", "CTeComplementar", 1},
                  {"WebService.Carga", "Protocolos", 6}, {"Embarcador.Documentos", "Protocolos", 1},
-                 {"WebService.Carga", "CargaCancelamento", 6}};
+                 {"WebService.Carga", "CargaCancelamento", 6},
+                 {"WebService.CargaCancelamento", "CargaCancelamento", 5},
+                 {"WebService.Carga", "ValePedagio", 8}, {"MDFe", "ValePedagio", 7}};
     for (const auto &p : pairs) {
         const desc::Type &t = declared(p.ns, p.type);
         EXPECT_EQ(TypeRegistry::instance().find(t.ns, t.name), &t) << p.ns << " " << p.type;

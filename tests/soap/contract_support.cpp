@@ -63,6 +63,9 @@ public:
         case Kind::Int:
             return index % 2 ? std::numeric_limits<qint32>::min() : std::numeric_limits<qint32>::max();
         case Kind::Long: return qint64(3000000000LL) + index;
+        case Kind::Short: return qint32(index % 2 ? -32768 : 32767);
+        case Kind::UnsignedByte: return qint32(255);
+        case Kind::Xml: return XmlElement{QStringLiteral("<x:e xmlns:x=\"urn:eco\">%1</x:e>").arg(index)};
         case Kind::Boolean: return true;
         case Kind::Double: return 12345678901.5;
         case Kind::Decimal: return Decimal{QStringLiteral("-123456789012345678901.234567890")};
@@ -103,13 +106,13 @@ const desc::Binding &ecoBinding()
 {
     static const desc::Binding binding{"IEco", desc::TargetNs, "utf-8",
                                        "%tns%IEco/%operationName%", desc::Style::Document,
-                                       nullptr, 0};
+                                       nullptr, 0, false};
     return binding;
 }
 
 desc::Operation readOperation(const desc::TypeRef &type)
 {
-    return {"Eco", nullptr, 0, type};
+    return {"Eco", nullptr, 0, type, nullptr};
 }
 
 } // namespace

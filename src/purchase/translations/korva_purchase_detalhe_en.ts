@@ -63,7 +63,7 @@
     </message>
     <message>
         <location filename="../U_OrdemCompraDetalhe.ui" line="34"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1135"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1106"/>
         <source>Comprador</source>
         <translation>Buyer</translation>
     </message>
@@ -77,8 +77,8 @@
         <location filename="../U_OrdemCompraDetalhe.ui" line="557"/>
         <location filename="../U_OrdemCompraDetalhe.ui" line="835"/>
         <location filename="../U_OrdemCompraDetalhe.ui" line="861"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1116"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1252"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1087"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1144"/>
         <source>...</source>
         <translation>...</translation>
     </message>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <location filename="../U_OrdemCompraDetalhe.ui" line="443"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1584"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1447"/>
         <source>Geral</source>
         <translation>General</translation>
     </message>
@@ -264,7 +264,7 @@
         <location filename="../U_OrdemCompraDetalhe.ui" line="528"/>
         <location filename="../U_OrdemCompraDetalhe.ui" line="706"/>
         <location filename="../U_OrdemCompraDetalhe.ui" line="893"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1385"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1277"/>
         <source>Peso Vivo</source>
         <translation>Live weight</translation>
     </message>
@@ -377,8 +377,6 @@
     <message>
         <location filename="../U_OrdemCompraDetalhe.ui" line="900"/>
         <location filename="../U_OrdemCompraDetalhe.ui" line="937"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1029"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1164"/>
         <source>Alterar</source>
         <translation>Change</translation>
     </message>
@@ -394,10 +392,7 @@
     </message>
     <message>
         <location filename="../U_OrdemCompraDetalhe.ui" line="930"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1022"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1075"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1157"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1521"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1046"/>
         <source>Incluir</source>
         <translation>Add</translation>
     </message>
@@ -413,9 +408,7 @@
     </message>
     <message>
         <location filename="../U_OrdemCompraDetalhe.ui" line="944"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1082"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1171"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1528"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1053"/>
         <source>Excluir</source>
         <translation>Delete</translation>
     </message>
@@ -426,7 +419,7 @@
     </message>
     <message>
         <location filename="../U_OrdemCompraDetalhe.ui" line="951"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1407"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1299"/>
         <source>Cabeças</source>
         <translation>Head</translation>
     </message>
@@ -442,7 +435,7 @@
     </message>
     <message>
         <location filename="../U_OrdemCompraDetalhe.ui" line="991"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1057"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1028"/>
         <source>Código;Código;50;right</source>
         <translation>Código;Code;50;right</translation>
     </message>
@@ -487,319 +480,363 @@
         <translation>Discount &amp;table</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1023"/>
-        <source>Incluir Itens Tabela Desconto</source>
-        <translation>Add discount table items</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1030"/>
-        <source>Altera Itens Tabela Desconto</source>
-        <translation>Change discount table items</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1047"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1018"/>
         <source>Forma de &amp;Pagamento</source>
         <translation>&amp;Payment terms</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1057"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1028"/>
         <source>Descrição;Descrição;150;;readonly</source>
         <translation>Descrição;Description;150;;readonly</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1057"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1028"/>
         <source>DESCRICAO_FORMA_PAGAMENTO;Forma Pag.;70;;readonly</source>
         <translation>DESCRICAO_FORMA_PAGAMENTO;Payment;70;;readonly</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1057"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1028"/>
         <source>ESPECIE_TITULO;Espécie;60</source>
         <translation>ESPECIE_TITULO;Type;60</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1057"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1028"/>
         <source>Data;Data;80;;readonly;;;##/##/####</source>
         <translation>Data;Date;80;;readonly;;;##/##/####</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1057"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1028"/>
         <source>Percentual;Percentual;70;right</source>
         <translation>Percentual;Percentage;70;right</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1076"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1047"/>
         <source>Incluir forma de pagamento</source>
         <translation>Add payment term</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1083"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1054"/>
         <source>Excluir forma de pagamento</source>
         <translation>Delete payment term</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1095"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1597"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1066"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1460"/>
         <source>Transporte</source>
         <translation>Transport</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1102"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1073"/>
         <source>Transportadora</source>
         <translation>Carrier</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1134"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1105"/>
         <source>Frete a Cargo</source>
         <translation>Freight paid by</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1135"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1106"/>
         <source>Produtor</source>
         <translation>Producer</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1150"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1121"/>
         <source>Adiantamentos</source>
         <translation>Advances</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1158"/>
-        <source>Incluir adiantamento</source>
-        <translation>Add advance</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1165"/>
-        <source>Alterar adiantamento</source>
-        <translation>Change advance</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1172"/>
-        <source>Excluir adiantamento</source>
-        <translation>Delete advance</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1178"/>
-        <source>Título</source>
-        <translation>Bill</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1179"/>
-        <source>Gera Título</source>
-        <translation>Creates the bill</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1185"/>
-        <source>Recibo</source>
-        <translation>Receipt</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1186"/>
-        <source>Imprimir Recibo</source>
-        <translation>Print receipt</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1205"/>
-        <source>Total do Valor Adiantado:</source>
-        <translation>Total advanced:</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1216"/>
-        <source>Total a Deduzir do Acerto Final:</source>
-        <translation>Total to deduct from the final settlement:</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1232"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1571"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1124"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1434"/>
         <source>Recebimento</source>
         <translation>Receiving</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1239"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1131"/>
         <source>Ordem Recebimento</source>
         <translation>Receiving order</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1253"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1145"/>
         <source>Pesquisar Ordem de Recebimento</source>
         <translation>Search receiving order</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1265"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1157"/>
         <source>Vincular Recebimento</source>
         <translation>Link receiving</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1289"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1181"/>
         <source>Lotes Abate</source>
         <translation>Slaughter lots</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1296"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1297"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1188"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1189"/>
         <source>Altera Preços do Lote</source>
         <translation>Change lot prices</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1303"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1195"/>
         <source>Gerar Pesagem</source>
         <translation>Generate weighing</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1304"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1196"/>
         <source>Gera Pesagem das Carcaças</source>
         <translation>Generates the carcass weighing</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1311"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1203"/>
         <source>Imprimir Pesagem</source>
         <translation>Print weighing</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1312"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1204"/>
         <source>Imprime Romaneio de Abate</source>
         <translation>Prints the slaughter slip</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1318"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1319"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1210"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1211"/>
         <source>Alterar Classificação</source>
         <translation>Change grading</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1325"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1217"/>
         <source>Imprimir Acerto</source>
         <translation>Print settlement</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1330"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1222"/>
         <source>Impimir recibo único</source>
         <translation>Print single receipt</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1335"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1227"/>
         <source>Libera Faturamento</source>
         <translation>Release for invoicing</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1336"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1228"/>
         <source>Libera Ordem de Compra para o Faturamento.</source>
         <translation>Releases the purchase order for invoicing.</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1342"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1234"/>
         <source>Acerto</source>
         <translation>Settlement</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1343"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1235"/>
         <source>Acerto do lote</source>
         <translation>Lot settlement</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1350"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1242"/>
         <source>Valor Comissão</source>
         <translation>Commission amount</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1374"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1266"/>
         <source>Carcaças Abatidas</source>
         <translation>Carcasses slaughtered</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1395"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1287"/>
         <source>Valor Bruto</source>
         <translation>Gross amount</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1419"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1311"/>
         <source>Desconto</source>
         <translation>Discount</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1431"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1455"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1323"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1347"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1443"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1335"/>
         <source>Bônus Fidelidade</source>
         <translation>Loyalty bonus</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1467"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1359"/>
         <source>Bônus U.E.</source>
         <translation>EU bonus</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1479"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1371"/>
         <source>Valor Líquido</source>
         <translation>Net amount</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1498"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1390"/>
         <source>Observações Acerto</source>
         <translation>Settlement notes</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1514"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1406"/>
         <source>Contas Bancárias</source>
         <translation>Bank accounts</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1522"/>
-        <source>Incluir conta do favorecido</source>
-        <translation>Add payee account</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1529"/>
-        <source>Excluir conta do favorecido</source>
-        <translation>Delete payee account</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1546"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1409"/>
         <source>API Integração</source>
         <translation>Integration API</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1550"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1413"/>
         <source>Ordem Compra Origem</source>
         <translation>Source purchase order</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1567"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1430"/>
         <source>Observação</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1611"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1474"/>
         <source>Monitoramento</source>
         <translation>Monitoring</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1618"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1481"/>
         <source>Inserir Solicitação de Monitoramento</source>
         <translation>Add monitoring request</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1624"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1487"/>
         <source>Consultar Solicitação de Monitoramento</source>
         <translation>Check monitoring request</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1647"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1510"/>
         <source>Guia Recolhimento ICMS</source>
         <translation>ICMS payment slip</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1664"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1527"/>
         <source>&amp;Cartão Assinatura</source>
         <translation>&amp;Signature card</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1665"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1528"/>
         <source>Visualizar o cartão de assinatura do pecuarista</source>
         <translation>Show the rancher&apos;s signature card</translation>
+    </message>
+</context>
+<context>
+    <name>TCP_OrdemCompraDetalheAdiantamentos</name>
+    <message>
+        <location filename="../U_OrdemCompraDetalheAdiantamentos.ui" line="12"/>
+        <source>Incluir</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheAdiantamentos.ui" line="13"/>
+        <source>Incluir adiantamento</source>
+        <translation>Add advance</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheAdiantamentos.ui" line="19"/>
+        <source>Alterar</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheAdiantamentos.ui" line="20"/>
+        <source>Alterar adiantamento</source>
+        <translation>Change advance</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheAdiantamentos.ui" line="26"/>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheAdiantamentos.ui" line="27"/>
+        <source>Excluir adiantamento</source>
+        <translation>Delete advance</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheAdiantamentos.ui" line="33"/>
+        <source>Título</source>
+        <translation>Bill</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheAdiantamentos.ui" line="34"/>
+        <source>Gera Título</source>
+        <translation>Creates the bill</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheAdiantamentos.ui" line="40"/>
+        <source>Recibo</source>
+        <translation>Receipt</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheAdiantamentos.ui" line="41"/>
+        <source>Imprimir Recibo</source>
+        <translation>Print receipt</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheAdiantamentos.ui" line="60"/>
+        <source>Total do Valor Adiantado:</source>
+        <translation>Total advanced:</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheAdiantamentos.ui" line="71"/>
+        <source>Total a Deduzir do Acerto Final:</source>
+        <translation>Total to deduct from the final settlement:</translation>
+    </message>
+</context>
+<context>
+    <name>TCP_OrdemCompraDetalheContasBancarias</name>
+    <message>
+        <location filename="../U_OrdemCompraDetalheContasBancarias.ui" line="12"/>
+        <source>Incluir</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheContasBancarias.ui" line="13"/>
+        <source>Incluir conta do favorecido</source>
+        <translation>Add payee account</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheContasBancarias.ui" line="19"/>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheContasBancarias.ui" line="20"/>
+        <source>Excluir conta do favorecido</source>
+        <translation>Delete payee account</translation>
+    </message>
+</context>
+<context>
+    <name>TCP_OrdemCompraDetalheTabelaDesconto</name>
+    <message>
+        <location filename="../U_OrdemCompraDetalheTabelaDesconto.ui" line="18"/>
+        <source>Incluir</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheTabelaDesconto.ui" line="19"/>
+        <source>Incluir Itens Tabela Desconto</source>
+        <translation>Add discount table items</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheTabelaDesconto.ui" line="25"/>
+        <source>Alterar</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheTabelaDesconto.ui" line="26"/>
+        <source>Altera Itens Tabela Desconto</source>
+        <translation>Change discount table items</translation>
     </message>
 </context>
 <context>
@@ -863,313 +900,197 @@
 <context>
     <name>TF_OrdemCompraDetalhe</name>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="957"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="918"/>
         <source>Valor Bruto</source>
         <translation>Gross Value</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="957"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="918"/>
         <source>Valor Total</source>
         <translation>Total Value</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="878"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="883"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="889"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="894"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="844"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="850"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="855"/>
         <source>&amp;Adiciona</source>
         <translation>&amp;Adds</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="134"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="170"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="130"/>
         <source>Data Pagamento</source>
         <translation>Payment date</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="134"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="170"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="130"/>
         <source>Valor</source>
         <translation>Amount</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="135"/>
         <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="584"/>
         <source>Tipo</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="135"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="162"/>
-        <source>Favorecido</source>
-        <translation>Payee</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="136"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="159"/>
-        <source>Banco</source>
-        <translation>Bank</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="136"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="160"/>
-        <source>Agência</source>
-        <translation>Branch</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="137"/>
-        <source>Conta Corrente</source>
-        <translation>Checking account</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="137"/>
-        <source>Deduzir</source>
-        <translation>Deduct</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="138"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="114"/>
         <source>Número</source>
         <translation>Number</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="138"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="114"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="139"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="115"/>
         <location filename="../U_OrdemCompraDetalheLotes.cpp" line="226"/>
         <source>Procedência</source>
         <translation>Origin</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="140"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="116"/>
         <source>Transportadora</source>
         <translation>Carrier</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="141"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="117"/>
         <source>Placa</source>
         <translation>Plate</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="141"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="117"/>
         <source>Conferente</source>
         <translation>Checker</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="142"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="118"/>
         <source>Observação</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="142"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="118"/>
         <source>Cabeças</source>
         <translation>Head</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="143"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="148"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="119"/>
         <location filename="../U_OrdemCompraDetalheLotes.cpp" line="70"/>
         <location filename="../U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="133"/>
         <source>Espécie</source>
         <translation>Species</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="143"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="119"/>
         <source>Quantidade</source>
         <translation>Quantity</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="149"/>
-        <source>Classificação</source>
-        <translation>Grading</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="150"/>
-        <source>Peso Inicial</source>
-        <translation>Initial weight</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="150"/>
-        <source>Peso Final</source>
-        <translation>Final weight</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="151"/>
-        <source>Tipificação</source>
-        <translation>Typification</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="152"/>
-        <source>Descrição Tipificação</source>
-        <translation>Typification description</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="153"/>
-        <source>Qualidade</source>
-        <translation>Quality</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="154"/>
-        <source>% Desconto</source>
-        <translation>% Discount</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="155"/>
-        <source>Data Alteração</source>
-        <translation>Changed on</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="156"/>
-        <source>Usuário Alteração</source>
-        <translation>Changed by</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="157"/>
-        <source>Data Criação</source>
-        <translation>Created on</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="158"/>
-        <source>Usuário Criação</source>
-        <translation>Created by</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="159"/>
-        <source>Descrição</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="160"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="161"/>
-        <source>DV</source>
-        <translation>Check digit</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="161"/>
-        <source>Conta</source>
-        <translation>Account</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="162"/>
-        <source>Tipo Conta</source>
-        <translation>Account type</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="163"/>
-        <source>CNPJ/CPF</source>
-        <translation>Tax ID</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="164"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="124"/>
         <source>Propriedade</source>
         <translation>Property</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="165"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="125"/>
         <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="574"/>
         <source>Solicitação</source>
         <translation>Request</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="166"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="126"/>
         <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="575"/>
         <source>Data Solicitação</source>
         <translation>Request date</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="167"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="127"/>
         <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="576"/>
         <source>Situação Solicitação</source>
         <translation>Request status</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="168"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="128"/>
         <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="578"/>
         <source>Situação Monitoramento</source>
         <translation>Monitoring status</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="169"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="129"/>
         <source>Nota Entrada</source>
         <translation>Receiving invoice</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="169"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="129"/>
         <source>Guia</source>
         <translation>Slip</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="454"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="423"/>
         <source>Desconto Livre</source>
         <translation>Free discount</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="455"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="424"/>
         <source>Funrural Livre</source>
         <translation>Funrural exempt</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="530"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="499"/>
         <location filename="../U_OrdemCompraDetalheCabecalho.cpp" line="301"/>
         <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="405"/>
         <source>O Código selecionado não é um pecuarista válido! </source>
         <translation>The code selected is not a valid rancher! </translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="655"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="624"/>
         <source>Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal de Entrada. Deseja Atualizar?</source>
         <translation>The weighing and the receiving invoice have different weights. Update?</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="879"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="884"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="890"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="845"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="851"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Modify</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="880"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="885"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="891"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="895"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="846"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="852"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="856"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="898"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="859"/>
         <source>&amp;Detalhe</source>
         <translation>&amp;Detail</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="998"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="956"/>
         <source>Fecha Ordem Compra</source>
         <translation>Closes the purchase order</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="999"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="957"/>
         <source>Cancela Aprovação</source>
         <translation>Cancels the approval</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="1000"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="958"/>
         <source>Aprova Ordem Compra</source>
         <translation>Approves the purchase order</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="1013"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="1021"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="971"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="979"/>
         <source>Desfazer fechamento</source>
         <translation>Undo close</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="1033"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="991"/>
         <source>Desfazer aprovação</source>
         <translation>Undo approval</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="1054"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="1012"/>
         <source>Desfazer cancelamento</source>
         <translation>Undo cancellation</translation>
     </message>
@@ -1730,6 +1651,171 @@
         <location filename="../U_OrdemCompraItens.ui" line="112"/>
         <source>Justificativa</source>
         <translation>Justification</translation>
+    </message>
+</context>
+<context>
+    <name>TP_OrdemCompraDetalheAdiantamentos</name>
+    <message>
+        <location filename="../U_OrdemCompraDetalheAdiantamentos.cpp" line="88"/>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Adds</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheAdiantamentos.cpp" line="90"/>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheAdiantamentos.cpp" line="92"/>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheAdiantamentos.cpp" line="98"/>
+        <source>Data Pagamento</source>
+        <translation>Payment date</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheAdiantamentos.cpp" line="98"/>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheAdiantamentos.cpp" line="99"/>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheAdiantamentos.cpp" line="99"/>
+        <source>Favorecido</source>
+        <translation>Payee</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheAdiantamentos.cpp" line="100"/>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheAdiantamentos.cpp" line="100"/>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheAdiantamentos.cpp" line="101"/>
+        <source>Conta Corrente</source>
+        <translation>Checking account</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheAdiantamentos.cpp" line="101"/>
+        <source>Deduzir</source>
+        <translation>Deduct</translation>
+    </message>
+</context>
+<context>
+    <name>TP_OrdemCompraDetalheContasBancarias</name>
+    <message>
+        <location filename="../U_OrdemCompraDetalheContasBancarias.cpp" line="70"/>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheContasBancarias.cpp" line="70"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheContasBancarias.cpp" line="71"/>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheContasBancarias.cpp" line="71"/>
+        <location filename="../U_OrdemCompraDetalheContasBancarias.cpp" line="72"/>
+        <source>DV</source>
+        <translation>Check digit</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheContasBancarias.cpp" line="72"/>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheContasBancarias.cpp" line="73"/>
+        <source>Tipo Conta</source>
+        <translation>Account type</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheContasBancarias.cpp" line="73"/>
+        <source>Favorecido</source>
+        <translation>Payee</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheContasBancarias.cpp" line="74"/>
+        <source>CNPJ/CPF</source>
+        <translation>Tax ID</translation>
+    </message>
+</context>
+<context>
+    <name>TP_OrdemCompraDetalheTabelaDesconto</name>
+    <message>
+        <location filename="../U_OrdemCompraDetalheTabelaDesconto.cpp" line="54"/>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheTabelaDesconto.cpp" line="55"/>
+        <source>Classificação</source>
+        <translation>Grading</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheTabelaDesconto.cpp" line="56"/>
+        <source>Peso Inicial</source>
+        <translation>Initial weight</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheTabelaDesconto.cpp" line="56"/>
+        <source>Peso Final</source>
+        <translation>Final weight</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheTabelaDesconto.cpp" line="57"/>
+        <source>Tipificação</source>
+        <translation>Typification</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheTabelaDesconto.cpp" line="58"/>
+        <source>Descrição Tipificação</source>
+        <translation>Typification description</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheTabelaDesconto.cpp" line="59"/>
+        <source>Qualidade</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheTabelaDesconto.cpp" line="60"/>
+        <source>% Desconto</source>
+        <translation>% Discount</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheTabelaDesconto.cpp" line="61"/>
+        <source>Data Alteração</source>
+        <translation>Changed on</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheTabelaDesconto.cpp" line="62"/>
+        <source>Usuário Alteração</source>
+        <translation>Changed by</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheTabelaDesconto.cpp" line="63"/>
+        <source>Data Criação</source>
+        <translation>Created on</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheTabelaDesconto.cpp" line="64"/>
+        <source>Usuário Criação</source>
+        <translation>Created by</translation>
     </message>
 </context>
 </TS>

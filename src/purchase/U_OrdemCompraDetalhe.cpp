@@ -109,12 +109,6 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QObject *owner) : TF_DetailGrid5(ow
     });
 
     // The item and payment-term grids declare their columns in the design.
-    DBGridRecebimento->setColumns({{"Número", tr("Número"), 70}, {"Data", tr("Data"), 90},
-                                   {"Procedência", tr("Procedência"), 150},
-                                   {"Transportadora", tr("Transportadora"), 150},
-                                   {"Placa", tr("Placa"), 70}, {"Conferente", tr("Conferente"), 110},
-                                   {"Observação", tr("Observação"), 200}, {"Cabeças", tr("Cabeças"), 60}});
-    DBGridGadoRecebido->setColumns({{"Espécie", tr("Espécie"), 160}, {"Quantidade", tr("Quantidade"), 80}});
     defineLotes();
     defineMenus();
     definePesagem();
@@ -134,7 +128,16 @@ void TF_OrdemCompraDetalhe::criaPaginas()
     paginaAdiantamentos_ = new TP_OrdemCompraDetalheAdiantamentos(TabSheet5, *this);
     paginaTabelaDesconto_ = new TP_OrdemCompraDetalheTabelaDesconto(tabTabelaDesconto, *this);
     paginaContasBancarias_ = new TP_OrdemCompraDetalheContasBancarias(tabContaBancaria, *this);
+    paginaRecebimentos_ = new TP_OrdemCompraDetalheRecebimentos(TabSheet9, *this);
     registerComponents();
+
+    // What one tab does to another.
+    // A released lot refuses a receiving-order link.
+    connect(this, &TF_OrdemCompraDetalhe::LiberacaoFaturamentoAlterada, paginaRecebimentos_,
+            [this] { paginaRecebimentos_->AtualizaBotaoVinculoRecebimento(false); });
+    // A link changes the species of the order's invoices.
+    connect(paginaRecebimentos_, &TP_OrdemCompraDetalheRecebimentos::VinculoRecebimentoAlterado,
+            this, [this] { reabre(Q_EspecieGado, "ID_ORDEM_COMPRA_GADO", numeroOrdem()); });
 }
 
 TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe()
@@ -394,8 +397,9 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
     const bool validade = inteiro(oc, "UTILIZA_VALIDADE_OC") == 1;
     korva::setVisible(lblValidade, validade);
     korva::setVisible(txtValidade, validade);
-    korva::setVisible(pnlOrdemRecebimento, ValorConfiguracao(QStringLiteral("UTILIZA_ORDEM_RECEBIMENTO")).toInt() == 1);
-    AtualizaBotaoVinculoRecebimento(false);
+    paginaRecebimentos_->MostraVinculo(
+        ValorConfiguracao(QStringLiteral("UTILIZA_ORDEM_RECEBIMENTO")).toInt() == 1);
+    paginaRecebimentos_->AtualizaBotaoVinculoRecebimento(false);
 
     // 5-6. Billing switch, purchase parameters, live-weight tabs.
     gera_faturamento_ordem_compra = ValorConfiguracao(QStringLiteral("gera_faturamento_ordem_compra")).toInt();
@@ -744,12 +748,7 @@ void TF_OrdemCompraDetalhe::PageControl2Change(int)
     if (pagina == TabSheet2) {
         AtivaQuery();
     } else if (pagina == TabSheet9) {
-        reabre(Q_Recebimento, "ID_ORDEM_COMPRA_GADO", chave);
-        reabre(Q_GadoRecebido, "ID_RECEBIMENTO_GADO",
-               Q_Recebimento.isEmpty()
-                   ? QVariant()
-                   : Q_Recebimento.fieldByName(QStringLiteral("id_recebimento_gado"))->value());
-        habilitaMenuRecebimento();
+        paginaRecebimentos_->Abre();
     } else if (pagina == TabSheet5) {
         paginaAdiantamentos_->Abre();
     } else if (pagina == TabSheet12) {
@@ -843,12 +842,6 @@ void TF_OrdemCompraDetalhe::defineMenus()
     entrada(PopupMenu2, Modifica1, "Modifica1", tr("&Modifica"), enter, SpeedButton11);
     entrada(PopupMenu2, Exclui1, "Exclui1", tr("&Exclui"), del, SpeedButton13);
 
-    // Receipts are made at the receiving; their entries only follow the received cattle.
-    menu(PopupMenuRecebimento, "PopupMenuRecebimento", DBGridRecebimento);
-    entrada(PopupMenuRecebimento, Adiciona3, "Adiciona3", tr("&Adiciona"), ins, nullptr);
-    entrada(PopupMenuRecebimento, Modifica3, "Modifica3", tr("&Modifica"), enter, nullptr);
-    entrada(PopupMenuRecebimento, Exclui3, "Exclui3", tr("&Exclui"), del, nullptr);
-
     menu(PopupMenuFormaPagamento, "PopupMenuFormaPagamento", DBGrid14);
     entrada(PopupMenuFormaPagamento, Adiciona5, "Adiciona5", tr("&Adiciona"), ins, SpeedButton15);
     entrada(PopupMenuFormaPagamento, Exclui5, "Exclui5", tr("&Exclui"), del, SpeedButton16);
@@ -857,13 +850,6 @@ void TF_OrdemCompraDetalhe::defineMenus()
     entrada(PopupMenuLote, Detalhe1, "Detalhe1", tr("&Detalhe"), {}, nullptr);
     korva::events(Detalhe1).onClick = [this](QObject *sender) { SpeedButton39Click(sender); };
     cxGrid2->onDblClick = [this](QObject *sender) { SpeedButton39Click(sender); };
-}
-
-void TF_OrdemCompraDetalhe::habilitaMenuRecebimento()
-{
-    const bool recebido = Q_GadoRecebido.isActive() && !Q_GadoRecebido.isEmpty();
-    for (QAction *a : {Adiciona3, Modifica3, Exclui3})
-        korva::setEnabled(a, recebido);
 }
 
 void TF_OrdemCompraDetalhe::SpeedButton39Click(QObject *)

@@ -4,6 +4,7 @@
 #include "U_OrdemCompraDetalheAdiantamentos.h"
 #include "U_OrdemCompraDetalheContasBancarias.h"
 #include "U_OrdemCompraDetalhePagina.h"
+#include "U_OrdemCompraDetalheRecebimentos.h"
 #include "U_OrdemCompraDetalheTabelaDesconto.h"
 #include "itens_ordem_compra.h"
 
@@ -85,10 +86,6 @@ public:
     korva::UpdateSql UpdContratoVenda;
 
     // ---- read-only sets shown in the window
-    korva::Query Q_Recebimento;
-    korva::DataSourceComponent DS_Recebimento{this, "DS_Recebimento", &Q_Recebimento};
-    korva::Query Q_GadoRecebido;
-    korva::DataSourceComponent DS_GadoRecebido{this, "DS_GadoRecebido", &Q_GadoRecebido};
     korva::Query Q_EspecieGado;
     korva::Query Q_EspecieGadoPauta;
     korva::Query Q_PropriedadeRural;
@@ -229,6 +226,11 @@ public slots:
     {
         return paginaContasBancarias_;
     }
+    TP_OrdemCompraDetalheRecebimentos *paginaRecebimentos() const { return paginaRecebimentos_; }
+
+signals:
+    // A lot was released for invoicing or its release undone.
+    void LiberacaoFaturamentoAlterada();
 
 protected:
     // ---- what the pages may reach of the order (IOrdemCompraDetalhe)
@@ -371,10 +373,6 @@ private:
     // ---- the line grids' pop-up menus: each entry clicks its tab's button and is enabled
     // with it; the receipts' entries follow the received cattle.
 public:
-    korva::PopupMenu *PopupMenuRecebimento = nullptr;
-    QAction *Adiciona3 = nullptr;
-    QAction *Modifica3 = nullptr;
-    QAction *Exclui3 = nullptr;
     korva::PopupMenu *PopupMenuFormaPagamento = nullptr;
     QAction *Adiciona5 = nullptr;
     QAction *Exclui5 = nullptr;
@@ -388,7 +386,6 @@ public slots:
 
 private:
     void defineMenus();
-    void habilitaMenuRecebimento();
 
     // ---- carcass weighing of the current lot (U_OrdemCompraDetalhePesagem.cpp)
 public:
@@ -418,30 +415,20 @@ private:
     TP_OrdemCompraDetalheAdiantamentos *paginaAdiantamentos_ = nullptr;
     TP_OrdemCompraDetalheTabelaDesconto *paginaTabelaDesconto_ = nullptr;
     TP_OrdemCompraDetalheContasBancarias *paginaContasBancarias_ = nullptr;
+    TP_OrdemCompraDetalheRecebimentos *paginaRecebimentos_ = nullptr;
 
     // ---- receiving-order link, receiving property and property monitoring
-    //      (U_OrdemCompraDetalheRecebimento.cpp)
+    //      (U_OrdemCompraDetalheRecebimento.cpp; the link is the receipts page's)
 public:
     korva::Query Q_Monitoramento;
     korva::DataSourceComponent DS_Monitoramento{this, "DS_Monitoramento", &Q_Monitoramento};
 
-    // What the receiving-order toggle does next. Kept beside its caption so a translated
-    // caption never changes what a click does.
-    enum class ModoVinculo { Vincular, Desfazer };
-    ModoVinculo vModoVinculoRecebimento = ModoVinculo::Vincular;
-
-    // Caption and enabled state of the toggle; false when a released lot refuses the link.
-    bool AtualizaBotaoVinculoRecebimento(bool mostraMensagem);
-    void VinculaOrdemRecebimento(double idOrdemCompra, const QVariant &idOrdemRecebimento);
     void HabilitaMonitoramento();
     void AtualizaBotoesMonitoramento();
     // The SQL of the monitoring list and its update object, and the request dialog.
     void CriaMonitoramento();
 
 public slots:
-    void DBEditOrdemRecebimentoExit(QObject *sender);
-    void bPesquisaOrdemRecebimentoClick(QObject *sender);
-    void b_vincularOrdemRecebimentoClick(QObject *sender);
     void btnPecuaristaRecebClick(QObject *sender);
     void edtPecuaristaRecebExit(QObject *sender);
     void edtPecuaristaRecebKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
@@ -452,8 +439,6 @@ public slots:
     void btnAtualizaSolicitacaoClick(QObject *sender);
 
 private:
-    void defineVinculoRecebimento(ModoVinculo modo);
-    void copiaDadosRecebimento();
     void gravaClausulaPropriedades(int chave, double principal, double recebimento);
     void Q_OrdemCompraMonitoramentoAfterInsert(korva::DataSet &dataSet);
     void Q_OrdemCompraMonitoramentoAfterPost(korva::DataSet &dataSet);

@@ -182,27 +182,6 @@ void TF_OrdemCompraDetalhe::defineDados()
 void TF_OrdemCompraDetalhe::defineDadosConsulta()
 {
 
-    configura(Q_Recebimento, "Q_Recebimento", {
-        QStringLiteral("select /*PRG# 3362*/ r.id_recebimento_gado, r.numero_recebimento \"Número\","),
-        QStringLiteral("       r.data_recebimento \"Data\", r.procedencia \"Procedência\","),
-        QStringLiteral("       t.razao_social \"Transportadora\", r.placa_caminhao \"Placa\","),
-        QStringLiteral("       r.conferente \"Conferente\", substr(r.observacao, 1, 100) \"Observação\","),
-        QStringLiteral("       (select coalesce(sum(i.quantidade), 0) from korva_pec.item_recebimento_gado i"),
-        QStringLiteral("         where i.id_recebimento_gado = r.id_recebimento_gado) \"Cabeças\""),
-        QStringLiteral("  from korva_pec.recebimento_gado r"),
-        QStringLiteral("  left join korva_ven.transportadora t on t.sequencial_transportadora = r.sequencial_transportadora"),
-        QStringLiteral(" where r.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
-        QStringLiteral(" order by r.numero_recebimento"),
-    });
-
-    configura(Q_GadoRecebido, "Q_GadoRecebido", {
-        QStringLiteral("select /*PRG# 3362*/ e.descricao \"Espécie\", sum(i.quantidade) \"Quantidade\""),
-        QStringLiteral("  from korva_pec.item_recebimento_gado i"),
-        QStringLiteral("  join korva_pec.especie_gado e on e.id_especie_gado = i.id_especie_gado"),
-        QStringLiteral(" where i.id_recebimento_gado = :ID_RECEBIMENTO_GADO"),
-        QStringLiteral(" group by e.descricao"),
-        QStringLiteral(" order by e.descricao"),
-    });
 
     configura(Q_EspecieGado, "Q_EspecieGado", {
         QStringLiteral("select distinct /*PRG# 3362*/ e.id_especie_gado, e.descricao"),

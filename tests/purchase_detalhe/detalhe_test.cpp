@@ -41,7 +41,7 @@ TEST_F(DetalheTest, AlterOpensTheOrderWithItsTabsAndTheSessionGeneratesLotPrices
         }
         EXPECT_TRUE(w.paginaAdiantamentos()->Q_Adiantamento.isActive());
         EXPECT_TRUE(w.paginaAdiantamentos()->Q_Total_Adiantamento.isActive());
-        EXPECT_TRUE(w.Q_Recebimento.isActive());
+        EXPECT_TRUE(w.paginaRecebimentos()->Q_Recebimento.isActive());
         EXPECT_EQ(w.paginaAdiantamentos()->txtTotalAdiantado->text(), "0,00");
     });
     EXPECT_TRUE(aberta);
@@ -179,7 +179,7 @@ TEST_F(DetalheTest, TabsShowByTheParameters)
             aba(w.PageControl1, w.TabPesoVivo);
             aba(w.PageControl1, w.TabPesoVivoLote);
             aba(w.PageControl2, w.tabApiIntegracao);
-            visiveis += w.pnlOrdemRecebimento->isHidden() ? '0' : '1';
+            visiveis += w.paginaRecebimentos()->pnlOrdemRecebimento->isHidden() ? '0' : '1';
             aba(w.PageControl2, w.TabSheet12);
             aba(w.pcLotePreco, w.TabSheetPesoVivo);
             EXPECT_EQ(visiveis, c.visiveis);

@@ -210,7 +210,7 @@ TEST_F(DetalheItensTest, LineGridMenusFollowTheirButtons)
         EXPECT_EQ(korva::popupMenu(w.DBGrid14), w.PopupMenuFormaPagamento);
         EXPECT_EQ(korva::popupMenu(w.paginaAdiantamentos()->DBGrid15),
                   w.paginaAdiantamentos()->PopupMenuAdiantamento);
-        EXPECT_EQ(korva::popupMenu(w.DBGridRecebimento), w.PopupMenuRecebimento);
+        EXPECT_EQ(korva::popupMenu(w.paginaRecebimentos()->DBGridRecebimento), w.paginaRecebimentos()->PopupMenuRecebimento);
         EXPECT_EQ(korva::popupMenu(w.cxGrid2), w.PopupMenuLote);
         const struct
         {
@@ -251,7 +251,7 @@ TEST_F(DetalheItensTest, TheReceiptMenuIsOffWhileNoCattleWasReceived)
                  "id_recebimento_gado, id_especie_gado, quantidade) VALUES (1, 1, 1, 20)");
         altera(1, [&](TF_OrdemCompraDetalhe &w) {
             w.PageControl2->setCurrentWidget(w.TabSheet9);
-            for (QAction *a : {w.Adiciona3, w.Modifica3, w.Exclui3})
+            for (QAction *a : {w.paginaRecebimentos()->Adiciona3, w.paginaRecebimentos()->Modifica3, w.paginaRecebimentos()->Exclui3})
                 EXPECT_EQ(a->isEnabled(), recebido) << a->objectName().toStdString();
         });
     }

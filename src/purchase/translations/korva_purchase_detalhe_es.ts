@@ -78,7 +78,6 @@
         <location filename="../U_OrdemCompraDetalhe.ui" line="835"/>
         <location filename="../U_OrdemCompraDetalhe.ui" line="861"/>
         <location filename="../U_OrdemCompraDetalhe.ui" line="1087"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1144"/>
         <source>...</source>
         <translation>...</translation>
     </message>
@@ -216,7 +215,7 @@
     </message>
     <message>
         <location filename="../U_OrdemCompraDetalhe.ui" line="443"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1447"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1393"/>
         <source>Geral</source>
         <translation>General</translation>
     </message>
@@ -264,7 +263,7 @@
         <location filename="../U_OrdemCompraDetalhe.ui" line="528"/>
         <location filename="../U_OrdemCompraDetalhe.ui" line="706"/>
         <location filename="../U_OrdemCompraDetalhe.ui" line="893"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1277"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1223"/>
         <source>Peso Vivo</source>
         <translation>Peso vivo</translation>
     </message>
@@ -419,7 +418,7 @@
     </message>
     <message>
         <location filename="../U_OrdemCompraDetalhe.ui" line="951"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1299"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1245"/>
         <source>Cabeças</source>
         <translation>Cabezas</translation>
     </message>
@@ -521,7 +520,7 @@
     </message>
     <message>
         <location filename="../U_OrdemCompraDetalhe.ui" line="1066"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1460"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1406"/>
         <source>Transporte</source>
         <translation>Transporte</translation>
     </message>
@@ -547,185 +546,170 @@
     </message>
     <message>
         <location filename="../U_OrdemCompraDetalhe.ui" line="1124"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1434"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1380"/>
         <source>Recebimento</source>
         <translation>Recepción</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1131"/>
-        <source>Ordem Recebimento</source>
-        <translation>Orden de recepción</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1145"/>
-        <source>Pesquisar Ordem de Recebimento</source>
-        <translation>Buscar orden de recepción</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1157"/>
-        <source>Vincular Recebimento</source>
-        <translation>Vincular recepción</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1181"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1127"/>
         <source>Lotes Abate</source>
         <translation>Lotes de faena</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1188"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1189"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1134"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1135"/>
         <source>Altera Preços do Lote</source>
         <translation>Modifica precios del lote</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1195"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1141"/>
         <source>Gerar Pesagem</source>
         <translation>Generar pesaje</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1196"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1142"/>
         <source>Gera Pesagem das Carcaças</source>
         <translation>Genera el pesaje de las reses</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1203"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1149"/>
         <source>Imprimir Pesagem</source>
         <translation>Imprimir pesaje</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1204"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1150"/>
         <source>Imprime Romaneio de Abate</source>
         <translation>Imprime el romaneo de faena</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1210"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1211"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1156"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1157"/>
         <source>Alterar Classificação</source>
         <translation>Modificar clasificación</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1217"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1163"/>
         <source>Imprimir Acerto</source>
         <translation>Imprimir liquidación</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1222"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1168"/>
         <source>Impimir recibo único</source>
         <translation>Imprimir recibo único</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1227"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1173"/>
         <source>Libera Faturamento</source>
         <translation>Libera facturación</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1228"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1174"/>
         <source>Libera Ordem de Compra para o Faturamento.</source>
         <translation>Libera la orden de compra para la facturación.</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1234"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1180"/>
         <source>Acerto</source>
         <translation>Liquidación</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1235"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1181"/>
         <source>Acerto do lote</source>
         <translation>Liquidación del lote</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1242"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1188"/>
         <source>Valor Comissão</source>
         <translation>Valor comisión</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1266"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1212"/>
         <source>Carcaças Abatidas</source>
         <translation>Reses faenadas</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1287"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1233"/>
         <source>Valor Bruto</source>
         <translation>Valor Bruto</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1311"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1257"/>
         <source>Desconto</source>
         <translation>Descuento</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1323"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1347"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1269"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1293"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1335"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1281"/>
         <source>Bônus Fidelidade</source>
         <translation>Bonificación fidelidad</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1359"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1305"/>
         <source>Bônus U.E.</source>
         <translation>Bonificación U.E.</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1371"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1317"/>
         <source>Valor Líquido</source>
         <translation>Valor neto</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1390"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1336"/>
         <source>Observações Acerto</source>
         <translation>Observaciones de la liquidación</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1406"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1352"/>
         <source>Contas Bancárias</source>
         <translation>Cuentas bancarias</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1409"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1355"/>
         <source>API Integração</source>
         <translation>API de integración</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1413"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1359"/>
         <source>Ordem Compra Origem</source>
         <translation>Orden de compra de origen</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1430"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1376"/>
         <source>Observação</source>
         <translation>Observación</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1474"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1420"/>
         <source>Monitoramento</source>
         <translation>Monitoreo</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1481"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1427"/>
         <source>Inserir Solicitação de Monitoramento</source>
         <translation>Insertar solicitud de monitoreo</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1487"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1433"/>
         <source>Consultar Solicitação de Monitoramento</source>
         <translation>Consultar solicitud de monitoreo</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1510"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1456"/>
         <source>Guia Recolhimento ICMS</source>
         <translation>Guía de pago ICMS</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1527"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1473"/>
         <source>&amp;Cartão Assinatura</source>
         <translation>&amp;Tarjeta de firma</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1528"/>
+        <location filename="../U_OrdemCompraDetalhe.ui" line="1474"/>
         <source>Visualizar o cartão de assinatura do pecuarista</source>
         <translation>Ver la tarjeta de firma del productor</translation>
     </message>
@@ -817,6 +801,29 @@
     </message>
 </context>
 <context>
+    <name>TCP_OrdemCompraDetalheRecebimentos</name>
+    <message>
+        <location filename="../U_OrdemCompraDetalheRecebimentos.ui" line="12"/>
+        <source>Ordem Recebimento</source>
+        <translation>Orden de recepción</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheRecebimentos.ui" line="25"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheRecebimentos.ui" line="26"/>
+        <source>Pesquisar Ordem de Recebimento</source>
+        <translation>Buscar orden de recepción</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheRecebimentos.ui" line="38"/>
+        <source>Vincular Recebimento</source>
+        <translation>Vincular recepción</translation>
+    </message>
+</context>
+<context>
     <name>TCP_OrdemCompraDetalheTabelaDesconto</name>
     <message>
         <location filename="../U_OrdemCompraDetalheTabelaDesconto.ui" line="18"/>
@@ -900,197 +907,152 @@
 <context>
     <name>TF_OrdemCompraDetalhe</name>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="918"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="902"/>
         <source>Valor Bruto</source>
         <translation>Valor Bruto</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="918"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="902"/>
         <source>Valor Total</source>
         <translation>Valor Total</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="844"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="850"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="855"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="841"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="846"/>
         <source>&amp;Adiciona</source>
         <translation>&amp;Añade</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="130"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="122"/>
         <source>Data Pagamento</source>
         <translation>Fecha de pago</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="130"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="122"/>
         <source>Valor</source>
         <translation>Valor</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="584"/>
+        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="377"/>
         <source>Tipo</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="114"/>
-        <source>Número</source>
-        <translation>Número</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="114"/>
-        <source>Data</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="115"/>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="226"/>
+        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="217"/>
         <source>Procedência</source>
         <translation>Procedencia</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="116"/>
-        <source>Transportadora</source>
-        <translation>Transportista</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="117"/>
-        <source>Placa</source>
-        <translation>Patente</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="117"/>
-        <source>Conferente</source>
-        <translation>Controlador</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="118"/>
-        <source>Observação</source>
-        <translation>Observación</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="118"/>
-        <source>Cabeças</source>
-        <translation>Cabezas</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="119"/>
         <location filename="../U_OrdemCompraDetalheLotes.cpp" line="70"/>
         <location filename="../U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="133"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="119"/>
-        <source>Quantidade</source>
-        <translation>Cantidad</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="124"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="116"/>
         <source>Propriedade</source>
         <translation>Establecimiento</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="125"/>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="574"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="117"/>
+        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="367"/>
         <source>Solicitação</source>
         <translation>Solicitud</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="126"/>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="575"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="118"/>
+        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="368"/>
         <source>Data Solicitação</source>
         <translation>Fecha solicitud</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="127"/>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="576"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="119"/>
+        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="369"/>
         <source>Situação Solicitação</source>
         <translation>Situación solicitud</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="128"/>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="578"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="120"/>
+        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="371"/>
         <source>Situação Monitoramento</source>
         <translation>Situación monitoreo</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="129"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="121"/>
         <source>Nota Entrada</source>
         <translation>Factura de entrada</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="129"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="121"/>
         <source>Guia</source>
         <translation>Guía</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="423"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="425"/>
         <source>Desconto Livre</source>
         <translation>Descuento libre</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="424"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="426"/>
         <source>Funrural Livre</source>
         <translation>Funrural libre</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="499"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="501"/>
         <location filename="../U_OrdemCompraDetalheCabecalho.cpp" line="301"/>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="405"/>
+        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="198"/>
         <source>O Código selecionado não é um pecuarista válido! </source>
         <translation>¡El código seleccionado no es un productor válido! </translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="624"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="626"/>
         <source>Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal de Entrada. Deseja Atualizar?</source>
         <translation>Hay peso(s) diferente(s) entre el pesaje y la factura de entrada. ¿Desea actualizar?</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="845"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="851"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="842"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="846"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="852"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="856"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="843"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="847"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Borra</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="859"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="850"/>
         <source>&amp;Detalhe</source>
         <translation>&amp;Detalle</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="956"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="940"/>
         <source>Fecha Ordem Compra</source>
         <translation>Cierra la orden de compra</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="957"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="941"/>
         <source>Cancela Aprovação</source>
         <translation>Cancela la aprobación</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="958"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="942"/>
         <source>Aprova Ordem Compra</source>
         <translation>Aprueba la orden de compra</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="971"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="979"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="955"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="963"/>
         <source>Desfazer fechamento</source>
         <translation>Deshacer cierre</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="991"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="975"/>
         <source>Desfazer aprovação</source>
         <translation>Deshacer aprobación</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="1012"/>
+        <location filename="../U_OrdemCompraDetalhe.cpp" line="996"/>
         <source>Desfazer cancelamento</source>
         <translation>Deshacer cancelación</translation>
     </message>
@@ -1112,7 +1074,7 @@
     <message>
         <location filename="../U_OrdemCompraDetalheCabecalho.cpp" line="293"/>
         <location filename="../U_OrdemCompraDetalheNegociacao.cpp" line="146"/>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="395"/>
+        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="188"/>
         <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>¡Atención! Este productor está inactivo en el sistema. ¡Verifique el registro de entidades! </translation>
     </message>
@@ -1128,7 +1090,7 @@
     </message>
     <message>
         <location filename="../U_OrdemCompraDetalheCabecalho.cpp" line="409"/>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="471"/>
+        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="264"/>
         <source>Atenção</source>
         <translation>Atención</translation>
     </message>
@@ -1260,48 +1222,48 @@
         <translation>Desc(kg)</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="224"/>
+        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="215"/>
         <location filename="../U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="132"/>
         <source>Lote</source>
         <translation>Lote</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="227"/>
+        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="218"/>
         <source>Espécie(s)</source>
         <translation>Especie(s)</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="228"/>
+        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="219"/>
         <source>Qtde Recebida</source>
         <translation>Cant. recibida</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="229"/>
+        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="220"/>
         <source>Graxaria</source>
         <translation>Grasería</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="230"/>
+        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="221"/>
         <source>Data Abate</source>
         <translation>Fecha de faena</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="231"/>
+        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="222"/>
         <source>Sequência</source>
         <translation>Secuencia</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="233"/>
+        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="224"/>
         <source>Habilitado União Européia</source>
         <translation>Habilitado Unión Europea</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="241"/>
+        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="232"/>
         <source>Pesagem</source>
         <translation>Pesaje</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="241"/>
+        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="232"/>
         <source>Nota Fiscal de Entrada</source>
         <translation>Factura de entrada</translation>
     </message>
@@ -1406,100 +1368,80 @@
         <translation>Ver todo</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="29"/>
-        <source>Vincular Recebimento</source>
-        <translation>Vincular recepción</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="30"/>
-        <source>Desfazer Vínculo</source>
-        <translation>Deshacer vínculo</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="194"/>
-        <source>Operação não permitida! Ordem de Compra Liberada para Faturamento!</source>
-        <translation>¡Operación no permitida! ¡Orden de compra liberada para facturación!</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="269"/>
-        <source>Informe a Ordem de Recebimento!</source>
-        <translation>¡Indique la orden de recepción!</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="424"/>
+        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="217"/>
         <source>Informe o pecuarista!!</source>
         <translation>¡Indique el productor!</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="469"/>
+        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="262"/>
         <source>Atenção! Propriedade Rural Bloqueada!<byte value="xd"/>Motivo: </source>
         <translation>¡Atención! ¡Establecimiento rural bloqueado!<byte value="xd"/>Motivo: </translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="572"/>
+        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="365"/>
         <source>Propriedade Rural</source>
         <translation>Establecimiento rural</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="225"/>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="573"/>
+        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="216"/>
+        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="366"/>
         <source>Pecuarista</source>
         <translation>Productor</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="577"/>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="580"/>
+        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="370"/>
+        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="373"/>
         <source>Nº Monitoramento</source>
         <translation>Nº Monitoreo</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="579"/>
+        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="372"/>
         <source>Mensagem</source>
         <translation>Mensaje</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="232"/>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="581"/>
+        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="223"/>
+        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="374"/>
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="582"/>
+        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="375"/>
         <source>Data Conclusão</source>
         <translation>Fecha de conclusión</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="583"/>
+        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="376"/>
         <source>Bioma</source>
         <translation>Bioma</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="585"/>
+        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="378"/>
         <source>Parecer</source>
         <translation>Dictamen</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="586"/>
+        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="379"/>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="653"/>
+        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="446"/>
         <source>Solicitar Monitoramento</source>
         <translation>Solicitar monitoreo</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="660"/>
+        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="453"/>
         <source>Consultar Monitoramento</source>
         <translation>Consultar monitoreo</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="730"/>
+        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="523"/>
         <source>É Necessário informar o número do car, verifique o cadastro da propriedade rural!</source>
         <translation>Es necesario indicar el número de CAR, ¡verifique el registro del establecimiento rural!</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="796"/>
+        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="589"/>
         <source>Operação não permitida! Já existe uma Solicitação Pendente</source>
         <translation>¡Operación no permitida! Ya existe una solicitud pendiente</translation>
     </message>
@@ -1753,6 +1695,94 @@
         <location filename="../U_OrdemCompraDetalheContasBancarias.cpp" line="74"/>
         <source>CNPJ/CPF</source>
         <translation>CUIT/CI</translation>
+    </message>
+</context>
+<context>
+    <name>TP_OrdemCompraDetalheRecebimentos</name>
+    <message>
+        <location filename="../U_OrdemCompraDetalheRecebimentos.cpp" line="25"/>
+        <source>Vincular Recebimento</source>
+        <translation>Vincular recepción</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheRecebimentos.cpp" line="27"/>
+        <source>Desfazer Vínculo</source>
+        <translation>Deshacer vínculo</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheRecebimentos.cpp" line="73"/>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheRecebimentos.cpp" line="73"/>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheRecebimentos.cpp" line="74"/>
+        <source>Procedência</source>
+        <translation>Procedencia</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheRecebimentos.cpp" line="75"/>
+        <source>Transportadora</source>
+        <translation>Transportista</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheRecebimentos.cpp" line="76"/>
+        <source>Placa</source>
+        <translation>Patente</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheRecebimentos.cpp" line="76"/>
+        <source>Conferente</source>
+        <translation>Controlador</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheRecebimentos.cpp" line="77"/>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheRecebimentos.cpp" line="77"/>
+        <source>Cabeças</source>
+        <translation>Cabezas</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheRecebimentos.cpp" line="78"/>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheRecebimentos.cpp" line="78"/>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheRecebimentos.cpp" line="89"/>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Añade</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheRecebimentos.cpp" line="91"/>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheRecebimentos.cpp" line="93"/>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheRecebimentos.cpp" line="171"/>
+        <source>Operação não permitida! Ordem de Compra Liberada para Faturamento!</source>
+        <translation>¡Operación no permitida! ¡Orden de compra liberada para facturación!</translation>
+    </message>
+    <message>
+        <location filename="../U_OrdemCompraDetalheRecebimentos.cpp" line="246"/>
+        <source>Informe a Ordem de Recebimento!</source>
+        <translation>¡Indique la orden de recepción!</translation>
     </message>
 </context>
 <context>

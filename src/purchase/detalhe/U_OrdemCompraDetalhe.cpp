@@ -118,8 +118,6 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QObject *owner) : TF_DetailGrid5(ow
                                      {"data_solicitacao", tr("Data Solicitação"), 110},
                                      {"status_solicitacao", tr("Situação Solicitação"), 110},
                                      {"status_monitoramento", tr("Situação Monitoramento"), 130}});
-    DBGridGuia->setColumns({{"Nota Entrada", tr("Nota Entrada"), 90}, {"Guia", tr("Guia"), 120},
-                            {"Data Pagamento", tr("Data Pagamento"), 100}, {"Valor", tr("Valor"), 90}});
 }
 
 // The tabs that are pages of their own, each placed into its tab of the design.
@@ -129,6 +127,7 @@ void TF_OrdemCompraDetalhe::criaPaginas()
     paginaTabelaDesconto_ = new TP_OrdemCompraDetalheTabelaDesconto(tabTabelaDesconto, *this);
     paginaContasBancarias_ = new TP_OrdemCompraDetalheContasBancarias(tabContaBancaria, *this);
     paginaRecebimentos_ = new TP_OrdemCompraDetalheRecebimentos(TabSheet9, *this);
+    paginaGuiasIcms_ = new TP_OrdemCompraDetalheGuiasIcms(TbS_GuiaRecolhimentoICMS, *this);
     registerComponents();
 
     // What one tab does to another.
@@ -569,8 +568,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
     const bool guia = parametroCompra("INFORMAR_GUIA_RECOLHIMENTO") == 1;
     MostraAba(PageControl2, TbS_GuiaRecolhimentoICMS, guia);
     if (guia)
-        reabre(Qr_OrdemComprasGuia, "ID_ORDEM_COMPRA_GADO",
-               oc.fieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO"))->value());
+        paginaGuiasIcms_->Abre();
 
     // Monitoring controls and the captions of its property buttons.
     HabilitaMonitoramento();

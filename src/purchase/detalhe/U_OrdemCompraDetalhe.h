@@ -3,6 +3,7 @@
 #include "C_DetailGrid5.h"
 #include "U_OrdemCompraDetalheAdiantamentos.h"
 #include "U_OrdemCompraDetalheContasBancarias.h"
+#include "U_OrdemCompraDetalheGuiasIcms.h"
 #include "U_OrdemCompraDetalhePagina.h"
 #include "U_OrdemCompraDetalheRecebimentos.h"
 #include "U_OrdemCompraDetalheTabelaDesconto.h"
@@ -91,9 +92,6 @@ public:
     korva::Query Q_PropriedadeRural;
     korva::DataSourceComponent DS_PropriedadeRural{this, "DS_PropriedadeRural",
                                                    &Q_PropriedadeRural};
-    korva::Query Qr_OrdemComprasGuia;
-    korva::DataSourceComponent DS_OrdemComprasGuia{this, "DS_OrdemComprasGuia",
-                                                   &Qr_OrdemComprasGuia};
 
     // ---- lookups and checks opened on demand
     korva::Query Q_Entidade;
@@ -227,6 +225,7 @@ public slots:
         return paginaContasBancarias_;
     }
     TP_OrdemCompraDetalheRecebimentos *paginaRecebimentos() const { return paginaRecebimentos_; }
+    TP_OrdemCompraDetalheGuiasIcms *paginaGuiasIcms() const { return paginaGuiasIcms_; }
 
 signals:
     // A lot was released for invoicing or its release undone.
@@ -416,6 +415,7 @@ private:
     TP_OrdemCompraDetalheTabelaDesconto *paginaTabelaDesconto_ = nullptr;
     TP_OrdemCompraDetalheContasBancarias *paginaContasBancarias_ = nullptr;
     TP_OrdemCompraDetalheRecebimentos *paginaRecebimentos_ = nullptr;
+    TP_OrdemCompraDetalheGuiasIcms *paginaGuiasIcms_ = nullptr;
 
     // ---- receiving-order link, receiving property and property monitoring
     //      (U_OrdemCompraDetalheRecebimento.cpp; the link is the receipts page's)

@@ -206,16 +206,6 @@ void TF_OrdemCompraDetalhe::defineDadosConsulta()
         QStringLiteral(" where id_propriedade_rural = :ID_PROPRIEDADE_RURAL"),
     });
 
-    configura(Qr_OrdemComprasGuia, "Qr_OrdemComprasGuia", {
-        QStringLiteral("select /*PRG# 3362*/ g.id_ordem_compra_guia_rec_icms, g.id_nota_entrada,"),
-        QStringLiteral("       n.numero_nota \"Nota Entrada\", g.numero_guia \"Guia\","),
-        QStringLiteral("       g.data_pagamento \"Data Pagamento\", g.valor \"Valor\""),
-        QStringLiteral("  from korva_pec.ordem_compra_guia_rec_icms g"),
-        QStringLiteral("  left join korva_mat.nota_entrada n on n.id_nota_entrada = g.id_nota_entrada"),
-        QStringLiteral(" where g.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
-        QStringLiteral(" order by g.data_pagamento, g.id_ordem_compra_guia_rec_icms"),
-    });
-    formatoMoeda(Qr_OrdemComprasGuia, {"Valor"});
 
 
     configura(Q_Entidade, "Q_Entidade", {

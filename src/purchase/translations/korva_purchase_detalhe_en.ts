@@ -704,12 +704,12 @@
         <translation>ICMS payment slip</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1473"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1465"/>
         <source>&amp;Cartão Assinatura</source>
         <translation>&amp;Signature card</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1474"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1466"/>
         <source>Visualizar o cartão de assinatura do pecuarista</source>
         <translation>Show the rancher&apos;s signature card</translation>
     </message>
@@ -907,30 +907,20 @@
 <context>
     <name>TF_OrdemCompraDetalhe</name>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="902"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="900"/>
         <source>Valor Bruto</source>
         <translation>Gross Value</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="902"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="900"/>
         <source>Valor Total</source>
         <translation>Total Value</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="841"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="846"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="839"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="844"/>
         <source>&amp;Adiciona</source>
         <translation>&amp;Adds</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="122"/>
-        <source>Data Pagamento</source>
-        <translation>Payment date</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="122"/>
-        <source>Valor</source>
-        <translation>Amount</translation>
     </message>
     <message>
         <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="377"/>
@@ -978,81 +968,71 @@
         <translation>Monitoring status</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="121"/>
-        <source>Nota Entrada</source>
-        <translation>Receiving invoice</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="121"/>
-        <source>Guia</source>
-        <translation>Slip</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="425"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="424"/>
         <source>Desconto Livre</source>
         <translation>Free discount</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="426"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="425"/>
         <source>Funrural Livre</source>
         <translation>Funrural exempt</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="501"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="500"/>
         <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="301"/>
         <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="198"/>
         <source>O Código selecionado não é um pecuarista válido! </source>
         <translation>The code selected is not a valid rancher! </translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="626"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="624"/>
         <source>Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal de Entrada. Deseja Atualizar?</source>
         <translation>The weighing and the receiving invoice have different weights. Update?</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="842"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="840"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Modify</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="843"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="847"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="841"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="845"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="850"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="848"/>
         <source>&amp;Detalhe</source>
         <translation>&amp;Detail</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="940"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="938"/>
         <source>Fecha Ordem Compra</source>
         <translation>Closes the purchase order</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="941"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="939"/>
         <source>Cancela Aprovação</source>
         <translation>Cancels the approval</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="942"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="940"/>
         <source>Aprova Ordem Compra</source>
         <translation>Approves the purchase order</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="955"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="963"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="953"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="961"/>
         <source>Desfazer fechamento</source>
         <translation>Undo close</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="975"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="973"/>
         <source>Desfazer aprovação</source>
         <translation>Undo approval</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="996"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="994"/>
         <source>Desfazer cancelamento</source>
         <translation>Undo cancellation</translation>
     </message>
@@ -1695,6 +1675,29 @@
         <location filename="../detalhe/U_OrdemCompraDetalheContasBancarias.cpp" line="74"/>
         <source>CNPJ/CPF</source>
         <translation>Tax ID</translation>
+    </message>
+</context>
+<context>
+    <name>TP_OrdemCompraDetalheGuiasIcms</name>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="25"/>
+        <source>Nota Entrada</source>
+        <translation>Receiving invoice</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="25"/>
+        <source>Guia</source>
+        <translation>Slip</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="26"/>
+        <source>Data Pagamento</source>
+        <translation>Payment date</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="26"/>
+        <source>Valor</source>
+        <translation>Amount</translation>
     </message>
 </context>
 <context>

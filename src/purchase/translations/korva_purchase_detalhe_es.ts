@@ -704,12 +704,12 @@
         <translation>Guía de pago ICMS</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1473"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1465"/>
         <source>&amp;Cartão Assinatura</source>
         <translation>&amp;Tarjeta de firma</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1474"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1466"/>
         <source>Visualizar o cartão de assinatura do pecuarista</source>
         <translation>Ver la tarjeta de firma del productor</translation>
     </message>
@@ -907,30 +907,20 @@
 <context>
     <name>TF_OrdemCompraDetalhe</name>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="902"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="900"/>
         <source>Valor Bruto</source>
         <translation>Valor Bruto</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="902"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="900"/>
         <source>Valor Total</source>
         <translation>Valor Total</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="841"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="846"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="839"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="844"/>
         <source>&amp;Adiciona</source>
         <translation>&amp;Añade</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="122"/>
-        <source>Data Pagamento</source>
-        <translation>Fecha de pago</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="122"/>
-        <source>Valor</source>
-        <translation>Valor</translation>
     </message>
     <message>
         <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="377"/>
@@ -978,81 +968,71 @@
         <translation>Situación monitoreo</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="121"/>
-        <source>Nota Entrada</source>
-        <translation>Factura de entrada</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="121"/>
-        <source>Guia</source>
-        <translation>Guía</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="425"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="424"/>
         <source>Desconto Livre</source>
         <translation>Descuento libre</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="426"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="425"/>
         <source>Funrural Livre</source>
         <translation>Funrural libre</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="501"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="500"/>
         <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="301"/>
         <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="198"/>
         <source>O Código selecionado não é um pecuarista válido! </source>
         <translation>¡El código seleccionado no es un productor válido! </translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="626"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="624"/>
         <source>Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal de Entrada. Deseja Atualizar?</source>
         <translation>Hay peso(s) diferente(s) entre el pesaje y la factura de entrada. ¿Desea actualizar?</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="842"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="840"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="843"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="847"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="841"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="845"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Borra</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="850"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="848"/>
         <source>&amp;Detalhe</source>
         <translation>&amp;Detalle</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="940"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="938"/>
         <source>Fecha Ordem Compra</source>
         <translation>Cierra la orden de compra</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="941"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="939"/>
         <source>Cancela Aprovação</source>
         <translation>Cancela la aprobación</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="942"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="940"/>
         <source>Aprova Ordem Compra</source>
         <translation>Aprueba la orden de compra</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="955"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="963"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="953"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="961"/>
         <source>Desfazer fechamento</source>
         <translation>Deshacer cierre</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="975"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="973"/>
         <source>Desfazer aprovação</source>
         <translation>Deshacer aprobación</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="996"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="994"/>
         <source>Desfazer cancelamento</source>
         <translation>Deshacer cancelación</translation>
     </message>
@@ -1695,6 +1675,29 @@
         <location filename="../detalhe/U_OrdemCompraDetalheContasBancarias.cpp" line="74"/>
         <source>CNPJ/CPF</source>
         <translation>CUIT/CI</translation>
+    </message>
+</context>
+<context>
+    <name>TP_OrdemCompraDetalheGuiasIcms</name>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="25"/>
+        <source>Nota Entrada</source>
+        <translation>Factura de entrada</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="25"/>
+        <source>Guia</source>
+        <translation>Guía</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="26"/>
+        <source>Data Pagamento</source>
+        <translation>Fecha de pago</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="26"/>
+        <source>Valor</source>
+        <translation>Valor</translation>
     </message>
 </context>
 <context>

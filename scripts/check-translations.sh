@@ -25,7 +25,7 @@ catalogs=(
     "src/framework/translations/korva_framework|src/framework"
     "src/platform/ui/translations/korva_platform_ui|src/platform/ui src/platform/report"
     "src/platform/db/translations/korva_platform_db|src/platform/db"
-    "src/purchase/translations/korva_purchase_detalhe|$(cd src/purchase && ls U_OrdemCompraDetalhe*.cpp U_OrdemCompraDetalhe*.h U_OrdemCompraDetalhe*.ui U_OrdemCompraItens.* U_OrdemCompraAlteraEscalaAbate.* C_AlteraEscalaAbate.* | sed 's|^|src/purchase/|' | tr '\n' ' ')"
+    "src/purchase/translations/korva_purchase_detalhe|$(cd src/purchase && ls detalhe/U_OrdemCompraDetalhe*.cpp detalhe/U_OrdemCompraDetalhe*.h detalhe/U_OrdemCompraDetalhe*.ui lotes/U_OrdemCompraDetalhe*.cpp lotes/U_OrdemCompraDetalhe*.h detalhe/U_OrdemCompraItens.* lotes/U_OrdemCompraAlteraEscalaAbate.* lotes/C_AlteraEscalaAbate.* | sed 's|^|src/purchase/|' | tr '\n' ' ')"
 )
 
 status=0

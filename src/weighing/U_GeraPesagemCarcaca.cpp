@@ -9,7 +9,6 @@
 #include "platform/db/field.h"
 #include "platform/db/transaction_scope.h"
 #include "platform/silent_abort.h"
-#include "platform/ui/data/data_source_component.h"
 #include "platform/ui/application.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/dialogs.h"
@@ -74,7 +73,24 @@ struct TF_GeraPesagemCarcaca::Animal
     QVariant classe;
 };
 
-TF_GeraPesagemCarcaca::TF_GeraPesagemCarcaca(QObject *owner) : TF_Single_Form5(owner)
+TF_GeraPesagemCarcaca::Lote TF_GeraPesagemCarcaca::Lote::de(const korva::DataSet *lote,
+                                                           const korva::DataSet *ordem)
+{
+    Lote dados;
+    if (lote && lote->isActive() && !lote->isEmpty()) {
+        dados.idLote = lote->fieldByName(QStringLiteral("ID_LOTE_ABATE"))->asFloat();
+        dados.quantidadePrevista = lote->fieldByName(QStringLiteral("QUANTIDADE_PREVISTA"))->asFloat();
+        dados.iniciado = !lote->fieldByName(QStringLiteral("DATA_INICIO"))->isNull();
+    }
+    if (ordem && ordem->isActive() && !ordem->isEmpty()) {
+        dados.numeroOrdem = ordem->fieldByName(QStringLiteral("Número Ordem Compra"))->asString();
+        dados.dataAbate = ordem->fieldByName(QStringLiteral("Data Abate"))->asDateTime();
+    }
+    return dados;
+}
+
+TF_GeraPesagemCarcaca::TF_GeraPesagemCarcaca(QObject *owner, const Lote &lote)
+    : TF_Single_Form5(owner), lote_(lote)
 {
     inheritDesign(static_cast<Ui::TCF_GeraPesagemCarcaca &>(*this), Panel_Client);
     // The base's Sair runs the generation here; the window's own Sair closes it.
@@ -104,47 +120,29 @@ TF_GeraPesagemCarcaca::TF_GeraPesagemCarcaca(QObject *owner) : TF_Single_Form5(o
     });
 }
 
-korva::DataSet *TF_GeraPesagemCarcaca::dadosDono(const char *fonte) const
-{
-    auto *dono = qobject_cast<korva::Form *>(owner());
-    if (!dono)
-        return nullptr;
-    auto *ds = dono->findComponent<korva::DataSourceComponent>(QString::fromLatin1(fonte));
-    return ds ? ds->dataSet() : nullptr;
-}
-
-korva::DataSet &TF_GeraPesagemCarcaca::lote() const
-{
-    korva::DataSet *ds = dadosDono("DS_LoteAbate");
-    if (!ds || !ds->isActive() || ds->isEmpty())
-        throw korva::SilentAbort();
-    return *ds;
-}
-
 double TF_GeraPesagemCarcaca::idLote() const
 {
-    return lote().fieldByName(QStringLiteral("ID_LOTE_ABATE"))->asFloat();
+    if (lote_.idLote == 0)
+        throw korva::SilentAbort();
+    return lote_.idLote;
 }
 
 double TF_GeraPesagemCarcaca::quantidadePrevista() const
 {
-    return lote().fieldByName(QStringLiteral("QUANTIDADE_PREVISTA"))->asFloat();
+    idLote();
+    return lote_.quantidadePrevista;
 }
 
 void TF_GeraPesagemCarcaca::FormShow(QObject *sender)
 {
     TF_Single_Form5::FormShow(sender);
-    korva::DataSet *lotes = dadosDono("DS_LoteAbate");
-    const bool temLote = lotes && lotes->isActive() && !lotes->isEmpty();
+    const bool temLote = lote_.idLote != 0;
     NumEdit1->setValue(temLote ? quantidadePrevista() : 0);
     LabelLote->setText(temLote ? numero(idLote()) : QString());
-    if (korva::DataSet *ordem = dadosDono("DS_MainTable"); ordem && ordem->isActive()
-                                                            && !ordem->isEmpty()) {
-        LabelOrdem->setText(ordem->fieldByName(QStringLiteral("Número Ordem Compra"))->asString());
-        const QDateTime abate =
-            ordem->fieldByName(QStringLiteral("Data Abate"))->asDateTime();
-        if (abate.isValid())
-            EdtDataAbate->setText(abate.toString(QStringLiteral("dd/MM/yyyy hh:mm")));
+    if (!lote_.numeroOrdem.isEmpty() || lote_.dataAbate.isValid()) {
+        LabelOrdem->setText(lote_.numeroOrdem);
+        if (lote_.dataAbate.isValid())
+            EdtDataAbate->setText(lote_.dataAbate.toString(QStringLiteral("dd/MM/yyyy hh:mm")));
     }
     pesagem::Sorteio::semeia(quint64(korva::Clock::now().toMSecsSinceEpoch()));
 }
@@ -340,7 +338,8 @@ bool TF_GeraPesagemCarcaca::inicioAbate(QDateTime &inicio) const
 {
     inicio = QDateTime();
     // Only a lot without a start takes the one typed here.
-    if (!lote().fieldByName(QStringLiteral("DATA_INICIO"))->isNull())
+    idLote();
+    if (lote_.iniciado)
         return true;
     const QString texto = EdtDataAbate->text().trimmed();
     if (!texto.contains(QRegularExpression(QStringLiteral("\\d"))))

@@ -4,6 +4,9 @@
 
 #include "platform/db/query.h"
 
+#include <QDateTime>
+#include <QString>
+
 #include "ui_U_GeraPesagemCarcaca.h"
 
 namespace korva {
@@ -13,15 +16,28 @@ class Form;
 
 // Fills a slaughter lot with generated carcass weighings: one row per head, both halves drawn
 // around a mean weight; can overwrite the lot's weighings with fresh draws, spreads qualities
-// over the lightest 30 % and undoes the newest generated rows. Works on the lot that is current
-// in its owner's lot data set (DS_LoteAbate), found by name, so it needs no header of the
-// order windows.
+// over the lightest 30 % and undoes the newest generated rows. Works on the lot it is given when
+// opened, so it needs nothing of the window that opens it.
 class TF_GeraPesagemCarcaca : public TF_Single_Form5, public Ui::TCF_GeraPesagemCarcaca
 {
     Q_OBJECT
 
 public:
-    explicit TF_GeraPesagemCarcaca(QObject *owner);
+    // What the generator reads of its lot and order.
+    struct Lote
+    {
+        double idLote = 0; // 0: no lot; every action then stops silently
+        double quantidadePrevista = 0;
+        bool iniciado = false; // the lot has its slaughter start
+        QString numeroOrdem;
+        QDateTime dataAbate; // the order's slaughter date, proposed as the lot's start
+        // From the current rows of a lot data set (ID_LOTE_ABATE, QUANTIDADE_PREVISTA,
+        // DATA_INICIO) and of an order data set ("Número Ordem Compra", "Data Abate"); either
+        // may be missing, closed or empty.
+        static Lote de(const korva::DataSet *lote, const korva::DataSet *ordem);
+    };
+
+    TF_GeraPesagemCarcaca(QObject *owner, const Lote &lote);
 
     korva::Query Q_Carcacas;
     korva::Query Q_ClassificacaoPesagem;
@@ -41,10 +57,10 @@ protected slots:
     void SpeedButton2Click(QObject *sender);
 
 private:
-    korva::DataSet *dadosDono(const char *fonte) const;
-    korva::DataSet &lote() const;
+    // The lot's key; stops silently without a lot.
     double idLote() const;
     double quantidadePrevista() const;
+    Lote lote_;
     // Draws one animal (numbers, weights and class) for the species entered.
     struct Animal;
     Animal sorteiaAnimal();

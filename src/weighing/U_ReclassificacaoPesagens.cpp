@@ -59,7 +59,27 @@ QString pesoCurto(const QString &valor)
 
 } // namespace
 
-TF_ReclassificacaoPesagens::TF_ReclassificacaoPesagens(QObject *owner) : TF_Single_Form5(owner)
+TF_ReclassificacaoPesagens::Lote TF_ReclassificacaoPesagens::Lote::de(
+    const korva::DataSet *precos, const korva::DataSet *lotes, const korva::DataSet *parametros)
+{
+    auto comLinha = [](const korva::DataSet *ds) {
+        return ds && ds->isActive() && !ds->isEmpty();
+    };
+    Lote dados;
+    for (const korva::DataSet *ds : {precos, lotes}) {
+        if (comLinha(ds)) {
+            dados.idLote = ds->fieldByName(QStringLiteral("ID_LOTE_ABATE"))->asFloat();
+            break;
+        }
+    }
+    dados.informarAnimaisMortos =
+        comLinha(parametros)
+        && parametros->fieldByName(QStringLiteral("INFORMAR_ANIMAIS_MORTOS"))->asInteger() == 1;
+    return dados;
+}
+
+TF_ReclassificacaoPesagens::TF_ReclassificacaoPesagens(QObject *owner, const Lote &dados)
+    : TF_Single_Form5(owner), lote_(dados)
 {
     inheritDesign(static_cast<Ui::TF_ReclassificacaoPesagens &>(*this), Panel_Client);
     if (auto *barra = qobject_cast<QBoxLayout *>(ToolBar1->layout())) {
@@ -142,24 +162,6 @@ TF_ReclassificacaoPesagens::TF_ReclassificacaoPesagens(QObject *owner) : TF_Sing
         QStringLiteral("   and :PESO_TOTAL between peso_inicial and peso_final"),
         QStringLiteral(" order by id_classificacao_pesagem"),
         QStringLiteral(" limit 1")});
-}
-
-korva::DataSet *TF_ReclassificacaoPesagens::dadosDono(const char *fonte) const
-{
-    auto *dono = qobject_cast<korva::Form *>(owner());
-    if (!dono)
-        return nullptr;
-    auto *ds = dono->findComponent<korva::DataSourceComponent>(QString::fromLatin1(fonte));
-    korva::DataSet *dados = ds ? ds->dataSet() : nullptr;
-    return dados && dados->isActive() && !dados->isEmpty() ? dados : nullptr;
-}
-
-double TF_ReclassificacaoPesagens::idLote() const
-{
-    for (const char *fonte : {"DS_LoteAbatePreco", "DS_LoteAbate"})
-        if (korva::DataSet *ds = dadosDono(fonte))
-            return ds->fieldByName(QStringLiteral("ID_LOTE_ABATE"))->asFloat();
-    return 0;
 }
 
 void TF_ReclassificacaoPesagens::FormShow(QObject *sender)
@@ -396,8 +398,7 @@ void TF_ReclassificacaoPesagens::btnEncerrarLoteClick(QObject *)
     const double lote = idLote();
     const QString empresa = Q_Pesagens.isEmpty() ? QString() : texto(Q_Pesagens, "CODIGO_EMPRESA");
 
-    korva::DataSet *parametros = dadosDono("DS_Parametros");
-    if (parametros && parametros->fieldByName(QStringLiteral("INFORMAR_ANIMAIS_MORTOS"))->asInteger() == 1) {
+    if (lote_.informarAnimaisMortos) {
         TF_LoteAbateQuantidadeMortos *mortos =
             korva::createForm(F_LoteAbateQuantidadeMortos, static_cast<QObject *>(this));
         bool confirmado = false;

@@ -16,14 +16,27 @@ enum class CloseAction;
 // Lists the carcass weighings of a slaughter lot for correcting species, typification and
 // quality (of half B too where the company grades halves apart); "Confirmar Alterações"
 // rewrites every listed row with its weight class recomputed, together with the animal's
-// slaughter record; "Encerrar Lote" closes the lot's weighing. The lot is the one current in
-// the owner's price lines (DS_LoteAbatePreco, else DS_LoteAbate), found by name.
+// slaughter record; "Encerrar Lote" closes the lot's weighing. Works on the lot it is given
+// when opened, so it needs nothing of the window that opens it.
 class TF_ReclassificacaoPesagens : public TF_Single_Form5, public Ui::TF_ReclassificacaoPesagens
 {
     Q_OBJECT
 
 public:
-    explicit TF_ReclassificacaoPesagens(QObject *owner);
+    // What the window reads of its lot and of the company's switches.
+    struct Lote
+    {
+        double idLote = 0;
+        // The company asks for the dead animals when closing (INFORMAR_ANIMAIS_MORTOS = 1).
+        bool informarAnimaisMortos = false;
+        // The lot of the current row of the price lines, else of the lots (ID_LOTE_ABATE); the
+        // switch from the current row of the company's parameters. Any may be missing, closed
+        // or empty.
+        static Lote de(const korva::DataSet *precos, const korva::DataSet *lotes,
+                       const korva::DataSet *parametros);
+    };
+
+    TF_ReclassificacaoPesagens(QObject *owner, const Lote &lote);
 
     // Grid edits stay in memory (an update object without statements) until confirmed.
     korva::Query Q_Pesagens;
@@ -59,8 +72,8 @@ protected slots:
     void btnEncerrarLoteClick(QObject *sender);
 
 private:
-    korva::DataSet *dadosDono(const char *fonte) const;
-    double idLote() const;
+    double idLote() const { return lote_.idLote; }
+    Lote lote_;
     void Q_PesagensAfterOpen(korva::DataSet &ds);
     void Q_PesagensBeforePost(korva::DataSet &ds);
     void montaColunas();

@@ -39,10 +39,10 @@ TEST_F(DetalheTest, AlterOpensTheOrderWithItsTabsAndTheSessionGeneratesLotPrices
             w.PageControl2->setCurrentWidget(aba);
             EXPECT_EQ(w.PageControl2->currentWidget(), aba);
         }
-        EXPECT_TRUE(w.Q_Adiantamento.isActive());
-        EXPECT_TRUE(w.Q_Total_Adiantamento.isActive());
-        EXPECT_TRUE(w.Q_Recebimento.isActive());
-        EXPECT_EQ(w.txtTotalAdiantado->text(), "0,00");
+        EXPECT_TRUE(w.paginaAdiantamentos()->Q_Adiantamento.isActive());
+        EXPECT_TRUE(w.paginaAdiantamentos()->Q_Total_Adiantamento.isActive());
+        EXPECT_TRUE(w.paginaRecebimentos()->Q_Recebimento.isActive());
+        EXPECT_EQ(w.paginaAdiantamentos()->txtTotalAdiantado->text(), "0,00");
     });
     EXPECT_TRUE(aberta);
     EXPECT_EQ(F_OrdemCompraDetalhe, nullptr) << "released after the action";
@@ -108,7 +108,7 @@ TEST_F(DetalheTest, StateButtonsFollowStateModificationRightsAndApprover)
                 hints << (g.isEmpty() ? QString() : korva::hint(b));
             }
             estado += w.btnModificar->isEnabled() ? '1' : '0';
-            for (QWidget *o : {static_cast<QWidget *>(w.btnIncluirTabelaDesconto),
+            for (QWidget *o : {static_cast<QWidget *>(w.paginaTabelaDesconto()->btnIncluirTabelaDesconto),
                                static_cast<QWidget *>(w.ckbNegociacaoMercadoFuturo),
                                static_cast<QWidget *>(w.SpeedButton6),
                                static_cast<QWidget *>(w.SpeedButton11),
@@ -179,11 +179,11 @@ TEST_F(DetalheTest, TabsShowByTheParameters)
             aba(w.PageControl1, w.TabPesoVivo);
             aba(w.PageControl1, w.TabPesoVivoLote);
             aba(w.PageControl2, w.tabApiIntegracao);
-            visiveis += w.pnlOrdemRecebimento->isHidden() ? '0' : '1';
+            visiveis += w.paginaRecebimentos()->pnlOrdemRecebimento->isHidden() ? '0' : '1';
             aba(w.PageControl2, w.TabSheet12);
             aba(w.pcLotePreco, w.TabSheetPesoVivo);
             EXPECT_EQ(visiveis, c.visiveis);
-            EXPECT_TRUE(w.Q_TabelaDesconto.isActive() == (visiveis.at(2) == '1'));
+            EXPECT_TRUE(w.paginaTabelaDesconto()->Q_TabelaDesconto.isActive() == (visiveis.at(2) == '1'));
         });
         F_OrdemCompra->free();
         F_OrdemCompra = nullptr;

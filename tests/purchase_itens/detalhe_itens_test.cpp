@@ -205,10 +205,12 @@ TEST_F(DetalheItensTest, APostedTermTakesTheFocusBackToTheGridsFirstColumn)
 TEST_F(DetalheItensTest, LineGridMenusFollowTheirButtons)
 {
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        TP_OrdemCompraDetalheAdiantamentos *A = w.paginaAdiantamentos();
         EXPECT_EQ(korva::popupMenu(w.DBGrid13), w.PopupMenu2);
         EXPECT_EQ(korva::popupMenu(w.DBGrid14), w.PopupMenuFormaPagamento);
-        EXPECT_EQ(korva::popupMenu(w.DBGrid15), w.PopupMenuAdiantamento);
-        EXPECT_EQ(korva::popupMenu(w.DBGridRecebimento), w.PopupMenuRecebimento);
+        EXPECT_EQ(korva::popupMenu(w.paginaAdiantamentos()->DBGrid15),
+                  w.paginaAdiantamentos()->PopupMenuAdiantamento);
+        EXPECT_EQ(korva::popupMenu(w.paginaRecebimentos()->DBGridRecebimento), w.paginaRecebimentos()->PopupMenuRecebimento);
         EXPECT_EQ(korva::popupMenu(w.cxGrid2), w.PopupMenuLote);
         const struct
         {
@@ -216,8 +218,8 @@ TEST_F(DetalheItensTest, LineGridMenusFollowTheirButtons)
             QWidget *botao;
         } cases[] = {
             {w.Adiciona1, w.SpeedButton6}, {w.Modifica1, w.SpeedButton11},
-            {w.Exclui1, w.SpeedButton13},  {w.Adiciona2, w.SpeedButton18},
-            {w.Modifica2, w.SpeedButton19}, {w.Exclui2, w.SpeedButton20},
+            {w.Exclui1, w.SpeedButton13},  {A->Adiciona2, A->SpeedButton18},
+            {A->Modifica2, A->SpeedButton19}, {A->Exclui2, A->SpeedButton20},
             {w.Adiciona5, w.SpeedButton15}, {w.Exclui5, w.SpeedButton16},
         };
         for (const auto &k : cases) {
@@ -249,7 +251,7 @@ TEST_F(DetalheItensTest, TheReceiptMenuIsOffWhileNoCattleWasReceived)
                  "id_recebimento_gado, id_especie_gado, quantidade) VALUES (1, 1, 1, 20)");
         altera(1, [&](TF_OrdemCompraDetalhe &w) {
             w.PageControl2->setCurrentWidget(w.TabSheet9);
-            for (QAction *a : {w.Adiciona3, w.Modifica3, w.Exclui3})
+            for (QAction *a : {w.paginaRecebimentos()->Adiciona3, w.paginaRecebimentos()->Modifica3, w.paginaRecebimentos()->Exclui3})
                 EXPECT_EQ(a->isEnabled(), recebido) << a->objectName().toStdString();
         });
     }

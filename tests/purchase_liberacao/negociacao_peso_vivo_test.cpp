@@ -338,7 +338,7 @@ TEST_P(LiberaDadosNegociacaoTest, OpensByReleaseAndScheduleAsTheTableSays)
                            static_cast<QWidget *>(w.BTN_ResponsavelAbate),
                            static_cast<QWidget *>(w.DBEdit3), static_cast<QWidget *>(w.SpeedButton10)})
             EXPECT_EQ(c->isEnabled(), !l.escalaFechada) << c->objectName().toStdString();
-        EXPECT_EQ(w.SpeedButton18->isEnabled(), l.escalaFechada);
+        EXPECT_EQ(w.paginaAdiantamentos()->SpeedButton18->isEnabled(), l.escalaFechada);
         // Code fields: window colour when open, menu colour when closed; the live-weight fields
         // take the button face when closed.
         const QPalette &p = w.palette();

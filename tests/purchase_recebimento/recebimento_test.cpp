@@ -165,10 +165,10 @@ TEST_F(RecebimentoTest, LinkPanelFollowsTheSwitch)
         ordem(1, 0, "PE");
         altera(1, [&](TF_OrdemCompraDetalhe &w) {
             const bool ligado = std::string(valor) == "1";
-            EXPECT_EQ(!w.pnlOrdemRecebimento->isHidden(), ligado);
+            EXPECT_EQ(!w.paginaRecebimentos()->pnlOrdemRecebimento->isHidden(), ligado);
             if (ligado) {
-                EXPECT_EQ(w.b_vincularOrdemRecebimento->text(), Vincular);
-                EXPECT_TRUE(w.b_vincularOrdemRecebimento->isEnabled());
+                EXPECT_EQ(w.paginaRecebimentos()->b_vincularOrdemRecebimento->text(), Vincular);
+                EXPECT_TRUE(w.paginaRecebimentos()->b_vincularOrdemRecebimento->isEnabled());
             }
         });
         F_OrdemCompra->free();
@@ -184,9 +184,9 @@ TEST_F(RecebimentoTest, LinkWithoutKeyWarnsAndCallsNothing)
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
         abaRecebimento(w);
         dialogs->expectMessage(MessageKind::Warning, "Informe a Ordem de Recebimento!");
-        korva::userClick(w.b_vincularOrdemRecebimento);
+        korva::userClick(w.paginaRecebimentos()->b_vincularOrdemRecebimento);
         dialogs->verify();
-        EXPECT_EQ(w.b_vincularOrdemRecebimento->text(), Vincular);
+        EXPECT_EQ(w.paginaRecebimentos()->b_vincularOrdemRecebimento->text(), Vincular);
     });
     EXPECT_EQ(scalar("SELECT count(*) FROM korva_pec.ordem_compra_gado WHERE id_ordem_recebimento "
                      "IS NOT NULL"),
@@ -201,13 +201,13 @@ TEST_F(RecebimentoTest, LinkAndUnlinkCarryTheReceivingDataAndSwitchTheCaption)
                 "id_propriedade_rural = 3, numero_monitoramento_tac = 'TAC-50'");
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
         w.PageControl2->setCurrentWidget(w.TabSheet9);
-        digita(w, w.DBEditOrdemRecebimento, "50");
+        digita(w, w.paginaRecebimentos()->DBEditOrdemRecebimento, "50");
         EXPECT_EQ(campo(w, "PROCEDENCIA_ORDEM_RECEBIMENTO"), "Fazenda Água Limpa");
-        EXPECT_EQ(w.txtOrdemRecebimento->text(), "Fazenda Água Limpa");
+        EXPECT_EQ(w.paginaRecebimentos()->txtOrdemRecebimento->text(), "Fazenda Água Limpa");
 
-        korva::userClick(w.b_vincularOrdemRecebimento);
+        korva::userClick(w.paginaRecebimentos()->b_vincularOrdemRecebimento);
 
-        EXPECT_EQ(w.b_vincularOrdemRecebimento->text(), Desfazer);
+        EXPECT_EQ(w.paginaRecebimentos()->b_vincularOrdemRecebimento->text(), Desfazer);
         EXPECT_EQ(scalar("SELECT id_ordem_recebimento || ' ' || id_propriedade_rural_receb || ' ' "
                          "|| numero_monit_tac_receb FROM korva_pec.ordem_compra_gado WHERE "
                          "id_ordem_compra_gado = 1"),
@@ -215,10 +215,10 @@ TEST_F(RecebimentoTest, LinkAndUnlinkCarryTheReceivingDataAndSwitchTheCaption)
         // The order row holds what the link carried over, so saving it keeps the link's data.
         EXPECT_EQ(campo(w, "NUMERO_MONIT_TAC_RECEB"), "TAC-50");
         EXPECT_EQ(campo(w, "DESC_PROPRIEDADE_RECEBIMENTO"), "Fazenda Santa Luzia");
-        EXPECT_TRUE(w.Q_Recebimento.isActive());
+        EXPECT_TRUE(w.paginaRecebimentos()->Q_Recebimento.isActive());
 
-        korva::userClick(w.b_vincularOrdemRecebimento);
-        EXPECT_EQ(w.b_vincularOrdemRecebimento->text(), Vincular);
+        korva::userClick(w.paginaRecebimentos()->b_vincularOrdemRecebimento);
+        EXPECT_EQ(w.paginaRecebimentos()->b_vincularOrdemRecebimento->text(), Vincular);
         EXPECT_EQ(scalar("SELECT coalesce(id_ordem_recebimento::text, '-') || ' ' || "
                          "coalesce(numero_monit_tac_receb, '-') FROM korva_pec.ordem_compra_gado "
                          "WHERE id_ordem_compra_gado = 1"),
@@ -237,14 +237,14 @@ TEST_F(RecebimentoTest, TheToggleWorksWhateverItsCaptionSays)
     recebimento(50, "T", "Fazenda Água Limpa");
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
         abaRecebimento(w);
-        digita(w, w.DBEditOrdemRecebimento, "50");
-        w.b_vincularOrdemRecebimento->setText("Vincular Recepción");
-        korva::userClick(w.b_vincularOrdemRecebimento);
+        digita(w, w.paginaRecebimentos()->DBEditOrdemRecebimento, "50");
+        w.paginaRecebimentos()->b_vincularOrdemRecebimento->setText("Vincular Recepción");
+        korva::userClick(w.paginaRecebimentos()->b_vincularOrdemRecebimento);
         EXPECT_EQ(scalar("SELECT id_ordem_recebimento FROM korva_pec.ordem_compra_gado WHERE "
                          "id_ordem_compra_gado = 1"),
                   "50");
-        w.b_vincularOrdemRecebimento->setText("Undo link");
-        korva::userClick(w.b_vincularOrdemRecebimento);
+        w.paginaRecebimentos()->b_vincularOrdemRecebimento->setText("Undo link");
+        korva::userClick(w.paginaRecebimentos()->b_vincularOrdemRecebimento);
         EXPECT_EQ(
             scalar("SELECT coalesce(id_ordem_recebimento, 0) FROM korva_pec.ordem_compra_gado "
                    "WHERE id_ordem_compra_gado = 1"),
@@ -281,7 +281,7 @@ TEST_F(RecebimentoTest, SearchOffersOnlyFreeReceivingOrdersWithTheirOrigin)
             ASSERT_TRUE(q.locate("Código", 50));
             korva::userClick(f.findComponent("B_OK"));
         });
-        korva::userClick(w.bPesquisaOrdemRecebimento);
+        korva::userClick(w.paginaRecebimentos()->bPesquisaOrdemRecebimento);
         EXPECT_EQ(campo(w, "ID_ORDEM_RECEBIMENTO"), "50");
         EXPECT_EQ(campo(w, "PROCEDENCIA_ORDEM_RECEBIMENTO"), "Fazenda Água Limpa");
     });
@@ -294,18 +294,18 @@ TEST_F(RecebimentoTest, ALotReleasedMeanwhileRefusesTheToggle)
     recebimento(50, "T", "Fazenda Água Limpa");
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
         abaRecebimento(w);
-        EXPECT_EQ(w.b_vincularOrdemRecebimento->text(), Desfazer);
+        EXPECT_EQ(w.paginaRecebimentos()->b_vincularOrdemRecebimento->text(), Desfazer);
         // Another user releases a lot of the order for invoicing.
         exec("INSERT INTO korva_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, "
              "data_liberacao_fat) VALUES (900, 1, LOCALTIMESTAMP(0))");
         dialogs->expectMessage(
             MessageKind::Warning,
             "Operação não permitida! Ordem de Compra Liberada para Faturamento!");
-        korva::userClick(w.b_vincularOrdemRecebimento);
+        korva::userClick(w.paginaRecebimentos()->b_vincularOrdemRecebimento);
         dialogs->verify();
-        EXPECT_FALSE(w.b_vincularOrdemRecebimento->isEnabled());
-        EXPECT_FALSE(w.DBEditOrdemRecebimento->isEnabled());
-        EXPECT_FALSE(w.bPesquisaOrdemRecebimento->isEnabled());
+        EXPECT_FALSE(w.paginaRecebimentos()->b_vincularOrdemRecebimento->isEnabled());
+        EXPECT_FALSE(w.paginaRecebimentos()->DBEditOrdemRecebimento->isEnabled());
+        EXPECT_FALSE(w.paginaRecebimentos()->bPesquisaOrdemRecebimento->isEnabled());
     });
     EXPECT_EQ(scalar("SELECT id_ordem_recebimento FROM korva_pec.ordem_compra_gado WHERE "
                      "id_ordem_compra_gado = 1"),
@@ -323,21 +323,21 @@ TEST_F(RecebimentoTest, APackageErrorPutsTheCaptionBackAndReachesTheErrorWindow)
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
         abaRecebimento(w);
         // 50 serves order 2 already.
-        digita(w, w.DBEditOrdemRecebimento, "50");
-        korva::userClick(w.b_vincularOrdemRecebimento);
-        EXPECT_EQ(w.b_vincularOrdemRecebimento->text(), Vincular);
+        digita(w, w.paginaRecebimentos()->DBEditOrdemRecebimento, "50");
+        korva::userClick(w.paginaRecebimentos()->b_vincularOrdemRecebimento);
+        EXPECT_EQ(w.paginaRecebimentos()->b_vincularOrdemRecebimento->text(), Vincular);
     });
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains("já está vinculada")) << errors[0].toStdString();
     errors.clear();
     altera(3, [&](TF_OrdemCompraDetalhe &w) {
         abaRecebimento(w);
-        EXPECT_EQ(w.b_vincularOrdemRecebimento->text(), Desfazer);
+        EXPECT_EQ(w.paginaRecebimentos()->b_vincularOrdemRecebimento->text(), Desfazer);
         // Cancelled behind the window: the package refuses to undo the link.
         exec(
             "UPDATE korva_pec.ordem_compra_gado SET situacao = 'CA' WHERE id_ordem_compra_gado = 3");
-        korva::userClick(w.b_vincularOrdemRecebimento);
-        EXPECT_EQ(w.b_vincularOrdemRecebimento->text(), Desfazer);
+        korva::userClick(w.paginaRecebimentos()->b_vincularOrdemRecebimento);
+        EXPECT_EQ(w.paginaRecebimentos()->b_vincularOrdemRecebimento->text(), Desfazer);
     });
     EXPECT_EQ(errors.size(), 1);
     EXPECT_EQ(scalar("SELECT id_ordem_recebimento FROM korva_pec.ordem_compra_gado WHERE "

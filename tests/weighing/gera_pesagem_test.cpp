@@ -73,7 +73,8 @@ protected:
     TF_GeraPesagemCarcaca *abreJanela(double cabecas, double especie, double media)
     {
         abreDados();
-        korva::createForm(F_GeraPesagemCarcaca, static_cast<QObject *>(dono));
+        korva::createForm(F_GeraPesagemCarcaca, static_cast<QObject *>(dono),
+                          TF_GeraPesagemCarcaca::Lote::de(&lote, nullptr));
         F_GeraPesagemCarcaca->show();
         F_GeraPesagemCarcaca->NumEdit1->setValue(cabecas);
         F_GeraPesagemCarcaca->NumEdit3->setValue(especie);
@@ -110,7 +111,8 @@ protected:
 TEST_F(GeraPesagem, OpensWithThePlannedHeadsOfTheLot)
 {
     abreDados();
-    TF_GeraPesagemCarcaca *w = korva::createForm(F_GeraPesagemCarcaca, static_cast<QObject *>(dono));
+    TF_GeraPesagemCarcaca *w = korva::createForm(F_GeraPesagemCarcaca, static_cast<QObject *>(dono),
+                                                 TF_GeraPesagemCarcaca::Lote::de(&lote, nullptr));
     w->show();
     EXPECT_EQ(w->NumEdit1->value(), 40);
     EXPECT_EQ(w->LabelLote->text(), QStringLiteral("100"));

@@ -44,9 +44,6 @@ protected:
 
         dono = new korva::Form(app.get());
         dono->setObjectName(QStringLiteral("F_Dono"));
-        new korva::DataSourceComponent(dono, QStringLiteral("DS_LoteAbate"), &lote);
-        new korva::DataSourceComponent(dono, QStringLiteral("DS_LoteAbatePreco"), &lote);
-        new korva::DataSourceComponent(dono, QStringLiteral("DS_Parametros"), &parametros);
         lote.setDatabaseName(QStringLiteral("Data_Base"));
         lote.sql().setLines({QStringLiteral(
             "select id_lote_abate, quantidade_prevista, data_inicio from korva_pec.lote_abate "

@@ -51,7 +51,8 @@ protected:
     TF_ReclassificacaoPesagens *abreJanela()
     {
         abreDados();
-        korva::createForm(F_ReclassificacaoPesagens, static_cast<QObject *>(dono));
+        korva::createForm(F_ReclassificacaoPesagens, static_cast<QObject *>(dono),
+                          TF_ReclassificacaoPesagens::Lote::de(&lote, &lote, &parametros));
         F_ReclassificacaoPesagens->show();
         return F_ReclassificacaoPesagens;
     }

@@ -2,6 +2,7 @@
 
 #include "control_events.h"
 #include "form.h"
+#include "form_page.h"
 
 #include <QMetaMethod>
 #include <QVariant>
@@ -90,6 +91,16 @@ void bindControlEvent(QObject *control, const QByteArray &event, const DesignHan
                  .arg(nameOf(control), eventName, handler.name()));
 }
 
+// The object whose slots a control's handlers are: the nearest page above it, else the form.
+QObject *handlerOwner(Form &form, QObject *control)
+{
+    for (QObject *p = control->parent(); p && p != &form; p = p->parent()) {
+        if (auto *page = qobject_cast<FormPage *>(p))
+            return page;
+    }
+    return &form;
+}
+
 QString handlerName(const QObject *object, const QByteArray &event)
 {
     return object->property(event.constData()).toString().trimmed();
@@ -170,8 +181,8 @@ void bindDesign(Form &form, const QList<QWidget *> &designPages)
             const QString name = handlerName(component, event);
             if (!name.isEmpty())
                 bindControlEvent(component, event,
-                                 DesignHandler(&form, component, QString::fromLatin1(event),
-                                               name));
+                                 DesignHandler(handlerOwner(form, component), component,
+                                               QString::fromLatin1(event), name));
         }
     }
 }

@@ -94,7 +94,7 @@ public:
 };
 
 // What Form::finishCreation runs before the create event: binds every data source and handler
-// the form's designs name (the form's own design and its design pages carry the form's events:
+// the form's designs name (a control on a FormPage runs the page's handlers) (the form's own design and its design pages carry the form's events:
 // onCreate, onShow, onActivate, onClose, onCloseQuery, onKeyDown, onKeyPress, onDestroy).
 // Throws std::runtime_error naming the control and the name that does not resolve.
 void bindDesign(Form &form, const QList<QWidget *> &designPages);

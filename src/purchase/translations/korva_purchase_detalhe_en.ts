@@ -4,47 +4,47 @@
 <context>
     <name>TCF_AlteraEscalaAbate</name>
     <message>
-        <location filename="../C_AlteraEscalaAbate.ui" line="9"/>
+        <location filename="../lotes/C_AlteraEscalaAbate.ui" line="9"/>
         <source>Altera Escala de Abate</source>
         <translation>Change slaughter schedule</translation>
     </message>
     <message>
-        <location filename="../C_AlteraEscalaAbate.ui" line="21"/>
+        <location filename="../lotes/C_AlteraEscalaAbate.ui" line="21"/>
         <source>Linha Produção</source>
         <translation>Production line</translation>
     </message>
     <message>
-        <location filename="../C_AlteraEscalaAbate.ui" line="34"/>
+        <location filename="../lotes/C_AlteraEscalaAbate.ui" line="34"/>
         <source>Data do Abate</source>
         <translation>Slaughter date</translation>
     </message>
     <message>
-        <location filename="../C_AlteraEscalaAbate.ui" line="71"/>
+        <location filename="../lotes/C_AlteraEscalaAbate.ui" line="71"/>
         <source>Adianta Ordem de Abate do Lote Selecinado</source>
         <translation>Moves the selected lot up the slaughter order</translation>
     </message>
     <message>
-        <location filename="../C_AlteraEscalaAbate.ui" line="79"/>
+        <location filename="../lotes/C_AlteraEscalaAbate.ui" line="79"/>
         <source>Retarda a Sequência de Abate do Lote Selecionado</source>
         <translation>Moves the selected lot down the slaughter order</translation>
     </message>
     <message>
-        <location filename="../C_AlteraEscalaAbate.ui" line="100"/>
+        <location filename="../lotes/C_AlteraEscalaAbate.ui" line="100"/>
         <source>Bois</source>
         <translation>Steers</translation>
     </message>
     <message>
-        <location filename="../C_AlteraEscalaAbate.ui" line="112"/>
+        <location filename="../lotes/C_AlteraEscalaAbate.ui" line="112"/>
         <source>Vacas</source>
         <translation>Cows</translation>
     </message>
     <message>
-        <location filename="../C_AlteraEscalaAbate.ui" line="124"/>
+        <location filename="../lotes/C_AlteraEscalaAbate.ui" line="124"/>
         <source>Total de Gado</source>
         <translation>Total cattle</translation>
     </message>
     <message>
-        <location filename="../C_AlteraEscalaAbate.ui" line="136"/>
+        <location filename="../lotes/C_AlteraEscalaAbate.ui" line="136"/>
         <source>Total Previsto</source>
         <translation>Total forecast</translation>
     </message>
@@ -52,810 +52,854 @@
 <context>
     <name>TCF_OrdemCompraDetalhe</name>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="6"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="6"/>
         <source>Ordem de Compra</source>
         <translation>Purchase Order</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="16"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="16"/>
         <source>Nº Ordem</source>
         <translation>Order No.</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="34"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1135"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="34"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1106"/>
         <source>Comprador</source>
         <translation>Buyer</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="48"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="193"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="226"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="260"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="397"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="486"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="557"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="835"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="861"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1116"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1252"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="48"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="193"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="226"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="260"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="397"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="486"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="557"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="835"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="861"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1087"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="67"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="67"/>
         <source>Abertura</source>
         <translation>Opened</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="78"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="78"/>
         <source>Fechamento</source>
         <translation>Closed</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="89"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="89"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="100"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="100"/>
         <source>Aprovação</source>
         <translation>Approval</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="117"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="117"/>
         <source>Validade</source>
         <translation>Valid until</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="135"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="135"/>
         <source>&amp;Fechar</source>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="136"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="136"/>
         <source>Fecha Ordem Compra</source>
         <translation>Closes the purchase order</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="143"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="143"/>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="144"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="144"/>
         <source>Cancela Aprovação</source>
         <translation>Cancels the approval</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="151"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="151"/>
         <source>A&amp;provar</source>
         <translation>A&amp;pprove</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="152"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="152"/>
         <source>Aprova Ordem Compra</source>
         <translation>Approves the purchase order</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="159"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="159"/>
         <source>&amp;Modificar</source>
         <translation>&amp;Modify</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="178"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="178"/>
         <source>Assessor</source>
         <translation>Advisor</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="212"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="821"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="212"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="821"/>
         <source>Pecuarista</source>
         <translation>Rancher</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="245"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="847"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="245"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="847"/>
         <source>Propriedade</source>
         <translation>Property</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="279"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="279"/>
         <source>Cidade</source>
         <translation>City</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="291"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="291"/>
         <source>UF</source>
         <translation>State</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="302"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="302"/>
         <source>Asfalto</source>
         <translation>Paved</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="313"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="313"/>
         <source>Terra</source>
         <translation>Dirt road</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="324"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="324"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="342"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="342"/>
         <source>CAR</source>
         <translation>CAR</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="354"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="354"/>
         <source>Latitude</source>
         <translation>Latitude</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="365"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="365"/>
         <source>Longitude</source>
         <translation>Longitude</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="383"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="383"/>
         <source>Responsável Abate</source>
         <translation>Slaughter supervisor</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="416"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="416"/>
         <source>Roteiro</source>
         <translation>Route</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="437"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="437"/>
         <source>Negociação</source>
         <translation>Negotiation</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="443"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1584"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="443"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1393"/>
         <source>Geral</source>
         <translation>General</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="450"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="450"/>
         <source>Data Embarque</source>
         <translation>Shipping date</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="461"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="461"/>
         <source>Data Abate</source>
         <translation>Slaughter date</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="472"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="472"/>
         <source>Moeda</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="511"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="511"/>
         <source>Tipo Abate</source>
         <translation>Slaughter type</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="512"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="512"/>
         <source>Próprio</source>
         <translation>Own</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="512"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="512"/>
         <source>Terceiros</source>
         <translation>Third party</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="527"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="527"/>
         <source>Peso Morto</source>
         <translation>Dead weight</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="528"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="528"/>
         <source>Peso de Carcaça (Morto)</source>
         <translation>Carcass weight (dead)</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="528"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="706"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="893"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1385"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="528"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="706"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="893"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1223"/>
         <source>Peso Vivo</source>
         <translation>Live weight</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="543"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="543"/>
         <source>Procedência</source>
         <translation>Origin</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="572"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="572"/>
         <source>Rastreado</source>
         <translation>Traced</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="588"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="588"/>
         <source>Compra/Transferência</source>
         <translation>Purchase/Transfer</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="597"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="597"/>
         <source>Pesar no Balanção</source>
         <translation>Weigh on the truck scale</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="606"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="606"/>
         <source>Funrural Livre</source>
         <translation>Funrural exempt</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="615"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="615"/>
         <source>Participa Programa Bônus Fidelidade/Qualidade</source>
         <translation>Takes part in the loyalty/quality bonus programme</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="624"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="624"/>
         <source>Desconsidera Despesas Acessórias</source>
         <translation>Ignore incidental expenses</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="638"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="638"/>
         <source>Nº Monitoramento</source>
         <translation>Monitoring No.</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="650"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="885"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="650"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="885"/>
         <source>Solicitar Monitoramento</source>
         <translation>Request monitoring</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="672"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="672"/>
         <source>Mercado Futuro</source>
         <translation>Futures market</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="678"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="678"/>
         <source>Negociação Mercado Futuro</source>
         <translation>Futures market negotiation</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="710"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="710"/>
         <source>Peso Origem</source>
         <translation>Origin weight</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="723"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="723"/>
         <source>Peso Líquido Balanção</source>
         <translation>Net truck scale weight</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="736"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="736"/>
         <source>Rendimento Negociado</source>
         <translation>Negotiated yield</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="749"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="749"/>
         <source>Rendimento Real</source>
         <translation>Actual yield</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="762"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="762"/>
         <source>Quebra de Peso em Viagem por Cb</source>
         <translation>Transit shrink per head</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="775"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="775"/>
         <source>Quebra / Sobra por Cabeça</source>
         <translation>Shrink / gain per head</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="788"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="788"/>
         <source>Prejuízo / Lucro no Lote</source>
         <translation>Loss / profit on the lot</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="801"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="801"/>
         <source>Aumento / Redução do Custo</source>
         <translation>Cost increase / reduction</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="817"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="817"/>
         <source>Propriedade Recebimento</source>
         <translation>Receiving property</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="873"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="873"/>
         <source>Nº Monitoramento TAC</source>
         <translation>TAC monitoring No.</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="900"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="937"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1029"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1164"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="900"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="937"/>
         <source>Alterar</source>
         <translation>Change</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="901"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="901"/>
         <source>Alterar Negociação Peso Vivo</source>
         <translation>Change live weight negotiation</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="922"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="922"/>
         <source>&amp;Itens</source>
         <translation>&amp;Items</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="930"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1022"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1075"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1157"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1521"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="930"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1046"/>
         <source>Incluir</source>
         <translation>Add</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="931"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="931"/>
         <source>Incluir item</source>
         <translation>Add item</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="938"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="938"/>
         <source>Alterar item</source>
         <translation>Change item</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="944"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1082"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1171"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1528"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="944"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1053"/>
         <source>Excluir</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="945"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="945"/>
         <source>Excluir item</source>
         <translation>Delete item</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="951"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1407"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="951"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1245"/>
         <source>Cabeças</source>
         <translation>Head</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="961"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="961"/>
         <source>Funrural</source>
         <translation>Funrural</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="977"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="977"/>
         <source>Total Compra</source>
         <translation>Purchase total</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="991"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1057"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="991"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1028"/>
         <source>Código;Código;50;right</source>
         <translation>Código;Code;50;right</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="991"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="991"/>
         <source>Espécie do Gado;Espécie do Gado;160</source>
         <translation>Espécie do Gado;Cattle species;160</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="991"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="991"/>
         <source>Quantidade;Quantidade;70;right</source>
         <translation>Quantidade;Quantity;70;right</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="991"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="991"/>
         <source>Média de Peso;Média de Peso;90;right</source>
         <translation>Média de Peso;Average weight;90;right</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="991"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="991"/>
         <source>Valor Pauta;Valor Pauta;90;right</source>
         <translation>Valor Pauta;List price;90;right</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="991"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="991"/>
         <source>Valor Arroba;Valor Unitário;90;right</source>
         <translation>Valor Arroba;Unit price;90;right</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="991"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="991"/>
         <source>DESCRICAO_SITUACAO;Situação Preço;150</source>
         <translation>DESCRICAO_SITUACAO;Price status;150</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="991"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="991"/>
         <source>ALIQUOTA_COMISSAO;Comissão (%);80;right</source>
         <translation>ALIQUOTA_COMISSAO;Commission (%);80;right</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1009"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1009"/>
         <source>&amp;Tabela de Descontos</source>
         <translation>Discount &amp;table</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1023"/>
-        <source>Incluir Itens Tabela Desconto</source>
-        <translation>Add discount table items</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1030"/>
-        <source>Altera Itens Tabela Desconto</source>
-        <translation>Change discount table items</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1047"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1018"/>
         <source>Forma de &amp;Pagamento</source>
         <translation>&amp;Payment terms</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1057"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1028"/>
         <source>Descrição;Descrição;150;;readonly</source>
         <translation>Descrição;Description;150;;readonly</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1057"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1028"/>
         <source>DESCRICAO_FORMA_PAGAMENTO;Forma Pag.;70;;readonly</source>
         <translation>DESCRICAO_FORMA_PAGAMENTO;Payment;70;;readonly</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1057"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1028"/>
         <source>ESPECIE_TITULO;Espécie;60</source>
         <translation>ESPECIE_TITULO;Type;60</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1057"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1028"/>
         <source>Data;Data;80;;readonly;;;##/##/####</source>
         <translation>Data;Date;80;;readonly;;;##/##/####</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1057"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1028"/>
         <source>Percentual;Percentual;70;right</source>
         <translation>Percentual;Percentage;70;right</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1076"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1047"/>
         <source>Incluir forma de pagamento</source>
         <translation>Add payment term</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1083"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1054"/>
         <source>Excluir forma de pagamento</source>
         <translation>Delete payment term</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1095"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1597"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1066"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1406"/>
         <source>Transporte</source>
         <translation>Transport</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1102"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1073"/>
         <source>Transportadora</source>
         <translation>Carrier</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1134"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1105"/>
         <source>Frete a Cargo</source>
         <translation>Freight paid by</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1135"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1106"/>
         <source>Produtor</source>
         <translation>Producer</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1150"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1121"/>
         <source>Adiantamentos</source>
         <translation>Advances</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1158"/>
-        <source>Incluir adiantamento</source>
-        <translation>Add advance</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1165"/>
-        <source>Alterar adiantamento</source>
-        <translation>Change advance</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1172"/>
-        <source>Excluir adiantamento</source>
-        <translation>Delete advance</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1178"/>
-        <source>Título</source>
-        <translation>Bill</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1179"/>
-        <source>Gera Título</source>
-        <translation>Creates the bill</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1185"/>
-        <source>Recibo</source>
-        <translation>Receipt</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1186"/>
-        <source>Imprimir Recibo</source>
-        <translation>Print receipt</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1205"/>
-        <source>Total do Valor Adiantado:</source>
-        <translation>Total advanced:</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1216"/>
-        <source>Total a Deduzir do Acerto Final:</source>
-        <translation>Total to deduct from the final settlement:</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1232"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1571"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1124"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1380"/>
         <source>Recebimento</source>
         <translation>Receiving</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1239"/>
-        <source>Ordem Recebimento</source>
-        <translation>Receiving order</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1253"/>
-        <source>Pesquisar Ordem de Recebimento</source>
-        <translation>Search receiving order</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1265"/>
-        <source>Vincular Recebimento</source>
-        <translation>Link receiving</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1289"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1127"/>
         <source>Lotes Abate</source>
         <translation>Slaughter lots</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1296"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1297"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1134"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1135"/>
         <source>Altera Preços do Lote</source>
         <translation>Change lot prices</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1303"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1141"/>
         <source>Gerar Pesagem</source>
         <translation>Generate weighing</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1304"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1142"/>
         <source>Gera Pesagem das Carcaças</source>
         <translation>Generates the carcass weighing</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1311"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1149"/>
         <source>Imprimir Pesagem</source>
         <translation>Print weighing</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1312"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1150"/>
         <source>Imprime Romaneio de Abate</source>
         <translation>Prints the slaughter slip</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1318"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1319"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1156"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1157"/>
         <source>Alterar Classificação</source>
         <translation>Change grading</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1325"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1163"/>
         <source>Imprimir Acerto</source>
         <translation>Print settlement</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1330"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1168"/>
         <source>Impimir recibo único</source>
         <translation>Print single receipt</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1335"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1173"/>
         <source>Libera Faturamento</source>
         <translation>Release for invoicing</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1336"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1174"/>
         <source>Libera Ordem de Compra para o Faturamento.</source>
         <translation>Releases the purchase order for invoicing.</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1342"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1180"/>
         <source>Acerto</source>
         <translation>Settlement</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1343"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1181"/>
         <source>Acerto do lote</source>
         <translation>Lot settlement</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1350"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1188"/>
         <source>Valor Comissão</source>
         <translation>Commission amount</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1374"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1212"/>
         <source>Carcaças Abatidas</source>
         <translation>Carcasses slaughtered</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1395"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1233"/>
         <source>Valor Bruto</source>
         <translation>Gross amount</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1419"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1257"/>
         <source>Desconto</source>
         <translation>Discount</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1431"/>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1455"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1269"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1293"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1443"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1281"/>
         <source>Bônus Fidelidade</source>
         <translation>Loyalty bonus</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1467"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1305"/>
         <source>Bônus U.E.</source>
         <translation>EU bonus</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1479"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1317"/>
         <source>Valor Líquido</source>
         <translation>Net amount</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1498"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1336"/>
         <source>Observações Acerto</source>
         <translation>Settlement notes</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1514"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1352"/>
         <source>Contas Bancárias</source>
         <translation>Bank accounts</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1522"/>
-        <source>Incluir conta do favorecido</source>
-        <translation>Add payee account</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1529"/>
-        <source>Excluir conta do favorecido</source>
-        <translation>Delete payee account</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1546"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1355"/>
         <source>API Integração</source>
         <translation>Integration API</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1550"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1359"/>
         <source>Ordem Compra Origem</source>
         <translation>Source purchase order</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1567"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1376"/>
         <source>Observação</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1611"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1420"/>
         <source>Monitoramento</source>
         <translation>Monitoring</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1618"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1427"/>
         <source>Inserir Solicitação de Monitoramento</source>
         <translation>Add monitoring request</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1624"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1433"/>
         <source>Consultar Solicitação de Monitoramento</source>
         <translation>Check monitoring request</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1647"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1456"/>
         <source>Guia Recolhimento ICMS</source>
         <translation>ICMS payment slip</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1664"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1465"/>
         <source>&amp;Cartão Assinatura</source>
         <translation>&amp;Signature card</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.ui" line="1665"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1466"/>
         <source>Visualizar o cartão de assinatura do pecuarista</source>
         <translation>Show the rancher&apos;s signature card</translation>
     </message>
 </context>
 <context>
+    <name>TCP_OrdemCompraDetalheAdiantamentos</name>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheAdiantamentos.ui" line="12"/>
+        <source>Incluir</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheAdiantamentos.ui" line="13"/>
+        <source>Incluir adiantamento</source>
+        <translation>Add advance</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheAdiantamentos.ui" line="19"/>
+        <source>Alterar</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheAdiantamentos.ui" line="20"/>
+        <source>Alterar adiantamento</source>
+        <translation>Change advance</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheAdiantamentos.ui" line="26"/>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheAdiantamentos.ui" line="27"/>
+        <source>Excluir adiantamento</source>
+        <translation>Delete advance</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheAdiantamentos.ui" line="33"/>
+        <source>Título</source>
+        <translation>Bill</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheAdiantamentos.ui" line="34"/>
+        <source>Gera Título</source>
+        <translation>Creates the bill</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheAdiantamentos.ui" line="40"/>
+        <source>Recibo</source>
+        <translation>Receipt</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheAdiantamentos.ui" line="41"/>
+        <source>Imprimir Recibo</source>
+        <translation>Print receipt</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheAdiantamentos.ui" line="60"/>
+        <source>Total do Valor Adiantado:</source>
+        <translation>Total advanced:</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheAdiantamentos.ui" line="71"/>
+        <source>Total a Deduzir do Acerto Final:</source>
+        <translation>Total to deduct from the final settlement:</translation>
+    </message>
+</context>
+<context>
+    <name>TCP_OrdemCompraDetalheContasBancarias</name>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheContasBancarias.ui" line="12"/>
+        <source>Incluir</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheContasBancarias.ui" line="13"/>
+        <source>Incluir conta do favorecido</source>
+        <translation>Add payee account</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheContasBancarias.ui" line="19"/>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheContasBancarias.ui" line="20"/>
+        <source>Excluir conta do favorecido</source>
+        <translation>Delete payee account</translation>
+    </message>
+</context>
+<context>
+    <name>TCP_OrdemCompraDetalheRecebimentos</name>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimentos.ui" line="12"/>
+        <source>Ordem Recebimento</source>
+        <translation>Receiving order</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimentos.ui" line="25"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimentos.ui" line="26"/>
+        <source>Pesquisar Ordem de Recebimento</source>
+        <translation>Search receiving order</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimentos.ui" line="38"/>
+        <source>Vincular Recebimento</source>
+        <translation>Link receiving</translation>
+    </message>
+</context>
+<context>
+    <name>TCP_OrdemCompraDetalheTabelaDesconto</name>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.ui" line="18"/>
+        <source>Incluir</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.ui" line="19"/>
+        <source>Incluir Itens Tabela Desconto</source>
+        <translation>Add discount table items</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.ui" line="25"/>
+        <source>Alterar</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.ui" line="26"/>
+        <source>Altera Itens Tabela Desconto</source>
+        <translation>Change discount table items</translation>
+    </message>
+</context>
+<context>
     <name>TF_OrdemCompraAlteraEscalaAbate</name>
     <message>
-        <location filename="../U_OrdemCompraAlteraEscalaAbate.cpp" line="131"/>
+        <location filename="../lotes/U_OrdemCompraAlteraEscalaAbate.cpp" line="131"/>
         <source>Sequência</source>
         <translation>Sequence</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraAlteraEscalaAbate.cpp" line="132"/>
+        <location filename="../lotes/U_OrdemCompraAlteraEscalaAbate.cpp" line="132"/>
         <source>Lote</source>
         <translation>Lot</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraAlteraEscalaAbate.cpp" line="133"/>
+        <location filename="../lotes/U_OrdemCompraAlteraEscalaAbate.cpp" line="133"/>
         <source>Curral</source>
         <translation>Pen</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraAlteraEscalaAbate.cpp" line="134"/>
+        <location filename="../lotes/U_OrdemCompraAlteraEscalaAbate.cpp" line="134"/>
         <source>O. Compra</source>
         <translation>P. Order</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraAlteraEscalaAbate.cpp" line="135"/>
+        <location filename="../lotes/U_OrdemCompraAlteraEscalaAbate.cpp" line="135"/>
         <source>Pecuarista</source>
         <translation>Rancher</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraAlteraEscalaAbate.cpp" line="136"/>
+        <location filename="../lotes/U_OrdemCompraAlteraEscalaAbate.cpp" line="136"/>
         <source>Observação</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraAlteraEscalaAbate.cpp" line="137"/>
+        <location filename="../lotes/U_OrdemCompraAlteraEscalaAbate.cpp" line="137"/>
         <source>Espécie</source>
         <translation>Species</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraAlteraEscalaAbate.cpp" line="138"/>
+        <location filename="../lotes/U_OrdemCompraAlteraEscalaAbate.cpp" line="138"/>
         <source>Qtd. Prevista</source>
         <translation>Forecast qty</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraAlteraEscalaAbate.cpp" line="139"/>
+        <location filename="../lotes/U_OrdemCompraAlteraEscalaAbate.cpp" line="139"/>
         <source>Quantidade</source>
         <translation>Quantity</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraAlteraEscalaAbate.cpp" line="499"/>
+        <location filename="../lotes/U_OrdemCompraAlteraEscalaAbate.cpp" line="499"/>
         <source>O Lote não pode ser excluído.<byte value="xd"/>Verifique na Escala do Abate a Alocação de Currais</source>
         <translation>The lot cannot be deleted.<byte value="xd"/>Check the pen allocation in the slaughter schedule</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraAlteraEscalaAbate.cpp" line="501"/>
+        <location filename="../lotes/U_OrdemCompraAlteraEscalaAbate.cpp" line="501"/>
         <source>Atenção</source>
         <translation>Attention</translation>
     </message>
@@ -863,722 +907,521 @@
 <context>
     <name>TF_OrdemCompraDetalhe</name>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="957"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="900"/>
         <source>Valor Bruto</source>
         <translation>Gross Value</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="957"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="900"/>
         <source>Valor Total</source>
         <translation>Total Value</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="878"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="883"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="889"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="894"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="839"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="844"/>
         <source>&amp;Adiciona</source>
         <translation>&amp;Adds</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="134"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="170"/>
-        <source>Data Pagamento</source>
-        <translation>Payment date</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="134"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="170"/>
-        <source>Valor</source>
-        <translation>Amount</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="135"/>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="584"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="377"/>
         <source>Tipo</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="135"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="162"/>
-        <source>Favorecido</source>
-        <translation>Payee</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="136"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="159"/>
-        <source>Banco</source>
-        <translation>Bank</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="136"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="160"/>
-        <source>Agência</source>
-        <translation>Branch</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="137"/>
-        <source>Conta Corrente</source>
-        <translation>Checking account</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="137"/>
-        <source>Deduzir</source>
-        <translation>Deduct</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="138"/>
-        <source>Número</source>
-        <translation>Number</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="138"/>
-        <source>Data</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="139"/>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="226"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="217"/>
         <source>Procedência</source>
         <translation>Origin</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="140"/>
-        <source>Transportadora</source>
-        <translation>Carrier</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="141"/>
-        <source>Placa</source>
-        <translation>Plate</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="141"/>
-        <source>Conferente</source>
-        <translation>Checker</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="142"/>
-        <source>Observação</source>
-        <translation>Notes</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="142"/>
-        <source>Cabeças</source>
-        <translation>Head</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="143"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="148"/>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="70"/>
-        <location filename="../U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="133"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="70"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="133"/>
         <source>Espécie</source>
         <translation>Species</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="143"/>
-        <source>Quantidade</source>
-        <translation>Quantity</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="149"/>
-        <source>Classificação</source>
-        <translation>Grading</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="150"/>
-        <source>Peso Inicial</source>
-        <translation>Initial weight</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="150"/>
-        <source>Peso Final</source>
-        <translation>Final weight</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="151"/>
-        <source>Tipificação</source>
-        <translation>Typification</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="152"/>
-        <source>Descrição Tipificação</source>
-        <translation>Typification description</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="153"/>
-        <source>Qualidade</source>
-        <translation>Quality</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="154"/>
-        <source>% Desconto</source>
-        <translation>% Discount</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="155"/>
-        <source>Data Alteração</source>
-        <translation>Changed on</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="156"/>
-        <source>Usuário Alteração</source>
-        <translation>Changed by</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="157"/>
-        <source>Data Criação</source>
-        <translation>Created on</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="158"/>
-        <source>Usuário Criação</source>
-        <translation>Created by</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="159"/>
-        <source>Descrição</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="160"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="161"/>
-        <source>DV</source>
-        <translation>Check digit</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="161"/>
-        <source>Conta</source>
-        <translation>Account</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="162"/>
-        <source>Tipo Conta</source>
-        <translation>Account type</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="163"/>
-        <source>CNPJ/CPF</source>
-        <translation>Tax ID</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="164"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="116"/>
         <source>Propriedade</source>
         <translation>Property</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="165"/>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="574"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="117"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="367"/>
         <source>Solicitação</source>
         <translation>Request</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="166"/>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="575"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="118"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="368"/>
         <source>Data Solicitação</source>
         <translation>Request date</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="167"/>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="576"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="119"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="369"/>
         <source>Situação Solicitação</source>
         <translation>Request status</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="168"/>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="578"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="120"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="371"/>
         <source>Situação Monitoramento</source>
         <translation>Monitoring status</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="169"/>
-        <source>Nota Entrada</source>
-        <translation>Receiving invoice</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="169"/>
-        <source>Guia</source>
-        <translation>Slip</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="454"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="424"/>
         <source>Desconto Livre</source>
         <translation>Free discount</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="455"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="425"/>
         <source>Funrural Livre</source>
         <translation>Funrural exempt</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="530"/>
-        <location filename="../U_OrdemCompraDetalheCabecalho.cpp" line="301"/>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="405"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="500"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="301"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="198"/>
         <source>O Código selecionado não é um pecuarista válido! </source>
         <translation>The code selected is not a valid rancher! </translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="655"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="624"/>
         <source>Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal de Entrada. Deseja Atualizar?</source>
         <translation>The weighing and the receiving invoice have different weights. Update?</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="879"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="884"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="890"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="840"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Modify</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="880"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="885"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="891"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="895"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="841"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="845"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="898"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="848"/>
         <source>&amp;Detalhe</source>
         <translation>&amp;Detail</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="998"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="938"/>
         <source>Fecha Ordem Compra</source>
         <translation>Closes the purchase order</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="999"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="939"/>
         <source>Cancela Aprovação</source>
         <translation>Cancels the approval</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="1000"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="940"/>
         <source>Aprova Ordem Compra</source>
         <translation>Approves the purchase order</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="1013"/>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="1021"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="953"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="961"/>
         <source>Desfazer fechamento</source>
         <translation>Undo close</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="1033"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="973"/>
         <source>Desfazer aprovação</source>
         <translation>Undo approval</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhe.cpp" line="1054"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="994"/>
         <source>Desfazer cancelamento</source>
         <translation>Undo cancellation</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheCabecalho.cpp" line="96"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="96"/>
         <source>Atenção Alíquota de Comissão não cadastrada para a Espécie! Verifique as Espécies informadas nos itens no Tipo de Comissão [%1]</source>
         <translation>Attention! No commission rate registered for the species. Check the species of the items in the commission type [%1]</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheCabecalho.cpp" line="219"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="219"/>
         <source>Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>Attention! This livestock advisor is inactive in the system. Check the entity register! </translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheCabecalho.cpp" line="227"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="227"/>
         <source>O Código selecionado não é um assessor valido! </source>
         <translation>The code selected is not a valid advisor! </translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheCabecalho.cpp" line="293"/>
-        <location filename="../U_OrdemCompraDetalheNegociacao.cpp" line="146"/>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="395"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="293"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheNegociacao.cpp" line="146"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="188"/>
         <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>Attention! This rancher is inactive in the system. Check the entity register! </translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheCabecalho.cpp" line="337"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="337"/>
         <source>É Necessário Cadastrar um Almoxarifado do tipo &quot;Estoque de Terceiro&quot; para o Pecuarista %1 - %2</source>
         <translation>A warehouse of the type &quot;Third-party stock&quot; must be registered for the rancher %1 - %2</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheCabecalho.cpp" line="407"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="407"/>
         <source>Atenção! Propriedade Rural Bloqueada!<byte value="xd"/>Motivo: %1</source>
         <translation>Attention! Rural property blocked!<byte value="xd"/>Reason: %1</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheCabecalho.cpp" line="409"/>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="471"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="409"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="264"/>
         <source>Atenção</source>
         <translation>Attention</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheCabecalho.cpp" line="530"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="530"/>
         <source>O Código selecionado não é um Funcionário Comprador válido! </source>
         <translation>The code selected is not a valid buyer employee! </translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheCabecalho.cpp" line="539"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="539"/>
         <source>Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>Attention! This buyer is inactive in the system. Check the entity register! </translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLiberacao.cpp" line="89"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLiberacao.cpp" line="89"/>
         <source>Libera Ordem de Compra para o Faturamento.</source>
         <translation>Releases the purchase order for invoicing.</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLiberacao.cpp" line="90"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLiberacao.cpp" line="90"/>
         <source>Desfaz Liberação da Ordem de Compra para o Faturamento.</source>
         <translation>Undoes the release of the purchase order for invoicing.</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="71"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="71"/>
         <source>Clas.</source>
         <translation>Grade</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="72"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="72"/>
         <source>Desc</source>
         <translation>Desc</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="73"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="73"/>
         <source>Tipif.</source>
         <translation>Typif.</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="74"/>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="83"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="74"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="83"/>
         <source>Desc(%)</source>
         <translation>Disc(%)</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="75"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="75"/>
         <source>Qualid</source>
         <translation>Qual</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="76"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="76"/>
         <source>Idade</source>
         <translation>Age</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="77"/>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="82"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="77"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="82"/>
         <source>Qtde</source>
         <translation>Qty</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="78"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="78"/>
         <source>Peso Bruto</source>
         <translation>Gross weight</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="79"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="79"/>
         <source>Ras.</source>
         <translation>Trc.</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="80"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="80"/>
         <source>Espécie Pauta</source>
         <translation>List species</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="81"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="81"/>
         <source>Espécie Nota</source>
         <translation>Invoice species</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="84"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="84"/>
         <source>Bônus</source>
         <translation>Bonus</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="85"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="85"/>
         <source>Peso Líq.(Kg)</source>
         <translation>Net wt.(kg)</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="86"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="86"/>
         <source>Unit. Negociado</source>
         <translation>Negotiated unit</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="87"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="87"/>
         <source>Unit. Calculado</source>
         <translation>Calculated unit</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="88"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="88"/>
         <source>Unit. Ajustado</source>
         <translation>Adjusted unit</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="90"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="90"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="91"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="91"/>
         <source>Vlr.Funrural</source>
         <translation>Funrural amt.</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="92"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="92"/>
         <source>% Esp.</source>
         <translation>% Species</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="93"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="93"/>
         <source>% Total</source>
         <translation>% Total</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="94"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="94"/>
         <source>Desc(Kg)</source>
         <translation>Disc(kg)</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="224"/>
-        <location filename="../U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="132"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="215"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="132"/>
         <source>Lote</source>
         <translation>Lot</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="227"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="218"/>
         <source>Espécie(s)</source>
         <translation>Species</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="228"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="219"/>
         <source>Qtde Recebida</source>
         <translation>Qty received</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="229"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="220"/>
         <source>Graxaria</source>
         <translation>Rendering</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="230"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="221"/>
         <source>Data Abate</source>
         <translation>Slaughter date</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="231"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="222"/>
         <source>Sequência</source>
         <translation>Sequence</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="233"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="224"/>
         <source>Habilitado União Européia</source>
         <translation>Approved for the European Union</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="241"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="232"/>
         <source>Pesagem</source>
         <translation>Weighing</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="241"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="232"/>
         <source>Nota Fiscal de Entrada</source>
         <translation>Receiving invoice</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheNegociacao.cpp" line="57"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheNegociacao.cpp" line="57"/>
         <source>Não foi possível criar a pasta temporária: %1</source>
         <translation>Could not create the temporary folder: %1</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheNegociacao.cpp" line="81"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheNegociacao.cpp" line="81"/>
         <source>É Necessário Cadastrar um Almoxarifado do Tipo &quot;Estoque de Terceiro&quot; para o Pecuarista %1 - %2</source>
         <translation>A warehouse of the type &quot;Third-party stock&quot; must be registered for the rancher %1 - %2</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheNegociacao.cpp" line="139"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheNegociacao.cpp" line="139"/>
         <source>Responsável não encontrado, ou não cadastrado</source>
         <translation>Supervisor not found or not registered</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheNegociacao.cpp" line="202"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheNegociacao.cpp" line="202"/>
         <source>Sigla não cadastrada ou inativa!!</source>
         <translation>Code not registered or inactive!</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheNegociacao.cpp" line="382"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheNegociacao.cpp" line="382"/>
         <source>Cartão de Assinatura não Anexado no Cadastro de Pecuarista</source>
         <translation>Signature card not attached to the rancher&apos;s record</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheNegociacao.cpp" line="388"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheNegociacao.cpp" line="388"/>
         <source>Cartão de Assinatura Expirado em %1</source>
         <translation>Signature card expired on %1</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheNegociacao.cpp" line="392"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheNegociacao.cpp" line="392"/>
         <source>Cartão de Assinatura Anexado</source>
         <translation>Signature card attached</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheNegociacao.cpp" line="403"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheNegociacao.cpp" line="403"/>
         <source>Cartão de Assinatura não Anexado! Verifique.</source>
         <translation>Signature card not attached! Please check.</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheNegociacao.cpp" line="416"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheNegociacao.cpp" line="416"/>
         <source>O arquivo não é uma imagem nem um PDF.</source>
         <translation>The file is neither an image nor a PDF.</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheNegociacao.cpp" line="424"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheNegociacao.cpp" line="424"/>
         <source>Erro ao Carregar o Cartão de Assinatura!</source>
         <translation>Error loading the signature card!</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="130"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="130"/>
         <source>Peso Origem</source>
         <translation>Origin weight</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="130"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="130"/>
         <source>Abate</source>
         <translation>Slaughter</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="130"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="130"/>
         <source>Rendimento (%)</source>
         <translation>Yield (%)</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="134"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="134"/>
         <source>Fazenda</source>
         <translation>Farm</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="135"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="135"/>
         <source>Desconto (Kg)</source>
         <translation>Discount (kg)</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="136"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="136"/>
         <source>Líquido</source>
         <translation>Net</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="137"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="137"/>
         <source>Peso</source>
         <translation>Weight</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="138"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="138"/>
         <source>Negociado</source>
         <translation>Negotiated</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="139"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="139"/>
         <source>Real</source>
         <translation>Actual</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhePesagem.cpp" line="35"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhePesagem.cpp" line="35"/>
         <source>Visualizar Tudo</source>
         <translation>Show all</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="29"/>
-        <source>Vincular Recebimento</source>
-        <translation>Link receiving</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="30"/>
-        <source>Desfazer Vínculo</source>
-        <translation>Unlink</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="194"/>
-        <source>Operação não permitida! Ordem de Compra Liberada para Faturamento!</source>
-        <translation>Operation not allowed! Purchase order released for invoicing!</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="269"/>
-        <source>Informe a Ordem de Recebimento!</source>
-        <translation>Enter the receiving order!</translation>
-    </message>
-    <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="424"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="217"/>
         <source>Informe o pecuarista!!</source>
         <translation>Enter the rancher!</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="469"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="262"/>
         <source>Atenção! Propriedade Rural Bloqueada!<byte value="xd"/>Motivo: </source>
         <translation>Attention! Rural property blocked!<byte value="xd"/>Reason: </translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="572"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="365"/>
         <source>Propriedade Rural</source>
         <translation>Rural property</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="225"/>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="573"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="216"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="366"/>
         <source>Pecuarista</source>
         <translation>Rancher</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="577"/>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="580"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="370"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="373"/>
         <source>Nº Monitoramento</source>
         <translation>Monitoring No.</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="579"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="372"/>
         <source>Mensagem</source>
         <translation>Message</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheLotes.cpp" line="232"/>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="581"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="223"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="374"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="582"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="375"/>
         <source>Data Conclusão</source>
         <translation>Completed on</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="583"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="376"/>
         <source>Bioma</source>
         <translation>Biome</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="585"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="378"/>
         <source>Parecer</source>
         <translation>Assessment</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="586"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="379"/>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="653"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="446"/>
         <source>Solicitar Monitoramento</source>
         <translation>Request monitoring</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="660"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="453"/>
         <source>Consultar Monitoramento</source>
         <translation>Check monitoring</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="730"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="523"/>
         <source>É Necessário informar o número do car, verifique o cadastro da propriedade rural!</source>
         <translation>The CAR number is required, check the rural property record!</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheRecebimento.cpp" line="796"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="589"/>
         <source>Operação não permitida! Já existe uma Solicitação Pendente</source>
         <translation>Operation not allowed! A request is already pending</translation>
     </message>
@@ -1586,13 +1429,13 @@
 <context>
     <name>TF_OrdemCompraDetalheJustificativa</name>
     <message>
-        <location filename="../U_OrdemCompraDetalheJustificativa.ui" line="6"/>
-        <location filename="../U_OrdemCompraDetalheJustificativa.cpp" line="15"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheJustificativa.ui" line="6"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheJustificativa.cpp" line="15"/>
         <source>Justificativa</source>
         <translation>Justification</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalheJustificativa.ui" line="10"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheJustificativa.ui" line="10"/>
         <source>Informe a justificativa por modificar o valor unitário</source>
         <translation>Enter the reason for changing the unit price</translation>
     </message>
@@ -1600,42 +1443,42 @@
 <context>
     <name>TF_OrdemCompraDetalhePrioridadeMonitoramento</name>
     <message>
-        <location filename="../U_OrdemCompraDetalhePrioridadeMonitoramento.ui" line="6"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhePrioridadeMonitoramento.ui" line="6"/>
         <source>Prioridade Solicitação Monitoramento</source>
         <translation>Monitoring request priority</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhePrioridadeMonitoramento.ui" line="14"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhePrioridadeMonitoramento.ui" line="14"/>
         <source>&amp;Solicitar</source>
         <translation>&amp;Request</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhePrioridadeMonitoramento.ui" line="24"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhePrioridadeMonitoramento.ui" line="24"/>
         <source>Prioridade da Consulta</source>
         <translation>Query priority</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhePrioridadeMonitoramento.ui" line="28"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhePrioridadeMonitoramento.ui" line="28"/>
         <source>Normal</source>
         <translation>Normal</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhePrioridadeMonitoramento.ui" line="34"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhePrioridadeMonitoramento.ui" line="34"/>
         <source>Urgente</source>
         <translation>Urgent</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhePrioridadeMonitoramento.ui" line="47"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhePrioridadeMonitoramento.ui" line="47"/>
         <source>Propriedade Rural</source>
         <translation>Rural property</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhePrioridadeMonitoramento.ui" line="58"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhePrioridadeMonitoramento.ui" line="58"/>
         <source>Observação</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraDetalhePrioridadeMonitoramento.cpp" line="20"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhePrioridadeMonitoramento.cpp" line="20"/>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancel</translation>
     </message>
@@ -1643,7 +1486,7 @@
 <context>
     <name>TF_OrdemCompraDetalheRomaneioAbate</name>
     <message>
-        <location filename="../U_OrdemCompraDetalheRomaneioAbate.cpp" line="224"/>
+        <location filename="../lotes/U_OrdemCompraDetalheRomaneioAbate.cpp" line="224"/>
         <source>Romaneio Abate</source>
         <translation>Slaughter slip</translation>
     </message>
@@ -1651,85 +1494,361 @@
 <context>
     <name>TF_OrdemCompraItens</name>
     <message>
-        <location filename="../U_OrdemCompraItens.ui" line="5"/>
+        <location filename="../detalhe/U_OrdemCompraItens.ui" line="5"/>
         <source>Itens da Compra de Gado</source>
         <translation>Cattle purchase items</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraItens.ui" line="8"/>
+        <location filename="../detalhe/U_OrdemCompraItens.ui" line="8"/>
         <source>Código</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraItens.ui" line="22"/>
+        <location filename="../detalhe/U_OrdemCompraItens.ui" line="22"/>
         <source>Pesquisa Espécie</source>
         <translation>Search species</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraItens.ui" line="23"/>
-        <location filename="../U_OrdemCompraItens.ui" line="48"/>
+        <location filename="../detalhe/U_OrdemCompraItens.ui" line="23"/>
+        <location filename="../detalhe/U_OrdemCompraItens.ui" line="48"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraItens.ui" line="33"/>
+        <location filename="../detalhe/U_OrdemCompraItens.ui" line="33"/>
         <source>Raça</source>
         <translation>Breed</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraItens.ui" line="47"/>
+        <location filename="../detalhe/U_OrdemCompraItens.ui" line="47"/>
         <source>Pesquisa Raça</source>
         <translation>Search breed</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraItens.ui" line="58"/>
+        <location filename="../detalhe/U_OrdemCompraItens.ui" line="58"/>
         <source>Quantidade</source>
         <translation>Quantity</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraItens.ui" line="69"/>
+        <location filename="../detalhe/U_OrdemCompraItens.ui" line="69"/>
         <source>Média de Peso</source>
         <translation>Average weight</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraItens.ui" line="79"/>
+        <location filename="../detalhe/U_OrdemCompraItens.ui" line="79"/>
         <source>Valor Unitário</source>
         <translation>Unit price</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraItens.ui" line="92"/>
+        <location filename="../detalhe/U_OrdemCompraItens.ui" line="92"/>
         <source>Comissáo (%)</source>
         <translation>Commission (%)</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraItens.ui" line="103"/>
+        <location filename="../detalhe/U_OrdemCompraItens.ui" line="103"/>
         <source>Forma de Pagamento</source>
         <translation>Payment terms</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraItens.ui" line="106"/>
+        <location filename="../detalhe/U_OrdemCompraItens.ui" line="106"/>
         <source>A vista</source>
         <translation>Cash</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraItens.ui" line="106"/>
+        <location filename="../detalhe/U_OrdemCompraItens.ui" line="106"/>
         <source>A prazo</source>
         <translation>On credit</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraItens.ui" line="107"/>
+        <location filename="../detalhe/U_OrdemCompraItens.ui" line="107"/>
         <source>VI</source>
         <translation>VI</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraItens.ui" line="107"/>
+        <location filename="../detalhe/U_OrdemCompraItens.ui" line="107"/>
         <source>PR</source>
         <translation>PR</translation>
     </message>
     <message>
-        <location filename="../U_OrdemCompraItens.ui" line="112"/>
+        <location filename="../detalhe/U_OrdemCompraItens.ui" line="112"/>
         <source>Justificativa</source>
         <translation>Justification</translation>
+    </message>
+</context>
+<context>
+    <name>TP_OrdemCompraDetalheAdiantamentos</name>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheAdiantamentos.cpp" line="88"/>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Adds</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheAdiantamentos.cpp" line="90"/>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheAdiantamentos.cpp" line="92"/>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheAdiantamentos.cpp" line="98"/>
+        <source>Data Pagamento</source>
+        <translation>Payment date</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheAdiantamentos.cpp" line="98"/>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheAdiantamentos.cpp" line="99"/>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheAdiantamentos.cpp" line="99"/>
+        <source>Favorecido</source>
+        <translation>Payee</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheAdiantamentos.cpp" line="100"/>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheAdiantamentos.cpp" line="100"/>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheAdiantamentos.cpp" line="101"/>
+        <source>Conta Corrente</source>
+        <translation>Checking account</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheAdiantamentos.cpp" line="101"/>
+        <source>Deduzir</source>
+        <translation>Deduct</translation>
+    </message>
+</context>
+<context>
+    <name>TP_OrdemCompraDetalheContasBancarias</name>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheContasBancarias.cpp" line="70"/>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheContasBancarias.cpp" line="70"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheContasBancarias.cpp" line="71"/>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheContasBancarias.cpp" line="71"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheContasBancarias.cpp" line="72"/>
+        <source>DV</source>
+        <translation>Check digit</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheContasBancarias.cpp" line="72"/>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheContasBancarias.cpp" line="73"/>
+        <source>Tipo Conta</source>
+        <translation>Account type</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheContasBancarias.cpp" line="73"/>
+        <source>Favorecido</source>
+        <translation>Payee</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheContasBancarias.cpp" line="74"/>
+        <source>CNPJ/CPF</source>
+        <translation>Tax ID</translation>
+    </message>
+</context>
+<context>
+    <name>TP_OrdemCompraDetalheGuiasIcms</name>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="25"/>
+        <source>Nota Entrada</source>
+        <translation>Receiving invoice</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="25"/>
+        <source>Guia</source>
+        <translation>Slip</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="26"/>
+        <source>Data Pagamento</source>
+        <translation>Payment date</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="26"/>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+</context>
+<context>
+    <name>TP_OrdemCompraDetalheRecebimentos</name>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimentos.cpp" line="27"/>
+        <source>Vincular Recebimento</source>
+        <translation>Link receiving</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimentos.cpp" line="29"/>
+        <source>Desfazer Vínculo</source>
+        <translation>Unlink</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimentos.cpp" line="75"/>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimentos.cpp" line="75"/>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimentos.cpp" line="76"/>
+        <source>Procedência</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimentos.cpp" line="77"/>
+        <source>Transportadora</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimentos.cpp" line="78"/>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimentos.cpp" line="78"/>
+        <source>Conferente</source>
+        <translation>Checker</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimentos.cpp" line="79"/>
+        <source>Observação</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimentos.cpp" line="79"/>
+        <source>Cabeças</source>
+        <translation>Head</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimentos.cpp" line="80"/>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimentos.cpp" line="80"/>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimentos.cpp" line="91"/>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Adds</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimentos.cpp" line="93"/>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimentos.cpp" line="95"/>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimentos.cpp" line="173"/>
+        <source>Operação não permitida! Ordem de Compra Liberada para Faturamento!</source>
+        <translation>Operation not allowed! Purchase order released for invoicing!</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheRecebimentos.cpp" line="248"/>
+        <source>Informe a Ordem de Recebimento!</source>
+        <translation>Enter the receiving order!</translation>
+    </message>
+</context>
+<context>
+    <name>TP_OrdemCompraDetalheTabelaDesconto</name>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="54"/>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="55"/>
+        <source>Classificação</source>
+        <translation>Grading</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="56"/>
+        <source>Peso Inicial</source>
+        <translation>Initial weight</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="56"/>
+        <source>Peso Final</source>
+        <translation>Final weight</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="57"/>
+        <source>Tipificação</source>
+        <translation>Typification</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="58"/>
+        <source>Descrição Tipificação</source>
+        <translation>Typification description</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="59"/>
+        <source>Qualidade</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="60"/>
+        <source>% Desconto</source>
+        <translation>% Discount</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="61"/>
+        <source>Data Alteração</source>
+        <translation>Changed on</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="62"/>
+        <source>Usuário Alteração</source>
+        <translation>Changed by</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="63"/>
+        <source>Data Criação</source>
+        <translation>Created on</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="64"/>
+        <source>Usuário Criação</source>
+        <translation>Created by</translation>
     </message>
 </context>
 </TS>

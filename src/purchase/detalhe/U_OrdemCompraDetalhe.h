@@ -1,6 +1,12 @@
 #pragma once
 
 #include "C_DetailGrid5.h"
+#include "U_OrdemCompraDetalheAdiantamentos.h"
+#include "U_OrdemCompraDetalheContasBancarias.h"
+#include "U_OrdemCompraDetalheGuiasIcms.h"
+#include "U_OrdemCompraDetalhePagina.h"
+#include "U_OrdemCompraDetalheRecebimentos.h"
+#include "U_OrdemCompraDetalheTabelaDesconto.h"
 #include "itens_ordem_compra.h"
 
 #include "platform/db/query.h"
@@ -39,8 +45,12 @@ struct TComissaoEspecie
 // The detail window of one cattle purchase order. The header edits the register's current
 // order row (F_OrdemCompra->MainTable, shown through DS_MainTable); every tab below holds a
 // data set of its own, keyed by the order number and reopened by the handlers that need it.
-// The design (U_OrdemCompraDetalhe.ui) is the layout layer TCF_OrdemCompraDetalhe.
-class TF_OrdemCompraDetalhe : public TF_DetailGrid5, public Ui::TCF_OrdemCompraDetalhe
+// The design (U_OrdemCompraDetalhe.ui) is the layout layer TCF_OrdemCompraDetalhe. The window is
+// a frame of pages: the tabs that are pages (TP_...) own their data sets and handlers and reach
+// the order through IOrdemCompraDetalhe.
+class TF_OrdemCompraDetalhe : public TF_DetailGrid5,
+                              public Ui::TCF_OrdemCompraDetalhe,
+                              public IOrdemCompraDetalhe
 {
     Q_OBJECT
 
@@ -59,22 +69,12 @@ public:
     korva::Query Q_Forma_Pagamento;
     korva::UpdateSql UpdForma_Pagamento;
     korva::DataSourceComponent DS_Forma_Pagamento{this, "DS_Forma_Pagamento", &Q_Forma_Pagamento};
-    korva::Query Q_Adiantamento;
-    korva::UpdateSql UpdAdiantamento;
-    korva::DataSourceComponent DS_Adiantamento{this, "DS_Adiantamento", &Q_Adiantamento};
     korva::Query Q_LoteAbate;
     korva::UpdateSql Upd_LoteAbate_obsAcerto;
     korva::DataSourceComponent DS_LoteAbate{this, "DS_LoteAbate", &Q_LoteAbate};
     korva::Query Q_LoteAbatePreco;
     korva::UpdateSql Upd_LoteAbatePreco;
     korva::DataSourceComponent DS_LoteAbatePreco{this, "DS_LoteAbatePreco", &Q_LoteAbatePreco};
-    korva::Query Q_TabelaDesconto;
-    korva::UpdateSql UDT_TabelaDesconto;
-    korva::DataSourceComponent DS_TabelaDesconto{this, "DS_TabelaDesconto", &Q_TabelaDesconto};
-    korva::Query Q_AcertoContasBancarias;
-    korva::UpdateSql UpdAcertoContasBancarias;
-    korva::DataSourceComponent DS_AcertoContasBancarias{this, "DS_AcertoContasBancarias",
-                                                        &Q_AcertoContasBancarias};
     korva::Query Q_OrdemCompraMonitoramento;
     korva::UpdateSql UpdateSQLOrdemCompraMonitoramento;
     korva::DataSourceComponent DS_OrdemCompraMonitoramento{this, "DS_OrdemCompraMonitoramento",
@@ -87,22 +87,11 @@ public:
     korva::UpdateSql UpdContratoVenda;
 
     // ---- read-only sets shown in the window
-    korva::Query Q_Total_Adiantamento;
-    korva::DataSourceComponent DS_Total_Adiantamento{this, "DS_Total_Adiantamento",
-                                                     &Q_Total_Adiantamento};
-    korva::Query Q_Recebimento;
-    korva::DataSourceComponent DS_Recebimento{this, "DS_Recebimento", &Q_Recebimento};
-    korva::Query Q_GadoRecebido;
-    korva::DataSourceComponent DS_GadoRecebido{this, "DS_GadoRecebido", &Q_GadoRecebido};
     korva::Query Q_EspecieGado;
     korva::Query Q_EspecieGadoPauta;
     korva::Query Q_PropriedadeRural;
     korva::DataSourceComponent DS_PropriedadeRural{this, "DS_PropriedadeRural",
                                                    &Q_PropriedadeRural};
-    korva::Query Qr_OrdemComprasGuia;
-    korva::DataSourceComponent DS_OrdemComprasGuia{this, "DS_OrdemComprasGuia",
-                                                   &Qr_OrdemComprasGuia};
-    korva::Query Q_AllContasBancarias;
 
     // ---- lookups and checks opened on demand
     korva::Query Q_Entidade;
@@ -223,31 +212,42 @@ public slots:
     void SpeedButton28Click(QObject *sender);
     void SpeedButton38Click(QObject *sender);
     void btnModificarClick(QObject *sender);
-    void SpeedButton18Click(QObject *sender);
-    void SpeedButton19Click(QObject *sender);
-    void SpeedButton20Click(QObject *sender);
-    void SpeedButton7Click(QObject *sender);
-    void SpeedButton8Click(QObject *sender);
     void btnAcertoClick(QObject *sender);
-    void btnIncluirContaClick(QObject *sender);
-    void btnExcluirContaClick(QObject *sender);
-    void btnIncluirTabelaDescontoClick(QObject *sender);
-    void btnAlterarTabelaDescontoClick(QObject *sender);
+
+    // ---- the pages (each made with the window, placed into its tab)
+    TP_OrdemCompraDetalheAdiantamentos *paginaAdiantamentos() const { return paginaAdiantamentos_; }
+    TP_OrdemCompraDetalheTabelaDesconto *paginaTabelaDesconto() const
+    {
+        return paginaTabelaDesconto_;
+    }
+    TP_OrdemCompraDetalheContasBancarias *paginaContasBancarias() const
+    {
+        return paginaContasBancarias_;
+    }
+    TP_OrdemCompraDetalheRecebimentos *paginaRecebimentos() const { return paginaRecebimentos_; }
+    TP_OrdemCompraDetalheGuiasIcms *paginaGuiasIcms() const { return paginaGuiasIcms_; }
+
+signals:
+    // A lot was released for invoicing or its release undone.
+    void LiberacaoFaturamentoAlterada();
 
 protected:
+    // ---- what the pages may reach of the order (IOrdemCompraDetalhe)
     // Moves the focus back to a field whose exit refused its value and ends the handler.
-    [[noreturn]] void abortaEm(QWidget *campo);
+    [[noreturn]] void abortaEm(QWidget *campo) override;
+    korva::Query &ordem() const override;
+    bool ordemEmEdicao() const override;
+    void editaOrdem() override;
+    double numeroOrdem() const override;
+    double empresaOrdem() const override;
+    QString situacaoOrdem() const override;
+    bool ordemSomenteLeitura() const override { return somenteLeitura_; }
+    int parametro(const char *coluna) const override;
+    int parametroCompra(const char *coluna) const override;
+    int direitoFuncionario(const char *coluna) const override;
+
     // Gives a field the focus back once the focus move under way has ended.
     void focaCampo(QWidget *campo);
-    korva::Query &ordem() const;
-    bool ordemEmEdicao() const;
-    void editaOrdem();
-    double numeroOrdem() const;
-    double empresaOrdem() const;
-    QString situacaoOrdem() const;
-    int parametro(const char *coluna) const;
-    int parametroCompra(const char *coluna) const;
-    int direitoFuncionario(const char *coluna) const;
     bool aprovador() const;
     void reabre(korva::Query &query, const char *parametro, const QVariant &valor);
     void reabreDetalhes();
@@ -278,12 +278,6 @@ public:
     void atualizaAliquotaFunrural();
     bool AgruparPorIdade();
     bool ExisteAcerto(double idOrdem);
-    // Discount-table rows of a species and the order's advances: they do nothing until the
-    // discount rows and the advances are built.
-    void InsereTabelaDescontoEspecie(double idOrdem, double idEspecie, double empresa);
-    void ExcluiTabelaDescontoEspecie(double idItem, double idOrdem, double idEspecie,
-                                     double empresa);
-    void Ativa_Adiantamento();
     // The "Percentual" of the current term when a grid column was entered.
     QVariant percentual_anterior;
 
@@ -378,14 +372,6 @@ private:
     // ---- the line grids' pop-up menus: each entry clicks its tab's button and is enabled
     // with it; the receipts' entries follow the received cattle.
 public:
-    korva::PopupMenu *PopupMenuAdiantamento = nullptr;
-    QAction *Adiciona2 = nullptr;
-    QAction *Modifica2 = nullptr;
-    QAction *Exclui2 = nullptr;
-    korva::PopupMenu *PopupMenuRecebimento = nullptr;
-    QAction *Adiciona3 = nullptr;
-    QAction *Modifica3 = nullptr;
-    QAction *Exclui3 = nullptr;
     korva::PopupMenu *PopupMenuFormaPagamento = nullptr;
     QAction *Adiciona5 = nullptr;
     QAction *Exclui5 = nullptr;
@@ -399,12 +385,9 @@ public slots:
 
 private:
     void defineMenus();
-    void habilitaMenuRecebimento();
 
     // ---- carcass weighing of the current lot (U_OrdemCompraDetalhePesagem.cpp)
 public:
-    // The company's purchase switches, readable by name from the weighing windows.
-    korva::DataSourceComponent DS_Parametros{this, "DS_Parametros", &Q_Parametros};
     QAction *Visualizar1 = nullptr;
 
 public slots:
@@ -427,30 +410,25 @@ private:
     bool agrupaPorIdade_ = false; // settlement by animal age: the lot prices show the age
     bool rotuloValorTotal_ = false; // the gross-value label reads "Valor Total" (no bonus)
     bool somenteLeitura_ = false; // the order opened read-only (a closed settlement)
+    void criaPaginas();
+    TP_OrdemCompraDetalheAdiantamentos *paginaAdiantamentos_ = nullptr;
+    TP_OrdemCompraDetalheTabelaDesconto *paginaTabelaDesconto_ = nullptr;
+    TP_OrdemCompraDetalheContasBancarias *paginaContasBancarias_ = nullptr;
+    TP_OrdemCompraDetalheRecebimentos *paginaRecebimentos_ = nullptr;
+    TP_OrdemCompraDetalheGuiasIcms *paginaGuiasIcms_ = nullptr;
 
     // ---- receiving-order link, receiving property and property monitoring
-    //      (U_OrdemCompraDetalheRecebimento.cpp)
+    //      (U_OrdemCompraDetalheRecebimento.cpp; the link is the receipts page's)
 public:
     korva::Query Q_Monitoramento;
     korva::DataSourceComponent DS_Monitoramento{this, "DS_Monitoramento", &Q_Monitoramento};
 
-    // What the receiving-order toggle does next. Kept beside its caption so a translated
-    // caption never changes what a click does.
-    enum class ModoVinculo { Vincular, Desfazer };
-    ModoVinculo vModoVinculoRecebimento = ModoVinculo::Vincular;
-
-    // Caption and enabled state of the toggle; false when a released lot refuses the link.
-    bool AtualizaBotaoVinculoRecebimento(bool mostraMensagem);
-    void VinculaOrdemRecebimento(double idOrdemCompra, const QVariant &idOrdemRecebimento);
     void HabilitaMonitoramento();
     void AtualizaBotoesMonitoramento();
     // The SQL of the monitoring list and its update object, and the request dialog.
     void CriaMonitoramento();
 
 public slots:
-    void DBEditOrdemRecebimentoExit(QObject *sender);
-    void bPesquisaOrdemRecebimentoClick(QObject *sender);
-    void b_vincularOrdemRecebimentoClick(QObject *sender);
     void btnPecuaristaRecebClick(QObject *sender);
     void edtPecuaristaRecebExit(QObject *sender);
     void edtPecuaristaRecebKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
@@ -461,8 +439,6 @@ public slots:
     void btnAtualizaSolicitacaoClick(QObject *sender);
 
 private:
-    void defineVinculoRecebimento(ModoVinculo modo);
-    void copiaDadosRecebimento();
     void gravaClausulaPropriedades(int chave, double principal, double recebimento);
     void Q_OrdemCompraMonitoramentoAfterInsert(korva::DataSet &dataSet);
     void Q_OrdemCompraMonitoramentoAfterPost(korva::DataSet &dataSet);

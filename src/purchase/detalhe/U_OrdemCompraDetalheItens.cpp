@@ -112,10 +112,10 @@ ItensOrdemCompra::RegrasItem TF_OrdemCompraDetalhe::regrasItem(const ItensOrdemC
         return QVariant(aliquotaComissaoEspecie(tipo, int(especie)));
     };
     r.insereTabelaDescontoEspecie = [this, o](double especie) {
-        InsereTabelaDescontoEspecie(o.id, especie, o.empresa);
+        paginaTabelaDesconto_->InsereTabelaDescontoEspecie(o.id, especie, o.empresa);
     };
     r.excluiTabelaDescontoEspecie = [this, o](double item, double especie) {
-        ExcluiTabelaDescontoEspecie(item, o.id, especie, o.empresa);
+        paginaTabelaDesconto_->ExcluiTabelaDescontoEspecie(item, o.id, especie, o.empresa);
     };
     return r;
 }
@@ -128,18 +128,6 @@ bool TF_OrdemCompraDetalhe::validarLoteEncerradoComNegociacaoOC()
 int TF_OrdemCompraDetalhe::PermiteAlterarValorNegociado()
 {
     return ItensOrdemCompra::PermiteAlterarValorNegociado(numeroOrdem(), {});
-}
-
-void TF_OrdemCompraDetalhe::InsereTabelaDescontoEspecie(double, double, double)
-{
-}
-
-void TF_OrdemCompraDetalhe::ExcluiTabelaDescontoEspecie(double, double, double, double)
-{
-}
-
-void TF_OrdemCompraDetalhe::Ativa_Adiantamento()
-{
 }
 
 // ---------------------------------------------------------------- item rows
@@ -238,7 +226,7 @@ void TF_OrdemCompraDetalhe::SpeedButton6Click(QObject *)
         return;
     gravaOrdemAntesDosItens(true);
     abreEditorItens(NovoItem);
-    Ativa_Adiantamento();
+    paginaAdiantamentos_->Ativa_Adiantamento();
     CalculaTotais();
 }
 
@@ -255,7 +243,7 @@ void TF_OrdemCompraDetalhe::SpeedButton11Click(QObject *)
     if (!SpeedButton6->isEnabled() || habilitaBotaoInclui())
         PermiteAlterarValorNegociado();
     abreEditorItens(AlteraItem);
-    Ativa_Adiantamento();
+    paginaAdiantamentos_->Ativa_Adiantamento();
     CalculaTotais();
 }
 
@@ -271,7 +259,7 @@ void TF_OrdemCompraDetalhe::SpeedButton13Click(QObject *)
         return;
     gravaOrdemAntesDosItens(false);
     abreEditorItens(ExcluiItem);
-    Ativa_Adiantamento();
+    paginaAdiantamentos_->Ativa_Adiantamento();
     CalculaTotais();
 }
 

@@ -32,29 +32,6 @@ TF_OrdemCompraDetalhe *F_OrdemCompraDetalhe = nullptr;
 
 namespace {
 
-// Keeps a menu entry enabled exactly while its button is.
-class EntradaDoBotao : public QObject
-{
-public:
-    EntradaDoBotao(QAction *entrada, QWidget *botao) : QObject(entrada), entrada_(entrada)
-    {
-        botao->installEventFilter(this);
-        entrada_->setEnabled(botao->isEnabled());
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::EnabledChange)
-            entrada_->setEnabled(static_cast<QWidget *>(watched)->isEnabled());
-        return false;
-    }
-
-private:
-    QAction *entrada_;
-};
-
-
 // The window's Spanish and English texts; registered once, so it follows the host's language
 // switch like every other window.
 void registraCatalogo()
@@ -122,6 +99,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QObject *owner) : TF_DetailGrid5(ow
         };
         F_OrdemCompra->DetalheNovaOrdem = [this] { v_id_modifica_oc = 0; };
     }
+    criaPaginas();
     defineDados();
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
         korva::Application::guard(PageControl1, [&] { PageControl1Change(i); });
@@ -131,43 +109,34 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QObject *owner) : TF_DetailGrid5(ow
     });
 
     // The item and payment-term grids declare their columns in the design.
-    DBGrid15->setColumns({{"Data Pagamento", tr("Data Pagamento"), 95}, {"Valor", tr("Valor"), 90},
-                          {"Tipo", tr("Tipo"), 110}, {"Favorecido", tr("Favorecido"), 170},
-                          {"Nome Banco", tr("Banco"), 120}, {"Agência", tr("Agência"), 60},
-                          {"Conta Corrente", tr("Conta Corrente"), 90}, {"Deduzir", tr("Deduzir"), 55}});
-    DBGridRecebimento->setColumns({{"Número", tr("Número"), 70}, {"Data", tr("Data"), 90},
-                                   {"Procedência", tr("Procedência"), 150},
-                                   {"Transportadora", tr("Transportadora"), 150},
-                                   {"Placa", tr("Placa"), 70}, {"Conferente", tr("Conferente"), 110},
-                                   {"Observação", tr("Observação"), 200}, {"Cabeças", tr("Cabeças"), 60}});
-    DBGridGadoRecebido->setColumns({{"Espécie", tr("Espécie"), 160}, {"Quantidade", tr("Quantidade"), 80}});
     defineLotes();
     defineMenus();
     definePesagem();
     defineNegociacaoPesoVivo();
-    tbvTabelaDesconto->setColumns({{"desc_especie_gado", tr("Espécie"), 110},
-                                   {"desc_classificacao_pesagem", tr("Classificação"), 110},
-                                   {"peso_inicial", tr("Peso Inicial"), 80}, {"peso_final", tr("Peso Final"), 80},
-                                   {"id_tipificacao_gado", tr("Tipificação"), 70},
-                                   {"desc_tipificacao_gado", tr("Descrição Tipificação"), 130},
-                                   {"desc_qualidade_carcaca", tr("Qualidade"), 100},
-                                   {"percentual_desconto", tr("% Desconto"), 75},
-                                   {"data_alteracao", tr("Data Alteração"), 90},
-                                   {"usuario_alteracao", tr("Usuário Alteração"), 100},
-                                   {"data_criacao", tr("Data Criação"), 90},
-                                   {"usuario_criacao", tr("Usuário Criação"), 100}});
-    DBGridContas->setColumns({{"codigo_banco", tr("Banco"), 50}, {"descricao", tr("Descrição"), 140},
-                              {"agencia", tr("Agência"), 60}, {"digito_agencia", tr("DV"), 30},
-                              {"conta", tr("Conta"), 90}, {"digito_conta", tr("DV"), 30},
-                              {"tipo_conta", tr("Tipo Conta"), 80}, {"favorecido", tr("Favorecido"), 170},
-                              {"cnpj_cpf_favorecido", tr("CNPJ/CPF"), 120}});
     DBGridMonitoramento->setColumns({{"desc_propriedade", tr("Propriedade"), 170},
                                      {"id_solicitacao", tr("Solicitação"), 90},
                                      {"data_solicitacao", tr("Data Solicitação"), 110},
                                      {"status_solicitacao", tr("Situação Solicitação"), 110},
                                      {"status_monitoramento", tr("Situação Monitoramento"), 130}});
-    DBGridGuia->setColumns({{"Nota Entrada", tr("Nota Entrada"), 90}, {"Guia", tr("Guia"), 120},
-                            {"Data Pagamento", tr("Data Pagamento"), 100}, {"Valor", tr("Valor"), 90}});
+}
+
+// The tabs that are pages of their own, each placed into its tab of the design.
+void TF_OrdemCompraDetalhe::criaPaginas()
+{
+    paginaAdiantamentos_ = new TP_OrdemCompraDetalheAdiantamentos(TabSheet5, *this);
+    paginaTabelaDesconto_ = new TP_OrdemCompraDetalheTabelaDesconto(tabTabelaDesconto, *this);
+    paginaContasBancarias_ = new TP_OrdemCompraDetalheContasBancarias(tabContaBancaria, *this);
+    paginaRecebimentos_ = new TP_OrdemCompraDetalheRecebimentos(TabSheet9, *this);
+    paginaGuiasIcms_ = new TP_OrdemCompraDetalheGuiasIcms(TbS_GuiaRecolhimentoICMS, *this);
+    registerComponents();
+
+    // What one tab does to another.
+    // A released lot refuses a receiving-order link.
+    connect(this, &TF_OrdemCompraDetalhe::LiberacaoFaturamentoAlterada, paginaRecebimentos_,
+            [this] { paginaRecebimentos_->AtualizaBotaoVinculoRecebimento(false); });
+    // A link changes the species of the order's invoices.
+    connect(paginaRecebimentos_, &TP_OrdemCompraDetalheRecebimentos::VinculoRecebimentoAlterado,
+            this, [this] { reabre(Q_EspecieGado, "ID_ORDEM_COMPRA_GADO", numeroOrdem()); });
 }
 
 TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe()
@@ -427,8 +396,9 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
     const bool validade = inteiro(oc, "UTILIZA_VALIDADE_OC") == 1;
     korva::setVisible(lblValidade, validade);
     korva::setVisible(txtValidade, validade);
-    korva::setVisible(pnlOrdemRecebimento, ValorConfiguracao(QStringLiteral("UTILIZA_ORDEM_RECEBIMENTO")).toInt() == 1);
-    AtualizaBotaoVinculoRecebimento(false);
+    paginaRecebimentos_->MostraVinculo(
+        ValorConfiguracao(QStringLiteral("UTILIZA_ORDEM_RECEBIMENTO")).toInt() == 1);
+    paginaRecebimentos_->AtualizaBotaoVinculoRecebimento(false);
 
     // 5-6. Billing switch, purchase parameters, live-weight tabs.
     gera_faturamento_ordem_compra = ValorConfiguracao(QStringLiteral("gera_faturamento_ordem_compra")).toInt();
@@ -544,7 +514,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
     const bool desconto = parametroCompra("CONTROLE_DESCONTO") == 1;
     MostraAba(pageControlItens, tabTabelaDesconto, desconto);
     if (desconto)
-        reabre(Q_TabelaDesconto, "ID_ORDEM_COMPRA_GADO", numeroOrdem());
+        paginaTabelaDesconto_->Abre();
     pageControlItens->setCurrentWidget(tabItens);
 
     // 23. Accessory expenses only while no settlement is open.
@@ -566,7 +536,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
 
     // 25. Payee accounts.
     MostraAba(PageControl2, tabContaBancaria, parametroCompra("CONTA_BANCARIA_FAVORECIDO") == 1);
-    reabre(Q_AcertoContasBancarias, "id_ordem_compra_gado", numeroOrdem());
+    paginaContasBancarias_->Abre();
 
     // 26. Route, signature card.
     reabre(Q_PropriedadeRural, "ID_PROPRIEDADE_RURAL",
@@ -598,8 +568,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
     const bool guia = parametroCompra("INFORMAR_GUIA_RECOLHIMENTO") == 1;
     MostraAba(PageControl2, TbS_GuiaRecolhimentoICMS, guia);
     if (guia)
-        reabre(Qr_OrdemComprasGuia, "ID_ORDEM_COMPRA_GADO",
-               oc.fieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO"))->value());
+        paginaGuiasIcms_->Abre();
 
     // Monitoring controls and the captions of its property buttons.
     HabilitaMonitoramento();
@@ -777,15 +746,9 @@ void TF_OrdemCompraDetalhe::PageControl2Change(int)
     if (pagina == TabSheet2) {
         AtivaQuery();
     } else if (pagina == TabSheet9) {
-        reabre(Q_Recebimento, "ID_ORDEM_COMPRA_GADO", chave);
-        reabre(Q_GadoRecebido, "ID_RECEBIMENTO_GADO",
-               Q_Recebimento.isEmpty()
-                   ? QVariant()
-                   : Q_Recebimento.fieldByName(QStringLiteral("id_recebimento_gado"))->value());
-        habilitaMenuRecebimento();
+        paginaRecebimentos_->Abre();
     } else if (pagina == TabSheet5) {
-        reabre(Q_Adiantamento, "ID_ORDEM_COMPRA_GADO", chave);
-        reabre(Q_Total_Adiantamento, "ID_ORDEM_COMPRA_GADO", chave);
+        paginaAdiantamentos_->Abre();
     } else if (pagina == TabSheet12) {
         korva::Query acerto;
         acerto.setDatabaseName(QStringLiteral("Data_Base"));
@@ -838,9 +801,9 @@ void TF_OrdemCompraDetalhe::somenteLeitura()
     HabilitaControles(this, false);
     korva::setEnabled(B_Sair, true);
     // The entries follow their buttons; those without one are switched here.
-    for (QAction *a : {Adiciona1, Adiciona2, Adiciona5, Modifica1, Modifica2, Exclui1, Exclui2,
-                       Exclui5, Detalhe1})
+    for (QAction *a : {Adiciona1, Adiciona5, Modifica1, Exclui1, Exclui5, Detalhe1})
         korva::setEnabled(a, false);
+    paginaAdiantamentos_->SomenteLeitura();
     // The data-aware radio groups are not among the kinds the control utility switches.
     for (QWidget *c : {static_cast<QWidget *>(DBCheckBox2), static_cast<QWidget *>(rgPesoMorto),
                        static_cast<QWidget *>(DBCheckBox4), static_cast<QWidget *>(cxDBRadioGroup1),
@@ -859,10 +822,8 @@ void TF_OrdemCompraDetalhe::defineMenus()
         acao->setObjectName(QString::fromLatin1(nome));
         acao->setText(texto);
         acao->setShortcut(atalho);
-        if (botao) {
-            new EntradaDoBotao(acao, botao);
-            korva::events(acao).onClick = [botao](QObject *) { korva::click(botao); };
-        }
+        if (botao)
+            LigaEntradaAoBotao(acao, botao);
     };
     auto menu = [this](korva::PopupMenu *&m, const char *nome, QWidget *grade) {
         m = new korva::PopupMenu(this);
@@ -879,17 +840,6 @@ void TF_OrdemCompraDetalhe::defineMenus()
     entrada(PopupMenu2, Modifica1, "Modifica1", tr("&Modifica"), enter, SpeedButton11);
     entrada(PopupMenu2, Exclui1, "Exclui1", tr("&Exclui"), del, SpeedButton13);
 
-    menu(PopupMenuAdiantamento, "PopupMenuAdiantamento", DBGrid15);
-    entrada(PopupMenuAdiantamento, Adiciona2, "Adiciona2", tr("&Adiciona"), ins, SpeedButton18);
-    entrada(PopupMenuAdiantamento, Modifica2, "Modifica2", tr("&Modifica"), enter, SpeedButton19);
-    entrada(PopupMenuAdiantamento, Exclui2, "Exclui2", tr("&Exclui"), del, SpeedButton20);
-
-    // Receipts are made at the receiving; their entries only follow the received cattle.
-    menu(PopupMenuRecebimento, "PopupMenuRecebimento", DBGridRecebimento);
-    entrada(PopupMenuRecebimento, Adiciona3, "Adiciona3", tr("&Adiciona"), ins, nullptr);
-    entrada(PopupMenuRecebimento, Modifica3, "Modifica3", tr("&Modifica"), enter, nullptr);
-    entrada(PopupMenuRecebimento, Exclui3, "Exclui3", tr("&Exclui"), del, nullptr);
-
     menu(PopupMenuFormaPagamento, "PopupMenuFormaPagamento", DBGrid14);
     entrada(PopupMenuFormaPagamento, Adiciona5, "Adiciona5", tr("&Adiciona"), ins, SpeedButton15);
     entrada(PopupMenuFormaPagamento, Exclui5, "Exclui5", tr("&Exclui"), del, SpeedButton16);
@@ -898,13 +848,6 @@ void TF_OrdemCompraDetalhe::defineMenus()
     entrada(PopupMenuLote, Detalhe1, "Detalhe1", tr("&Detalhe"), {}, nullptr);
     korva::events(Detalhe1).onClick = [this](QObject *sender) { SpeedButton39Click(sender); };
     cxGrid2->onDblClick = [this](QObject *sender) { SpeedButton39Click(sender); };
-}
-
-void TF_OrdemCompraDetalhe::habilitaMenuRecebimento()
-{
-    const bool recebido = Q_GadoRecebido.isActive() && !Q_GadoRecebido.isEmpty();
-    for (QAction *a : {Adiciona3, Modifica3, Exclui3})
-        korva::setEnabled(a, recebido);
 }
 
 void TF_OrdemCompraDetalhe::SpeedButton39Click(QObject *)
@@ -982,10 +925,7 @@ void TF_OrdemCompraDetalhe::AtivaBotoes(korva::DataSet &oc)
             korva::setHint(b.botao, b.dica);
         }
     };
-    auto tabelaDesconto = [this](bool habilita) {
-        korva::setEnabled(btnIncluirTabelaDesconto, habilita);
-        korva::setEnabled(btnAlterarTabelaDesconto, habilita);
-    };
+    auto tabelaDesconto = [this](bool habilita) { paginaTabelaDesconto_->HabilitaBotoes(habilita); };
     auto itens = [this](bool inclui, bool altera) {
         korva::setEnabled(SpeedButton6, inclui);
         korva::setEnabled(SpeedButton11, altera);
@@ -1152,13 +1092,4 @@ void TF_OrdemCompraDetalhe::ativaBotaoAcerto()
 
 // ---- buttons whose features are built elsewhere ---------------------------------------------------
 
-void TF_OrdemCompraDetalhe::SpeedButton18Click(QObject *) {}
-void TF_OrdemCompraDetalhe::SpeedButton19Click(QObject *) {}
-void TF_OrdemCompraDetalhe::SpeedButton20Click(QObject *) {}
-void TF_OrdemCompraDetalhe::SpeedButton7Click(QObject *) {}
-void TF_OrdemCompraDetalhe::SpeedButton8Click(QObject *) {}
 void TF_OrdemCompraDetalhe::btnAcertoClick(QObject *) {}
-void TF_OrdemCompraDetalhe::btnIncluirContaClick(QObject *) {}
-void TF_OrdemCompraDetalhe::btnExcluirContaClick(QObject *) {}
-void TF_OrdemCompraDetalhe::btnIncluirTabelaDescontoClick(QObject *) {}
-void TF_OrdemCompraDetalhe::btnAlterarTabelaDescontoClick(QObject *) {}

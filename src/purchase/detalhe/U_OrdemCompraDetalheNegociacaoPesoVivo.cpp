@@ -319,5 +319,5 @@ void TF_OrdemCompraDetalhe::liberaDadosNegociacao(bool libera)
     }
     // The advances panel follows the schedule: open exactly when a lot of the order has its
     // schedule closed.
-    HabilitaControles(pnlBotoesAdiantamento, escalaFechada);
+    paginaAdiantamentos_->HabilitaBotoes(escalaFechada);
 }

@@ -206,15 +206,6 @@ void TF_OrdemCompraDetalhe::defineLotes()
         QStringLiteral(" where id_lote_abate = :id_lote_abate and modificado = 1"),
     });
 
-    // Received cattle follow the current receipt.
-    Q_Recebimento.afterScroll = [this](korva::DataSet &ds) {
-        Q_GadoRecebido.close();
-        Q_GadoRecebido.paramByName(QStringLiteral("ID_RECEBIMENTO_GADO"))
-            .setValue(numero(ds, "id_recebimento_gado"));
-        Q_GadoRecebido.open();
-        habilitaMenuRecebimento();
-    };
-
     // ---- the lot grid and the price grid
     std::vector<korva::GridViewColumn> lotes;
     auto lote = [&](const char *f, const char *t, int w) {
@@ -299,8 +290,7 @@ void TF_OrdemCompraDetalhe::desligaLotes()
     }
     cxGrid1->tableView()->onKeyDown = nullptr;
     cxGrid1->tableView()->onDblClick = nullptr;
-    for (korva::DataSet *ds : std::initializer_list<korva::DataSet *>{&Q_LoteAbatePreco, &Q_LoteAbate,
-                               &Q_Recebimento}) {
+    for (korva::DataSet *ds : std::initializer_list<korva::DataSet *>{&Q_LoteAbatePreco, &Q_LoteAbate}) {
         ds->afterScroll = nullptr;
         ds->afterOpen = nullptr;
         ds->beforeOpen = nullptr;

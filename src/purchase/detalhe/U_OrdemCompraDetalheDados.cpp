@@ -4,46 +4,14 @@
 #include "U_OrdemCompraDetalhe.h"
 #include "itens_ordem_compra.h"
 #include "lote_abate_preco_sql.h"
+#include "detalhe_dados.h"
 
 #include "funcoes_globais.h"
 
 #include "platform/db/field.h"
 #include "platform/db/update_sql.h"
 
-namespace {
-
-void configura(korva::Query &query, const char *nome, const QStringList &linhas,
-               korva::UpdateSql *atualizacao = nullptr)
-{
-    query.setName(QString::fromLatin1(nome));
-    query.setDatabaseName(QStringLiteral("Data_Base"));
-    query.sql().setLines(linhas);
-    if (atualizacao) {
-        query.setUpdateObject(atualizacao);
-        query.setCachedUpdates(true);
-    }
-}
-
-// A new row takes its key from the table's sequence before it is written.
-void chaveDaSequencia(korva::Query &query, const char *campo, const char *sequencia)
-{
-    const QString nomeCampo = QString::fromLatin1(campo);
-    const QString nomeSequencia = QString::fromLatin1(sequencia);
-    query.onNewRecord = [nomeCampo, nomeSequencia](korva::DataSet &ds) {
-        ds.fieldByName(nomeCampo)->setAsFloat(ProximoSequencial(nomeSequencia));
-    };
-}
-
-// Display formats are declared with the fields before the first open, so bound controls show
-// them from the start and keep them across reopens.
-void formatoMoeda(korva::DataSet &ds, std::initializer_list<const char *> campos,
-                  const char *formato = "##,###,##0.00")
-{
-    for (const char *nome : campos)
-        ds.addField(QString::fromUtf8(nome))->setDisplayFormat(QString::fromLatin1(formato));
-}
-
-} // namespace
+using namespace DetalheDados;
 
 void TF_OrdemCompraDetalhe::defineDados()
 {
@@ -61,59 +29,6 @@ void TF_OrdemCompraDetalhe::defineDados()
     UpdForma_Pagamento.deleteSql().setLines(ItensOrdemCompra::DeleteFormaPagamento());
     ligaItensFormasPagamento();
 
-    configura(Q_Adiantamento, "Q_Adiantamento", {
-        QStringLiteral("select /*PRG# 3362*/ a.id_adiantamento_compra_gado, a.id_ordem_compra_gado,"),
-        QStringLiteral("       a.data_pagamento \"Data Pagamento\", a.valor \"Valor\", a.tipo \"Tipo\","),
-        QStringLiteral("       a.favorecido \"Favorecido\", a.cnpj_cpf_favorecido, a.tipo_pessoa_favorecido,"),
-        QStringLiteral("       a.codigo_banco \"Banco\", b.descricao \"Nome Banco\", a.agencia \"Agência\","),
-        QStringLiteral("       a.digito_agencia, a.conta_corrente \"Conta Corrente\", a.digito_conta_corrente,"),
-        QStringLiteral("       a.tipo_conta, a.deduz_acerto_final,"),
-        QStringLiteral("       case a.deduz_acerto_final when 0 then 'Não' else 'Sim' end \"Deduzir\","),
-        QStringLiteral("       a.sequencial_especie_titulo, a.codigo_empenho, a.codigo_empresa_local,"),
-        QStringLiteral("       em.razao_social razao_social_empresa, a.sequencial_titulo_pagar, ")
-            + korva::RowVersion::column(QStringLiteral("a")),
-        QStringLiteral("  from korva_pec.adiantamento_compra_gado a"),
-        QStringLiteral("  join korva_fin.banco b on b.codigo_banco = a.codigo_banco"),
-        QStringLiteral("  left join korva_fis.empresa em on em.codigo_empresa = a.codigo_empresa_local"),
-        QStringLiteral(" where a.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
-        QStringLiteral(" order by a.data_pagamento"),
-    }, &UpdAdiantamento);
-    UpdAdiantamento.insertSql().setLines({
-        QStringLiteral("insert into /*PRG# 3362*/ korva_pec.adiantamento_compra_gado"),
-        QStringLiteral("  (id_adiantamento_compra_gado, id_ordem_compra_gado, data_pagamento, valor, tipo,"),
-        QStringLiteral("   favorecido, cnpj_cpf_favorecido, tipo_pessoa_favorecido, codigo_banco, agencia,"),
-        QStringLiteral("   digito_agencia, conta_corrente, digito_conta_corrente, tipo_conta,"),
-        QStringLiteral("   deduz_acerto_final, sequencial_especie_titulo, codigo_empenho, codigo_empresa_local)"),
-        QStringLiteral("values (:id_adiantamento_compra_gado, :id_ordem_compra_gado, :\"Data Pagamento\","),
-        QStringLiteral("   :\"Valor\", :\"Tipo\", :\"Favorecido\", :cnpj_cpf_favorecido, :tipo_pessoa_favorecido,"),
-        QStringLiteral("   :\"Banco\", :\"Agência\", :digito_agencia, :\"Conta Corrente\", :digito_conta_corrente,"),
-        QStringLiteral("   :tipo_conta, :deduz_acerto_final, :sequencial_especie_titulo, :codigo_empenho,"),
-        QStringLiteral("   :codigo_empresa_local)"),
-        korva::RowVersion::returning(),
-    });
-    UpdAdiantamento.modifySql().setLines({
-        QStringLiteral("update /*PRG# 3362*/ korva_pec.adiantamento_compra_gado"),
-        QStringLiteral("   set data_pagamento = :\"Data Pagamento\", valor = :\"Valor\", tipo = :\"Tipo\","),
-        QStringLiteral("       favorecido = :\"Favorecido\", cnpj_cpf_favorecido = :cnpj_cpf_favorecido,"),
-        QStringLiteral("       tipo_pessoa_favorecido = :tipo_pessoa_favorecido, codigo_banco = :\"Banco\","),
-        QStringLiteral("       agencia = :\"Agência\", digito_agencia = :digito_agencia,"),
-        QStringLiteral("       conta_corrente = :\"Conta Corrente\", digito_conta_corrente = :digito_conta_corrente,"),
-        QStringLiteral("       deduz_acerto_final = case :\"Deduzir\" when 'Não' then 0 else 1 end,"),
-        QStringLiteral("       sequencial_especie_titulo = :sequencial_especie_titulo,"),
-        QStringLiteral("       codigo_empenho = :codigo_empenho, codigo_empresa_local = :codigo_empresa_local,"),
-        QStringLiteral("       sequencial_titulo_pagar = :sequencial_titulo_pagar"),
-        QStringLiteral(" where id_adiantamento_compra_gado = :OLD_id_adiantamento_compra_gado"),
-        korva::RowVersion::check(),
-        korva::RowVersion::returning(),
-    });
-    UpdAdiantamento.deleteSql().setLines({
-        QStringLiteral("delete from /*PRG# 3362*/ korva_pec.adiantamento_compra_gado"),
-        QStringLiteral(" where id_adiantamento_compra_gado = :OLD_id_adiantamento_compra_gado"),
-        korva::RowVersion::check(),
-    });
-    chaveDaSequencia(Q_Adiantamento, "id_adiantamento_compra_gado",
-                     "KORVA_PEC.SQ_ADIANTAMENTO_COMPRA_GADO");
-    formatoMoeda(Q_Adiantamento, {"Valor"});
 
     // The lots with what the lot grid and the lot rules read: owner, procedence, species, the
     // release (either date), and the EU flag of the receiving property, else the order's.
@@ -176,73 +91,7 @@ void TF_OrdemCompraDetalhe::defineDados()
     Upd_LoteAbatePreco.insertSql().clear();
     Upd_LoteAbatePreco.deleteSql().clear();
 
-    configura(Q_TabelaDesconto, "Q_TabelaDesconto", {
-        QStringLiteral("select /*PRG# 3362*/ o.id_oc_tabela_desconto, o.id_ordem_compra_gado,"),
-        QStringLiteral("       o.id_tabela_desconto, t.codigo_empresa,"),
-        QStringLiteral("       to_char(t.codigo_empresa, 'FM09') || ' - ' || em.razao_social desc_empresa,"),
-        QStringLiteral("       t.id_classificacao_pesagem, c.descricao desc_classificacao_pesagem,"),
-        QStringLiteral("       c.peso_inicial, c.peso_final, c.id_especie_gado, e.descricao desc_especie_gado,"),
-        QStringLiteral("       t.id_tipificacao_gado, tg.descricao desc_tipificacao_gado,"),
-        QStringLiteral("       t.id_qualidade_carcaca, q.descricao desc_qualidade_carcaca,"),
-        QStringLiteral("       o.percentual_desconto, o.data_alteracao, o.usuario_alteracao, o.data_criacao,"),
-        QStringLiteral("       o.usuario_criacao, ") + korva::RowVersion::column(QStringLiteral("o")),
-        QStringLiteral("  from korva_pec.ordem_compra_tabela_desconto o"),
-        QStringLiteral("  join korva_pec.tabela_desconto t on t.id_tabela_desconto = o.id_tabela_desconto"),
-        QStringLiteral("  join korva_fis.empresa em on em.codigo_empresa = t.codigo_empresa"),
-        QStringLiteral("  join korva_pec.classificacao_pesagem c on c.id_classificacao_pesagem = t.id_classificacao_pesagem"),
-        QStringLiteral("  join korva_pec.especie_gado e on e.id_especie_gado = c.id_especie_gado"),
-        QStringLiteral("  join korva_pec.tipificacao_gado tg on tg.id_tipificacao_gado = t.id_tipificacao_gado"),
-        QStringLiteral("  join korva_pec.qualidade_carcaca q on q.id_qualidade_carcaca = t.id_qualidade_carcaca"),
-        QStringLiteral(" where o.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
-    }, &UDT_TabelaDesconto);
-    UDT_TabelaDesconto.modifySql().setLines({
-        QStringLiteral("update /*PRG# 3362*/ korva_pec.ordem_compra_tabela_desconto"),
-        QStringLiteral("   set percentual_desconto = :percentual_desconto,"),
-        QStringLiteral("       data_alteracao = LOCALTIMESTAMP(0), usuario_alteracao = upper(session_user)"),
-        QStringLiteral(" where id_oc_tabela_desconto = :OLD_id_oc_tabela_desconto"),
-        korva::RowVersion::check(),
-        korva::RowVersion::returning(),
-    });
-    formatoMoeda(Q_TabelaDesconto, {"percentual_desconto"});
-    formatoMoeda(Q_TabelaDesconto, {"peso_inicial", "peso_final"}, "##,###,##0.000");
 
-    configura(Q_AcertoContasBancarias, "Q_AcertoContasBancarias", {
-        QStringLiteral("select /*PRG# 3362*/ acb.id_acerto_conta_bancaria, acb.id_ordem_compra_gado,"),
-        QStringLiteral("       acb.id_conta_corrente_entidade, c.codigo_banco, b.descricao, c.agencia,"),
-        QStringLiteral("       c.digito_agencia, c.conta, c.digito_conta,"),
-        QStringLiteral("       case c.tipo_conta when 1 then 'Corrente' else 'Poupança' end tipo_conta,"),
-        QStringLiteral("       c.tipo, c.tipo_pessoa_favorecido, c.cnpj_cpf_favorecido, en.nome favorecido, ")
-            + korva::RowVersion::column(QStringLiteral("acb")),
-        QStringLiteral("  from korva_pec.acerto_conta_bancaria acb"),
-        QStringLiteral("  join korva_fin.conta_corrente_entidade c"),
-        QStringLiteral("    on c.id_conta_corrente_entidade = acb.id_conta_corrente_entidade"),
-        QStringLiteral("  left join korva_fin.banco b on b.codigo_banco = c.codigo_banco"),
-        QStringLiteral("  left join korva_ven.entidade en on en.id_entidade = c.id_entidade"),
-        QStringLiteral(" where acb.id_ordem_compra_gado = :id_ordem_compra_gado"),
-        QStringLiteral(" order by acb.id_acerto_conta_bancaria"),
-    }, &UpdAcertoContasBancarias);
-    UpdAcertoContasBancarias.insertSql().setLines({
-        QStringLiteral("insert into /*PRG# 3362*/ korva_pec.acerto_conta_bancaria"),
-        QStringLiteral("  (id_acerto_conta_bancaria, id_ordem_compra_gado, id_conta_corrente_entidade)"),
-        QStringLiteral("values (:id_acerto_conta_bancaria, :id_ordem_compra_gado, :id_conta_corrente_entidade)"),
-        korva::RowVersion::returning(),
-    });
-    UpdAcertoContasBancarias.modifySql().setLines({
-        QStringLiteral("update /*PRG# 3362*/ korva_pec.acerto_conta_bancaria"),
-        QStringLiteral("   set id_acerto_conta_bancaria = :id_acerto_conta_bancaria,"),
-        QStringLiteral("       id_ordem_compra_gado = :id_ordem_compra_gado,"),
-        QStringLiteral("       id_conta_corrente_entidade = :id_conta_corrente_entidade"),
-        QStringLiteral(" where id_acerto_conta_bancaria = :OLD_id_acerto_conta_bancaria"),
-        korva::RowVersion::check(),
-        korva::RowVersion::returning(),
-    });
-    UpdAcertoContasBancarias.deleteSql().setLines({
-        QStringLiteral("delete from /*PRG# 3362*/ korva_pec.acerto_conta_bancaria"),
-        QStringLiteral(" where id_acerto_conta_bancaria = :OLD_id_acerto_conta_bancaria"),
-        korva::RowVersion::check(),
-    });
-    chaveDaSequencia(Q_AcertoContasBancarias, "id_acerto_conta_bancaria",
-                     "KORVA_PEC.SQ_ACERTO_CONTA_BANCARIA");
 
     // Requests of the order's main property and of its receiving property.
     configura(Q_OrdemCompraMonitoramento, "Q_OrdemCompraMonitoramento", {
@@ -332,35 +181,7 @@ void TF_OrdemCompraDetalhe::defineDados()
 
 void TF_OrdemCompraDetalhe::defineDadosConsulta()
 {
-    configura(Q_Total_Adiantamento, "Q_Total_Adiantamento", {
-        QStringLiteral("select /*PRG# 3362*/ coalesce(sum(valor), 0) \"Valor Total\","),
-        QStringLiteral("       coalesce(sum(case deduz_acerto_final when 1 then valor else 0 end), 0) \"TOTAL SIM\""),
-        QStringLiteral("  from korva_pec.adiantamento_compra_gado"),
-        QStringLiteral(" where id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
-    });
-    formatoMoeda(Q_Total_Adiantamento, {"Valor Total", "TOTAL SIM"});
 
-    configura(Q_Recebimento, "Q_Recebimento", {
-        QStringLiteral("select /*PRG# 3362*/ r.id_recebimento_gado, r.numero_recebimento \"Número\","),
-        QStringLiteral("       r.data_recebimento \"Data\", r.procedencia \"Procedência\","),
-        QStringLiteral("       t.razao_social \"Transportadora\", r.placa_caminhao \"Placa\","),
-        QStringLiteral("       r.conferente \"Conferente\", substr(r.observacao, 1, 100) \"Observação\","),
-        QStringLiteral("       (select coalesce(sum(i.quantidade), 0) from korva_pec.item_recebimento_gado i"),
-        QStringLiteral("         where i.id_recebimento_gado = r.id_recebimento_gado) \"Cabeças\""),
-        QStringLiteral("  from korva_pec.recebimento_gado r"),
-        QStringLiteral("  left join korva_ven.transportadora t on t.sequencial_transportadora = r.sequencial_transportadora"),
-        QStringLiteral(" where r.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
-        QStringLiteral(" order by r.numero_recebimento"),
-    });
-
-    configura(Q_GadoRecebido, "Q_GadoRecebido", {
-        QStringLiteral("select /*PRG# 3362*/ e.descricao \"Espécie\", sum(i.quantidade) \"Quantidade\""),
-        QStringLiteral("  from korva_pec.item_recebimento_gado i"),
-        QStringLiteral("  join korva_pec.especie_gado e on e.id_especie_gado = i.id_especie_gado"),
-        QStringLiteral(" where i.id_recebimento_gado = :ID_RECEBIMENTO_GADO"),
-        QStringLiteral(" group by e.descricao"),
-        QStringLiteral(" order by e.descricao"),
-    });
 
     configura(Q_EspecieGado, "Q_EspecieGado", {
         QStringLiteral("select distinct /*PRG# 3362*/ e.id_especie_gado, e.descricao"),
@@ -385,24 +206,7 @@ void TF_OrdemCompraDetalhe::defineDadosConsulta()
         QStringLiteral(" where id_propriedade_rural = :ID_PROPRIEDADE_RURAL"),
     });
 
-    configura(Qr_OrdemComprasGuia, "Qr_OrdemComprasGuia", {
-        QStringLiteral("select /*PRG# 3362*/ g.id_ordem_compra_guia_rec_icms, g.id_nota_entrada,"),
-        QStringLiteral("       n.numero_nota \"Nota Entrada\", g.numero_guia \"Guia\","),
-        QStringLiteral("       g.data_pagamento \"Data Pagamento\", g.valor \"Valor\""),
-        QStringLiteral("  from korva_pec.ordem_compra_guia_rec_icms g"),
-        QStringLiteral("  left join korva_mat.nota_entrada n on n.id_nota_entrada = g.id_nota_entrada"),
-        QStringLiteral(" where g.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
-        QStringLiteral(" order by g.data_pagamento, g.id_ordem_compra_guia_rec_icms"),
-    });
-    formatoMoeda(Qr_OrdemComprasGuia, {"Valor"});
 
-    configura(Q_AllContasBancarias, "Q_AllContasBancarias", {
-        QStringLiteral("select /*PRG# 3362*/ c.*, b.descricao desc_banco"),
-        QStringLiteral("  from korva_fin.conta_corrente_entidade c"),
-        QStringLiteral("  left join korva_fin.banco b on b.codigo_banco = c.codigo_banco"),
-        QStringLiteral(" where c.id_entidade = :id_entidade"),
-        QStringLiteral(" order by c.id_conta_corrente_entidade"),
-    });
 
     configura(Q_Entidade, "Q_Entidade", {
         QStringLiteral("select /*PRG# 3362*/ id_entidade, codigo_entidade, nome"),

@@ -66,7 +66,8 @@ void TF_OrdemCompraDetalhe::SpeedButton2Click(QObject *)
 {
     gravaLoteEPreco();
     TF_GeraPesagemCarcaca *gera =
-        korva::createForm(F_GeraPesagemCarcaca, static_cast<QObject *>(this));
+        korva::createForm(F_GeraPesagemCarcaca, static_cast<QObject *>(this),
+                          TF_GeraPesagemCarcaca::Lote::de(&Q_LoteAbate, &ordem()));
     try {
         gera->showModal();
     } catch (...) {
@@ -94,8 +95,9 @@ void TF_OrdemCompraDetalhe::SpeedButton2Click(QObject *)
 void TF_OrdemCompraDetalhe::SpeedButton4Click(QObject *)
 {
     gravaLoteEPreco();
-    TF_ReclassificacaoPesagens *reclassifica =
-        korva::createForm(F_ReclassificacaoPesagens, static_cast<QObject *>(this));
+    TF_ReclassificacaoPesagens *reclassifica = korva::createForm(
+        F_ReclassificacaoPesagens, static_cast<QObject *>(this),
+        TF_ReclassificacaoPesagens::Lote::de(&Q_LoteAbatePreco, &Q_LoteAbate, &Q_Parametros));
     try {
         reclassifica->showModal();
     } catch (...) {

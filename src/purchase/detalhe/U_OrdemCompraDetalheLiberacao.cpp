@@ -187,7 +187,7 @@ void TF_OrdemCompraDetalhe::b_LiberaFaturamentoClick(QObject *)
     }
 
     // 5. A released lot refuses a receiving-order link.
-    AtualizaBotaoVinculoRecebimento(false);
+    emit LiberacaoFaturamentoAlterada();
 }
 
 // ---- the checks ---------------------------------------------------------------------------------

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/ui/form_page.h"
+
+#include <QString>
+#include <QVariant>
+
+class QAction;
+class QKeySequence;
+class QWidget;
+namespace korva {
+class PopupMenu;
+class Query;
+} // namespace korva
+
+// What a page of the order detail window may reach of the order. The frame
+// (TF_OrdemCompraDetalhe) implements it and hands it to each page it makes; a page knows
+// nothing else of the frame and nothing of the other pages.
+class IOrdemCompraDetalhe
+{
+public:
+    // The order row (the register's MainTable), its key, company and state ("Situação").
+    virtual korva::Query &ordem() const = 0;
+    virtual double numeroOrdem() const = 0;
+    virtual double empresaOrdem() const = 0;
+    virtual QString situacaoOrdem() const = 0;
+    // Whether the order row is being edited or inserted; puts it in edit when it is not.
+    virtual bool ordemEmEdicao() const = 0;
+    virtual void editaOrdem() = 0;
+    // The order opened read-only (a closed settlement): nothing may change but leaving.
+    virtual bool ordemSomenteLeitura() const = 0;
+    // Gives a field the focus back once the focus move under way has ended and ends the
+    // handler silently.
+    [[noreturn]] virtual void abortaEm(QWidget *campo) = 0;
+    // The company's switches (KORVA_PEC.PARAMETROS), the purchase parameters of the order's
+    // company and the session user's employee rights; 0 when absent.
+    virtual int parametro(const char *coluna) const = 0;
+    virtual int parametroCompra(const char *coluna) const = 0;
+    virtual int direitoFuncionario(const char *coluna) const = 0;
+
+protected:
+    ~IOrdemCompraDetalhe() = default;
+};
+
+// A tab of the order detail window: its widgets (its own design), data sets, update objects and
+// handlers. It reaches the order only through IOrdemCompraDetalhe; what it must tell another
+// page is a signal the frame connects.
+class TP_OrdemCompraDetalhePagina : public korva::FormPage
+{
+    Q_OBJECT
+
+public:
+    TP_OrdemCompraDetalhePagina(QWidget *aba, IOrdemCompraDetalhe &ordem);
+
+protected:
+    IOrdemCompraDetalhe &ordem_;
+    // Closes the query, gives it the parameter and opens it again.
+    static void reabre(korva::Query &query, const char *parametro, const QVariant &valor);
+};
+
+// Makes entrada click botao and be enabled exactly while botao is.
+void LigaEntradaAoBotao(QAction *entrada, QWidget *botao);
+// Adds an entry to a grid's pop-up menu that clicks botao and is enabled exactly while botao
+// is, so every enabling rule of the button holds for the entry; without botao the entry only
+// carries its text and shortcut.
+QAction *EntradaMenu(korva::PopupMenu *menu, const char *nome, const QString &texto,
+                     const QKeySequence &atalho, QWidget *botao);

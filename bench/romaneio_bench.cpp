@@ -1,7 +1,8 @@
 // The weighing slip of a 1 000-carcass lot, layout A (two carcasses per line) and one carcass per
-// line: the slip read from the database and written to a text file (for reference), the text
-// printer alone (the slip's writes replayed into pages and the file) and a plain loop writing the
-// same bytes to a file. All three run in the same process on the same slip.
+// line: the slip read from the database and written to a text file (for reference), the slip
+// composed from data already fetched and written to the file (its reads made once beforehand),
+// the text printer alone (the slip's writes replayed into pages and the file) and a plain loop
+// writing the same bytes to a file. All run in the same process on the same slip.
 //
 //   eval "$(scripts/localdb.sh env)"; build/release/bench/korva_romaneio_bench
 //
@@ -135,7 +136,7 @@ int main(int argc, char **argv)
         for (const char *layout : {"LAYOUT_A", "LAYOUT_C"}) {
             run(conn, std::string("UPDATE korva.config_korva SET layout_pesagem_carcaca = '")
                           + layout + "'");
-            std::vector<double> banco, impressora, laco;
+            std::vector<double> banco, lido, impressora, laco;
             korva::TextPrinter modelo;
             for (int i = 0; i < Repeticoes; ++i) {
                 // The slip read from the database and written to its file.
@@ -155,6 +156,32 @@ int main(int argc, char **argv)
                 rd.Fechar();
                 banco.push_back(t.nsecsElapsed() / 1e6);
                 modelo = rd;
+            }
+            {
+                // Read once; composed from what was read, each time into a new job and file.
+                Janela janela;
+                korva::romaneio::DadosRomaneio dados{
+                    janela.Q_PesagemCarcaca,   janela.Q_Principal,        janela.Q_Totalizacao,
+                    janela.Q_TotalEspecie,     janela.Q_CalcTotalClassif, janela.Q_TotalTipificacao,
+                    janela.Q_TotalQualidade,   janela.Q_TotalLayout_D,    janela.primeira,
+                    janela.ultima,             1};
+                korva::romaneio::RomaneioPadraoLido leitura(dados);
+                for (int i = 0; i < Repeticoes; ++i) {
+                    QElapsedTimer t;
+                    t.start();
+                    korva::TextPrinter rd;
+                    korva::romaneio::PreparaPaginaRomaneio(rd);
+                    rd.Abrir();
+                    leitura.compoe(rd);
+                    rd.gerarTXT(dir.filePath("lido.txt"));
+                    rd.Fechar();
+                    lido.push_back(t.nsecsElapsed() / 1e6);
+                    if (rd.textoArquivo() != modelo.textoArquivo()) {
+                        std::cerr << "korva_romaneio_bench: the slip composed from what was read"
+                                     " differs from the slip read as it goes\n";
+                        return 1;
+                    }
+                }
             }
             const std::vector<korva::TextPrinter::Escrita> escritas = modelo.escritas();
             const QByteArray bytes = modelo.textoArquivo();
@@ -194,10 +221,13 @@ int main(int argc, char **argv)
             std::printf("%s: %d pages, %lld bytes, %zu writes\n", layout, modelo.paginas(),
                         static_cast<long long>(bytes.size()), escritas.size());
             std::printf("  slip from the database to the file: %8.2f ms\n", mediana(banco));
+            std::printf("  composed from data fetched, file:   %8.2f ms\n", mediana(lido));
             std::printf("  text printer (pages and file):      %8.2f ms\n", mediana(impressora));
             std::printf("  plain loop (same bytes):            %8.2f ms\n", mediana(laco));
             std::printf("  text printer / plain loop:          %8.1f\n",
                         mediana(impressora) / std::max(mediana(laco), 1e-3));
+            std::printf("  composed / text printer:            %8.2f\n",
+                        mediana(lido) / std::max(mediana(impressora), 1e-3));
         }
         dm->Database1->detach();
         delete dm;

@@ -85,6 +85,7 @@ void PlannerScrollFrame(benchmark::State &state)
     planner.setPeriod(Inicio, Inicio.addDays(28));
     planner.setDataSource(&source);
     planner.show();
+    QApplication::processEvents(); // shown and exposed, so a repaint paints
     planner.viewport()->repaint(); // the first paint lays the visible cards' texts out
     QScrollBar *bar = planner.verticalScrollBar();
     int passo = 0;

@@ -170,6 +170,55 @@ struct Fontes
     double *ultima;
 };
 
+// A field of the carcass rows, found once per slip rather than by name per carcass. A column
+// the statement lacks raises the data set's own error when the slip first reads it.
+class CampoCarcaca
+{
+public:
+    CampoCarcaca(const DataSet &c, const char *nome)
+        : c_(c), nome_(QString::fromUtf8(nome)), campo_(c.findField(nome_))
+    {
+    }
+    const Field &operator*() const { return campo_ ? *campo_ : *c_.fieldByName(nome_); }
+    double numero() const { return (**this).asFloat(); }
+    bool existe() const { return campo_ != nullptr; }
+    QString texto() const { return (**this).asString(); }
+
+private:
+    const DataSet &c_;
+    QString nome_;
+    const Field *campo_;
+};
+
+// The columns of a carcass line.
+struct CamposCarcaca
+{
+    explicit CamposCarcaca(const DataSet &c)
+        : pesagemUnica(c, "PESAGEM_UNICA"), carcaca1(c, "Número Carcaça1"), peso(c, "Peso"),
+          carcaca2(c, "Número Carcaça2"), peso2(c, "Peso2"), total(c, "Total"),
+          especie(c, "Espécie"), tipificacao(c, "ID_TIPIFICACAO_GADO"),
+          sequencia(c, "SEQUENCIA_ABATE_REGISTRO")
+    {
+    }
+    CampoCarcaca pesagemUnica, carcaca1, peso, carcaca2, peso2, total, especie, tipificacao,
+        sequencia;
+};
+
+// A carcass line as read: what the default family prints of a carcass. A column the statement
+// lacks reads as 0 here and raises its error if the slip prints it.
+struct LinhaCarcaca
+{
+    bool unica = false; // weighed whole
+    double carcaca1 = 0;
+    double peso = 0;
+    double carcaca2 = 0;
+    double peso2 = 0;
+    double total = 0;
+    double sequencia = 0;
+    QString especie;
+    QString sigla; // the typification's acronym, empty for none or "N"
+};
+
 // The totals tables of one species.
 struct TabelasEspecie
 {
@@ -186,6 +235,8 @@ struct Leitura
     QString empresa;
     QString layout;                   // layout_pesagem_carcaca as stored
     std::map<double, QString> siglas; // typification -> acronym shown on carcass lines
+    std::vector<LinhaCarcaca> carcacas; // the default family's carcass lines
+    bool semSequencia = false;          // the carcass rows have no slaughter-record column
     std::unique_ptr<Query> totaisGerais; // every species of the range
     int qtdeEspecies = 0;                // species with carcasses in the range
     std::unique_ptr<Query> especies;
@@ -202,7 +253,7 @@ class Composicao
 {
 public:
     Composicao(TextPrinter &rd, const Fontes &f, const Leitura &l, const Variante &v)
-        : rd(rd), f(f), l(l), v(v)
+        : rd(rd), f(f), l(l), v(v), campos(*f.carcacas)
     {
     }
 
@@ -210,6 +261,7 @@ public:
     Fontes f;
     const Leitura &l;
     const Variante &v;
+    const CamposCarcaca campos;
     int linha = 1;
     int coluna = 0;
     bool meia = false;
@@ -233,18 +285,9 @@ public:
         return v.nomesArquivo ? QStringLiteral("Media") : QStringLiteral("Média");
     }
 
-    // The acronym of a carcass's typification, when it has one other than "N".
-    QString sigla(const Field &idTipificacao) const
-    {
-        if (idTipificacao.isNull())
-            return {};
-        const auto found = l.siglas.find(idTipificacao.asFloat());
-        return found == l.siglas.end() ? QString() : found->second;
-    }
-
     void cabecalho(bool linhaEmpresa, Variante::Cabecalho forma, int tracosSeparador);
-    void carcacaPorLinha();
-    void carcacasDuasPorLinha();
+    void carcacaPorLinha(const LinhaCarcaca &c);
+    void carcacasDuasPorLinha(const LinhaCarcaca &c);
     void linhaTotais(const DataSet &t, const QString &formatoTotal);
     // Widths of a totals table's quantity, weight and mean columns (no mean column when 0),
     // and the formats of its quantity and weight (the layouts differ only in these).
@@ -300,6 +343,37 @@ std::unique_ptr<Query> faixa(const Query &modelo, const Fontes &f, const QString
     return q;
 }
 
+// The default family's carcass lines, read once from the carcass rows (left after the last, as
+// printing them leaves them).
+void leCarcacas(const Fontes &f, Leitura &l)
+{
+    DataSet &c = *f.carcacas;
+    const CamposCarcaca campos(c);
+    l.semSequencia = !campos.sequencia.existe();
+    l.carcacas.reserve(size_t(c.recordCount()));
+    for (c.first(); !c.eof(); c.next()) {
+        LinhaCarcaca linha;
+        linha.unica = campos.pesagemUnica.texto() == QStringLiteral("U");
+        if (!linha.unica) {
+            linha.carcaca1 = campos.carcaca1.numero();
+            linha.carcaca2 = campos.carcaca2.numero();
+            linha.peso2 = campos.peso2.numero();
+        }
+        linha.peso = campos.peso.numero();
+        linha.total = campos.total.numero();
+        linha.especie = campos.especie.texto();
+        const Field &tipificacao = *campos.tipificacao;
+        if (!tipificacao.isNull()) {
+            const auto found = l.siglas.find(tipificacao.asFloat());
+            if (found != l.siglas.end())
+                linha.sigla = found->second;
+        }
+        if (!l.semSequencia)
+            linha.sequencia = campos.sequencia.numero();
+        l.carcacas.push_back(std::move(linha));
+    }
+}
+
 // The slip's reads, in one snapshot: the company's name, the layout setting, the acronyms and,
 // for a body, the carcass range and every totals table the body prints. Their number grows
 // with the species of the lot, never with its carcasses.
@@ -312,6 +386,8 @@ Leitura le(const Fontes &f, double lote, double codigoEmpresa, Corpo corpo, bool
         return l;
     l.siglas = siglas();
     abreCarcacas(f, manterUltima);
+    if (corpo == Corpo::Padrao)
+        leCarcacas(f, l);
 
     const QString idLote = QStringLiteral("ID_LOTE_ABATE");
     const QString loteTotais = QStringLiteral("LOTE_ABATE");
@@ -441,52 +517,51 @@ void Composicao::cabecalho(bool linhaEmpresa, Variante::Cabecalho forma, int tra
     ++linha;
 }
 
-void Composicao::carcacaPorLinha()
+void Composicao::carcacaPorLinha(const LinhaCarcaca &c)
 {
-    const DataSet &c = *f.carcacas;
-    if (texto(c, QStringLiteral("PESAGEM_UNICA")) != QStringLiteral("U")) {
-        imp(1, fmt(numero(c, QStringLiteral("Número Carcaça1")), QStringLiteral("0000")));
-        imp(9, fmt(numero(c, QStringLiteral("Peso")), QStringLiteral("000.00")));
-        imp(32, fmt(numero(c, QStringLiteral("Número Carcaça2")), QStringLiteral("0000")));
-        imp(40, fmt(numero(c, QStringLiteral("Peso2")), QStringLiteral("000.00")));
+    if (!c.unica) {
+        imp(1, fmt(c.carcaca1, QStringLiteral("0000")));
+        imp(9, fmt(c.peso, QStringLiteral("000.00")));
+        imp(32, fmt(c.carcaca2, QStringLiteral("0000")));
+        imp(40, fmt(c.peso2, QStringLiteral("000.00")));
     } else {
         ++unicas;
         imp(1, fmt(unicas, QStringLiteral("0000")));
-        imp(9, fmt(numero(c, QStringLiteral("Peso")), QStringLiteral("000.00")));
+        imp(9, fmt(c.peso, QStringLiteral("000.00")));
     }
     imp(47, QStringLiteral("="));
-    imp(49, fmt(numero(c, QStringLiteral("Total")), QStringLiteral("000.00")));
-    imp(58, texto(c, QStringLiteral("Espécie")).left(10));
-    const QString s = sigla(*c.fieldByName(QStringLiteral("ID_TIPIFICACAO_GADO")));
-    if (!s.isEmpty())
-        imp(v.colunaSigla, s.left(10));
-    if (v.escreveSequencia)
-        imp(71, fmt(numero(c, QStringLiteral("SEQUENCIA_ABATE_REGISTRO")), QStringLiteral("0000")));
+    imp(49, fmt(c.total, QStringLiteral("000.00")));
+    imp(58, c.especie.left(10));
+    if (!c.sigla.isEmpty())
+        imp(v.colunaSigla, c.sigla.left(10));
+    if (v.escreveSequencia) {
+        if (l.semSequencia)
+            (void)*campos.sequencia; // the data set's error for the missing column
+        imp(71, fmt(c.sequencia, QStringLiteral("0000")));
+    }
     meia = false;
     coluna = 0;
     ++linha;
 }
 
-void Composicao::carcacasDuasPorLinha()
+void Composicao::carcacasDuasPorLinha(const LinhaCarcaca &c)
 {
-    const DataSet &c = *f.carcacas;
     const int c0 = coluna;
-    if (texto(c, QStringLiteral("PESAGEM_UNICA")) != QStringLiteral("U")) {
-        imp(c0 + 1, fmt(numero(c, QStringLiteral("Número Carcaça1")), QStringLiteral("0000")));
-        imp(c0 + 6, fmt(numero(c, QStringLiteral("Peso")), QStringLiteral("000.00")));
-        imp(c0 + 13, fmt(numero(c, QStringLiteral("Número Carcaça2")), QStringLiteral("0000")));
-        imp(c0 + 18, fmt(numero(c, QStringLiteral("Peso2")), QStringLiteral("000.00")));
+    if (!c.unica) {
+        imp(c0 + 1, fmt(c.carcaca1, QStringLiteral("0000")));
+        imp(c0 + 6, fmt(c.peso, QStringLiteral("000.00")));
+        imp(c0 + 13, fmt(c.carcaca2, QStringLiteral("0000")));
+        imp(c0 + 18, fmt(c.peso2, QStringLiteral("000.00")));
     } else {
         ++unicas;
         imp(c0 + 1, fmt(unicas, QStringLiteral("0000")));
-        imp(c0 + 6, fmt(numero(c, QStringLiteral("Peso")), QStringLiteral("000.00")));
+        imp(c0 + 6, fmt(c.peso, QStringLiteral("000.00")));
     }
     imp(c0 + 25, QStringLiteral("="));
-    imp(c0 + 27, fmt(numero(c, QStringLiteral("Total")), QStringLiteral("000.00")));
-    imp(c0 + 34, texto(c, QStringLiteral("Espécie")).left(2));
-    const QString s = sigla(*c.fieldByName(QStringLiteral("ID_TIPIFICACAO_GADO")));
-    if (!s.isEmpty())
-        imp(c0 + 37, s);
+    imp(c0 + 27, fmt(c.total, QStringLiteral("000.00")));
+    imp(c0 + 34, c.especie.left(2));
+    if (!c.sigla.isEmpty())
+        imp(c0 + 37, c.sigla);
     if (meia) {
         meia = false;
         coluna = 0;
@@ -646,13 +721,12 @@ void Composicao::resumoFinal(int tracosSeparador, const QString &formatoTotal)
 // Steps 3 to 9 of the default family, after the header.
 void corpoPadrao(Composicao &s)
 {
-    DataSet &c = *s.f.carcacas;
-    for (c.first(); !c.eof(); c.next()) {
+    for (const LinhaCarcaca &c : s.l.carcacas) {
         s.quebra();
         if (s.l.layout != LayoutA)
-            s.carcacaPorLinha();
+            s.carcacaPorLinha(c);
         else
-            s.carcacasDuasPorLinha();
+            s.carcacasDuasPorLinha(c);
     }
     if (s.meia)
         ++s.linha;

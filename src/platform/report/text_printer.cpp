@@ -59,6 +59,9 @@ TextPrinter::Envio &TextPrinter::envio()
 
 QString TextPrinter::translitera(const QString &texto)
 {
+    // Nearly every write is plain ASCII: kept as it is, shared rather than copied.
+    if (std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.unicode() < 128; }))
+        return texto;
     QString saida;
     saida.reserve(texto.size());
     for (QChar c : texto) {
@@ -92,7 +95,8 @@ void TextPrinter::Abrir()
 
 void TextPrinter::Imp(int linha, int coluna, const QString &texto)
 {
-    escreve(linha, coluna, texto, {});
+    static const TiposFonte semEstilo;
+    escreve(linha, coluna, texto, semEstilo);
 }
 
 void TextPrinter::ImpF(int linha, int coluna, const QString &texto, const TiposFonte &estilos)
@@ -113,7 +117,7 @@ void TextPrinter::escreve(int linha, int coluna, const QString &texto, const Tip
     }
     if (t.isEmpty())
         return;
-    paginas_.back().push_back(Trecho{linha, coluna, t, estilos});
+    paginas_.back().push_back(Trecho{linha, coluna, std::move(t), estilos});
 }
 
 void TextPrinter::Novapagina()

@@ -4,9 +4,10 @@
 //   xlsx: 100 000 rows x 10 columns through the typed spreadsheet export (what exportar_excel2
 //         writes), against a bare libxlsxwriter loop writing the same cells (constant memory in
 //         both).
-// Then the memory of the streamed paths at 10 000 and 40 000 rows: the listing painted to PDF
-// page by page as it is laid out (peak growth over the open data set), and the typed export
-// reading its statement forward in chunks (the data set never opened; peak of the process).
+// Then the memory at 10 000 and 40 000 rows: the listing laid out whole and then written (as
+// the preview holds it), the listing painted to PDF page by page as it is laid out (peak growth
+// over the open data set), and the typed export reading its statement forward in chunks (the
+// data set never opened; peak of the process).
 // Each case runs in a child process of its own so its peak memory is its own; the query's open
 // is outside the timing in every case.
 //
@@ -104,7 +105,7 @@ int run(const QString &mode, const QString &folder, int rows)
 
     QElapsedTimer timer;
     timer.start();
-    if (mode == QLatin1String("pdf-engine")) {
+    if (mode == QLatin1String("pdf-engine") || mode == QLatin1String("pdf-whole")) {
         korva::DataSource source(&q);
         korva::DBGrid grid;
         grid.setDataSource(&source);
@@ -116,8 +117,11 @@ int run(const QString &mode, const QString &folder, int rows)
         TF_Listagem5 listing;
         listing.CriaRelatorio(&grid);
         listing.QRLabel1->caption = QStringLiteral("Listagem Pecuaristas");
-        // As the listing's PDF export writes it: each page painted once laid out.
-        korva::ReportEngine::writePdf(listing, folder + QStringLiteral("/engine.pdf"));
+        if (mode == QLatin1String("pdf-whole")) // every page laid out first, as the preview does
+            korva::ReportEngine::writePdf(korva::ReportEngine::build(listing),
+                                          folder + QStringLiteral("/whole.pdf"));
+        else // as the listing's PDF export writes it: each page painted once laid out
+            korva::ReportEngine::writePdf(listing, folder + QStringLiteral("/engine.pdf"));
     } else if (mode == QLatin1String("pdf-bare")) {
         // The same texts at the same places: title, column titles, five fields per row, footer.
         QPdfWriter writer(folder + QStringLiteral("/bare.pdf"));
@@ -238,6 +242,7 @@ int main(int argc, char **argv)
     };
     const Case cases[] = {{"pdf-bare", 20000},      {"pdf-engine", 20000},
                           {"xlsx-bare", 100000},    {"xlsx-layer", 100000},
+                          {"pdf-whole", 10000},     {"pdf-whole", 40000},
                           {"pdf-engine", 10000},    {"pdf-engine", 40000},
                           {"xlsx-forward", 10000},  {"xlsx-forward", 40000},
                           {"xlsx-forward", 100000}};

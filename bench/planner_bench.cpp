@@ -1,7 +1,7 @@
 // The day planner scrolled with 750, 1 500 and 3 000 cards over 29 days: each frame scrolls the
 // view by one step and paints it. The cards are the register's kind (a few HTML paragraphs) and
-// fill positions from the top of each day, so every case shows the same number of cards on screen
-// and only the number of cards in the period grows.
+// fill positions from the top of each day, so every case shows the same cards on screen and only
+// the number of cards in the period grows.
 //
 //   eval "$(scripts/localdb.sh env)"; build/release/bench/korva_planner_bench
 //
@@ -54,11 +54,14 @@ korva::Database &database()
     return *db;
 }
 
-// Card n: day n mod 29, position n div 29 (wrapping at 100, so the last cells hold two).
+// Card n: day n mod 29, position n div 29 from the top; past the hundredth position they go back
+// up from the bottom, so the last cells of a full period hold two and the top of the view shows
+// the same cards in every case.
 QString cartoes(int quantos)
 {
     return QStringLiteral(
-               "select g as id, date '2026-12-01' + g %% 29 as dia, (g / 29) %% 100 as posicao,"
+               "select g as id, date '2026-12-01' + g %% 29 as dia,"
+               " CASE WHEN g / 29 < 100 THEN g / 29 ELSE 199 - g / 29 END as posicao,"
                " '<p align=\"center\" style=\"background-color:silver\"><b><font color=\"green\">"
                "Liberado</font></b></p>' || chr(13) || chr(10) ||"
                " '<p align=\"left\">O.C: Nº ' || g || '</p>' || chr(13) || chr(10) ||"

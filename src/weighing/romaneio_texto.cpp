@@ -267,7 +267,7 @@ public:
     bool meia = false;
     int unicas = 0;
 
-    void imp(int c, const QString &t) { rd.Imp(linha, c, t); }
+    void imp(int c, QString t) { rd.Imp(linha, c, std::move(t)); }
     void quebra() { QuebraPaginaRomaneio(rd, linha); }
     void tracos(int n) { imp(1, Replica(QLatin1Char('-'), n)); }
     int separador() const { return l.layout == LayoutD ? 80 : 74; }

@@ -7,7 +7,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <stdexcept>
 
 namespace korva {
@@ -129,33 +128,35 @@ namespace {
 // written into `buf` without allocating; returns its length.
 int fixedDigits(double value, int decimals, char *buf, int size)
 {
-    if constexpr (std::numeric_limits<long double>::digits >= 64) {
-        // Up to two decimals (weights, money, counts): the number times 100 is exact in a
-        // 64-bit mantissa, and so is adding the half that rounds it, so the digits come from
-        // an integer.
-        if (decimals <= 2 && value < 1e15) {
-            static constexpr long double scale[] = {1.0L, 10.0L, 100.0L};
-            const auto units = static_cast<unsigned long long>(value * scale[decimals] + 0.5L);
-            char digits[24];
-            const int n =
-                int(std::to_chars(digits, digits + sizeof digits, units).ptr - digits);
-            const int integerDigits = n > decimals ? n - decimals : 0;
-            int length = 0;
-            if (integerDigits == 0) {
-                buf[length++] = '0';
-            } else {
-                std::memcpy(buf, digits, size_t(integerDigits));
-                length = integerDigits;
-            }
-            if (decimals > 0) {
-                buf[length++] = '.';
-                for (int i = decimals; i > n; --i)
-                    buf[length++] = '0';
-                std::memcpy(buf + length, digits + integerDigits, size_t(n - integerDigits));
-                length += n - integerDigits;
-            }
-            return length;
+    if (decimals <= 2 && value < 4e13) {
+        // Up to two decimals (weights, money, counts), from an integer: value x 10^decimals is
+        // exactly product + error (the error of a product is a double), so whether it lies at
+        // or past the half that rounds it up is decided exactly.
+        static constexpr double scale[] = {1.0, 10.0, 100.0};
+        const double product = value * scale[decimals];
+        const double error = std::fma(value, scale[decimals], -product);
+        const double whole = std::floor(product);
+        const double fraction = product - whole; // exact below 2^52
+        const bool up = fraction >= 0.25 && fraction - 0.5 >= -error;
+        const auto units = static_cast<unsigned long long>(whole) + (up ? 1 : 0);
+        char digits[24];
+        const int n = int(std::to_chars(digits, digits + sizeof digits, units).ptr - digits);
+        const int integerDigits = n > decimals ? n - decimals : 0;
+        int length = 0;
+        if (integerDigits == 0) {
+            buf[length++] = '0';
+        } else {
+            std::memcpy(buf, digits, size_t(integerDigits));
+            length = integerDigits;
         }
+        if (decimals > 0) {
+            buf[length++] = '.';
+            for (int i = decimals; i > n; --i)
+                buf[length++] = '0';
+            std::memcpy(buf + length, digits + integerDigits, size_t(n - integerDigits));
+            length += n - integerDigits;
+        }
+        return length;
     }
     int exponent = 0;
     const double fraction = std::frexp(value, &exponent); // value = fraction * 2^exponent
@@ -238,7 +239,8 @@ QString FormatSettings::formatFloat(const QString &format, double value) const
         slow = QByteArray::number(std::fabs(value), 'f', maxDecimals);
         digits = QLatin1StringView(slow);
     }
-    const qsizetype point = digits.indexOf(QLatin1Char('.'));
+    const auto dot = std::find(digits.begin(), digits.end(), '.');
+    const qsizetype point = dot == digits.end() ? -1 : dot - digits.begin();
     QLatin1StringView intDigits = point < 0 ? digits : digits.left(point);
     QLatin1StringView decDigits = point < 0 ? QLatin1StringView() : digits.mid(point + 1);
     while (decDigits.size() > minDecimals && decDigits.endsWith(QLatin1Char('0')))

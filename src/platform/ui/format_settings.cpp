@@ -1,7 +1,5 @@
 #include "format_settings.h"
 
-#include <QVarLengthArray>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -248,31 +246,34 @@ QString FormatSettings::formatFloat(const QString &format, double value) const
     if (intDigits == QLatin1String("0") && minIntegerDigits == 0)
         intDigits = QLatin1StringView();
 
-    // Sign, padded and grouped integer digits, separator and decimals, built in place; the
-    // sign is left out when the number shows as zero.
+    // Shown as zero: no digit but 0 (not-a-number and infinity have no digit at all); then no
+    // sign.
+    const auto nonZero = [](char c) { return c >= '1' && c <= '9'; };
+    const bool zero = std::none_of(intDigits.begin(), intDigits.end(), nonZero)
+                      && std::none_of(decDigits.begin(), decDigits.end(), nonZero);
+    const bool sign = value < 0 && !zero;
+
+    // Sign, padded and grouped integer digits, separator and decimals, written in place.
     const qsizetype padding = qMax<qsizetype>(0, minIntegerDigits - intDigits.size());
     const qsizetype integerSize = intDigits.size() + padding;
-    QVarLengthArray<QChar, 64> out;
-    out.reserve(1 + integerSize + integerSize / 3 + 1 + decDigits.size());
-    bool zero = true;
-    const auto digit = [&](QChar c) {
-        zero = zero && !(c >= QLatin1Char('1') && c <= QLatin1Char('9'));
-        out.append(c);
-    };
-    out.append(QLatin1Char('-'));
+    const qsizetype groups = grouped && integerSize > 0 ? (integerSize - 1) / 3 : 0;
+    QString result((sign ? 1 : 0) + integerSize + groups
+                       + (decDigits.isEmpty() ? 0 : 1 + decDigits.size()),
+                   Qt::Uninitialized);
+    QChar *out = result.data();
+    if (sign)
+        *out++ = QLatin1Char('-');
     for (qsizetype i = 0; i < integerSize; ++i) {
         if (grouped && i > 0 && (integerSize - i) % 3 == 0)
-            out.append(thousandSeparator);
-        digit(i < padding ? QLatin1Char('0') : intDigits.at(i - padding));
+            *out++ = thousandSeparator;
+        *out++ = i < padding ? QLatin1Char('0') : QLatin1Char(intDigits.at(i - padding));
     }
     if (!decDigits.isEmpty()) {
-        out.append(decimalSeparator);
+        *out++ = decimalSeparator;
         for (const char c : decDigits)
-            digit(QLatin1Char(c));
+            *out++ = QLatin1Char(c);
     }
-    // Shown as zero: no digit but 0 (not-a-number and infinity have no digit at all).
-    const bool sign = value < 0 && !zero;
-    return QString(out.constData() + (sign ? 0 : 1), out.size() - (sign ? 0 : 1));
+    return result;
 }
 
 } // namespace korva

@@ -4,6 +4,10 @@
 //   xlsx: 100 000 rows x 10 columns through the typed spreadsheet export (what exportar_excel2
 //         writes), against a bare libxlsxwriter loop writing the same cells (constant memory in
 //         both).
+// Then the memory at 10 000 and 40 000 rows: the listing laid out whole and then written (as
+// the preview holds it), the listing painted to PDF page by page as it is laid out (peak growth
+// over the open data set), and the typed export reading its statement forward in chunks (the
+// data set never opened; peak of the process).
 // Each case runs in a child process of its own so its peak memory is its own; the query's open
 // is outside the timing in every case.
 //
@@ -16,6 +20,7 @@
 #include "platform/db/data_source.h"
 #include "platform/db/database.h"
 #include "platform/db/field.h"
+#include "platform/db/forward_reader.h"
 #include "platform/db/query.h"
 #include "platform/report/report_engine.h"
 #include "platform/report/spreadsheet_export.h"
@@ -82,7 +87,7 @@ QStringList sheetSql(int rows)
             QStringLiteral("  from generate_series(1, %1) g order by g").arg(rows)};
 }
 
-int run(const QString &mode, const QString &folder)
+int run(const QString &mode, const QString &folder, int rows)
 {
     korva::Application app;
     korva::Database db(QStringLiteral("Data_Base"));
@@ -90,15 +95,17 @@ int run(const QString &mode, const QString &folder)
     db.open();
     korva::Query q(&db);
     const bool pdf = mode.startsWith(QLatin1String("pdf"));
-    q.sql().setLines(pdf ? listingSql(20000) : sheetSql(100000));
+    q.sql().setLines(pdf ? listingSql(rows) : sheetSql(rows));
     if (!pdf)
         q.addField(QStringLiteral("quantidade"), korva::DataType::Integer);
-    q.open();
+    const bool forward = mode == QLatin1String("xlsx-forward");
+    if (!forward)
+        q.open();
     const long before = peakKb();
 
     QElapsedTimer timer;
     timer.start();
-    if (mode == QLatin1String("pdf-engine")) {
+    if (mode == QLatin1String("pdf-engine") || mode == QLatin1String("pdf-whole")) {
         korva::DataSource source(&q);
         korva::DBGrid grid;
         grid.setDataSource(&source);
@@ -110,8 +117,11 @@ int run(const QString &mode, const QString &folder)
         TF_Listagem5 listing;
         listing.CriaRelatorio(&grid);
         listing.QRLabel1->caption = QStringLiteral("Listagem Pecuaristas");
-        korva::ReportEngine::writePdf(korva::ReportEngine::build(listing),
-                                      folder + QStringLiteral("/engine.pdf"));
+        if (mode == QLatin1String("pdf-whole")) // every page laid out first, as the preview does
+            korva::ReportEngine::writePdf(korva::ReportEngine::build(listing),
+                                          folder + QStringLiteral("/whole.pdf"));
+        else // as the listing's PDF export writes it: each page painted once laid out
+            korva::ReportEngine::writePdf(listing, folder + QStringLiteral("/engine.pdf"));
     } else if (mode == QLatin1String("pdf-bare")) {
         // The same texts at the same places: title, column titles, five fields per row, footer.
         QPdfWriter writer(folder + QStringLiteral("/bare.pdf"));
@@ -158,6 +168,10 @@ int run(const QString &mode, const QString &folder)
         painter.end();
     } else if (mode == QLatin1String("xlsx-layer")) {
         korva::writeTypedSpreadsheet(q, folder + QStringLiteral("/layer.xlsx"));
+    } else if (forward) {
+        korva::ForwardReader reader(q);
+        reader.rows().addField(QStringLiteral("quantidade"), korva::DataType::Integer);
+        korva::writeTypedSpreadsheet(reader, folder + QStringLiteral("/forward.xlsx"));
     } else if (mode == QLatin1String("xlsx-bare")) {
         const QByteArray path = QFile::encodeName(folder + QStringLiteral("/bare.xlsx"));
         const QByteArray tmp = QFile::encodeName(folder);
@@ -215,24 +229,37 @@ int main(int argc, char **argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication qapp(argc, argv);
     QTemporaryDir folder;
-    if (argc > 1)
-        return run(QString::fromLocal8Bit(argv[1]), argc > 2 ? QString::fromLocal8Bit(argv[2])
-                                                             : folder.path());
+    if (argc > 3)
+        return run(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
+                   std::atoi(argv[3]));
     // Each case in a process of its own: time, peak memory before and after the work.
-    std::printf("%-12s %10s %16s %16s\n", "case", "ms", "peak before KB", "peak after KB");
-    for (const char *mode : {"pdf-bare", "pdf-engine", "xlsx-bare", "xlsx-layer"}) {
+    std::printf("%-14s %7s %10s %16s %16s %12s\n", "case", "rows", "ms", "peak before KB",
+                "peak after KB", "growth KB");
+    struct Case
+    {
+        const char *mode;
+        int rows;
+    };
+    const Case cases[] = {{"pdf-bare", 20000},      {"pdf-engine", 20000},
+                          {"xlsx-bare", 100000},    {"xlsx-layer", 100000},
+                          {"pdf-whole", 10000},     {"pdf-whole", 40000},
+                          {"pdf-engine", 10000},    {"pdf-engine", 40000},
+                          {"xlsx-forward", 10000},  {"xlsx-forward", 40000},
+                          {"xlsx-forward", 100000}};
+    for (const Case &c : cases) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(),
-                    {QString::fromLatin1(mode), folder.path()});
+                    {QString::fromLatin1(c.mode), folder.path(), QString::number(c.rows)});
         child.waitForFinished(-1);
         const QStringList parts =
             QString::fromUtf8(child.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
         if (parts.size() == 4)
-            std::printf("%-12s %10s %16s %16s\n", mode, qPrintable(parts[1]),
-                        qPrintable(parts[2]), qPrintable(parts[3]));
+            std::printf("%-14s %7d %10s %16s %16s %12ld\n", c.mode, c.rows, qPrintable(parts[1]),
+                        qPrintable(parts[2]), qPrintable(parts[3]),
+                        parts[3].toLong() - parts[2].toLong());
         else
-            std::printf("%-12s failed\n", mode);
+            std::printf("%-14s %7d failed\n", c.mode, c.rows);
     }
     return 0;
 }

@@ -1,7 +1,9 @@
 // The weighing slip of a 1 000-carcass lot, layout A (two carcasses per line) and one carcass per
-// line: the slip read from the database and written to a text file (for reference), the text
-// printer alone (the slip's writes replayed into pages and the file) and a plain loop writing the
-// same bytes to a file. All three run in the same process on the same slip.
+// line: the slip read from the database and written to a text file (for reference); then, turn
+// by turn, the slip composed into pages from data already fetched (its reads made once
+// beforehand), the same writes replayed into the text printer's pages (writing the same bytes
+// where the slip writes them) and a plain loop writing the same bytes to a file. All run in the
+// same process on the same slip.
 //
 //   eval "$(scripts/localdb.sh env)"; build/release/bench/korva_romaneio_bench
 //
@@ -135,7 +137,7 @@ int main(int argc, char **argv)
         for (const char *layout : {"LAYOUT_A", "LAYOUT_C"}) {
             run(conn, std::string("UPDATE korva.config_korva SET layout_pesagem_carcaca = '")
                           + layout + "'");
-            std::vector<double> banco, impressora, laco;
+            std::vector<double> banco, lido, impressora, laco;
             korva::TextPrinter modelo;
             for (int i = 0; i < Repeticoes; ++i) {
                 // The slip read from the database and written to its file.
@@ -158,24 +160,48 @@ int main(int argc, char **argv)
             }
             const std::vector<korva::TextPrinter::Escrita> escritas = modelo.escritas();
             const QByteArray bytes = modelo.textoArquivo();
-            for (int i = 0; i < Repeticoes; ++i) {
-                // The same writes into pages and the file.
+            // Read once; then, turn by turn so the machine's load weighs on each alike: the slip
+            // composed from what was read, the same writes replayed, the same bytes to a file.
+            Janela janela;
+            korva::romaneio::DadosRomaneio dados{
+                janela.Q_PesagemCarcaca,   janela.Q_Principal,        janela.Q_Totalizacao,
+                janela.Q_TotalEspecie,     janela.Q_CalcTotalClassif, janela.Q_TotalTipificacao,
+                janela.Q_TotalQualidade,   janela.Q_TotalLayout_D,    janela.primeira,
+                janela.ultima,             1};
+            korva::romaneio::RomaneioPadraoLido leitura(dados);
+            for (int i = 0; i < 3 * Repeticoes; ++i) {
+                // Composed from the data already fetched, into pages.
                 QElapsedTimer t;
                 t.start();
-                korva::TextPrinter rd;
-                korva::romaneio::PreparaPaginaRomaneio(rd);
-                rd.Abrir();
-                int pagina = 0;
-                for (const auto &e : escritas) {
-                    while (pagina < e.pagina) {
-                        rd.Novapagina();
-                        ++pagina;
+                {
+                    korva::TextPrinter rd;
+                    korva::romaneio::PreparaPaginaRomaneio(rd);
+                    rd.Abrir();
+                    leitura.compoe(rd);
+                    lido.push_back(t.nsecsElapsed() / 1e6);
+                    if (rd.textoArquivo() != bytes) {
+                        std::cerr << "korva_romaneio_bench: the slip composed from what was read"
+                                     " differs from the slip read as it goes\n";
+                        return 1;
                     }
-                    rd.ImpF(e.linha, e.coluna, e.texto, e.estilos);
                 }
-                rd.gerarTXT(dir.filePath("impressora.txt"));
-                rd.Fechar();
-                impressora.push_back(t.nsecsElapsed() / 1e6);
+
+                // The same writes into pages.
+                t.restart();
+                {
+                    korva::TextPrinter rd;
+                    korva::romaneio::PreparaPaginaRomaneio(rd);
+                    rd.Abrir();
+                    int pagina = 0;
+                    for (const auto &e : escritas) {
+                        while (pagina < e.pagina) {
+                            rd.Novapagina();
+                            ++pagina;
+                        }
+                        rd.ImpF(e.linha, e.coluna, e.texto, e.estilos);
+                    }
+                    impressora.push_back(t.nsecsElapsed() / 1e6);
+                }
 
                 // A plain loop writing the same bytes, line by line.
                 t.restart();
@@ -194,9 +220,14 @@ int main(int argc, char **argv)
             std::printf("%s: %d pages, %lld bytes, %zu writes\n", layout, modelo.paginas(),
                         static_cast<long long>(bytes.size()), escritas.size());
             std::printf("  slip from the database to the file: %8.2f ms\n", mediana(banco));
-            std::printf("  text printer (pages and file):      %8.2f ms\n", mediana(impressora));
-            std::printf("  plain loop (same bytes):            %8.2f ms\n", mediana(laco));
-            std::printf("  text printer / plain loop:          %8.1f\n",
+            std::printf("  composed from data fetched (pages): %8.2f ms\n", mediana(lido));
+            std::printf("  same writes replayed (pages):       %8.2f ms\n", mediana(impressora));
+            std::printf("  plain loop (same bytes to a file):  %8.2f ms\n", mediana(laco));
+            std::printf("  composed / plain loop:              %8.2f\n",
+                        mediana(lido) / std::max(mediana(laco), 1e-3));
+            std::printf("  composed / replayed writes:         %8.2f\n",
+                        mediana(lido) / std::max(mediana(impressora), 1e-3));
+            std::printf("  replayed writes / plain loop:       %8.1f\n",
                         mediana(impressora) / std::max(mediana(laco), 1e-3));
         }
         dm->Database1->detach();

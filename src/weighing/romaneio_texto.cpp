@@ -4,6 +4,7 @@
 
 #include "banking/text_alignment.h"
 #include "framework/funcoes_globais.h"
+#include "platform/db/database.h"
 #include "platform/db/field.h"
 #include "platform/db/query.h"
 #include "platform/report/text_printer.h"
@@ -12,7 +13,9 @@
 
 #include <QLocale>
 
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace korva::romaneio {
 
@@ -38,7 +41,7 @@ QString texto(const DataSet &ds, const QString &campo)
     return ds.fieldByName(campo)->asString();
 }
 
-// Read at every test, compared as stored.
+// Read once per slip, inside the slip's snapshot; compared as stored.
 QString layoutPesagem()
 {
     return ValorConfiguracao(QStringLiteral("layout_pesagem_carcaca")).toString();
@@ -60,6 +63,63 @@ QString nomeEmpresa(double codigoEmpresa)
     q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(codigoEmpresa);
     q->open();
     return q->isEmpty() ? QString() : q->fieldByName(QStringLiteral("RAZAO_SOCIAL"))->asString();
+}
+
+// The acronym each typification shows on a carcass line: its SIGLA, none for "N". The
+// catalogue is small; one read serves every carcass of the slip.
+std::map<double, QString> siglas()
+{
+    auto q = consulta(QStringLiteral("SELECT ID_TIPIFICACAO_GADO, SIGLA"
+                                     " FROM KORVA_PEC.TIPIFICACAO_GADO"));
+    q->open();
+    std::map<double, QString> lidas;
+    for (q->first(); !q->eof(); q->next()) {
+        const QString s = texto(*q, QStringLiteral("SIGLA"));
+        lidas.emplace(numero(*q, QStringLiteral("ID_TIPIFICACAO_GADO")),
+                      s == QStringLiteral("N") ? QString() : s);
+    }
+    return lidas;
+}
+
+// The slip's reads see one snapshot of the database: a read-only repeatable-read transaction
+// while they run, so reading a setting once is what reading it per carcass would give. Inside
+// a transaction already open the reads are that transaction's.
+class Instantaneo
+{
+public:
+    Instantaneo()
+    {
+        Database *db = Database::find(QStringLiteral("Data_Base"));
+        if (db && db->isConnected() && !db->inTransaction()) {
+            db->execute(QStringLiteral(
+                "START TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY"));
+            db_ = db;
+        }
+    }
+    ~Instantaneo()
+    {
+        if (!db_)
+            return;
+        try {
+            db_->rollback(); // read only: nothing to keep
+        } catch (...) {
+        }
+    }
+    Instantaneo(const Instantaneo &) = delete;
+    Instantaneo &operator=(const Instantaneo &) = delete;
+
+private:
+    Database *db_ = nullptr;
+};
+
+// A query of its own with the statement of a print data set (the window's or the settlement
+// routine's), so a slip can hold the tables of every species at once.
+std::unique_ptr<Query> copia(const Query &modelo)
+{
+    auto q = std::make_unique<Query>(modelo.database());
+    q->setDatabaseName(modelo.databaseName());
+    q->sql().setLines(modelo.sql().lines());
+    return q;
 }
 
 // The differences between the slips of the default family, as data.
@@ -110,31 +170,107 @@ struct Fontes
     double *ultima;
 };
 
+// A field of the carcass rows, found once per slip rather than by name per carcass. A column
+// the statement lacks raises the data set's own error when the slip first reads it.
+class CampoCarcaca
+{
+public:
+    CampoCarcaca(const DataSet &c, const char *nome)
+        : c_(c), nome_(QString::fromUtf8(nome)), campo_(c.findField(nome_))
+    {
+    }
+    const Field &operator*() const { return campo_ ? *campo_ : *c_.fieldByName(nome_); }
+    double numero() const { return (**this).asFloat(); }
+    bool existe() const { return campo_ != nullptr; }
+    QString texto() const { return (**this).asString(); }
+
+private:
+    const DataSet &c_;
+    QString nome_;
+    const Field *campo_;
+};
+
+// The columns of a carcass line.
+struct CamposCarcaca
+{
+    explicit CamposCarcaca(const DataSet &c)
+        : pesagemUnica(c, "PESAGEM_UNICA"), carcaca1(c, "Número Carcaça1"), peso(c, "Peso"),
+          carcaca2(c, "Número Carcaça2"), peso2(c, "Peso2"), total(c, "Total"),
+          especie(c, "Espécie"), tipificacao(c, "ID_TIPIFICACAO_GADO"),
+          sequencia(c, "SEQUENCIA_ABATE_REGISTRO")
+    {
+    }
+    CampoCarcaca pesagemUnica, carcaca1, peso, carcaca2, peso2, total, especie, tipificacao,
+        sequencia;
+};
+
+// A carcass line as read: what the default family prints of a carcass. A column the statement
+// lacks reads as 0 here and raises its error if the slip prints it.
+struct LinhaCarcaca
+{
+    bool unica = false; // weighed whole
+    double carcaca1 = 0;
+    double peso = 0;
+    double carcaca2 = 0;
+    double peso2 = 0;
+    double total = 0;
+    double sequencia = 0;
+    QString especie;
+    QString sigla; // the typification's acronym, empty for none or "N"
+};
+
+// The totals tables of one species.
+struct TabelasEspecie
+{
+    std::unique_ptr<Query> totais;
+    std::unique_ptr<Query> classificacao;
+    std::unique_ptr<Query> tipificacao;
+    std::unique_ptr<Query> qualidade;
+};
+
+// Everything a slip composes from besides its header and carcass rows, read before composing:
+// composing reaches the database no more, whatever the number of carcasses.
+struct Leitura
+{
+    QString empresa;
+    QString layout;                   // layout_pesagem_carcaca as stored
+    std::map<double, QString> siglas; // typification -> acronym shown on carcass lines
+    std::vector<LinhaCarcaca> carcacas; // the default family's carcass lines
+    bool semSequencia = false;          // the carcass rows have no slaughter-record column
+    std::unique_ptr<Query> totaisGerais; // every species of the range
+    int qtdeEspecies = 0;                // species with carcasses in the range
+    std::unique_ptr<Query> especies;
+    std::vector<TabelasEspecie> porEspecie; // in the order of `especies`
+    std::unique_ptr<Query> layoutD;
+};
+
+// What the body of a slip reads: the default family's (by its layout) or layout L's.
+enum class Corpo { Nenhum, Padrao, LayoutL };
+
 // One slip being composed: the state the frame keeps (line, column offset, half flag,
 // single-weighing counter) and the writes every body shares.
 class Composicao
 {
 public:
-    Composicao(TextPrinter &rd, const Fontes &f, const Variante &v, double lote)
-        : rd(rd), f(f), v(v), lote(lote)
+    Composicao(TextPrinter &rd, const Fontes &f, const Leitura &l, const Variante &v)
+        : rd(rd), f(f), l(l), v(v), campos(*f.carcacas)
     {
-        sigla_ = consulta(QStringLiteral("SELECT SIGLA FROM KORVA_PEC.TIPIFICACAO_GADO"
-                                         " WHERE ID_TIPIFICACAO_GADO = CAST(:ID AS numeric)"));
     }
 
     TextPrinter &rd;
     Fontes f;
+    const Leitura &l;
     const Variante &v;
-    double lote;
+    const CamposCarcaca campos;
     int linha = 1;
     int coluna = 0;
     bool meia = false;
     int unicas = 0;
 
-    void imp(int c, const QString &t) { rd.Imp(linha, c, t); }
+    void imp(int c, QString t) { rd.Imp(linha, c, std::move(t)); }
     void quebra() { QuebraPaginaRomaneio(rd, linha); }
     void tracos(int n) { imp(1, Replica(QLatin1Char('-'), n)); }
-    int separador() { return layoutPesagem() == LayoutD ? 80 : 74; }
+    int separador() const { return l.layout == LayoutD ? 80 : 74; }
 
     QString colTotal() const
     {
@@ -149,38 +285,10 @@ public:
         return v.nomesArquivo ? QStringLiteral("Media") : QStringLiteral("Média");
     }
 
-    // The acronym of a typification, when it has one other than "N".
-    QString sigla(const QVariant &idTipificacao)
-    {
-        sigla_->close();
-        sigla_->paramByName(QStringLiteral("ID")).setValue(idTipificacao);
-        sigla_->open();
-        if (sigla_->isEmpty())
-            return {};
-        const QString s = sigla_->fieldByName(QStringLiteral("SIGLA"))->asString();
-        return s == QStringLiteral("N") ? QString() : s;
-    }
-
-    void abreFaixa(Query &q, const QString &nomeLote, double especie, bool comEspecie = true)
-    {
-        q.close();
-        q.paramByName(nomeLote).setAsFloat(lote);
-        if (comEspecie)
-            q.paramByName(QStringLiteral("ID_ESPECIE_GADO")).setAsFloat(especie);
-        q.paramByName(QStringLiteral("PRIMEIRA_CABECA")).setAsFloat(*f.primeira);
-        q.paramByName(QStringLiteral("ULTIMA_CABECA")).setAsFloat(*f.ultima);
-        q.open();
-    }
-    void abreTotais(double especie)
-    {
-        abreFaixa(*f.totalizacao, QStringLiteral("LOTE_ABATE"), especie);
-    }
-
-    void cabecalho(const QString &empresa, bool linhaEmpresa, Variante::Cabecalho forma,
-                   int tracosSeparador);
-    void carcacaPorLinha();
-    void carcacasDuasPorLinha();
-    void linhaTotais(const QString &formatoTotal);
+    void cabecalho(bool linhaEmpresa, Variante::Cabecalho forma, int tracosSeparador);
+    void carcacaPorLinha(const LinhaCarcaca &c);
+    void carcacasDuasPorLinha(const LinhaCarcaca &c);
+    void linhaTotais(const DataSet &t, const QString &formatoTotal);
     // Widths of a totals table's quantity, weight and mean columns (no mean column when 0),
     // and the formats of its quantity and weight (the layouts differ only in these).
     struct ColunasTabela
@@ -191,33 +299,146 @@ public:
         QString formatoQtd;
         QString formatoPeso;
     };
-    // Opens the carcasses and records the range of weighing keys the slip covers; a last key
-    // already set is kept when manterUltima.
-    void abreCarcacas(bool manterUltima);
-    // A species' title, separator and totals line; returns the species key.
-    double tituloEspecie(const QString &formatoTotal);
+    // A species' title (the current row of the species list), separator and totals line.
+    void tituloEspecie(const TabelasEspecie &e, const QString &formatoTotal);
     // The same, with the gap before the species' tables.
-    double cabecalhoEspecie(const QString &formatoTotal);
+    void cabecalhoEspecie(const TabelasEspecie &e, const QString &formatoTotal);
     // The classification, typification or quality totals of a species, one line per row.
     // The classification table leaves out its title when the species has no rows.
-    void tabelaTotais(Query &q, const QString &titulo, double especie,
-                      const ColunasTabela &colunas, bool tituloSoComLinhas);
+    void tabelaTotais(DataSet &q, const QString &titulo, const ColunasTabela &colunas,
+                      bool tituloSoComLinhas);
     void blocosAC();
     void blocosB();
     void tabelaD();
-    void tabelasTipificacaoQualidade();
+    void tabelasTipificacaoQualidade(const TabelasEspecie &e);
     void resumoFinal(int tracosSeparador, const QString &formatoTotal);
-
-private:
-    std::unique_ptr<Query> sigla_;
 };
 
-void Composicao::cabecalho(const QString &empresa, bool linhaEmpresa, Variante::Cabecalho forma,
-                           int tracosSeparador)
+// The carcass rows open and the range of weighing keys the slip covers recorded; a last key
+// already set is kept when manterUltima.
+void abreCarcacas(const Fontes &f, bool manterUltima)
+{
+    DataSet &c = *f.carcacas;
+    if (!c.isActive())
+        c.open();
+    if (!manterUltima || *f.ultima == 0) {
+        c.last();
+        *f.ultima = numero(c, QStringLiteral("ID_CARCACA_PESAGEM"));
+    }
+    c.first();
+    *f.primeira = numero(c, QStringLiteral("ID_CARCACA_PESAGEM"));
+}
+
+// A print data set's statement opened for the lot, the species and the slip's carcass range.
+std::unique_ptr<Query> faixa(const Query &modelo, const Fontes &f, const QString &nomeLote,
+                             double lote, const double *especie)
+{
+    auto q = copia(modelo);
+    q->paramByName(nomeLote).setAsFloat(lote);
+    if (especie)
+        q->paramByName(QStringLiteral("ID_ESPECIE_GADO")).setAsFloat(*especie);
+    q->paramByName(QStringLiteral("PRIMEIRA_CABECA")).setAsFloat(*f.primeira);
+    q->paramByName(QStringLiteral("ULTIMA_CABECA")).setAsFloat(*f.ultima);
+    q->open();
+    return q;
+}
+
+// The default family's carcass lines, read once from the carcass rows (left after the last, as
+// printing them leaves them).
+void leCarcacas(const Fontes &f, Leitura &l)
+{
+    DataSet &c = *f.carcacas;
+    const CamposCarcaca campos(c);
+    l.semSequencia = !campos.sequencia.existe();
+    l.carcacas.reserve(size_t(c.recordCount()));
+    for (c.first(); !c.eof(); c.next()) {
+        LinhaCarcaca linha;
+        linha.unica = campos.pesagemUnica.texto() == QStringLiteral("U");
+        if (!linha.unica) {
+            linha.carcaca1 = campos.carcaca1.numero();
+            linha.carcaca2 = campos.carcaca2.numero();
+            linha.peso2 = campos.peso2.numero();
+        }
+        linha.peso = campos.peso.numero();
+        linha.total = campos.total.numero();
+        linha.especie = campos.especie.texto();
+        const Field &tipificacao = *campos.tipificacao;
+        if (!tipificacao.isNull()) {
+            const auto found = l.siglas.find(tipificacao.asFloat());
+            if (found != l.siglas.end())
+                linha.sigla = found->second;
+        }
+        if (!l.semSequencia)
+            linha.sequencia = campos.sequencia.numero();
+        l.carcacas.push_back(std::move(linha));
+    }
+}
+
+// The slip's reads, in one snapshot: the company's name, the layout setting, the acronyms and,
+// for a body, the carcass range and every totals table the body prints. Their number grows
+// with the species of the lot, never with its carcasses.
+Leitura le(const Fontes &f, double lote, double codigoEmpresa, Corpo corpo, bool manterUltima)
+{
+    Leitura l;
+    l.empresa = nomeEmpresa(codigoEmpresa);
+    l.layout = layoutPesagem();
+    if (corpo == Corpo::Nenhum)
+        return l;
+    l.siglas = siglas();
+    abreCarcacas(f, manterUltima);
+    if (corpo == Corpo::Padrao)
+        leCarcacas(f, l);
+
+    const QString idLote = QStringLiteral("ID_LOTE_ABATE");
+    const QString loteTotais = QStringLiteral("LOTE_ABATE");
+    const double todas = 0;
+    l.totaisGerais = faixa(*f.totalizacao, f, loteTotais, lote, &todas);
+    auto conta = consulta(QStringLiteral(
+        "SELECT COUNT(DISTINCT ID_ESPECIE_GADO) QTDE FROM KORVA_PEC.CARCACA_PESAGEM"
+        " WHERE ID_LOTE_ABATE = CAST(:LOTE AS numeric)"
+        " AND ID_CARCACA_PESAGEM BETWEEN CAST(:PRIMEIRA AS numeric) AND CAST(:ULTIMA AS numeric)"));
+    conta->paramByName(QStringLiteral("LOTE")).setAsFloat(lote);
+    conta->paramByName(QStringLiteral("PRIMEIRA")).setAsFloat(*f.primeira);
+    conta->paramByName(QStringLiteral("ULTIMA")).setAsFloat(*f.ultima);
+    conta->open();
+    l.qtdeEspecies = int(numero(*conta, QStringLiteral("QTDE")));
+
+    if (corpo == Corpo::Padrao && l.layout == LayoutD) {
+        l.layoutD = faixa(*f.layoutD, f, idLote, lote, nullptr);
+        return l;
+    }
+    std::unique_ptr<Query> classificacaoL;
+    if (corpo == Corpo::LayoutL)
+        classificacaoL = consulta(sqlClassificacaoLayoutL());
+    const Query &classificacao = classificacaoL ? *classificacaoL : *f.classificacao;
+    const bool qualidade = corpo == Corpo::LayoutL || l.layout != LayoutB;
+    l.especies = faixa(*f.especies, f, idLote, lote, nullptr);
+    for (l.especies->first(); !l.especies->eof(); l.especies->next()) {
+        const double especie = numero(*l.especies, QStringLiteral("ID_ESPECIE_GADO"));
+        TabelasEspecie e;
+        e.totais = faixa(*f.totalizacao, f, loteTotais, lote, &especie);
+        e.classificacao = faixa(classificacao, f, idLote, lote, &especie);
+        e.tipificacao = faixa(*f.tipificacao, f, idLote, lote, &especie);
+        if (qualidade)
+            e.qualidade = faixa(*f.qualidade, f, idLote, lote, &especie);
+        l.porEspecie.push_back(std::move(e));
+    }
+    return l;
+}
+
+// le() inside the slip's snapshot.
+Leitura leInstantaneo(const Fontes &f, double lote, double codigoEmpresa, Corpo corpo,
+                      bool manterUltima)
+{
+    Instantaneo instantaneo;
+    return le(f, lote, codigoEmpresa, corpo, manterUltima);
+}
+
+void Composicao::cabecalho(bool linhaEmpresa, Variante::Cabecalho forma, int tracosSeparador)
 {
     const DataSet &h = *f.cabecalho;
     if (linhaEmpresa) {
-        rd.Imp(1, 1, Centraliza(empresa, 80));
+        rd.Imp(1, 1, Centraliza(l.empresa, 80));
         linha = 2;
     }
     linha += 1;
@@ -296,52 +517,51 @@ void Composicao::cabecalho(const QString &empresa, bool linhaEmpresa, Variante::
     ++linha;
 }
 
-void Composicao::carcacaPorLinha()
+void Composicao::carcacaPorLinha(const LinhaCarcaca &c)
 {
-    const DataSet &c = *f.carcacas;
-    if (texto(c, QStringLiteral("PESAGEM_UNICA")) != QStringLiteral("U")) {
-        imp(1, fmt(numero(c, QStringLiteral("Número Carcaça1")), QStringLiteral("0000")));
-        imp(9, fmt(numero(c, QStringLiteral("Peso")), QStringLiteral("000.00")));
-        imp(32, fmt(numero(c, QStringLiteral("Número Carcaça2")), QStringLiteral("0000")));
-        imp(40, fmt(numero(c, QStringLiteral("Peso2")), QStringLiteral("000.00")));
+    if (!c.unica) {
+        imp(1, fmt(c.carcaca1, QStringLiteral("0000")));
+        imp(9, fmt(c.peso, QStringLiteral("000.00")));
+        imp(32, fmt(c.carcaca2, QStringLiteral("0000")));
+        imp(40, fmt(c.peso2, QStringLiteral("000.00")));
     } else {
         ++unicas;
         imp(1, fmt(unicas, QStringLiteral("0000")));
-        imp(9, fmt(numero(c, QStringLiteral("Peso")), QStringLiteral("000.00")));
+        imp(9, fmt(c.peso, QStringLiteral("000.00")));
     }
     imp(47, QStringLiteral("="));
-    imp(49, fmt(numero(c, QStringLiteral("Total")), QStringLiteral("000.00")));
-    imp(58, texto(c, QStringLiteral("Espécie")).left(10));
-    const QString s = sigla(c.fieldByName(QStringLiteral("ID_TIPIFICACAO_GADO"))->value());
-    if (!s.isEmpty())
-        imp(v.colunaSigla, s.left(10));
-    if (v.escreveSequencia)
-        imp(71, fmt(numero(c, QStringLiteral("SEQUENCIA_ABATE_REGISTRO")), QStringLiteral("0000")));
+    imp(49, fmt(c.total, QStringLiteral("000.00")));
+    imp(58, c.especie.left(10));
+    if (!c.sigla.isEmpty())
+        imp(v.colunaSigla, c.sigla.left(10));
+    if (v.escreveSequencia) {
+        if (l.semSequencia)
+            (void)*campos.sequencia; // the data set's error for the missing column
+        imp(71, fmt(c.sequencia, QStringLiteral("0000")));
+    }
     meia = false;
     coluna = 0;
     ++linha;
 }
 
-void Composicao::carcacasDuasPorLinha()
+void Composicao::carcacasDuasPorLinha(const LinhaCarcaca &c)
 {
-    const DataSet &c = *f.carcacas;
     const int c0 = coluna;
-    if (texto(c, QStringLiteral("PESAGEM_UNICA")) != QStringLiteral("U")) {
-        imp(c0 + 1, fmt(numero(c, QStringLiteral("Número Carcaça1")), QStringLiteral("0000")));
-        imp(c0 + 6, fmt(numero(c, QStringLiteral("Peso")), QStringLiteral("000.00")));
-        imp(c0 + 13, fmt(numero(c, QStringLiteral("Número Carcaça2")), QStringLiteral("0000")));
-        imp(c0 + 18, fmt(numero(c, QStringLiteral("Peso2")), QStringLiteral("000.00")));
+    if (!c.unica) {
+        imp(c0 + 1, fmt(c.carcaca1, QStringLiteral("0000")));
+        imp(c0 + 6, fmt(c.peso, QStringLiteral("000.00")));
+        imp(c0 + 13, fmt(c.carcaca2, QStringLiteral("0000")));
+        imp(c0 + 18, fmt(c.peso2, QStringLiteral("000.00")));
     } else {
         ++unicas;
         imp(c0 + 1, fmt(unicas, QStringLiteral("0000")));
-        imp(c0 + 6, fmt(numero(c, QStringLiteral("Peso")), QStringLiteral("000.00")));
+        imp(c0 + 6, fmt(c.peso, QStringLiteral("000.00")));
     }
     imp(c0 + 25, QStringLiteral("="));
-    imp(c0 + 27, fmt(numero(c, QStringLiteral("Total")), QStringLiteral("000.00")));
-    imp(c0 + 34, texto(c, QStringLiteral("Espécie")).left(2));
-    const QString s = sigla(c.fieldByName(QStringLiteral("ID_TIPIFICACAO_GADO"))->value());
-    if (!s.isEmpty())
-        imp(c0 + 37, s);
+    imp(c0 + 27, fmt(c.total, QStringLiteral("000.00")));
+    imp(c0 + 34, c.especie.left(2));
+    if (!c.sigla.isEmpty())
+        imp(c0 + 37, c.sigla);
     if (meia) {
         meia = false;
         coluna = 0;
@@ -352,9 +572,8 @@ void Composicao::carcacasDuasPorLinha()
     }
 }
 
-void Composicao::linhaTotais(const QString &formatoTotal)
+void Composicao::linhaTotais(const DataSet &t, const QString &formatoTotal)
 {
-    const Query &t = *f.totalizacao;
     imp(1, QStringLiteral("QUANT. DE ANIMAIS:"));
     imp(20, AlinhaDireita(fmt(numero(t, colCabecas()), v.qtdeCabecas), 7));
     imp(29, QStringLiteral("TOTAL:"));
@@ -365,64 +584,43 @@ void Composicao::linhaTotais(const QString &formatoTotal)
     imp(69, QStringLiteral("Kg"));
 }
 
-void Composicao::tabelasTipificacaoQualidade()
+void Composicao::tabelasTipificacaoQualidade(const TabelasEspecie &e)
 {
-    const double especie = numero(*f.especies, QStringLiteral("ID_ESPECIE_GADO"));
     ++linha;
     quebra();
-    tabelaTotais(*f.tipificacao, QStringLiteral("TIPIFICACAO"), especie,
+    tabelaTotais(*e.tipificacao, QStringLiteral("TIPIFICACAO"),
                  {8, 15, 0, v.qtdeTabelas, v.pesoAC}, false);
     ++linha;
     quebra();
-    tabelaTotais(*f.qualidade, QStringLiteral("QUALIDADE"), especie,
+    tabelaTotais(*e.qualidade, QStringLiteral("QUALIDADE"),
                  {8, 15, 15, v.qtdeTabelas, v.pesoAC}, false);
 }
 
-double Composicao::tituloEspecie(const QString &formatoTotal)
+void Composicao::tituloEspecie(const TabelasEspecie &e, const QString &formatoTotal)
 {
-    const double especie = numero(*f.especies, QStringLiteral("ID_ESPECIE_GADO"));
-    abreTotais(especie);
     linha += 2;
     quebra();
-    imp(1, texto(*f.especies, QStringLiteral("DESCRICAO")));
+    imp(1, texto(*l.especies, QStringLiteral("DESCRICAO")));
     quebra();
     ++linha;
     tracos(74);
     ++linha;
     quebra();
-    linhaTotais(formatoTotal);
-    return especie;
+    linhaTotais(*e.totais, formatoTotal);
 }
 
-double Composicao::cabecalhoEspecie(const QString &formatoTotal)
+void Composicao::cabecalhoEspecie(const TabelasEspecie &e, const QString &formatoTotal)
 {
-    const double especie = tituloEspecie(formatoTotal);
+    tituloEspecie(e, formatoTotal);
     linha += 2;
     quebra();
-    return especie;
 }
 
-void Composicao::abreCarcacas(bool manterUltima)
-{
-    DataSet &c = *f.carcacas;
-    if (!c.isActive())
-        c.open();
-    if (!manterUltima || *f.ultima == 0) {
-        c.last();
-        *f.ultima = numero(c, QStringLiteral("ID_CARCACA_PESAGEM"));
-    }
-    c.first();
-    *f.primeira = numero(c, QStringLiteral("ID_CARCACA_PESAGEM"));
-    meia = false;
-    coluna = 0;
-}
-
-void Composicao::tabelaTotais(Query &q, const QString &titulo, double especie,
-                              const ColunasTabela &c, bool tituloSoComLinhas)
+void Composicao::tabelaTotais(DataSet &q, const QString &titulo, const ColunasTabela &c,
+                              bool tituloSoComLinhas)
 {
     const int colPeso = 16 + c.qtd;
     const int colMedia = colPeso + c.peso;
-    abreFaixa(q, QStringLiteral("ID_LOTE_ABATE"), especie);
     if (!tituloSoComLinhas || !q.isEmpty()) {
         QString titulos = AlinhaEsquerda(titulo, 15) + AlinhaDireita(QStringLiteral("QTD."), c.qtd)
                           + AlinhaDireita(QStringLiteral("PESO"), c.peso);
@@ -450,25 +648,27 @@ void Composicao::tabelaTotais(Query &q, const QString &titulo, double especie,
 
 void Composicao::blocosAC()
 {
-    abreFaixa(*f.especies, QStringLiteral("ID_LOTE_ABATE"), 0, false);
-    for (f.especies->first(); !f.especies->eof(); f.especies->next()) {
-        const double especie = cabecalhoEspecie(v.totalAC);
-        tabelaTotais(*f.classificacao, QStringLiteral("CLASSIFICACAO"), especie,
+    size_t i = 0;
+    for (l.especies->first(); !l.especies->eof(); l.especies->next(), ++i) {
+        const TabelasEspecie &e = l.porEspecie.at(i);
+        cabecalhoEspecie(e, v.totalAC);
+        tabelaTotais(*e.classificacao, QStringLiteral("CLASSIFICACAO"),
                      {8, 15, 15, v.qtdeTabelas, v.pesoAC}, true);
-        tabelasTipificacaoQualidade();
+        tabelasTipificacaoQualidade(e);
     }
 }
 
 void Composicao::blocosB()
 {
-    abreFaixa(*f.especies, QStringLiteral("ID_LOTE_ABATE"), 0, false);
-    for (f.especies->first(); !f.especies->eof(); f.especies->next()) {
-        const double especie = cabecalhoEspecie(v.totalB);
-        tabelaTotais(*f.classificacao, QStringLiteral("CLASSIFICACAO"), especie,
+    size_t i = 0;
+    for (l.especies->first(); !l.especies->eof(); l.especies->next(), ++i) {
+        const TabelasEspecie &e = l.porEspecie.at(i);
+        cabecalhoEspecie(e, v.totalB);
+        tabelaTotais(*e.classificacao, QStringLiteral("CLASSIFICACAO"),
                      {12, 18, 21, v.qtdeClassifB, F_Total}, true);
         ++linha;
         quebra();
-        tabelaTotais(*f.tipificacao, QStringLiteral("TIPIFICACAO"), especie,
+        tabelaTotais(*e.tipificacao, QStringLiteral("TIPIFICACAO"),
                      {12, 18, 0, v.qtdeTabelas, F_Total}, false);
     }
 }
@@ -488,8 +688,7 @@ void Composicao::tabelaD()
     tracos(80);
     ++linha;
     quebra();
-    Query &d = *f.layoutD;
-    abreFaixa(d, QStringLiteral("ID_LOTE_ABATE"), 0, false);
+    Query &d = *l.layoutD;
     for (d.first(); !d.eof(); d.next()) {
         imp(1, AlinhaEsquerda(texto(d, QStringLiteral("Espécie")), 15));
         imp(16, AlinhaEsquerda(texto(d, QStringLiteral("Classificação")), 15));
@@ -507,17 +706,8 @@ void Composicao::resumoFinal(int tracosSeparador, const QString &formatoTotal)
 {
     linha += 2;
     quebra();
-    auto conta = consulta(QStringLiteral(
-        "SELECT COUNT(DISTINCT ID_ESPECIE_GADO) QTDE FROM KORVA_PEC.CARCACA_PESAGEM"
-        " WHERE ID_LOTE_ABATE = CAST(:LOTE AS numeric)"
-        " AND ID_CARCACA_PESAGEM BETWEEN CAST(:PRIMEIRA AS numeric) AND CAST(:ULTIMA AS numeric)"));
-    conta->paramByName(QStringLiteral("LOTE")).setAsFloat(lote);
-    conta->paramByName(QStringLiteral("PRIMEIRA")).setAsFloat(*f.primeira);
-    conta->paramByName(QStringLiteral("ULTIMA")).setAsFloat(*f.ultima);
-    conta->open();
-    if (numero(*conta, QStringLiteral("QTDE")) <= 0)
+    if (l.qtdeEspecies <= 0)
         return;
-    abreTotais(0);
     imp(1, QStringLiteral("RESUMO"));
     ++linha;
     quebra();
@@ -525,21 +715,18 @@ void Composicao::resumoFinal(int tracosSeparador, const QString &formatoTotal)
     quebra();
     ++linha;
     quebra();
-    linhaTotais(formatoTotal);
+    linhaTotais(*l.totaisGerais, formatoTotal);
 }
 
 // Steps 3 to 9 of the default family, after the header.
-void corpoPadrao(Composicao &s, bool manterUltima)
+void corpoPadrao(Composicao &s)
 {
-    DataSet &c = *s.f.carcacas;
-    s.abreCarcacas(manterUltima);
-
-    for (c.first(); !c.eof(); c.next()) {
+    for (const LinhaCarcaca &c : s.l.carcacas) {
         s.quebra();
-        if (layoutPesagem() != LayoutA)
-            s.carcacaPorLinha();
+        if (s.l.layout != LayoutA)
+            s.carcacaPorLinha(c);
         else
-            s.carcacasDuasPorLinha();
+            s.carcacasDuasPorLinha(c);
     }
     if (s.meia)
         ++s.linha;
@@ -547,11 +734,10 @@ void corpoPadrao(Composicao &s, bool manterUltima)
     s.tracos(s.separador());
     s.quebra();
 
-    const QString sub = layoutPesagem();
+    const QString &sub = s.l.layout;
     if (sub == LayoutB || sub == LayoutC || sub == LayoutD) {
         ++s.linha;
-        s.abreTotais(0);
-        const Query &t = *s.f.totalizacao;
+        const Query &t = *s.l.totaisGerais;
         s.imp(1, QStringLiteral("Total Pecas: ")
                      + fmt(numero(t, QStringLiteral("QTDE_CABECAS_ITENS")) * 2, s.v.qtdePecas));
         s.imp(20, AlinhaDireita(fmt(numero(t, QStringLiteral("TOTAL_FINAL_ITENS")), F_Total), 15)
@@ -568,7 +754,7 @@ void corpoPadrao(Composicao &s, bool manterUltima)
     ++s.linha;
     s.quebra();
 
-    const QString resumo = layoutPesagem();
+    const QString &resumo = s.l.layout;
     if (resumo == LayoutD)
         s.tabelaD();
     else if (resumo == LayoutB)
@@ -587,13 +773,21 @@ Fontes fontesDaJanela(DadosRomaneio &d)
                   &d.ultima_cabeca};
 }
 
-void romaneioDaJanela(TextPrinter &rd, DadosRomaneio &d, const Variante &v)
+double loteDaJanela(const DadosRomaneio &d)
 {
-    const QString empresa = nomeEmpresa(d.codigoEmpresa);
-    Composicao s(rd, fontesDaJanela(d), v,
-                 numero(d.Q_PesagemCarcaca, QStringLiteral("Lote")));
-    s.cabecalho(empresa, layoutPesagem() == LayoutA, v.cabecalho, s.separador());
-    corpoPadrao(s, true);
+    return numero(d.Q_PesagemCarcaca, QStringLiteral("Lote"));
+}
+
+Leitura leituraDaJanela(DadosRomaneio &d, Corpo corpo)
+{
+    return leInstantaneo(fontesDaJanela(d), loteDaJanela(d), d.codigoEmpresa, corpo, true);
+}
+
+void compoePadrao(TextPrinter &rd, const Fontes &f, const Leitura &l, const Variante &v)
+{
+    Composicao s(rd, f, l, v);
+    s.cabecalho(l.layout == LayoutA, v.cabecalho, s.separador());
+    corpoPadrao(s);
 }
 
 } // namespace
@@ -618,25 +812,41 @@ void QuebraPaginaRomaneio(TextPrinter &RDprint1, int &linha)
     }
 }
 
+struct RomaneioPadraoLido::Lidos
+{
+    Leitura leitura;
+};
+
+RomaneioPadraoLido::RomaneioPadraoLido(DadosRomaneio &dados)
+    : dados_(dados), lidos_(std::make_unique<Lidos>(Lidos{leituraDaJanela(dados, Corpo::Padrao)}))
+{
+}
+
+RomaneioPadraoLido::~RomaneioPadraoLido() = default;
+
+void RomaneioPadraoLido::compoe(TextPrinter &RDprint1)
+{
+    compoePadrao(RDprint1, fontesDaJanela(dados_), lidos_->leitura, Padrao);
+}
+
 void ImprimeRomaneioPadrao(TextPrinter &RDprint1, DadosRomaneio &dados)
 {
-    romaneioDaJanela(RDprint1, dados, Padrao);
+    RomaneioPadraoLido(dados).compoe(RDprint1);
 }
 
 void ImprimeRomaneioPesagem(TextPrinter &RDprint1, DadosRomaneio &dados)
 {
-    romaneioDaJanela(RDprint1, dados, LayoutK);
+    const Leitura l = leituraDaJanela(dados, Corpo::Padrao);
+    compoePadrao(RDprint1, fontesDaJanela(dados), l, LayoutK);
 }
 
 void ImprimeRomaneioLayoutL(TextPrinter &RDprint1, DadosRomaneio &dados)
 {
-    const QString empresa = nomeEmpresa(dados.codigoEmpresa);
-    Composicao s(RDprint1, fontesDaJanela(dados), LayoutL,
-                 numero(dados.Q_PesagemCarcaca, QStringLiteral("Lote")));
-    s.cabecalho(empresa, true, Variante::Forma2, 74);
+    const Leitura l = leituraDaJanela(dados, Corpo::LayoutL);
+    Composicao s(RDprint1, fontesDaJanela(dados), l, LayoutL);
+    s.cabecalho(true, Variante::Forma2, 74);
 
     DataSet &c = dados.Q_Principal;
-    s.abreCarcacas(true);
 
     s.imp(1, QStringLiteral("Seq."));
     s.imp(7, QStringLiteral("Especie"));
@@ -683,13 +893,13 @@ void ImprimeRomaneioLayoutL(TextPrinter &RDprint1, DadosRomaneio &dados)
     ++s.linha;
     s.quebra();
 
-    auto classif = consulta(sqlClassificacaoLayoutL());
-    Query &esp = dados.Q_TotalEspecie;
-    s.abreFaixa(esp, QStringLiteral("ID_LOTE_ABATE"), 0, false);
-    for (esp.first(); !esp.eof(); esp.next()) {
-        const double especie = s.tituloEspecie(F_Total);
+    Query &esp = *l.especies;
+    size_t i = 0;
+    for (esp.first(); !esp.eof(); esp.next(), ++i) {
+        const TabelasEspecie &e = l.porEspecie.at(i);
+        s.tituloEspecie(e, F_Total);
         ++s.linha;
-        const Query &t = dados.Q_Totalizacao;
+        const Query &t = *e.totais;
         s.imp(29, QStringLiteral("TOTAL@:"));
         s.imp(35, AlinhaDireita(fmt(numero(t, QStringLiteral("TOTAL@")), F_Total), 10));
         s.imp(47, QStringLiteral("@"));
@@ -700,7 +910,7 @@ void ImprimeRomaneioLayoutL(TextPrinter &RDprint1, DadosRomaneio &dados)
         s.linha += 2;
         s.quebra();
 
-        s.abreFaixa(*classif, QStringLiteral("ID_LOTE_ABATE"), especie);
+        Query *classif = e.classificacao.get();
         if (!classif->isEmpty()) {
             s.imp(1, AlinhaEsquerda(QStringLiteral("CLASSIFICACAO"), 15)
                          + AlinhaDireita(QStringLiteral("QTD."), 8)
@@ -727,8 +937,7 @@ void ImprimeRomaneioLayoutL(TextPrinter &RDprint1, DadosRomaneio &dados)
             ++s.linha;
             s.quebra();
         }
-        classif->close();
-        s.tabelasTipificacaoQualidade();
+        s.tabelasTipificacaoQualidade(e);
     }
     s.resumoFinal(74, F_Total);
 }
@@ -736,7 +945,6 @@ void ImprimeRomaneioLayoutL(TextPrinter &RDprint1, DadosRomaneio &dados)
 void ImprimeRomaneioPesagemCarcaca(TextPrinter &RDprint1, bool impressora, const QString &arquivo,
                                    double codigoEmpresa, double idLoteAbate)
 {
-    const QString empresa = nomeEmpresa(codigoEmpresa);
     double primeira = 0;
     double ultima = 0;
     PreparaPaginaRomaneio(RDprint1);
@@ -744,10 +952,8 @@ void ImprimeRomaneioPesagemCarcaca(TextPrinter &RDprint1, bool impressora, const
         [&] {
             auto cabecalho = consulta(sqlCabecalho());
             cabecalho->paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(idLoteAbate);
-            cabecalho->open();
             auto carcacas = consulta(sqlCarcacas(false));
             carcacas->paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(idLoteAbate);
-            carcacas->open();
             auto totais = consulta(sqlTotalizacao(true));
             auto especies = consulta(sqlTotalEspecie());
             auto classificacao = consulta(sqlTotalClassificacao());
@@ -759,10 +965,17 @@ void ImprimeRomaneioPesagemCarcaca(TextPrinter &RDprint1, bool impressora, const
                      especies.get(),   classificacao.get(), tipificacao.get(),
                      qualidade.get(),  layoutD.get(),     &primeira,
                      &ultima};
-            Composicao s(RDprint1, f, Acerto, idLoteAbate);
-            s.cabecalho(empresa, layoutPesagem() == LayoutA, Variante::Forma2, s.separador());
+            const Leitura l = [&] {
+                Instantaneo instantaneo;
+                cabecalho->open();
+                carcacas->open();
+                return le(f, idLoteAbate, codigoEmpresa,
+                          carcacas->isEmpty() ? Corpo::Nenhum : Corpo::Padrao, false);
+            }();
+            Composicao s(RDprint1, f, l, Acerto);
+            s.cabecalho(l.layout == LayoutA, Variante::Forma2, s.separador());
             if (!carcacas->isEmpty())
-                corpoPadrao(s, false);
+                corpoPadrao(s);
         },
         impressora, arquivo);
 }

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace korva {
 class DataSet;
 class Query;
@@ -42,7 +44,30 @@ void PreparaPaginaRomaneio(TextPrinter &RDprint1);
 // From line 64 on: a new page, whose text starts on line 2.
 void QuebraPaginaRomaneio(TextPrinter &RDprint1, int &linha);
 
+// Every slip reads what it composes from before composing, in one read-only snapshot of the
+// database (a repeatable-read transaction when none is open): the layout setting, the
+// typification acronyms and the totals tables of each species. Its statements grow with the
+// species of the lot, never with its carcasses, and composing reaches the database no more.
 void ImprimeRomaneioPadrao(TextPrinter &RDprint1, DadosRomaneio &dados);
+
+// The default slip's two steps, which ImprimeRomaneioPadrao takes in a row: the reads when
+// made, the composition (as often as wanted) from what was read.
+class RomaneioPadraoLido
+{
+public:
+    explicit RomaneioPadraoLido(DadosRomaneio &dados);
+    ~RomaneioPadraoLido();
+    RomaneioPadraoLido(const RomaneioPadraoLido &) = delete;
+    RomaneioPadraoLido &operator=(const RomaneioPadraoLido &) = delete;
+
+    void compoe(TextPrinter &RDprint1);
+
+private:
+    struct Lidos;
+    DadosRomaneio &dados_;
+    std::unique_ptr<Lidos> lidos_;
+};
+
 // Layout K.
 void ImprimeRomaneioPesagem(TextPrinter &RDprint1, DadosRomaneio &dados);
 void ImprimeRomaneioLayoutL(TextPrinter &RDprint1, DadosRomaneio &dados);

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <libpq-fe.h>
+
 #include <cerrno>
 #include <system_error>
 
@@ -140,6 +142,44 @@ TEST_F(PlanilhaTest, AQueryWithoutRowsGivesTheHeaderAndTheSecondSheet)
     EXPECT_EQ(p.linhas, 1);
     EXPECT_EQ(p.celulas.value("A1").valor, "Valor Total");
     EXPECT_EQ(p.celulas.size(), 6);
+}
+
+// A query the window did not open is exported by reading its statement forward in chunks:
+// every row, in order, typed as an open query's would be, and the query stays closed.
+TEST_F(PlanilhaTest, AQueryNotOpenedIsReadForwardInChunksIntoTheSameCells)
+{
+    korva::Query &aberta = tipada(2500);
+    auto q = std::make_unique<korva::Query>();
+    q->setDatabaseName("Data_Base");
+    q->sql().setLines(aberta.sql().lines());
+    q->paramByName("n").setAsInteger(2500);
+    const QString porLeitor = pasta.filePath("leitor.xlsx");
+    const QString porDataSet = pasta.filePath("aberta.xlsx");
+    dialogs->expectMessage(korva::MessageKind::Confirmation,
+                           "Exportação concluída! \r\nDeseja visualizar a planilha?",
+                           korva::ModalResult::No);
+    F_Print_Form5->exportar_excel2(*q, porLeitor);
+    EXPECT_FALSE(q->isActive());
+    dialogs->expectMessage(korva::MessageKind::Confirmation,
+                           "Exportação concluída! \r\nDeseja visualizar a planilha?",
+                           korva::ModalResult::No);
+    aberta.fieldByName("valor")->setDisplayLabel("valor"); // the closed query has no label set
+    F_Print_Form5->exportar_excel2(aberta, porDataSet);
+
+    const PlanilhaXlsx lida = lePlanilha(porLeitor);
+    const PlanilhaXlsx esperada = lePlanilha(porDataSet);
+    EXPECT_EQ(lida.linhas, 2501);
+    EXPECT_EQ(lida.celulas.size(), esperada.celulas.size());
+    for (const char *celula : {"A1", "A2", "B2", "C2", "D2", "E2", "A1001", "E1002", "A2501",
+                               "B2501", "E2501"}) {
+        SCOPED_TRACE(celula);
+        const QString ref = QString::fromLatin1(celula);
+        EXPECT_EQ(lida.celulas.value(ref).valor, esperada.celulas.value(ref).valor);
+        EXPECT_EQ(lida.celulas.value(ref).tipo, esperada.celulas.value(ref).tipo);
+        EXPECT_EQ(lida.celulas.value(ref).estilo, esperada.celulas.value(ref).estilo);
+    }
+    EXPECT_EQ(lida.celulas.value("E2501").valor, "texto 2500");
+    EXPECT_EQ(PQtransactionStatus(conn.get()), PQTRANS_IDLE) << "the cursor's transaction ended";
 }
 
 TEST_F(PlanilhaTest, TheTextPathReadsEachValueAndWidensItsColumns)

@@ -5,6 +5,10 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include <libpq-fe.h>
+
+#include <cstdio>
+
 using namespace korva::romaneio;
 
 namespace {
@@ -256,4 +260,110 @@ TEST_F(RomaneioTest, WeightLessDiscountTakesAnEmptyPercentageAsZero)
     // 125.40 - 3.135 -> 3.14; 125.00 - 3.125 -> 3.13; the total's 6.26 on 250.40 (not 6.27).
     EXPECT_EQ(korva::test::scalar(conn.get(), sql.toStdString()),
               "122.26/121.87/244.14 500.00/500.00/1000.00 100.10/99.90/200.00");
+}
+
+namespace {
+
+// Round trips a piece of work makes on a connection, read from libpq's trace of what the client
+// sent: each simple query and each sync of the extended protocol waits for the server once.
+template <typename Trabalho>
+int idasEVoltas(PGconn *conn, Trabalho &&trabalho)
+{
+    FILE *rastro = std::tmpfile();
+    if (!rastro)
+        return -1;
+    PQtrace(conn, rastro);
+    PQsetTraceFlags(conn, PQTRACE_SUPPRESS_TIMESTAMPS);
+    trabalho();
+    PQuntrace(conn);
+    std::rewind(rastro);
+    QFile lido;
+    int voltas = 0;
+    if (lido.open(rastro, QIODevice::ReadOnly)) {
+        while (!lido.atEnd()) {
+            const QList<QByteArray> campos = lido.readLine().split('\t');
+            if (campos.size() >= 3 && campos[0] == "F"
+                && (campos[2].trimmed() == "Query" || campos[2].trimmed() == "Sync"))
+                ++voltas;
+        }
+        lido.close();
+    }
+    std::fclose(rastro);
+    return voltas;
+}
+
+} // namespace
+
+// A slip reads per lot, not per carcass: the slip of a 1 000-carcass lot makes as many round
+// trips as the same slip of an 80-carcass lot of the same species, classes and grades, and
+// composing from what was read makes none.
+TEST_F(RomaneioTest, RoundTripsOfASlipDoNotGrowWithItsCarcasses)
+{
+    exec(R"(
+        INSERT INTO korva_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, numero_lote,
+            sequencia, data) VALUES (9030, 9100, 5, 9, '2026-12-10');
+        INSERT INTO korva_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate,
+            codigo_empresa, id_especie_gado, carcaca1, carcaca2, peso1, peso2,
+            id_classificacao_pesagem, id_tipificacao_gado, id_qualidade_carcaca)
+            SELECT 100000 + n, 9030, 901, 9001, 2 * n - 1, 2 * n, 120 + n % 40, 121 + n % 50,
+                   9001 + n % 2, 9001 + n % 2, 9001 + n % 2
+            FROM generate_series(1, 1000) n;
+    )");
+    struct Caso
+    {
+        const char *romaneio;
+        const char *pesagem;
+        Romaneio rotina;
+    };
+    const Caso casos[] = {{"", "LAYOUT_A", ImprimeRomaneioPadrao},
+                          {"", "LAYOUT_B", ImprimeRomaneioPadrao},
+                          {"", "LAYOUT_C", ImprimeRomaneioPadrao},
+                          {"", "LAYOUT_D", ImprimeRomaneioPadrao},
+                          {"LAYOUT_K", "LAYOUT_C", ImprimeRomaneioPesagem},
+                          {"LAYOUT_L", "LAYOUT_A", ImprimeRomaneioLayoutL}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.romaneio) + " " + c.pesagem);
+        layouts(QString::fromLatin1(c.romaneio), QString::fromLatin1(c.pesagem));
+        int voltas[2] = {};
+        int escritas[2] = {};
+        const double lotes[2] = {9020, 9030};
+        for (int i = 0; i < 2; ++i) {
+            Janela janela(lotes[i]);
+            auto dados = janela.dados();
+            korva::TextPrinter rd;
+            PreparaPaginaRomaneio(rd);
+            rd.Abrir();
+            voltas[i] = idasEVoltas(conn.get(), [&] { c.rotina(rd, dados); });
+            escritas[i] = int(rd.escritas().size());
+        }
+        EXPECT_GT(escritas[1], 10 * escritas[0] / 2) << "the large lot's carcasses were printed";
+        EXPECT_GT(voltas[0], 0);
+        EXPECT_EQ(voltas[1], voltas[0]);
+        EXPECT_LE(voltas[1], 30);
+    }
+
+    // Read once, composed twice: the composition alone reaches the database no more.
+    layouts(QString(), QStringLiteral("LAYOUT_A"));
+    Janela janela(9030);
+    auto dados = janela.dados();
+    RomaneioPadraoLido lido(dados);
+    for (int vez = 0; vez < 2; ++vez) {
+        korva::TextPrinter rd;
+        PreparaPaginaRomaneio(rd);
+        rd.Abrir();
+        EXPECT_EQ(idasEVoltas(conn.get(), [&] { lido.compoe(rd); }), 0);
+        EXPECT_GT(rd.paginas(), 1);
+    }
+
+    // The settlement file, which opens its own queries, likewise.
+    int arquivo[2] = {};
+    const double lotes[2] = {9020, 9030};
+    QTemporaryDir dir;
+    for (int i = 0; i < 2; ++i) {
+        korva::TextPrinter rd;
+        arquivo[i] = idasEVoltas(conn.get(), [&] {
+            ImprimeRomaneioPesagemCarcaca(rd, false, dir.filePath("acerto.txt"), 901, lotes[i]);
+        });
+    }
+    EXPECT_EQ(arquivo[1], arquivo[0]);
 }

@@ -2,6 +2,12 @@
 
 #include "platform/report/text_printer.h"
 
+#include <QFile>
+
+#include <libpq-fe.h>
+
+#include <cstdio>
+
 using korva::MessageKind;
 
 namespace {
@@ -165,4 +171,31 @@ TEST_F(DetalheRomaneiosTest, FailingSlipClosesItsJob)
         EXPECT_TRUE(errors.join('\n').contains(QString::fromStdString(coluna)))
             << errors.join('\n').toStdString();
     }
+}
+
+// The default slip reads what it composes from in one read-only snapshot of the database: a
+// repeatable-read, read-only transaction opened for its reads and ended before the job closes.
+TEST_F(DetalheRomaneiosTest, DefaultSlipReadsInOneReadOnlySnapshot)
+{
+    layout(nullptr);
+    ImpressoraFalsa impressora;
+    FILE *rastro = std::tmpfile();
+    ASSERT_NE(rastro, nullptr);
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        dialogs->expectPrinter(true);
+        PQtrace(conn.get(), rastro);
+        clicaRomaneio(w);
+        PQuntrace(conn.get());
+        EXPECT_EQ(PQtransactionStatus(conn.get()), PQTRANS_IDLE);
+    });
+    std::rewind(rastro);
+    QFile lido;
+    ASSERT_TRUE(lido.open(rastro, QIODevice::ReadOnly));
+    const QByteArray enviado = lido.readAll();
+    lido.close();
+    std::fclose(rastro);
+    ASSERT_EQ(impressora.trabalhos.size(), 1) << errors.join('\n').toStdString();
+    EXPECT_EQ(enviado.count("START TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY"), 1);
+    EXPECT_GT(enviado.lastIndexOf("ROLLBACK"),
+              enviado.indexOf("START TRANSACTION ISOLATION LEVEL REPEATABLE READ"));
 }

@@ -117,6 +117,7 @@ private:
     friend class DataSet;
     friend class Query;
     friend class TransactionScope;
+    friend class ForwardReader;
     void registerDataSet(DataSet *dataSet);
     void unregisterDataSet(DataSet *dataSet);
     void checkThread() const;

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 namespace korva {
@@ -92,10 +93,54 @@ QStringList wrapLines(const QString &text, const ReportFont &font, double widthM
     return lines;
 }
 
+// Takes each page once it is complete (its footers placed), with the layout's page size.
+using PageSink = std::function<void(const QSizeF &pageSize, LayoutPage &page)>;
+
+bool usesPageCount(const std::vector<std::unique_ptr<ReportComponent>> &components);
+
+bool usesPageCount(const Report &report)
+{
+    for (const auto &band : report.bands())
+        if (usesPageCount(band->components))
+            return true;
+    return false;
+}
+
+bool usesPageCount(const std::vector<std::unique_ptr<ReportComponent>> &components)
+{
+    for (const auto &c : components) {
+        switch (c->kind()) {
+        case ReportComponent::Kind::SystemData: {
+            const auto data = static_cast<const ReportSystemData &>(*c).data;
+            if (data == ReportSystemData::Data::PageCount
+                || data == ReportSystemData::Data::PageNofM)
+                return true;
+            break;
+        }
+        case ReportComponent::Kind::Region:
+            if (usesPageCount(static_cast<const ReportRegion &>(*c).children))
+                return true;
+            break;
+        case ReportComponent::Kind::SubReport: {
+            const auto &sub = static_cast<const ReportSubReport &>(*c);
+            if (sub.report && usesPageCount(*sub.report))
+                return true;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
 class Builder
 {
 public:
     explicit Builder(Report &report) : root_(report) {}
+    // Hands each complete page to `sink` and keeps none: a report without a page count then
+    // needs the memory of one page, whatever its number of rows.
+    Builder(Report &report, PageSink sink) : root_(report), sink_(std::move(sink)) {}
 
     ReportLayout run()
     {
@@ -110,6 +155,10 @@ public:
         runReport(root_);
         if (root_.lastPageFooter)
             emitPageFooters();
+        if (sink_) {
+            flushPage();
+            return std::move(out_);
+        }
         const QString count = QString::number(out_.pages.size());
         for (auto &page : out_.pages)
             for (auto &item : page.items)
@@ -133,7 +182,16 @@ private:
     }
 
     LayoutPage &page() { return out_.pages.back(); }
-    int pageNumber() const { return int(out_.pages.size()); }
+    int pageNumber() const { return pagesDone_ + int(out_.pages.size()); }
+
+    void flushPage()
+    {
+        if (out_.pages.empty())
+            return;
+        sink_(out_.pageSize, out_.pages.back());
+        out_.pages.clear();
+        ++pagesDone_;
+    }
 
     double footerHeight() const
     {
@@ -146,8 +204,11 @@ private:
 
     void newPage()
     {
-        if (!out_.pages.empty())
+        if (!out_.pages.empty()) {
             emitPageFooters();
+            if (sink_)
+                flushPage();
+        }
         out_.pages.emplace_back();
         y_ = root_.margins.top();
         bodyBottom_ = out_.pageSize.height() - root_.margins.bottom() - footerHeight();
@@ -467,6 +528,8 @@ private:
     }
 
     Report &root_;
+    PageSink sink_;
+    int pagesDone_ = 0; // pages handed to the sink
     ReportLayout out_;
     QDateTime now_;
     double y_ = 0;
@@ -611,16 +674,65 @@ void ReportEngine::writePdf(const ReportLayout &layout, const QString &path, con
                                      .toStdString());
 }
 
+void ReportEngine::writePdf(Report &report, const QString &path, const QString &title)
+{
+    // "Page N of M" needs every page laid out before the first is painted.
+    if (usesPageCount(report)) {
+        writePdf(build(report), path, title);
+        return;
+    }
+    const QFileInfo info(path);
+    const QString folder = QDir::toNativeSeparators(info.absolutePath());
+    if (!QFileInfo(info.absolutePath()).isDir())
+        throw std::runtime_error(
+            QStringLiteral("A pasta %1 não existe.").arg(folder).toStdString());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error(QStringLiteral("Não foi possível gravar na pasta %1: %2")
+                                     .arg(folder, file.errorString())
+                                     .toStdString());
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(title);
+        writer.setResolution(300);
+        QPainter painter;
+        const auto begin = [&](const QSizeF &pageSize) {
+            writer.setPageLayout(QPageLayout(
+                QPageSize(pageSize, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+            if (!painter.begin(&writer))
+                throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1.")
+                                             .arg(QDir::toNativeSeparators(path))
+                                             .toStdString());
+        };
+        // Each page is painted as soon as it is laid out, then dropped.
+        Builder builder(report, [&](const QSizeF &pageSize, LayoutPage &page) {
+            if (!painter.isActive())
+                begin(pageSize);
+            else
+                writer.newPage();
+            paintPage(painter, page, writer.resolution() / 25.4);
+        });
+        const ReportLayout empty = builder.run();
+        if (!painter.isActive())
+            begin(empty.pageSize);
+        painter.end();
+    }
+    if (!file.commit())
+        throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                                     .arg(QDir::toNativeSeparators(path), file.errorString())
+                                     .toStdString());
+}
+
 bool ReportEngine::print(Report &report)
 {
     if (report.deviceType == Report::Device::Screen)
         return false;
-    const ReportLayout layout = build(report);
     if (report.deviceType == Report::Device::PdfFile) {
-        writePdf(layout, report.textFileName, report.documentName);
+        writePdf(report, report.textFileName, report.documentName);
         return true;
     }
-    return printLayout(report, layout);
+    return printLayout(report, build(report));
 }
 
 bool ReportEngine::printLayout(Report &report, const ReportLayout &layout)

@@ -20,10 +20,15 @@ public:
     // Throws std::runtime_error naming the file or folder on failure.
     static void writePdf(const ReportLayout &layout, const QString &path,
                          const QString &title = {});
+    // Lays the report out and writes it to a PDF file as it goes: each page is painted once
+    // complete and dropped, so a listing needs the memory of one page whatever its rows. A
+    // report showing the page count is laid out whole first. The file appears only once
+    // complete, as above.
+    static void writePdf(Report &report, const QString &path, const QString &title = {});
 
     // What the report's device asks: Printer prints (after the printer dialog of the dialogs
     // service unless the report switches it off; a refused dialog prints nothing and returns
-    // false), PdfFile writes textFileName, Screen does nothing. Builds the layout itself.
+    // false), PdfFile writes textFileName as the report is laid out, Screen does nothing.
     static bool print(Report &report);
     // Prints an already built layout to the printer (the dialog as above).
     static bool printLayout(Report &report, const ReportLayout &layout);

@@ -4,6 +4,7 @@
 
 #include "platform/db/data_set.h"
 #include "platform/db/field.h"
+#include "platform/db/forward_reader.h"
 #include "platform/ui/application.h"
 #include "platform/ui/format_settings.h"
 
@@ -126,6 +127,60 @@ void writeText(lxw_worksheet *ws, int row, int col, const QString &text, lxw_for
                                  format));
 }
 
+// The typed sheet's formats and the writing of one record.
+class TypedSheet
+{
+public:
+    TypedSheet(lxw_workbook *wb, const QString &sheetName) : ws_(addSheet(wb, sheetName))
+    {
+        addSheet(wb, {}); // the second, empty sheet
+        date_ = workbook_add_format(wb);
+        format_set_num_format(date_, "dd/mm/yyyy");
+        dateTime_ = workbook_add_format(wb);
+        format_set_num_format(dateTime_, "dd/mm/yyyy hh:mm:ss");
+    }
+
+    void labels(const std::vector<Field *> &fields)
+    {
+        for (size_t c = 0; c < fields.size(); ++c)
+            writeText(ws_, 0, int(c), fields[c]->displayLabel());
+    }
+
+    void record(int row, const std::vector<Field *> &fields)
+    {
+        for (size_t c = 0; c < fields.size(); ++c) {
+            const Field *f = fields[c];
+            if (f->isNull())
+                continue;
+            const auto r = lxw_row_t(row);
+            const auto col = lxw_col_t(c);
+            switch (f->dataType()) {
+            case DataType::Float:
+                check(worksheet_write_number(ws_, r, col, f->asFloat(), nullptr));
+                break;
+            case DataType::Integer:
+                check(worksheet_write_number(ws_, r, col, double(f->asInteger()), nullptr));
+                break;
+            case DataType::DateTime: {
+                const QDateTime dt = f->asDateTime();
+                lxw_datetime value = toLxw(dt);
+                check(worksheet_write_datetime(ws_, r, col, &value,
+                                               dt.time() == QTime(0, 0) ? date_ : dateTime_));
+                break;
+            }
+            default:
+                writeText(ws_, row, int(c), f->displayText());
+                break;
+            }
+        }
+    }
+
+private:
+    lxw_worksheet *ws_;
+    lxw_format *date_ = nullptr;
+    lxw_format *dateTime_ = nullptr;
+};
+
 } // namespace
 
 QString fieldPlainText(const Field &field)
@@ -147,50 +202,40 @@ QString fieldPlainText(const Field &field)
 
 void writeTypedSpreadsheet(DataSet &dataSet, const QString &path, const QString &sheetName)
 {
+    // A statement not opened is read forward in chunks, never held whole.
+    if (auto *query = dynamic_cast<Query *>(&dataSet); query && !query->isActive()) {
+        ForwardReader reader(*query);
+        writeTypedSpreadsheet(reader, path, sheetName);
+        return;
+    }
     WorkbookFile file(path, true);
-    lxw_workbook *wb = file.workbook();
-    lxw_worksheet *ws = addSheet(wb, sheetName);
-    addSheet(wb, {}); // the second, empty sheet
-    lxw_format *date = workbook_add_format(wb);
-    format_set_num_format(date, "dd/mm/yyyy");
-    lxw_format *dateTime = workbook_add_format(wb);
-    format_set_num_format(dateTime, "dd/mm/yyyy hh:mm:ss");
-
+    TypedSheet sheet(file.workbook(), sheetName);
     const std::vector<Field *> fields = dataSet.fields();
-    for (size_t c = 0; c < fields.size(); ++c)
-        writeText(ws, 0, int(c), fields[c]->displayLabel());
+    sheet.labels(fields);
     if (!dataSet.isActive() || dataSet.isEmpty()) {
         file.commit();
         return;
     }
     DataSetWalk walk(dataSet);
     int row = 1;
-    for (dataSet.first(); !dataSet.eof(); dataSet.next(), ++row) {
-        for (size_t c = 0; c < fields.size(); ++c) {
-            const Field *f = fields[c];
-            if (f->isNull())
-                continue;
-            const auto r = lxw_row_t(row);
-            const auto col = lxw_col_t(c);
-            switch (f->dataType()) {
-            case DataType::Float:
-                check(worksheet_write_number(ws, r, col, f->asFloat(), nullptr));
-                break;
-            case DataType::Integer:
-                check(worksheet_write_number(ws, r, col, double(f->asInteger()), nullptr));
-                break;
-            case DataType::DateTime: {
-                const QDateTime dt = f->asDateTime();
-                lxw_datetime value = toLxw(dt);
-                check(worksheet_write_datetime(ws, r, col, &value,
-                                               dt.time() == QTime(0, 0) ? date : dateTime));
-                break;
-            }
-            default:
-                writeText(ws, row, int(c), f->displayText());
-                break;
-            }
-        }
+    for (dataSet.first(); !dataSet.eof(); dataSet.next(), ++row)
+        sheet.record(row, fields);
+    file.commit();
+}
+
+void writeTypedSpreadsheet(ForwardReader &reader, const QString &path, const QString &sheetName)
+{
+    WorkbookFile file(path, true);
+    TypedSheet sheet(file.workbook(), sheetName);
+    bool more = reader.fetch();
+    DataSet &chunk = reader.rows();
+    sheet.labels(chunk.fields());
+    int row = 1;
+    while (more) {
+        const std::vector<Field *> fields = chunk.fields();
+        for (chunk.first(); !chunk.eof(); chunk.next(), ++row)
+            sheet.record(row, fields);
+        more = reader.fetch();
     }
     file.commit();
 }

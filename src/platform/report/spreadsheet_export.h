@@ -5,6 +5,7 @@
 namespace korva {
 
 class DataSet;
+class ForwardReader;
 
 // Spreadsheet files (Excel 2007 workbooks) written from a data set with libxlsxwriter. The file
 // appears only once complete: it is written under a temporary name in the same folder and
@@ -15,7 +16,13 @@ class DataSet;
 // labels; each row after it one record: Float fields as numbers, Integer fields as integers,
 // DateTime fields as dates with a date format (with the time when it is not midnight), every
 // other field as its display text. Rows are streamed to the file, so memory stays constant.
+// A query that is not open is read forward in chunks (ForwardReader), so the rows are never
+// held whole either; an open data set is walked as it stands, its current row kept.
 void writeTypedSpreadsheet(DataSet &dataSet, const QString &path,
+                           const QString &sheetName = QStringLiteral("Relatório"));
+// The same sheet from a statement read forward in chunks: only one chunk of rows is held at a
+// time, so the memory stays the same for any number of rows.
+void writeTypedSpreadsheet(ForwardReader &reader, const QString &path,
                            const QString &sheetName = QStringLiteral("Relatório"));
 
 // One sheet with the first `columns` fields (0: all). Row 0 holds the display labels; each

@@ -59,6 +59,9 @@ TextPrinter::Envio &TextPrinter::envio()
 
 QString TextPrinter::translitera(const QString &texto)
 {
+    // Nearly every write is plain ASCII: kept as it is, shared rather than copied.
+    if (std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.unicode() < 128; }))
+        return texto;
     QString saida;
     saida.reserve(texto.size());
     for (QChar c : texto) {
@@ -90,30 +93,39 @@ void TextPrinter::Abrir()
     copias_ = 1;
 }
 
-void TextPrinter::Imp(int linha, int coluna, const QString &texto)
+void TextPrinter::Imp(int linha, int coluna, QString texto)
 {
-    escreve(linha, coluna, texto, {});
+    static const TiposFonte semEstilo;
+    escreve(linha, coluna, std::move(texto), semEstilo);
 }
 
-void TextPrinter::ImpF(int linha, int coluna, const QString &texto, const TiposFonte &estilos)
+void TextPrinter::ImpF(int linha, int coluna, QString texto, const TiposFonte &estilos)
 {
-    escreve(linha, coluna, texto, estilos);
+    escreve(linha, coluna, std::move(texto), estilos);
 }
 
-void TextPrinter::escreve(int linha, int coluna, const QString &texto, const TiposFonte &estilos)
+void TextPrinter::escreve(int linha, int coluna, QString texto, const TiposFonte &estilos)
 {
     if (!aberto_)
         Abrir();
     if (linha < 1 || linha > TamanhoQteLinhas)
         return;
-    QString t = translitera(texto);
+    // Plain ASCII, nearly every write, goes as it is.
+    const bool ascii = std::all_of(texto.cbegin(), texto.cend(),
+                                   [](QChar c) { return c.unicode() < 128; });
+    QString t = ascii ? std::move(texto) : translitera(texto);
     if (coluna < 1) {
         t = t.mid(1 - coluna);
         coluna = 1;
     }
     if (t.isEmpty())
         return;
-    paginas_.back().push_back(Trecho{linha, coluna, t, estilos});
+    Pagina &pagina = paginas_.back();
+    if (pagina.capacity() == 0)
+        pagina.reserve(1024); // a slip's page holds up to a thousand writes
+    pagina.push_back(Trecho{linha, coluna, std::move(t), {}});
+    if (!estilos.empty())
+        pagina.back().estilos = estilos;
 }
 
 void TextPrinter::Novapagina()

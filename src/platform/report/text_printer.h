@@ -53,8 +53,8 @@ public:
 
     // Starts a job: one empty page.
     void Abrir();
-    void Imp(int linha, int coluna, const QString &texto);
-    void ImpF(int linha, int coluna, const QString &texto, const TiposFonte &estilos);
+    void Imp(int linha, int coluna, QString texto);
+    void ImpF(int linha, int coluna, QString texto, const TiposFonte &estilos);
     void Novapagina();
     // The printer dialog of the dialogs service; true when the user chose to print.
     bool Setup();
@@ -106,7 +106,7 @@ private:
     };
     using Pagina = std::vector<Trecho>;
 
-    void escreve(int linha, int coluna, const QString &texto, const TiposFonte &estilos);
+    void escreve(int linha, int coluna, QString texto, const TiposFonte &estilos);
     // Paper columns a run takes per character, relative to the design pitch.
     double larguraRelativa(const TiposFonte &estilos) const;
 

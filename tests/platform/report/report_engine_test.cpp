@@ -325,6 +325,43 @@ TEST_F(ReportEngineTest, PdfFilesHoldTheTextsAndAFailureNamesTheFolder)
     }
 }
 
+// Without a page count a PDF file is painted page by page as the report is laid out: the same
+// pages as the whole layout gives; a failure half-way leaves an existing file as it was.
+TEST_F(ReportEngineTest, APdfWithoutPageCountIsPaintedAsItIsLaidOut)
+{
+    QTemporaryDir dir;
+    Query &q = linhas(120);
+    auto r = simples(&q);
+    auto &rodape = static_cast<ReportSystemData &>(*r->bands().back()->components.front());
+    rodape.data = ReportSystemData::Data::PageNumber;
+    rodape.text = QStringLiteral("Página ");
+    r->deviceType = Report::Device::PdfFile;
+    r->textFileName = dir.filePath("corrido.pdf");
+    ASSERT_TRUE(ReportEngine::print(*r));
+    const QString inteiro = dir.filePath("inteiro.pdf");
+    ReportEngine::writePdf(ReportEngine::build(*r), inteiro);
+    ASSERT_EQ(pdfPages(r->textFileName), 3);
+    EXPECT_EQ(pdfPages(inteiro), 3);
+    for (int p = 1; p <= 3; ++p) {
+        SCOPED_TRACE(p);
+        const QString texto = pdfText(r->textFileName, p);
+        EXPECT_EQ(texto, pdfText(inteiro, p));
+        EXPECT_TRUE(texto.contains(QStringLiteral("Página %1").arg(p))) << texto.toStdString();
+    }
+    EXPECT_TRUE(pdfText(r->textFileName, 3).contains("Item 120"));
+
+    // A band failing on the third page: the earlier pages were painted, yet no file changes.
+    int linha = 0;
+    r->bands()[1]->beforePrint = [&](ReportBand &) {
+        if (++linha == 110)
+            throw std::runtime_error("falhou");
+    };
+    EXPECT_THROW(ReportEngine::print(*r), std::runtime_error);
+    EXPECT_EQ(pdfPages(r->textFileName), 3);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"corrido.pdf", "inteiro.pdf"}));
+}
+
 TEST_F(ReportEngineTest, PrinterOutputFollowsThePrinterDialog)
 {
     QTemporaryDir dir;

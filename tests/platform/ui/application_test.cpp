@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <limits>
 #include <stdexcept>
 
 using korva::ModalResult::Ok;
@@ -50,6 +51,15 @@ TEST_F(UiTest, FormatSettingsUseTheModuleDateFormatAndSeparators)
         {"#,##0", 999.5, "1.000"},
         {"0.###", 2.5, "2,5"},
         {"#,##0.00", 0, "0,00"},
+        // Exact halves round upwards; values just under a half do not.
+        {"0", 2.5, "3"},
+        {"0", 9.5, "10"},
+        {"0.00", 0.125, "0,13"},
+        {"0000.0", 12.25, "0012,3"},
+        {"0.0", 0.15, "0,1"},
+        {"#,##0.00", -999999.995, "-999.999,99"},
+        {"0.00", 1e20, "100000000000000000000,00"},
+        {"0.00", -std::numeric_limits<double>::infinity(), "inf"},
     };
     for (const auto &n : numbers)
         EXPECT_EQ(f.formatFloat(n.format, n.value), n.text) << n.format << " " << n.value;

@@ -15,7 +15,7 @@
 #include <QTextDocument>
 #include <QToolTip>
 
-#include <map>
+#include <unordered_map>
 
 namespace korva {
 
@@ -219,6 +219,14 @@ void DBPlanner::setKeyboardEnabled(bool enabled)
 
 void DBPlanner::refresh()
 {
+    // Laid-out texts of the cards as they were, by text: a card whose text did not change
+    // takes its layout back instead of parsing its HTML again.
+    std::unordered_multimap<QString, std::unique_ptr<QTextDocument>> kept;
+    for (size_t i = 0; i < layouts_.size() && i < items_.size(); ++i) {
+        if (layouts_[i])
+            kept.emplace(items_[i].text, std::move(layouts_[i]));
+    }
+    layouts_.clear();
     items_.clear();
     hintItem_ = -1;
     pressedItem_ = -1;
@@ -253,7 +261,39 @@ void DBPlanner::refresh()
             items_.push_back(std::move(item));
         }
     }
+    layouts_.resize(items_.size());
+    for (size_t i = 0; i < items_.size() && !kept.empty(); ++i) {
+        const auto found = kept.find(items_[i].text);
+        if (found != kept.end()) {
+            layouts_[i] = std::move(found->second);
+            kept.erase(found);
+        }
+    }
+    placeItems();
     viewport()->update();
+}
+
+void DBPlanner::placeItems()
+{
+    places_.assign(items_.size(), Place());
+    columnItems_.assign(size_t(dayCount()), {});
+    // Cards that share a cell share its width, in the order they were built.
+    std::unordered_map<qint64, std::vector<int>> cells;
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const PlannerItem &item = items_[i];
+        const int column = int(periodStart_.daysTo(item.day));
+        places_[i].column = column;
+        columnItems_[size_t(column)].push_back(int(i));
+        cells[qint64(column) * positions_ + item.position].push_back(int(i));
+    }
+    for (const auto &cell : cells) {
+        const int count = int(cell.second.size());
+        for (int place = 0; place < count; ++place) {
+            Place &p = places_[size_t(cell.second[size_t(place)])];
+            p.place = place;
+            p.count = count;
+        }
+    }
 }
 
 int DBPlanner::selectedItem() const
@@ -298,21 +338,11 @@ QRect DBPlanner::itemRect(int index) const
 {
     if (index < 0 || index >= int(items_.size()))
         return {};
-    const PlannerItem &item = items_[size_t(index)];
-    // Cards that share a cell share its width, in the order they were built.
-    int count = 0;
-    int place = 0;
-    for (size_t i = 0; i < items_.size(); ++i) {
-        if (items_[i].day == item.day && items_[i].position == item.position) {
-            if (int(i) == index)
-                place = count;
-            ++count;
-        }
-    }
-    const QRect cell = cellRect(int(periodStart_.daysTo(item.day)), item.position)
-                           .adjusted(2, 2, -2, -2);
-    const int width = cell.width() / qMax(1, count);
-    return QRect(cell.x() + place * width, cell.y(), width, cell.height());
+    const Place &p = places_[size_t(index)];
+    const QRect cell =
+        cellRect(p.column, items_[size_t(index)].position).adjusted(2, 2, -2, -2);
+    const int width = cell.width() / qMax(1, p.count);
+    return QRect(cell.x() + p.place * width, cell.y(), width, cell.height());
 }
 
 QString DBPlanner::dayCaption(int column) const
@@ -326,11 +356,17 @@ QString DBPlanner::dayCaption(int column) const
 
 int DBPlanner::itemAt(const QPoint &point) const
 {
-    if (point.y() < headerHeight())
+    if (point.y() < headerHeight() || dayWidth_ <= 0)
         return -1;
-    for (int i = int(items_.size()) - 1; i >= 0; --i) {
-        if (itemRect(i).contains(point))
-            return i;
+    // A card lies inside its cell: only the cards of the column under the point can hold it.
+    const int x = point.x() + horizontalScrollBar()->value();
+    const int column = x / dayWidth_;
+    if (x < 0 || column >= int(columnItems_.size()))
+        return -1;
+    const std::vector<int> &cards = columnItems_[size_t(column)];
+    for (auto i = cards.rbegin(); i != cards.rend(); ++i) {
+        if (itemRect(*i).contains(point))
+            return *i;
     }
     return -1;
 }
@@ -363,26 +399,38 @@ QString DBPlanner::hintText(int index) const
     return document.toPlainText();
 }
 
-void DBPlanner::paintItem(QPainter &painter, int index, const QRect &rect) const
+QTextDocument &DBPlanner::layoutOf(int index, int width) const
+{
+    std::unique_ptr<QTextDocument> &document = layouts_[size_t(index)];
+    if (!document) {
+        const QString &text = items_[size_t(index)].text;
+        document = std::make_unique<QTextDocument>();
+        document->setDefaultFont(font());
+        document->setDocumentMargin(2);
+        // Paragraphs of a card are its lines: no space between them.
+        document->setDefaultStyleSheet(
+            QStringLiteral("p { margin-top: 0px; margin-bottom: 0px; }"));
+        document->setTextWidth(width);
+        if (Qt::mightBeRichText(text))
+            document->setHtml(text);
+        else
+            document->setPlainText(text);
+    } else if (document->textWidth() != width) {
+        document->setTextWidth(width);
+    }
+    return *document;
+}
+
+void DBPlanner::paintItem(QPainter &painter, int index, const QRect &rect, bool selected) const
 {
     const PlannerItem &item = items_[size_t(index)];
-    const bool selected = index == selectedItem();
     painter.save();
     painter.setClipRect(rect);
     painter.fillRect(rect, selected ? selectedColor_ : item.color);
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawRect(rect.adjusted(0, 0, -1, -1));
 
-    QTextDocument document;
-    document.setDefaultFont(font());
-    document.setDocumentMargin(2);
-    // Paragraphs of a card are its lines: no space between them.
-    document.setDefaultStyleSheet(QStringLiteral("p { margin-top: 0px; margin-bottom: 0px; }"));
-    document.setTextWidth(rect.width());
-    if (Qt::mightBeRichText(item.text))
-        document.setHtml(item.text);
-    else
-        document.setPlainText(item.text);
+    QTextDocument &document = layoutOf(index, rect.width());
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette = palette();
     context.palette.setColor(QPalette::Text, selected ? selectedFontColor_ : item.fontColor);
@@ -420,10 +468,15 @@ void DBPlanner::paintEvent(QPaintEvent *)
             break;
         painter.drawLine(0, cell.bottom(), area.right(), cell.bottom());
     }
-    for (int i = 0; i < int(items_.size()); ++i) {
-        const QRect rect = itemRect(i);
-        if (rect.intersects(area))
-            paintItem(painter, i, rect);
+    const int selected = selectedItem();
+    for (int c = first; c < int(columnItems_.size()); ++c) {
+        if (cellRect(c, 0).left() > area.right())
+            break;
+        for (int i : columnItems_[size_t(c)]) {
+            const QRect rect = itemRect(i);
+            if (rect.intersects(area))
+                paintItem(painter, i, rect, i == selected);
+        }
     }
     if (dragging_) {
         int column = 0;
@@ -566,6 +619,16 @@ void DBPlanner::keyPressEvent(QKeyEvent *event)
         return;
     }
     QAbstractScrollArea::keyPressEvent(event);
+}
+
+void DBPlanner::changeEvent(QEvent *event)
+{
+    // The cards' texts are laid out in the planner's font.
+    if (event->type() == QEvent::FontChange) {
+        for (auto &layout : layouts_)
+            layout.reset();
+    }
+    QAbstractScrollArea::changeEvent(event);
 }
 
 void DBPlanner::leaveEvent(QEvent *event)

@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+class QTextDocument;
+
 namespace korva {
 
 class DataSet;
@@ -175,18 +177,35 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     class Link;
+    // Where a card sits, worked out once per refresh: its day column, its place among the
+    // cards of its cell and how many share the cell.
+    struct Place
+    {
+        int column = 0;
+        int place = 0;
+        int count = 1;
+    };
 
     int headerHeight() const;
     void updateScrollBars();
     void selectItem(int index);
     void showHint();
-    void paintItem(QPainter &painter, int index, const QRect &rect) const;
+    void placeItems();
+    QTextDocument &layoutOf(int index, int width) const;
+    void paintItem(QPainter &painter, int index, const QRect &rect, bool selected) const;
 
     std::unique_ptr<Link> link_;
     std::vector<PlannerItem> items_;
+    std::vector<Place> places_;
+    // Card indexes of each day column, in build order.
+    std::vector<std::vector<int>> columnItems_;
+    // Each card's laid-out text (null until first painted), kept across refreshes while the
+    // card's text stays the same.
+    mutable std::vector<std::unique_ptr<QTextDocument>> layouts_;
     QDate periodStart_;
     QDate periodEnd_;
     int positions_ = 100;

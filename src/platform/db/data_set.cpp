@@ -240,6 +240,30 @@ QVariant DataSet::fieldValue(const Field *field) const
     return rowValue(rows_[size_t(cur_)], field->slot_);
 }
 
+bool DataSet::resultCell(const Field *field, convert::ServerCell &cell) const
+{
+    if (field->index_ < 0 || field->dataSet_ != this || field->kind_ != FieldKind::Data)
+        return false;
+    int at = readRow_;
+    if (at < 0) {
+        if (state_ == DataSetState::Edit || state_ == DataSetState::Insert || cur_ < 0)
+            return false;
+        at = cur_;
+    }
+    const Row &row = rows_[size_t(at)];
+    if (row.values || row.base || row.resultRow < 0 || !result_)
+        return false;
+    PGresult *res = result_->get();
+    const int column = field->slot_;
+    cell.null = PQgetisnull(res, row.resultRow, column);
+    cell.text = PQgetvalue(res, row.resultRow, column);
+    cell.length = PQgetlength(res, row.resultRow, column);
+    cell.oid = columnOids_[size_t(column)];
+    cell.dayFirst = result_->dayFirst();
+    cell.utf8 = result_->utf8();
+    return true;
+}
+
 QVariant DataSet::fieldOldValue(const Field *field) const
 {
     if (field->index_ < 0 || field->kind_ == FieldKind::Calculated || cur_ < 0)
@@ -781,15 +805,63 @@ std::vector<DataSet::PendingChange> DataSet::pendingChanges()
     return changes;
 }
 
+DataSet::ValueLookup DataSet::lookupFor(const PendingChange &change) const
+{
+    const Row &row = change.row ? *change.row : change.deleted->row;
+    const bool deletingInsert = change.deleted && row.status == UpdateStatus::Inserted;
+    return [this, &row, deletingInsert](const QString &name, bool old,
+                                        DataType *type) -> QVariant {
+        for (Field *field : dataFields_) {
+            if (field->name_.compare(name, Qt::CaseInsensitive) == 0) {
+                *type = field->type_;
+                if (old && !deletingInsert)
+                    return row.status == UpdateStatus::Inserted && !row.base
+                        ? QVariant()
+                        : baseValue(row, field->slot_);
+                return rowValue(row, field->slot_);
+            }
+        }
+        *type = DataType::Unknown;
+        return {};
+    };
+}
+
+DataSet::ValueStore DataSet::storeFor(const PendingChange &change)
+{
+    Row *target = change.row;
+    return [this, target](const QString &name, const QVariant &value) {
+        if (!target)
+            return; // a deleted row keeps nothing
+        for (Field *field : dataFields_) {
+            if (field->name_.compare(name, Qt::CaseInsensitive) != 0)
+                continue;
+            if (!target->values) {
+                const size_t n = dataFields_.size();
+                target->values = std::make_unique<std::vector<QVariant>>(n);
+                for (size_t i = 0; i < n; ++i)
+                    (*target->values)[i] = baseValue(*target, int(i));
+            }
+            (*target->values)[size_t(field->slot_)] = convert::toType(value, field->type_);
+            return;
+        }
+    };
+}
+
+int DataSet::rowNumber(const PendingChange &change) const
+{
+    if (change.deleted)
+        return change.deleted->index + 1;
+    return int(change.row - rows_.data()) + 1;
+}
+
 void DataSet::writePending(const std::vector<PendingChange> &changes)
 {
     Database *db = connection();
     const bool inTransaction = db && db->inTransaction();
     size_t written = 0;
     // Inside a transaction a change is applied for good only when its transaction commits: it
-    // keeps the transaction's id, asked for once per apply, and settles when that ends.
-    auto markWritten = [&](size_t count) {
-        const quint64 xid = inTransaction && count > 0 ? db->currentTransactionId() : 0;
+    // keeps the transaction's id and settles when that ends.
+    auto markWritten = [&](size_t count, quint64 xid) {
         const quint64 epoch = db ? db->savepointEpoch() : 0;
         for (size_t i = 0; i < count; ++i) {
             Applied &mark = changes[i].row ? static_cast<Applied &>(*changes[i].row)
@@ -801,62 +873,81 @@ void DataSet::writePending(const std::vector<PendingChange> &changes)
             mark.epoch = epoch;
         }
     };
+    if (inTransaction) {
+        markWritten(changes.size(), writeInOnePipeline(*db, changes));
+        return;
+    }
+    // Outside a transaction each statement commits at once, one after the other.
     try {
         for (const PendingChange &change : changes) {
-            const Row &row = change.row ? *change.row : change.deleted->row;
-            const bool deletingInsert = change.deleted && row.status == UpdateStatus::Inserted;
-            ValueLookup lookup = [this, &row, deletingInsert](const QString &name, bool old,
-                                                              DataType *type) -> QVariant {
-                for (Field *field : dataFields_) {
-                    if (field->name_.compare(name, Qt::CaseInsensitive) == 0) {
-                        *type = field->type_;
-                        if (old && !deletingInsert)
-                            return row.status == UpdateStatus::Inserted && !row.base
-                                ? QVariant()
-                                : baseValue(row, field->slot_);
-                        return rowValue(row, field->slot_);
-                    }
-                }
-                *type = DataType::Unknown;
-                return {};
-            };
-            Row *target = change.row;
-            ValueStore store = [this, target](const QString &name, const QVariant &value) {
-                if (!target)
-                    return; // a deleted row keeps nothing
-                for (Field *field : dataFields_) {
-                    if (field->name_.compare(name, Qt::CaseInsensitive) != 0)
-                        continue;
-                    if (!target->values) {
-                        const size_t n = dataFields_.size();
-                        target->values = std::make_unique<std::vector<QVariant>>(n);
-                        for (size_t i = 0; i < n; ++i)
-                            (*target->values)[i] = baseValue(*target, int(i));
-                    }
-                    (*target->values)[size_t(field->slot_)] = convert::toType(value, field->type_);
-                    return;
-                }
-            };
-            writeChange(change.kind, lookup, store);
+            writeChange(change.kind, lookupFor(change), storeFor(change));
             ++written;
         }
     } catch (...) {
-        // What was written before the failure stays in the transaction (or is committed, outside
-        // one): marked, it is not written twice if the caller commits, and is written again if
-        // the caller rolls back.
+        // What was written before the failure is committed: marked, it is not written twice.
         try {
-            markWritten(written);
+            markWritten(written, 0);
         } catch (...) {
         }
         throw;
     }
-    markWritten(changes.size());
+    markWritten(changes.size(), 0);
+}
+
+quint64 DataSet::writeInOnePipeline(Database &db, const std::vector<PendingChange> &changes)
+{
+    std::vector<ValueLookup> lookups;
+    std::vector<PreparedCall> calls(changes.size());
+    std::vector<size_t> sent; // the changes whose statement goes to the server
+    lookups.reserve(changes.size());
+    for (size_t i = 0; i < changes.size(); ++i) {
+        lookups.push_back(lookupFor(changes[i]));
+        try {
+            if (prepareChange(changes[i].kind, lookups[i], calls[i]))
+                sent.push_back(i);
+        } catch (DatabaseError &error) {
+            error.setRow(rowNumber(changes[i]));
+            throw;
+        }
+    }
+    if (sent.empty())
+        return 0; // statements that run as nothing: nothing reached the server
+    std::vector<const PreparedCall *> toSend;
+    toSend.reserve(sent.size());
+    for (size_t i : sent)
+        toSend.push_back(&calls[i]);
+    Database::ApplyResult applied;
+    try {
+        applied = db.runApply(toSend, [&](size_t call, ResultHandle &result) {
+            checkWritten(changes[sent[call]].kind, result);
+        });
+    } catch (const Database::ApplyFailure &failure) {
+        DatabaseError error = failure.error;
+        error.setRow(rowNumber(changes[sent[failure.call]]));
+        throw error;
+    }
+    for (size_t call = 0; call < sent.size(); ++call) {
+        const PendingChange &change = changes[sent[call]];
+        takeReturned(change.kind, *applied.results[call], lookups[sent[call]], storeFor(change));
+    }
+    return applied.transactionId;
 }
 
 void DataSet::writeChange(UpdateKind, const ValueLookup &, const ValueStore &)
 {
     throw usageError(name_, QStringLiteral("No update object"));
 }
+
+bool DataSet::prepareChange(UpdateKind, const ValueLookup &, PreparedCall &)
+{
+    throw usageError(name_, QStringLiteral("No update object"));
+}
+
+void DataSet::checkWritten(UpdateKind, const ResultHandle &) { }
+
+void DataSet::takeReturned(UpdateKind, const ResultHandle &, const ValueLookup &,
+                           const ValueStore &)
+{ }
 
 void DataSet::applyUpdates()
 {

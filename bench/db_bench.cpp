@@ -18,6 +18,7 @@
 #include "platform/db/update_sql.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QString>
 #include <QVariant>
 
@@ -220,6 +221,36 @@ void LayerOpenAndRead(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * Rows);
 }
 
+// Both of the above in turns, bare then layer in every iteration, so that a loaded machine's
+// drift weighs on both alike: the counters give each side's mean and the ratio.
+void OpenAndReadInTurns(benchmark::State &state)
+{
+    PGconn *conn = connection();
+    korva::Database db(QStringLiteral("bench"));
+    db.attach(conn);
+    korva::Query q(&db);
+    q.sql().add(QString::fromLatin1(Select));
+    double bareNs = 0;
+    double layerNs = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        PGresult *res = PQexecParams(conn, Select, 0, nullptr, nullptr, nullptr, nullptr, 0);
+        benchmark::DoNotOptimize(readAllBare(res));
+        PQclear(res);
+        bareNs += double(timer.nsecsElapsed());
+        timer.restart();
+        q.open();
+        benchmark::DoNotOptimize(readAllLayer(q));
+        q.close();
+        layerNs += double(timer.nsecsElapsed());
+    }
+    const double n = double(state.iterations());
+    state.counters["bare_ms"] = bareNs / n / 1e6;
+    state.counters["layer_ms"] = layerNs / n / 1e6;
+    state.counters["ratio"] = layerNs / bareNs;
+}
+
 // ---- saving 1 000 rows in one transaction -------------------------------------------------
 
 constexpr int SaveRows = 1000;
@@ -343,6 +374,7 @@ BENCHMARK(BareOpen)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(LayerOpen)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BareOpenAndRead)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(LayerOpenAndRead)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(OpenAndReadInTurns)->Unit(benchmark::kMillisecond)->MinTime(5);
 
 } // namespace
 

@@ -215,12 +215,13 @@ void BareModelScroll(benchmark::State &state)
     bare.open();
     QApplication::processEvents();
     QScrollBar *bar = bare.view.verticalScrollBar();
+    // The current row to the last and back to the first, as the grid case moves the data set.
     for (auto _ : state) {
-        bare.view.scrollToBottom();
+        bare.view.setCurrentIndex(bare.model.index(bare.model.rowCount() - 1, 0));
         QApplication::processEvents();
         bar->setValue(bar->maximum() / 2);
         QApplication::processEvents();
-        bare.view.scrollToTop();
+        bare.view.setCurrentIndex(bare.model.index(0, 0));
         QApplication::processEvents();
     }
 }

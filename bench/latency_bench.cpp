@@ -4,8 +4,12 @@
 //   scripts/localdb.sh init-demo      (once: the bench starts from the demo database)
 //   eval "$(scripts/localdb.sh env)"; build/release/bench/korva_latency_bench
 //
+// KORVA_LATENCY_ROUNDS=1 runs the round without added delay only; KORVA_LATENCY_TRACE=<file>
+// appends the protocol messages of each opening of the detail window to the file.
+//
 // The actions: the register opened for a period of about 1 500 orders; the detail window of an
-// order with items and a lot; an item saved through the item editor; a lot released for
+// order with items and a lot (and of the order of the 1 000-carcass lot, to see that its round
+// trips do not grow with the rows); an item saved through the item editor; a lot released for
 // invoicing; the weighing slip of a 1 000-carcass lot in layouts A and C; the price lines and
 // totals of that lot (1 000 weighings); a 20 000-row listing to PDF.
 //
@@ -190,7 +194,8 @@ private:
 // ---- the detail window: every member path the bench uses is in this section -------------
 
 // Opens the detail window of a listed order through "&Altera" of the register, measures until
-// it is shown, runs `acao` while it is open and leaves it without saving.
+// it is shown, runs `acao` while it is open and leaves it without saving. The window and its
+// member paths are reached only in this section.
 Measure abreDetalhe(const korva_bench::TcpRelay &relay, TF_OrdemCompra &registro, int ordem,
                     const std::function<void(TF_OrdemCompraDetalhe &)> &acao)
 {
@@ -199,9 +204,21 @@ Measure abreDetalhe(const korva_bench::TcpRelay &relay, TF_OrdemCompra &registro
         return {};
     }
     Measure aberta;
+    // KORVA_LATENCY_TRACE=<file>: the protocol messages of the opening, to see what it asks.
+    FILE *trace = nullptr;
+    if (const char *path = std::getenv("KORVA_LATENCY_TRACE")) {
+        trace = std::fopen(path, "a");
+        PQtrace(DataModule_Library->Database1->handle(), trace);
+        PQsetTraceFlags(DataModule_Library->Database1->handle(), PQTRACE_SUPPRESS_TIMESTAMPS);
+    }
     Meter meter(relay);
     modalHandlers()[QStringLiteral("F_OrdemCompraDetalhe")] = [&](korva::Form &f) {
         aberta = meter.done();
+        if (trace) {
+            PQuntrace(DataModule_Library->Database1->handle());
+            std::fclose(trace);
+            trace = nullptr;
+        }
         auto &w = static_cast<TF_OrdemCompraDetalhe &>(f);
         if (acao)
             acao(w);
@@ -431,7 +448,11 @@ int main(int argc, char **argv)
         F_OrdemCompra->resize(1280, 800);
         F_OrdemCompra->show();
         const int delays[2] = {0, 30};
-        for (int rodada = 0; rodada < 2; ++rodada) {
+        // KORVA_LATENCY_ROUNDS=1: the round without added delay only.
+        const int rodadas = std::getenv("KORVA_LATENCY_ROUNDS")
+            ? std::clamp(std::atoi(std::getenv("KORVA_LATENCY_ROUNDS")), 1, 2)
+            : 2;
+        for (int rodada = 0; rodada < rodadas; ++rodada) {
             relay.setDelayMs(delays[rodada]);
             anota("open the register for a period", rodada, localiza(relay, *F_OrdemCompra));
             if (rodada == 0)
@@ -446,6 +467,10 @@ int main(int argc, char **argv)
             anota("open the detail window (items, a lot)", rodada, detalhe);
             anota("save an item", rodada, item);
             anota("release a lot for invoicing", rodada, liberacao);
+            // The same window over the order whose lot has 1 000 weighings: its round trips
+            // must not grow with the rows.
+            anota("open the detail window (1 000-carcass lot)", rodada,
+                  abreDetalhe(relay, *F_OrdemCompra, OrdemGrande, {}));
             for (const char *layout : {"LAYOUT_A", "LAYOUT_C"}) {
                 run(admin, std::string("UPDATE korva.config_korva SET layout_pesagem_carcaca = '")
                                + layout + "'");

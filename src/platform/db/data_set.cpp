@@ -205,8 +205,8 @@ Field *DataSet::addField(const QString &name, DataType type, FieldKind kind)
 
 QVariant DataSet::baseValue(const Row &row, int dataIndex) const
 {
-    if (row.base)
-        return (*row.base)[size_t(dataIndex)];
+    if (row.r().base)
+        return (*row.r().base)[size_t(dataIndex)];
     if (row.resultRow < 0 || !result_)
         return {};
     PGresult *res = result_->get();
@@ -220,8 +220,8 @@ QVariant DataSet::baseValue(const Row &row, int dataIndex) const
 
 QVariant DataSet::rowValue(const Row &row, int dataIndex) const
 {
-    if (row.values)
-        return (*row.values)[size_t(dataIndex)];
+    if (row.r().values)
+        return (*row.r().values)[size_t(dataIndex)];
     return baseValue(row, dataIndex);
 }
 
@@ -251,7 +251,7 @@ bool DataSet::resultCell(const Field *field, convert::ServerCell &cell) const
         at = cur_;
     }
     const Row &row = rows_[size_t(at)];
-    if (row.values || row.base || row.resultRow < 0 || !result_)
+    if (row.r().values || row.r().base || row.resultRow < 0 || !result_)
         return false;
     PGresult *res = result_->get();
     const int column = field->slot_;
@@ -635,24 +635,26 @@ void DataSet::post()
     fire(beforePost);
     Row &row = rows_[size_t(cur_)];
     if (state_ == DataSetState::Insert) {
-        row.values = std::make_unique<std::vector<QVariant>>(editBuffer_);
-        row.status = UpdateStatus::Inserted;
-        row.applied = false;
-        row.seq = ++nextSeq_;
+        RowChange &c = row.w();
+        c.values = std::make_unique<std::vector<QVariant>>(editBuffer_);
+        c.status = UpdateStatus::Inserted;
+        c.applied = false;
+        c.seq = ++nextSeq_;
         journal_.push_back({true, row.id});
     } else if (modified_) {
-        if (row.applied) {
+        RowChange &c = row.w();
+        if (c.applied) {
             // Written already in this transaction: what is in the database is the new base.
-            if (row.values)
-                row.base = std::move(row.values);
-            row.status = UpdateStatus::Modified;
-            row.applied = false;
-            row.seq = ++nextSeq_;
-        } else if (row.status == UpdateStatus::Unmodified) {
-            row.status = UpdateStatus::Modified;
-            row.seq = ++nextSeq_;
+            if (c.values)
+                c.base = std::move(c.values);
+            c.status = UpdateStatus::Modified;
+            c.applied = false;
+            c.seq = ++nextSeq_;
+        } else if (c.status == UpdateStatus::Unmodified) {
+            c.status = UpdateStatus::Modified;
+            c.seq = ++nextSeq_;
         }
-        row.values = std::make_unique<std::vector<QVariant>>(editBuffer_);
+        c.values = std::make_unique<std::vector<QVariant>>(editBuffer_);
     }
     backToBrowse();
     fire(afterPost);
@@ -723,25 +725,26 @@ void DataSet::setStoredValue(const QString &fieldName, const QVariant &value)
     if (state_ == DataSetState::Insert)
         return; // nothing was read for a row being inserted
     Row &row = rows_[size_t(cur_)];
+    RowChange &c = row.w();
     const size_t n = dataFields_.size();
-    if (!row.values) {
+    if (!c.values) {
         // The current values stay what they were, whatever the new base says.
-        row.values = std::make_unique<std::vector<QVariant>>(n);
+        c.values = std::make_unique<std::vector<QVariant>>(n);
         for (size_t i = 0; i < n; ++i)
-            (*row.values)[i] = baseValue(row, int(i));
+            (*c.values)[i] = baseValue(row, int(i));
     }
-    if (!row.base) {
+    if (!c.base) {
         auto base = std::make_unique<std::vector<QVariant>>(n);
         for (size_t i = 0; i < n; ++i)
             (*base)[i] = baseValue(row, int(i));
-        row.base = std::move(base);
+        c.base = std::move(base);
     }
     const QVariant lido = convert::toType(value, field->type_);
-    (*row.base)[size_t(field->slot_)] = lido;
+    (*c.base)[size_t(field->slot_)] = lido;
     // A change written already in this transaction becomes the base at its next post: that
     // write is now what the routine overwrote.
-    if (row.applied)
-        (*row.values)[size_t(field->slot_)] = lido;
+    if (c.applied)
+        (*c.values)[size_t(field->slot_)] = lido;
 }
 
 QVariant DataSet::storedValue(const QString &fieldName) const
@@ -751,7 +754,7 @@ QVariant DataSet::storedValue(const QString &fieldName) const
     if (field->kind_ == FieldKind::Calculated || cur_ < 0 || state_ == DataSetState::Insert)
         return {};
     const Row &row = rows_[size_t(cur_)];
-    return row.applied ? rowValue(row, field->slot_) : baseValue(row, field->slot_);
+    return row.r().applied ? rowValue(row, field->slot_) : baseValue(row, field->slot_);
 }
 
 // ---- cached updates ------------------------------------------------------------------------
@@ -769,7 +772,7 @@ UpdateStatus DataSet::updateStatus() const
 {
     if (cur_ < 0)
         return UpdateStatus::Unmodified;
-    return rows_[size_t(cur_)].status;
+    return rows_[size_t(cur_)].r().status;
 }
 
 bool DataSet::updatesPending() const
@@ -777,7 +780,7 @@ bool DataSet::updatesPending() const
     if (!deleted_.empty())
         return true;
     for (const Row &row : rows_) {
-        if (row.status != UpdateStatus::Unmodified)
+        if (row.r().status != UpdateStatus::Unmodified)
             return true;
     }
     return false;
@@ -787,16 +790,17 @@ std::vector<DataSet::PendingChange> DataSet::pendingChanges()
 {
     std::vector<PendingChange> changes;
     for (Row &row : rows_) {
-        if (row.status == UpdateStatus::Unmodified || row.applied)
+        const RowChange &c = row.r();
+        if (c.status == UpdateStatus::Unmodified || c.applied)
             continue;
         changes.push_back(
-            {row.seq,
-             row.status == UpdateStatus::Inserted ? UpdateKind::Insert : UpdateKind::Modify, &row,
-             nullptr});
+            {c.seq, c.status == UpdateStatus::Inserted ? UpdateKind::Insert : UpdateKind::Modify,
+             &row, nullptr});
     }
     for (DeletedRow &gone : deleted_) {
         // A row inserted and deleted before it reached the database leaves nothing to write.
-        if (gone.applied || (gone.row.status == UpdateStatus::Inserted && !gone.row.applied))
+        if (gone.applied
+            || (gone.row.r().status == UpdateStatus::Inserted && !gone.row.r().applied))
             continue;
         changes.push_back({gone.seq, UpdateKind::Delete, nullptr, &gone});
     }
@@ -808,14 +812,14 @@ std::vector<DataSet::PendingChange> DataSet::pendingChanges()
 DataSet::ValueLookup DataSet::lookupFor(const PendingChange &change) const
 {
     const Row &row = change.row ? *change.row : change.deleted->row;
-    const bool deletingInsert = change.deleted && row.status == UpdateStatus::Inserted;
+    const bool deletingInsert = change.deleted && row.r().status == UpdateStatus::Inserted;
     return [this, &row, deletingInsert](const QString &name, bool old,
                                         DataType *type) -> QVariant {
         for (Field *field : dataFields_) {
             if (field->name_.compare(name, Qt::CaseInsensitive) == 0) {
                 *type = field->type_;
                 if (old && !deletingInsert)
-                    return row.status == UpdateStatus::Inserted && !row.base
+                    return row.r().status == UpdateStatus::Inserted && !row.r().base
                         ? QVariant()
                         : baseValue(row, field->slot_);
                 return rowValue(row, field->slot_);
@@ -835,13 +839,14 @@ DataSet::ValueStore DataSet::storeFor(const PendingChange &change)
         for (Field *field : dataFields_) {
             if (field->name_.compare(name, Qt::CaseInsensitive) != 0)
                 continue;
-            if (!target->values) {
+            RowChange &c = target->w();
+            if (!c.values) {
                 const size_t n = dataFields_.size();
-                target->values = std::make_unique<std::vector<QVariant>>(n);
+                c.values = std::make_unique<std::vector<QVariant>>(n);
                 for (size_t i = 0; i < n; ++i)
-                    (*target->values)[i] = baseValue(*target, int(i));
+                    (*c.values)[i] = baseValue(*target, int(i));
             }
-            (*target->values)[size_t(field->slot_)] = convert::toType(value, field->type_);
+            (*c.values)[size_t(field->slot_)] = convert::toType(value, field->type_);
             return;
         }
     };
@@ -864,7 +869,7 @@ void DataSet::writePending(const std::vector<PendingChange> &changes)
     auto markWritten = [&](size_t count, quint64 xid) {
         const quint64 epoch = db ? db->savepointEpoch() : 0;
         for (size_t i = 0; i < count; ++i) {
-            Applied &mark = changes[i].row ? static_cast<Applied &>(*changes[i].row)
+            Applied &mark = changes[i].row ? static_cast<Applied &>(changes[i].row->w())
                                            : static_cast<Applied &>(*changes[i].deleted);
             mark.applied = true;
             // Without an id the transaction has written nothing: nothing to undo or redo.
@@ -962,13 +967,14 @@ void DataSet::commitUpdates()
     settleBeforeApply();
     writePending(pendingChanges());
     for (Row &row : rows_) {
-        if (row.status == UpdateStatus::Unmodified)
+        if (row.r().status == UpdateStatus::Unmodified)
             continue;
-        if (row.values)
-            row.base = std::move(row.values);
-        row.status = UpdateStatus::Unmodified;
-        row.applied = false;
-        row.appliedInTransaction = false;
+        RowChange &c = row.w();
+        if (c.values)
+            c.base = std::move(c.values);
+        c.status = UpdateStatus::Unmodified;
+        c.applied = false;
+        c.appliedInTransaction = false;
     }
     deleted_.clear();
     journal_.clear();
@@ -996,11 +1002,14 @@ void DataSet::cancelUpdates()
         }
     }
     for (Row &row : rows_) {
-        if (row.status == UpdateStatus::Modified || row.status == UpdateStatus::Inserted)
-            row.values.reset();
-        row.status = UpdateStatus::Unmodified;
-        row.applied = false;
-        row.appliedInTransaction = false;
+        if (!row.change)
+            continue; // untouched
+        RowChange &c = *row.change;
+        if (c.status == UpdateStatus::Modified || c.status == UpdateStatus::Inserted)
+            c.values.reset();
+        c.status = UpdateStatus::Unmodified;
+        c.applied = false;
+        c.appliedInTransaction = false;
     }
     deleted_.clear();
     journal_.clear();
@@ -1016,11 +1025,15 @@ void DataSet::cancelUpdates()
 template <typename F>
 void DataSet::forEachMark(F f)
 {
-    for (Row &row : rows_)
-        f(static_cast<Applied &>(row));
+    // A row without a change record was never written: nothing of it to settle.
+    for (Row &row : rows_) {
+        if (row.change)
+            f(static_cast<Applied &>(*row.change));
+    }
     for (DeletedRow &gone : deleted_) {
         f(static_cast<Applied &>(gone));
-        f(static_cast<Applied &>(gone.row));
+        if (gone.row.change)
+            f(static_cast<Applied &>(*gone.row.change));
     }
 }
 

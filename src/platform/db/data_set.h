@@ -178,13 +178,33 @@ private:
         quint64 xid = 0;
         quint64 epoch = 0;
     };
-    struct Row : Applied {
-        int resultRow = -1;
-        quint32 id = 0;
+    // What an edited row keeps besides its place: how it stands against the database and its
+    // values when they are no longer the result's.
+    struct RowChange : Applied {
         UpdateStatus status = UpdateStatus::Unmodified;
         quint64 seq = 0;
         std::unique_ptr<std::vector<QVariant>> values; // current, when not the base
         std::unique_ptr<std::vector<QVariant>> base;   // original, when not the result row
+    };
+    // 16 bytes a row: a result of 100 000 rows is opened without filling 100 000 change
+    // records; a row gets one when it is first edited.
+    struct Row {
+        int resultRow = -1;
+        quint32 id = 0;
+        std::unique_ptr<RowChange> change;
+        // For writing: the change record, made when missing.
+        RowChange &w()
+        {
+            if (!change)
+                change = std::make_unique<RowChange>();
+            return *change;
+        }
+        // For reading: the change record, or an untouched one.
+        const RowChange &r() const
+        {
+            static const RowChange untouched;
+            return change ? *change : untouched;
+        }
     };
     struct DeletedRow : Applied {
         Row row;

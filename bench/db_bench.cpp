@@ -1,7 +1,9 @@
 // Opening and reading a 100 000-row, 10-column result through the data-set layer, against a
 // bare libpq loop doing the same work on the same connection in the same run; and saving 1 000
 // rows in one transaction through a data set's update object (apply and commit) against the
-// same INSERT statements on bare libpq, over the unix socket and over TCP on 127.0.0.1.
+// same INSERT statements on bare libpq, over the unix socket and over TCP on 127.0.0.1 (through
+// the relay of tcp_relay.h, without added delay). Both sides run with the same time-zone
+// settings: the layer's (TZ names the system's zone file once a database attached).
 //
 //   eval "$(scripts/localdb.sh env)"; build/release/bench/korva_db_bench
 //   build/release/bench/korva_db_bench --benchmark_filter=Save    (the saves only)
@@ -16,19 +18,14 @@
 #include "platform/db/update_sql.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QString>
 #include <QVariant>
 
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
+#include "tcp_relay.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -36,7 +33,6 @@
 #include <iostream>
 #include <malloc.h>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -79,6 +75,12 @@ PGconn *connection()
         }
         PQclear(r);
         PQclear(PQexec(c, "analyze bench_rows"));
+        // The layer pins the process's time zone when a database attaches (TZ names the
+        // system's zone file, read once); attaching here first gives the bare loops the same
+        // settings whatever case runs first.
+        korva::Database pin;
+        pin.attach(c);
+        pin.detach();
         return c;
     }();
     return conn;
@@ -219,6 +221,36 @@ void LayerOpenAndRead(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * Rows);
 }
 
+// Both of the above in turns, bare then layer in every iteration, so that a loaded machine's
+// drift weighs on both alike: the counters give each side's mean and the ratio.
+void OpenAndReadInTurns(benchmark::State &state)
+{
+    PGconn *conn = connection();
+    korva::Database db(QStringLiteral("bench"));
+    db.attach(conn);
+    korva::Query q(&db);
+    q.sql().add(QString::fromLatin1(Select));
+    double bareNs = 0;
+    double layerNs = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        PGresult *res = PQexecParams(conn, Select, 0, nullptr, nullptr, nullptr, nullptr, 0);
+        benchmark::DoNotOptimize(readAllBare(res));
+        PQclear(res);
+        bareNs += double(timer.nsecsElapsed());
+        timer.restart();
+        q.open();
+        benchmark::DoNotOptimize(readAllLayer(q));
+        q.close();
+        layerNs += double(timer.nsecsElapsed());
+    }
+    const double n = double(state.iterations());
+    state.counters["bare_ms"] = bareNs / n / 1e6;
+    state.counters["layer_ms"] = layerNs / n / 1e6;
+    state.counters["ratio"] = layerNs / bareNs;
+}
+
 // ---- saving 1 000 rows in one transaction -------------------------------------------------
 
 constexpr int SaveRows = 1000;
@@ -238,78 +270,6 @@ std::string env(const char *name, const char *fallback)
     std::exit(1);
 }
 
-// Copies bytes both ways between a TCP client and the server's unix socket until either closes.
-void relay(int client, int server)
-{
-    pollfd fds[2] = {{client, POLLIN, 0}, {server, POLLIN, 0}};
-    char buffer[65536];
-    for (;;) {
-        if (poll(fds, 2, -1) < 0)
-            break;
-        bool closed = false;
-        for (int i = 0; i < 2; ++i) {
-            if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR)))
-                continue;
-            const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
-            if (n <= 0) {
-                closed = true;
-                break;
-            }
-            for (ssize_t done = 0; done < n;) {
-                const ssize_t w = write(fds[1 - i].fd, buffer + done, size_t(n - done));
-                if (w <= 0) {
-                    closed = true;
-                    break;
-                }
-                done += w;
-            }
-        }
-        if (closed)
-            break;
-    }
-    close(client);
-    close(server);
-}
-
-// A port on 127.0.0.1 relayed to the cluster's unix socket; returns the port.
-int startTcpRelay()
-{
-    const std::string socketPath
-        = env("KORVA_PGHOST", "/tmp") + "/.s.PGSQL." + env("KORVA_PGPORT", "5432");
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    socklen_t length = sizeof address;
-    if (listener < 0 || bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
-        || listen(listener, 8) != 0
-        || getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
-        die(std::string("cannot listen on 127.0.0.1: ") + std::strerror(errno));
-    std::thread([listener, socketPath] {
-        for (;;) {
-            const int client = accept(listener, nullptr, nullptr);
-            if (client < 0)
-                continue;
-            const int one = 1;
-            setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-            const int server = socket(AF_UNIX, SOCK_STREAM, 0);
-            sockaddr_un target {};
-            target.sun_family = AF_UNIX;
-            std::strncpy(target.sun_path, socketPath.c_str(), sizeof target.sun_path - 1);
-            if (server < 0
-                || connect(server, reinterpret_cast<sockaddr *>(&target), sizeof target) != 0) {
-                close(client);
-                if (server >= 0)
-                    close(server);
-                continue;
-            }
-            std::thread(relay, client, server).detach();
-        }
-    }).detach();
-    return ntohs(address.sin_port);
-}
-
 PGconn *saveConnection(Transport transport)
 {
     static PGconn *connections[2] = {nullptr, nullptr};
@@ -319,8 +279,9 @@ PGconn *saveConnection(Transport transport)
     std::string conninfo;
     const std::string user = " user=" + env("KORVA_PGSUPERUSER", "postgres") + " dbname=postgres";
     if (transport == Transport::Tcp) {
-        static const int port = startTcpRelay();
-        conninfo = "host=127.0.0.1 port=" + std::to_string(port) + user;
+        static korva_bench::TcpRelay relay(env("KORVA_PGHOST", "/tmp") + "/.s.PGSQL."
+                                           + env("KORVA_PGPORT", "5432"));
+        conninfo = relay.conninfo() + user;
     } else if (const char *given = std::getenv("KORVA_BENCH_CONNINFO")) {
         conninfo = given;
     } else {
@@ -413,6 +374,7 @@ BENCHMARK(BareOpen)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(LayerOpen)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BareOpenAndRead)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(LayerOpenAndRead)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(OpenAndReadInTurns)->Unit(benchmark::kMillisecond)->MinTime(5);
 
 } // namespace
 

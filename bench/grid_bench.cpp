@@ -1,6 +1,8 @@
 // Opening a grid on a 100 000-row, 10-column result: the data set's own open, then the data
 // grid bound to it and shown (offscreen), then a jump to the last row and a scroll. The grid
-// reads only the rows it paints, so binding it costs about the same for any row count.
+// reads only the rows it paints, so binding it costs about the same for any row count. The
+// baseline is a bare model: a Qt table model straight over the libpq result (cells read as
+// text when painted) in a plain table view of the same size, opened and scrolled the same way.
 //
 //   eval "$(scripts/localdb.sh env)"; build/release/bench/korva_grid_bench
 //
@@ -13,10 +15,14 @@
 #include "platform/ui/application.h"
 #include "platform/ui/data/db_grid.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
+#include <QHeaderView>
 #include <QScrollBar>
+#include <QTableView>
 
 #include <benchmark/benchmark.h>
+#include <libpq-fe.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -126,6 +132,102 @@ void GridScroll(benchmark::State &state)
     q.close();
 }
 
+// The baseline: the result on bare libpq behind a minimal table model.
+class BareModel : public QAbstractTableModel
+{
+public:
+    void reset(PGresult *result)
+    {
+        beginResetModel();
+        if (result_)
+            PQclear(result_);
+        result_ = result;
+        endResetModel();
+    }
+    ~BareModel() override
+    {
+        if (result_)
+            PQclear(result_);
+    }
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() || !result_ ? 0 : PQntuples(result_);
+    }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() || !result_ ? 0 : PQnfields(result_);
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !result_)
+            return {};
+        return QString::fromUtf8(PQgetvalue(result_, index.row(), index.column()),
+                                 PQgetlength(result_, index.row(), index.column()));
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (role != Qt::DisplayRole || orientation != Qt::Horizontal || !result_)
+            return {};
+        return QString::fromUtf8(PQfname(result_, section));
+    }
+
+private:
+    PGresult *result_ = nullptr;
+};
+
+struct BareView {
+    BareModel model;
+    QTableView view;
+    BareView()
+    {
+        view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        view.verticalHeader()->setDefaultSectionSize(20);
+        view.resize(1000, 600);
+        view.setModel(&model);
+        view.show();
+    }
+    void open()
+    {
+        model.reset(PQexecParams(database().handle(), Select, 0, nullptr, nullptr, nullptr,
+                                 nullptr, 0));
+    }
+};
+
+void BareModelOpen(benchmark::State &state)
+{
+    BareView bare;
+    for (auto _ : state) {
+        bare.open();
+        QApplication::processEvents();
+        state.PauseTiming();
+        if (bare.model.rowCount() != Rows)
+            state.SkipWithError("the bare model does not hold every row");
+        bare.model.reset(nullptr);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * Rows);
+}
+
+void BareModelScroll(benchmark::State &state)
+{
+    BareView bare;
+    bare.open();
+    QApplication::processEvents();
+    QScrollBar *bar = bare.view.verticalScrollBar();
+    // The current row to the last and back to the first, as the grid case moves the data set.
+    for (auto _ : state) {
+        bare.view.setCurrentIndex(bare.model.index(bare.model.rowCount() - 1, 0));
+        QApplication::processEvents();
+        bar->setValue(bar->maximum() / 2);
+        QApplication::processEvents();
+        bare.view.setCurrentIndex(bare.model.index(0, 0));
+        QApplication::processEvents();
+    }
+}
+
+BENCHMARK(BareModelOpen)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BareModelScroll)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(DataSetOpen)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(GridOpen)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(GridScroll)->Unit(benchmark::kMillisecond)->MinTime(1);

@@ -88,7 +88,8 @@ korva_bench::Session &session()
     return s;
 }
 
-// The register's statement as Localiza sets it, for line 1 and the 29 days around today.
+// The register's statement as Localiza sets it, for line 1 and the 29 days around today, every
+// cell read as a typed value.
 void BareStatement(benchmark::State &state)
 {
     PGconn *conn = session().conn;
@@ -120,12 +121,8 @@ void BareStatement(benchmark::State &state)
             break;
         }
         linhas = PQntuples(r);
-        // Every cell read, as a window would.
-        std::size_t bytes = 0;
-        for (int row = 0; row < linhas; ++row)
-            for (int col = 0; col < PQnfields(r); ++col)
-                bytes += std::strlen(PQgetvalue(r, row, col));
-        benchmark::DoNotOptimize(bytes);
+        // Every cell read as the typed value a window gets from the data-set layer.
+        benchmark::DoNotOptimize(korva_bench::readTyped(r));
         PQclear(r);
     }
     state.counters["orders"] = linhas;

@@ -205,8 +205,8 @@ Field *DataSet::addField(const QString &name, DataType type, FieldKind kind)
 
 QVariant DataSet::baseValue(const Row &row, int dataIndex) const
 {
-    if (row.base)
-        return (*row.base)[size_t(dataIndex)];
+    if (row.r().base)
+        return (*row.r().base)[size_t(dataIndex)];
     if (row.resultRow < 0 || !result_)
         return {};
     PGresult *res = result_->get();
@@ -220,8 +220,8 @@ QVariant DataSet::baseValue(const Row &row, int dataIndex) const
 
 QVariant DataSet::rowValue(const Row &row, int dataIndex) const
 {
-    if (row.values)
-        return (*row.values)[size_t(dataIndex)];
+    if (row.r().values)
+        return (*row.r().values)[size_t(dataIndex)];
     return baseValue(row, dataIndex);
 }
 
@@ -238,6 +238,30 @@ QVariant DataSet::fieldValue(const Field *field) const
     if (cur_ < 0)
         return {};
     return rowValue(rows_[size_t(cur_)], field->slot_);
+}
+
+bool DataSet::resultCell(const Field *field, convert::ServerCell &cell) const
+{
+    if (field->index_ < 0 || field->dataSet_ != this || field->kind_ != FieldKind::Data)
+        return false;
+    int at = readRow_;
+    if (at < 0) {
+        if (state_ == DataSetState::Edit || state_ == DataSetState::Insert || cur_ < 0)
+            return false;
+        at = cur_;
+    }
+    const Row &row = rows_[size_t(at)];
+    if (row.r().values || row.r().base || row.resultRow < 0 || !result_)
+        return false;
+    PGresult *res = result_->get();
+    const int column = field->slot_;
+    cell.null = PQgetisnull(res, row.resultRow, column);
+    cell.text = PQgetvalue(res, row.resultRow, column);
+    cell.length = PQgetlength(res, row.resultRow, column);
+    cell.oid = columnOids_[size_t(column)];
+    cell.dayFirst = result_->dayFirst();
+    cell.utf8 = result_->utf8();
+    return true;
 }
 
 QVariant DataSet::fieldOldValue(const Field *field) const
@@ -611,24 +635,26 @@ void DataSet::post()
     fire(beforePost);
     Row &row = rows_[size_t(cur_)];
     if (state_ == DataSetState::Insert) {
-        row.values = std::make_unique<std::vector<QVariant>>(editBuffer_);
-        row.status = UpdateStatus::Inserted;
-        row.applied = false;
-        row.seq = ++nextSeq_;
+        RowChange &c = row.w();
+        c.values = std::make_unique<std::vector<QVariant>>(editBuffer_);
+        c.status = UpdateStatus::Inserted;
+        c.applied = false;
+        c.seq = ++nextSeq_;
         journal_.push_back({true, row.id});
     } else if (modified_) {
-        if (row.applied) {
+        RowChange &c = row.w();
+        if (c.applied) {
             // Written already in this transaction: what is in the database is the new base.
-            if (row.values)
-                row.base = std::move(row.values);
-            row.status = UpdateStatus::Modified;
-            row.applied = false;
-            row.seq = ++nextSeq_;
-        } else if (row.status == UpdateStatus::Unmodified) {
-            row.status = UpdateStatus::Modified;
-            row.seq = ++nextSeq_;
+            if (c.values)
+                c.base = std::move(c.values);
+            c.status = UpdateStatus::Modified;
+            c.applied = false;
+            c.seq = ++nextSeq_;
+        } else if (c.status == UpdateStatus::Unmodified) {
+            c.status = UpdateStatus::Modified;
+            c.seq = ++nextSeq_;
         }
-        row.values = std::make_unique<std::vector<QVariant>>(editBuffer_);
+        c.values = std::make_unique<std::vector<QVariant>>(editBuffer_);
     }
     backToBrowse();
     fire(afterPost);
@@ -699,25 +725,26 @@ void DataSet::setStoredValue(const QString &fieldName, const QVariant &value)
     if (state_ == DataSetState::Insert)
         return; // nothing was read for a row being inserted
     Row &row = rows_[size_t(cur_)];
+    RowChange &c = row.w();
     const size_t n = dataFields_.size();
-    if (!row.values) {
+    if (!c.values) {
         // The current values stay what they were, whatever the new base says.
-        row.values = std::make_unique<std::vector<QVariant>>(n);
+        c.values = std::make_unique<std::vector<QVariant>>(n);
         for (size_t i = 0; i < n; ++i)
-            (*row.values)[i] = baseValue(row, int(i));
+            (*c.values)[i] = baseValue(row, int(i));
     }
-    if (!row.base) {
+    if (!c.base) {
         auto base = std::make_unique<std::vector<QVariant>>(n);
         for (size_t i = 0; i < n; ++i)
             (*base)[i] = baseValue(row, int(i));
-        row.base = std::move(base);
+        c.base = std::move(base);
     }
     const QVariant lido = convert::toType(value, field->type_);
-    (*row.base)[size_t(field->slot_)] = lido;
+    (*c.base)[size_t(field->slot_)] = lido;
     // A change written already in this transaction becomes the base at its next post: that
     // write is now what the routine overwrote.
-    if (row.applied)
-        (*row.values)[size_t(field->slot_)] = lido;
+    if (c.applied)
+        (*c.values)[size_t(field->slot_)] = lido;
 }
 
 QVariant DataSet::storedValue(const QString &fieldName) const
@@ -727,7 +754,7 @@ QVariant DataSet::storedValue(const QString &fieldName) const
     if (field->kind_ == FieldKind::Calculated || cur_ < 0 || state_ == DataSetState::Insert)
         return {};
     const Row &row = rows_[size_t(cur_)];
-    return row.applied ? rowValue(row, field->slot_) : baseValue(row, field->slot_);
+    return row.r().applied ? rowValue(row, field->slot_) : baseValue(row, field->slot_);
 }
 
 // ---- cached updates ------------------------------------------------------------------------
@@ -745,7 +772,7 @@ UpdateStatus DataSet::updateStatus() const
 {
     if (cur_ < 0)
         return UpdateStatus::Unmodified;
-    return rows_[size_t(cur_)].status;
+    return rows_[size_t(cur_)].r().status;
 }
 
 bool DataSet::updatesPending() const
@@ -753,7 +780,7 @@ bool DataSet::updatesPending() const
     if (!deleted_.empty())
         return true;
     for (const Row &row : rows_) {
-        if (row.status != UpdateStatus::Unmodified)
+        if (row.r().status != UpdateStatus::Unmodified)
             return true;
     }
     return false;
@@ -763,16 +790,17 @@ std::vector<DataSet::PendingChange> DataSet::pendingChanges()
 {
     std::vector<PendingChange> changes;
     for (Row &row : rows_) {
-        if (row.status == UpdateStatus::Unmodified || row.applied)
+        const RowChange &c = row.r();
+        if (c.status == UpdateStatus::Unmodified || c.applied)
             continue;
         changes.push_back(
-            {row.seq,
-             row.status == UpdateStatus::Inserted ? UpdateKind::Insert : UpdateKind::Modify, &row,
-             nullptr});
+            {c.seq, c.status == UpdateStatus::Inserted ? UpdateKind::Insert : UpdateKind::Modify,
+             &row, nullptr});
     }
     for (DeletedRow &gone : deleted_) {
         // A row inserted and deleted before it reached the database leaves nothing to write.
-        if (gone.applied || (gone.row.status == UpdateStatus::Inserted && !gone.row.applied))
+        if (gone.applied
+            || (gone.row.r().status == UpdateStatus::Inserted && !gone.row.r().applied))
             continue;
         changes.push_back({gone.seq, UpdateKind::Delete, nullptr, &gone});
     }
@@ -781,18 +809,67 @@ std::vector<DataSet::PendingChange> DataSet::pendingChanges()
     return changes;
 }
 
+DataSet::ValueLookup DataSet::lookupFor(const PendingChange &change) const
+{
+    const Row &row = change.row ? *change.row : change.deleted->row;
+    const bool deletingInsert = change.deleted && row.r().status == UpdateStatus::Inserted;
+    return [this, &row, deletingInsert](const QString &name, bool old,
+                                        DataType *type) -> QVariant {
+        for (Field *field : dataFields_) {
+            if (field->name_.compare(name, Qt::CaseInsensitive) == 0) {
+                *type = field->type_;
+                if (old && !deletingInsert)
+                    return row.r().status == UpdateStatus::Inserted && !row.r().base
+                        ? QVariant()
+                        : baseValue(row, field->slot_);
+                return rowValue(row, field->slot_);
+            }
+        }
+        *type = DataType::Unknown;
+        return {};
+    };
+}
+
+DataSet::ValueStore DataSet::storeFor(const PendingChange &change)
+{
+    Row *target = change.row;
+    return [this, target](const QString &name, const QVariant &value) {
+        if (!target)
+            return; // a deleted row keeps nothing
+        for (Field *field : dataFields_) {
+            if (field->name_.compare(name, Qt::CaseInsensitive) != 0)
+                continue;
+            RowChange &c = target->w();
+            if (!c.values) {
+                const size_t n = dataFields_.size();
+                c.values = std::make_unique<std::vector<QVariant>>(n);
+                for (size_t i = 0; i < n; ++i)
+                    (*c.values)[i] = baseValue(*target, int(i));
+            }
+            (*c.values)[size_t(field->slot_)] = convert::toType(value, field->type_);
+            return;
+        }
+    };
+}
+
+int DataSet::rowNumber(const PendingChange &change) const
+{
+    if (change.deleted)
+        return change.deleted->index + 1;
+    return int(change.row - rows_.data()) + 1;
+}
+
 void DataSet::writePending(const std::vector<PendingChange> &changes)
 {
     Database *db = connection();
     const bool inTransaction = db && db->inTransaction();
     size_t written = 0;
     // Inside a transaction a change is applied for good only when its transaction commits: it
-    // keeps the transaction's id, asked for once per apply, and settles when that ends.
-    auto markWritten = [&](size_t count) {
-        const quint64 xid = inTransaction && count > 0 ? db->currentTransactionId() : 0;
+    // keeps the transaction's id and settles when that ends.
+    auto markWritten = [&](size_t count, quint64 xid) {
         const quint64 epoch = db ? db->savepointEpoch() : 0;
         for (size_t i = 0; i < count; ++i) {
-            Applied &mark = changes[i].row ? static_cast<Applied &>(*changes[i].row)
+            Applied &mark = changes[i].row ? static_cast<Applied &>(changes[i].row->w())
                                            : static_cast<Applied &>(*changes[i].deleted);
             mark.applied = true;
             // Without an id the transaction has written nothing: nothing to undo or redo.
@@ -801,62 +878,81 @@ void DataSet::writePending(const std::vector<PendingChange> &changes)
             mark.epoch = epoch;
         }
     };
+    if (inTransaction) {
+        markWritten(changes.size(), writeInOnePipeline(*db, changes));
+        return;
+    }
+    // Outside a transaction each statement commits at once, one after the other.
     try {
         for (const PendingChange &change : changes) {
-            const Row &row = change.row ? *change.row : change.deleted->row;
-            const bool deletingInsert = change.deleted && row.status == UpdateStatus::Inserted;
-            ValueLookup lookup = [this, &row, deletingInsert](const QString &name, bool old,
-                                                              DataType *type) -> QVariant {
-                for (Field *field : dataFields_) {
-                    if (field->name_.compare(name, Qt::CaseInsensitive) == 0) {
-                        *type = field->type_;
-                        if (old && !deletingInsert)
-                            return row.status == UpdateStatus::Inserted && !row.base
-                                ? QVariant()
-                                : baseValue(row, field->slot_);
-                        return rowValue(row, field->slot_);
-                    }
-                }
-                *type = DataType::Unknown;
-                return {};
-            };
-            Row *target = change.row;
-            ValueStore store = [this, target](const QString &name, const QVariant &value) {
-                if (!target)
-                    return; // a deleted row keeps nothing
-                for (Field *field : dataFields_) {
-                    if (field->name_.compare(name, Qt::CaseInsensitive) != 0)
-                        continue;
-                    if (!target->values) {
-                        const size_t n = dataFields_.size();
-                        target->values = std::make_unique<std::vector<QVariant>>(n);
-                        for (size_t i = 0; i < n; ++i)
-                            (*target->values)[i] = baseValue(*target, int(i));
-                    }
-                    (*target->values)[size_t(field->slot_)] = convert::toType(value, field->type_);
-                    return;
-                }
-            };
-            writeChange(change.kind, lookup, store);
+            writeChange(change.kind, lookupFor(change), storeFor(change));
             ++written;
         }
     } catch (...) {
-        // What was written before the failure stays in the transaction (or is committed, outside
-        // one): marked, it is not written twice if the caller commits, and is written again if
-        // the caller rolls back.
+        // What was written before the failure is committed: marked, it is not written twice.
         try {
-            markWritten(written);
+            markWritten(written, 0);
         } catch (...) {
         }
         throw;
     }
-    markWritten(changes.size());
+    markWritten(changes.size(), 0);
+}
+
+quint64 DataSet::writeInOnePipeline(Database &db, const std::vector<PendingChange> &changes)
+{
+    std::vector<ValueLookup> lookups;
+    std::vector<PreparedCall> calls(changes.size());
+    std::vector<size_t> sent; // the changes whose statement goes to the server
+    lookups.reserve(changes.size());
+    for (size_t i = 0; i < changes.size(); ++i) {
+        lookups.push_back(lookupFor(changes[i]));
+        try {
+            if (prepareChange(changes[i].kind, lookups[i], calls[i]))
+                sent.push_back(i);
+        } catch (DatabaseError &error) {
+            error.setRow(rowNumber(changes[i]));
+            throw;
+        }
+    }
+    if (sent.empty())
+        return 0; // statements that run as nothing: nothing reached the server
+    std::vector<const PreparedCall *> toSend;
+    toSend.reserve(sent.size());
+    for (size_t i : sent)
+        toSend.push_back(&calls[i]);
+    Database::ApplyResult applied;
+    try {
+        applied = db.runApply(toSend, [&](size_t call, ResultHandle &result) {
+            checkWritten(changes[sent[call]].kind, result);
+        });
+    } catch (const Database::ApplyFailure &failure) {
+        DatabaseError error = failure.error;
+        error.setRow(rowNumber(changes[sent[failure.call]]));
+        throw error;
+    }
+    for (size_t call = 0; call < sent.size(); ++call) {
+        const PendingChange &change = changes[sent[call]];
+        takeReturned(change.kind, *applied.results[call], lookups[sent[call]], storeFor(change));
+    }
+    return applied.transactionId;
 }
 
 void DataSet::writeChange(UpdateKind, const ValueLookup &, const ValueStore &)
 {
     throw usageError(name_, QStringLiteral("No update object"));
 }
+
+bool DataSet::prepareChange(UpdateKind, const ValueLookup &, PreparedCall &)
+{
+    throw usageError(name_, QStringLiteral("No update object"));
+}
+
+void DataSet::checkWritten(UpdateKind, const ResultHandle &) { }
+
+void DataSet::takeReturned(UpdateKind, const ResultHandle &, const ValueLookup &,
+                           const ValueStore &)
+{ }
 
 void DataSet::applyUpdates()
 {
@@ -871,13 +967,14 @@ void DataSet::commitUpdates()
     settleBeforeApply();
     writePending(pendingChanges());
     for (Row &row : rows_) {
-        if (row.status == UpdateStatus::Unmodified)
+        if (row.r().status == UpdateStatus::Unmodified)
             continue;
-        if (row.values)
-            row.base = std::move(row.values);
-        row.status = UpdateStatus::Unmodified;
-        row.applied = false;
-        row.appliedInTransaction = false;
+        RowChange &c = row.w();
+        if (c.values)
+            c.base = std::move(c.values);
+        c.status = UpdateStatus::Unmodified;
+        c.applied = false;
+        c.appliedInTransaction = false;
     }
     deleted_.clear();
     journal_.clear();
@@ -905,11 +1002,14 @@ void DataSet::cancelUpdates()
         }
     }
     for (Row &row : rows_) {
-        if (row.status == UpdateStatus::Modified || row.status == UpdateStatus::Inserted)
-            row.values.reset();
-        row.status = UpdateStatus::Unmodified;
-        row.applied = false;
-        row.appliedInTransaction = false;
+        if (!row.change)
+            continue; // untouched
+        RowChange &c = *row.change;
+        if (c.status == UpdateStatus::Modified || c.status == UpdateStatus::Inserted)
+            c.values.reset();
+        c.status = UpdateStatus::Unmodified;
+        c.applied = false;
+        c.appliedInTransaction = false;
     }
     deleted_.clear();
     journal_.clear();
@@ -925,11 +1025,15 @@ void DataSet::cancelUpdates()
 template <typename F>
 void DataSet::forEachMark(F f)
 {
-    for (Row &row : rows_)
-        f(static_cast<Applied &>(row));
+    // A row without a change record was never written: nothing of it to settle.
+    for (Row &row : rows_) {
+        if (row.change)
+            f(static_cast<Applied &>(*row.change));
+    }
     for (DeletedRow &gone : deleted_) {
         f(static_cast<Applied &>(gone));
-        f(static_cast<Applied &>(gone.row));
+        if (gone.row.change)
+            f(static_cast<Applied &>(*gone.row.change));
     }
 }
 

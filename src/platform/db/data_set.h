@@ -20,6 +20,10 @@ class Database;
 class DataSource;
 enum class TransactionOutcome;
 class ResultHandle;
+struct PreparedCall;
+namespace convert {
+struct ServerCell;
+}
 
 // Rows and fields of a result, with the classic states (inactive, browse, edit, insert),
 // navigation, editing with before/after events in the classic order, and cached updates.
@@ -148,6 +152,14 @@ protected:
     // row's current value, so a row version the server changed is the one the next save checks.
     using ValueStore = std::function<void(const QString &name, const QVariant &value)>;
     virtual void writeChange(UpdateKind kind, const ValueLookup &valueOf, const ValueStore &store);
+    // The same in three steps, for an apply inside a transaction that sends every change in
+    // one pipeline: the statement of a change (false when it has none to run), then, once the
+    // server answered, the check of its result (a row another user changed raises) and what
+    // it returned taken into the row.
+    virtual bool prepareChange(UpdateKind kind, const ValueLookup &valueOf, PreparedCall &call);
+    virtual void checkWritten(UpdateKind kind, const ResultHandle &result);
+    virtual void takeReturned(UpdateKind kind, const ResultHandle &result,
+                              const ValueLookup &valueOf, const ValueStore &store);
 
     void linkDatabase(Database *database);
     void dataEvent(DataEvent event, Field *field = nullptr);
@@ -166,13 +178,33 @@ private:
         quint64 xid = 0;
         quint64 epoch = 0;
     };
-    struct Row : Applied {
-        int resultRow = -1;
-        quint32 id = 0;
+    // What an edited row keeps besides its place: how it stands against the database and its
+    // values when they are no longer the result's.
+    struct RowChange : Applied {
         UpdateStatus status = UpdateStatus::Unmodified;
         quint64 seq = 0;
         std::unique_ptr<std::vector<QVariant>> values; // current, when not the base
         std::unique_ptr<std::vector<QVariant>> base;   // original, when not the result row
+    };
+    // 16 bytes a row: a result of 100 000 rows is opened without filling 100 000 change
+    // records; a row gets one when it is first edited.
+    struct Row {
+        int resultRow = -1;
+        quint32 id = 0;
+        std::unique_ptr<RowChange> change;
+        // For writing: the change record, made when missing.
+        RowChange &w()
+        {
+            if (!change)
+                change = std::make_unique<RowChange>();
+            return *change;
+        }
+        // For reading: the change record, or an untouched one.
+        const RowChange &r() const
+        {
+            static const RowChange untouched;
+            return change ? *change : untouched;
+        }
     };
     struct DeletedRow : Applied {
         Row row;
@@ -192,6 +224,10 @@ private:
 
     // field access for Field
     QVariant fieldValue(const Field *field) const;
+    // The cell of the result a field reads now, when that is what fieldValue would convert (an
+    // unedited row, no edit buffer, a data field): typed reads parse it directly. False when
+    // the value has to come through fieldValue.
+    bool resultCell(const Field *field, convert::ServerCell &cell) const;
     QVariant fieldOldValue(const Field *field) const;
     void setFieldValue(Field *field, const QVariant &value);
     bool fieldModified(const Field *field) const;
@@ -217,6 +253,12 @@ private:
     void resetRows();
     std::vector<PendingChange> pendingChanges();
     void writePending(const std::vector<PendingChange> &changes);
+    // Inside a transaction: every change in one pipeline under one savepoint, all or nothing.
+    // Returns the transaction's id the changes were written in.
+    quint64 writeInOnePipeline(Database &db, const std::vector<PendingChange> &changes);
+    ValueLookup lookupFor(const PendingChange &change) const;
+    ValueStore storeFor(const PendingChange &change);
+    int rowNumber(const PendingChange &change) const;
     // Settling applied changes (called by the Database).
     bool hasUnsettled() const;
     void unsettledTransactions(std::vector<quint64> &xids) const;

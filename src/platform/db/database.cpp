@@ -53,8 +53,10 @@ bool succeeded(const PGresult *result)
 // repeated with the parameters' declared types.
 bool typeUndecided(const QString &sqlState)
 {
+    // 42P08: one parameter used where two types meet (`:x IS NULL OR id = :x`).
     return sqlState == QLatin1String("42P18") || sqlState == QLatin1String("42725")
-        || sqlState == QLatin1String("42883") || sqlState == QLatin1String("22P02");
+        || sqlState == QLatin1String("42883") || sqlState == QLatin1String("22P02")
+        || sqlState == QLatin1String("42P08");
 }
 
 // libpq's parameter arrays for one call.
@@ -244,6 +246,7 @@ void Database::attach(PGconn *connection)
     conn_ = connection;
     owned_ = false;
     thread_ = std::this_thread::get_id();
+    convert::pinLocalTimeZone();
 }
 
 void Database::detach()
@@ -293,6 +296,7 @@ void Database::open()
     conn_ = conn;
     owned_ = true;
     thread_ = std::this_thread::get_id();
+    convert::pinLocalTimeZone();
     if (afterConnect) {
         try {
             afterConnect(*this);
@@ -392,16 +396,25 @@ qint64 Database::execute(const QString &sql)
 std::shared_ptr<ResultHandle> Database::run(const PreparedCall &call)
 {
     checkConnected();
+    // A statement that needed its declared types before is sent with them at once; the other
+    // set of values is the retry when the server cannot settle the types of the first.
+    const bool typedFirst = needsTypes(call);
+    const std::vector<convert::BindValue> &first = typedFirst ? call.typed : call.values;
+    const std::vector<convert::BindValue> &second = typedFirst ? call.values : call.typed;
+    auto retryable = [&call](const PGresult *failed) {
+        return !call.typed.empty()
+            && typeUndecided(QString::fromUtf8(PQresultErrorField(failed, PG_DIAG_SQLSTATE)));
+    };
     PGresult *result = nullptr;
     if (PQtransactionStatus(conn_) != PQTRANS_INTRANS) {
         // Outside a transaction each statement commits at once; no savepoint to guard it.
-        result = execCall(conn_, call.text, call.values);
-        if (!succeeded(result) && !call.typed.empty()
-            && typeUndecided(QString::fromUtf8(PQresultErrorField(result, PG_DIAG_SQLSTATE)))) {
-            PGresult *retry = execCall(conn_, call.text, call.typed);
+        result = execCall(conn_, call.text, first);
+        if (!succeeded(result) && retryable(result)) {
+            PGresult *retry = execCall(conn_, call.text, second);
             if (succeeded(retry)) {
                 PQclear(result);
                 result = retry;
+                rememberTypes(call, !typedFirst);
             } else {
                 PQclear(retry); // the first error tells what the statement did wrong
             }
@@ -410,7 +423,7 @@ std::shared_ptr<ResultHandle> Database::run(const PreparedCall &call)
         // SAVEPOINT, the statement and RELEASE travel in one round trip. When the statement
         // fails the server skips the RELEASE; the savepoint then undoes the statement alone.
         std::vector<PGresult *> step = runPipeline(
-            conn_, {{"SAVEPOINT korva_statement"}, {call.text.constData(), &call.values},
+            conn_, {{"SAVEPOINT korva_statement"}, {call.text.constData(), &first},
                     {"RELEASE SAVEPOINT korva_statement"}});
         if (!succeeded(step[0])) {
             DatabaseError error = errorOf(step[0], conn_);
@@ -421,16 +434,16 @@ std::shared_ptr<ResultHandle> Database::run(const PreparedCall &call)
         bool released = succeeded(step[2]);
         auto releaseError = [&] { return errorOf(step[2], conn_); };
         std::optional<DatabaseError> unreleased;
-        if (!succeeded(result) && !call.typed.empty()
-            && typeUndecided(QString::fromUtf8(PQresultErrorField(result, PG_DIAG_SQLSTATE)))) {
+        if (!succeeded(result) && retryable(result)) {
             clearAll(step);
             step = runPipeline(conn_, {{"ROLLBACK TO SAVEPOINT korva_statement"},
-                                       {call.text.constData(), &call.typed},
+                                       {call.text.constData(), &second},
                                        {"RELEASE SAVEPOINT korva_statement"}});
             if (succeeded(step[0]) && succeeded(step[1])) {
                 PQclear(result);
                 result = std::exchange(step[1], nullptr);
                 released = succeeded(step[2]);
+                rememberTypes(call, !typedFirst);
             }
         }
         if (succeeded(result) && !released)
@@ -460,10 +473,121 @@ std::shared_ptr<ResultHandle> Database::run(const PreparedCall &call)
         PQclear(result);
         throw error;
     }
+    return resultHandle(result);
+}
+
+std::shared_ptr<ResultHandle> Database::resultHandle(PGresult *result) const
+{
     const char *style = PQparameterStatus(conn_, "DateStyle");
     const bool dayFirst = style && QByteArray(style).contains("DMY");
     const bool utf8 = qstrcmp(pg_encoding_to_char(PQclientEncoding(conn_)), "UTF8") == 0;
     return std::make_shared<ResultHandle>(result, dayFirst, utf8);
+}
+
+bool Database::needsTypes(const PreparedCall &call) const
+{
+    return !call.typed.empty() && typedTexts_.contains(call.text);
+}
+
+void Database::rememberTypes(const PreparedCall &call, bool typed)
+{
+    if (!typed) {
+        typedTexts_.remove(call.text);
+        return;
+    }
+    // Texts built with literal values could pile up; the set only saves round trips.
+    if (typedTexts_.size() >= 4096)
+        typedTexts_.clear();
+    typedTexts_.insert(call.text);
+}
+
+Database::ApplyResult Database::runApply(
+    const std::vector<const PreparedCall *> &calls,
+    const std::function<void(size_t call, ResultHandle &result)> &check)
+{
+    checkConnected();
+    const size_t count = calls.size();
+    std::vector<char> typed(count);
+    std::vector<std::optional<DatabaseError>> firstErrors(count);
+    for (size_t i = 0; i < count; ++i)
+        typed[i] = needsTypes(*calls[i]);
+    // Every call undone: the savepoint stays as it was made and goes.
+    auto undo = [this] {
+        if (PQtransactionStatus(conn_) == PQTRANS_INTRANS
+            || PQtransactionStatus(conn_) == PQTRANS_INERROR)
+            PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT korva_apply; "
+                                  "RELEASE SAVEPOINT korva_apply"));
+    };
+    bool again = false;
+    for (;;) {
+        std::vector<PipelineCommand> commands;
+        commands.reserve(count + 2);
+        commands.push_back({again ? "ROLLBACK TO SAVEPOINT korva_apply" : "SAVEPOINT korva_apply"});
+        for (size_t i = 0; i < count; ++i)
+            commands.push_back({calls[i]->text.constData(),
+                                typed[i] ? &calls[i]->typed : &calls[i]->values});
+        commands.push_back({"SELECT pg_current_xact_id_if_assigned()"});
+        std::vector<PGresult *> step = runPipeline(conn_, commands);
+        if (!succeeded(step[0])) {
+            DatabaseError error = errorOf(step[0], conn_);
+            clearAll(step);
+            if (again)
+                undo();
+            throw error;
+        }
+        size_t failed = count;
+        for (size_t i = 0; i < count && failed == count; ++i) {
+            if (!succeeded(step[i + 1]))
+                failed = i;
+        }
+        if (failed < count) {
+            const PGresult *result = step[failed + 1];
+            DatabaseError error = errorOf(result, conn_);
+            const bool retry = result && !firstErrors[failed] && !calls[failed]->typed.empty()
+                && typeUndecided(error.sqlState());
+            clearAll(step);
+            if (retry) {
+                // The other set of values for that call, the whole apply again.
+                firstErrors[failed] = error;
+                typed[failed] = !typed[failed];
+                again = true;
+                continue;
+            }
+            undo();
+            // A call retried with the other types: its first error tells what it did wrong.
+            throw ApplyFailure{failed, firstErrors[failed] ? *firstErrors[failed] : error};
+        }
+        ApplyResult done;
+        done.results.reserve(count);
+        for (size_t i = 0; i < count; ++i) {
+            done.results.push_back(resultHandle(std::exchange(step[i + 1], nullptr)));
+            if (firstErrors[i])
+                rememberTypes(*calls[i], typed[i]);
+        }
+        const PGresult *xid = step[count + 1];
+        if (PQresultStatus(xid) == PGRES_TUPLES_OK && PQntuples(xid) == 1
+            && !PQgetisnull(xid, 0, 0))
+            done.transactionId = QByteArray(PQgetvalue(xid, 0, 0)).toULongLong();
+        clearAll(step);
+        for (size_t i = 0; i < count; ++i) {
+            try {
+                check(i, *done.results[i]);
+            } catch (const DatabaseError &error) {
+                undo();
+                throw ApplyFailure{i, error};
+            }
+        }
+        // A statement that ended the transaction left no savepoint to release.
+        if (PQtransactionStatus(conn_) != PQTRANS_IDLE) {
+            try {
+                runSimple("RELEASE SAVEPOINT korva_apply");
+            } catch (...) {
+                undo();
+                throw;
+            }
+        }
+        return done;
+    }
 }
 
 quint64 Database::currentTransactionId()

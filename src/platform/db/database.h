@@ -1,5 +1,9 @@
 #pragma once
 
+#include "database_error.h"
+
+#include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +14,7 @@
 #include <vector>
 
 typedef struct pg_conn PGconn;
+typedef struct pg_result PGresult;
 
 namespace korva {
 
@@ -102,6 +107,23 @@ public:
     // For the layer itself: runs a prepared call under the savepoint rule.
     std::shared_ptr<ResultHandle> run(const PreparedCall &call);
 
+    // For the layer itself: an apply of cached updates inside a transaction. The calls go to
+    // the server in one pipeline under one savepoint, with the question for the transaction's
+    // id; `check` sees every result before the savepoint is released. All or nothing: when a
+    // statement fails or a check throws, the savepoint undoes every call and ApplyFailure
+    // tells which call it was. Two round trips (one more to roll back, or per retry with
+    // declared types).
+    struct ApplyResult {
+        std::vector<std::shared_ptr<ResultHandle>> results; // one per call
+        quint64 transactionId = 0;
+    };
+    struct ApplyFailure {
+        size_t call;
+        DatabaseError error;
+    };
+    ApplyResult runApply(const std::vector<const PreparedCall *> &calls,
+                         const std::function<void(size_t call, ResultHandle &result)> &check);
+
     // For the layer itself: the server's id of the open transaction (0 when it has written
     // nothing yet or none is open). One round trip.
     quint64 currentTransactionId();
@@ -128,6 +150,11 @@ private:
     void releaseSavepoint(const QByteArray &name);
     // false when the savepoint is gone (the transaction ended behind the scope's back).
     bool rollbackToSavepoint(const QByteArray &name, quint64 epoch);
+    // Statements that the server could run only with their parameters' declared types: they
+    // are sent typed from then on, saving the failed first try.
+    bool needsTypes(const PreparedCall &call) const;
+    void rememberTypes(const PreparedCall &call, bool typed);
+    std::shared_ptr<ResultHandle> resultHandle(PGresult *result) const;
 
     QString name_;
     QStringList params_;
@@ -137,6 +164,7 @@ private:
     std::thread::id thread_ = std::this_thread::get_id();
     quint64 serial_ = 0;
     quint64 epoch_ = 0;
+    QSet<QByteArray> typedTexts_;
 };
 
 } // namespace korva

@@ -18,12 +18,17 @@ public:
     QString sqlState() const { return sqlState_; }
     QString detail() const { return detail_; }
     QString hint() const { return hint_; }
+    // For a failed apply of cached updates: the 1-based number of the data set's row whose
+    // change failed (for a deleted row, where it stood); 0 when the error is about no row.
+    int row() const { return row_; }
+    void setRow(int row) { row_ = row; }
 
 private:
     QString message_;
     QString sqlState_;
     QString detail_;
     QString hint_;
+    int row_ = 0;
 };
 
 // A usage error of a named component: "Name: message", the message alone when unnamed.

@@ -43,23 +43,41 @@ bool Field::isModified() const
     return dataSet_->fieldModified(this);
 }
 
+// The typed reads parse an unedited row's cell straight from the result; anything else (an
+// edited row, a calculated field, a text column read as a number) goes through value().
 QString Field::asString() const
 {
+    convert::ServerCell cell;
+    QString out;
+    if (dataSet_->resultCell(this, cell) && convert::readString(cell, type_, out))
+        return out;
     return convert::toString(value());
 }
 
 double Field::asFloat() const
 {
+    convert::ServerCell cell;
+    double out = 0;
+    if (dataSet_->resultCell(this, cell) && convert::readFloat(cell, type_, out))
+        return out;
     return convert::toFloat(value());
 }
 
 qint64 Field::asInteger() const
 {
+    convert::ServerCell cell;
+    qint64 out = 0;
+    if (dataSet_->resultCell(this, cell) && convert::readInteger(cell, type_, out))
+        return out;
     return convert::toInteger(value());
 }
 
 QDateTime Field::asDateTime() const
 {
+    convert::ServerCell cell;
+    QDateTime out;
+    if (dataSet_->resultCell(this, cell) && convert::readDateTime(cell, type_, out))
+        return out;
     return convert::toDateTime(value());
 }
 

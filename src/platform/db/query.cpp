@@ -165,14 +165,14 @@ qint64 Query::execute()
     return rowsAffected_;
 }
 
-void Query::writeChange(UpdateKind kind, const ValueLookup &valueOf, const ValueStore &store)
+bool Query::prepareChange(UpdateKind kind, const ValueLookup &valueOf, PreparedCall &call)
 {
     if (!updateObject_)
         throw usageError(name(), QStringLiteral("No update object"));
     const SqlStatement statement = SqlStatement::parse(updateObject_->sql(kind).text());
     if (statement.isEmpty())
-        return;
-    const PreparedCall call = prepare(statement, [&](int index) {
+        return false;
+    call = prepare(statement, [&](int index) {
         const QString &paramName = statement.paramNames().at(index);
         DataType type = DataType::Unknown;
         QVariant value;
@@ -184,37 +184,46 @@ void Query::writeChange(UpdateKind kind, const ValueLookup &valueOf, const Value
             throw usageError(name(), QStringLiteral("Field '%1' not found").arg(paramName));
         return std::make_pair(value, type);
     });
-    const std::shared_ptr<ResultHandle> result = requireDatabase().run(call);
+    return true;
+}
+
+void Query::takeReturned(UpdateKind kind, const ResultHandle &result, const ValueLookup &valueOf,
+                         const ValueStore &store)
+{
     // What an insert or a modify returns (RETURNING) is what the server stored: the row takes
     // it, so the row version it now has is the one its next save checks.
-    PGresult *res = result->get();
-    if (kind != UpdateKind::Delete && PQresultStatus(res) == PGRES_TUPLES_OK && result->rows() > 0) {
-        for (int column = 0; column < result->columns(); ++column) {
-            const QString columnName = QString::fromUtf8(PQfname(res, column));
-            DataType type = DataType::Unknown;
-            valueOf(columnName, false, &type);
-            if (type == DataType::Unknown)
-                continue;
-            store(columnName,
-                  PQgetisnull(res, 0, column)
-                      ? QVariant()
-                      : convert::fromServerText(PQgetvalue(res, 0, column),
-                                                PQgetlength(res, 0, column), type,
-                                                PQftype(res, column), result->dayFirst(),
-                                                result->utf8()));
-        }
+    PGresult *res = result.get();
+    if (kind == UpdateKind::Delete || PQresultStatus(res) != PGRES_TUPLES_OK || result.rows() == 0)
+        return;
+    for (int column = 0; column < result.columns(); ++column) {
+        const QString columnName = QString::fromUtf8(PQfname(res, column));
+        DataType type = DataType::Unknown;
+        valueOf(columnName, false, &type);
+        if (type == DataType::Unknown)
+            continue;
+        store(columnName,
+              PQgetisnull(res, 0, column)
+                  ? QVariant()
+                  : convert::fromServerText(PQgetvalue(res, 0, column),
+                                            PQgetlength(res, 0, column), type,
+                                            PQftype(res, column), result.dayFirst(),
+                                            result.utf8()));
     }
+}
+
+void Query::checkWritten(UpdateKind kind, const ResultHandle &result)
+{
     if (kind == UpdateKind::Insert)
         return;
     // A modify or delete that finds no row met a row another session changed or removed since
     // it was read: the change stays pending and the user is told. Statements of other kinds (a
     // routine that writes) report no count and are taken at their word.
-    const QByteArray command = PQcmdStatus(result->get());
+    const QByteArray command = PQcmdStatus(result.get());
     const bool counted = command.startsWith("UPDATE ") || command.startsWith("DELETE ")
         || command.startsWith("MERGE ");
     if (!counted)
         return;
-    const qint64 rows = result->affectedRows();
+    const qint64 rows = result.affectedRows();
     const bool exactlyOne = updateObject_->exactlyOneRow();
     if (rows == 0 || (exactlyOne && rows != 1)) {
         const QString &own = updateObject_->rowCountMessage();
@@ -222,6 +231,16 @@ void Query::writeChange(UpdateKind kind, const ValueLookup &valueOf, const Value
             throw DatabaseError(own, QStringLiteral("02000"));
         throw rowChangedError();
     }
+}
+
+void Query::writeChange(UpdateKind kind, const ValueLookup &valueOf, const ValueStore &store)
+{
+    PreparedCall call;
+    if (!prepareChange(kind, valueOf, call))
+        return;
+    const std::shared_ptr<ResultHandle> result = requireDatabase().run(call);
+    takeReturned(kind, *result, valueOf, store);
+    checkWritten(kind, *result);
 }
 
 void Query::databaseDestroyed(Database *database)

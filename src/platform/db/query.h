@@ -63,6 +63,10 @@ protected:
     std::shared_ptr<ResultHandle> openCursor() override;
     void writeChange(UpdateKind kind, const ValueLookup &valueOf,
                      const ValueStore &store) override;
+    bool prepareChange(UpdateKind kind, const ValueLookup &valueOf, PreparedCall &call) override;
+    void takeReturned(UpdateKind kind, const ResultHandle &result, const ValueLookup &valueOf,
+                      const ValueStore &store) override;
+    void checkWritten(UpdateKind kind, const ResultHandle &result) override;
     void databaseDestroyed(Database *database) override;
 
 private:

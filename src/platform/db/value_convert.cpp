@@ -2,11 +2,15 @@
 
 #include "database_error.h"
 
+#include <QFileInfo>
 #include <QLocale>
-#include <QTimeZone>
 
 #include <charconv>
 #include <cmath>
+#include <mutex>
+#include <optional>
+
+#include <time.h>
 
 namespace korva::convert {
 
@@ -94,7 +98,8 @@ bool parseServerTime(const char *p, const char *end, QTime &time, int &offsetSec
     return time.isValid();
 }
 
-QVariant serverDateTime(const char *p, int length, bool dayFirst)
+// Invalid when the text is no date this layer reads (infinity, other styles).
+QDateTime serverDateTime(const char *p, int length, bool dayFirst)
 {
     const char *end = p + length;
     if (length < 10)
@@ -109,7 +114,7 @@ QVariant serverDateTime(const char *p, int length, bool dayFirst)
         date = dmy ? QDate(digits(p + 6, 4), b, a) : QDate(digits(p + 6, 4), a, b);
     }
     if (!date.isValid())
-        return {}; // infinity and styles this layer does not read
+        return {};
     if (length == 10)
         return localDateTime(date);
     QTime time;
@@ -118,8 +123,42 @@ QVariant serverDateTime(const char *p, int length, bool dayFirst)
     if (!parseServerTime(p + 11, end, time, offset, hasOffset))
         return localDateTime(date);
     if (hasOffset)
-        return QDateTime(date, time, QTimeZone(offset)).toLocalTime();
+        return QDateTime(date, time, Qt::OffsetFromUTC, offset).toLocalTime();
     return localDateTime(date, time);
+}
+
+bool isDateOid(unsigned int oid)
+{
+    return oid == OidDate || oid == OidTimestamp || oid == OidTimestampTz;
+}
+
+// A number column read as Float; nothing for NaN and the like.
+std::optional<double> serverFloat(const char *text, int length, unsigned int oid)
+{
+    if (oid == OidBool)
+        return double(text[0] == 't' ? 1 : 0);
+    double value = 0;
+    const char *begin = text;
+    if (length > 0 && *begin == '+')
+        ++begin;
+    const auto result = std::from_chars(begin, text + length, value);
+    if (result.ec != std::errc())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<qint64> serverInteger(const char *text, int length, unsigned int oid)
+{
+    if (oid == OidBool)
+        return qint64(text[0] == 't' ? 1 : 0);
+    qint64 value = 0;
+    const auto result = std::from_chars(text, text + length, value);
+    if (result.ec == std::errc() && result.ptr == text + length)
+        return value;
+    double number = 0;
+    if (std::from_chars(text, text + length, number).ec == std::errc())
+        return qint64(std::llround(number));
+    return std::nullopt;
 }
 
 QByteArray serverBytes(const char *p, int length)
@@ -442,32 +481,18 @@ QVariant fromServerText(const char *text, int length, DataType type, unsigned in
 {
     switch (type) {
     case DataType::Float: {
-        if (oid == OidBool)
-            return double(text[0] == 't' ? 1 : 0);
-        double value = 0;
-        const char *begin = text;
-        if (length > 0 && *begin == '+')
-            ++begin;
-        const auto result = std::from_chars(begin, text + length, value);
-        if (result.ec != std::errc())
-            return QVariant(); // NaN and the like
-        return value;
+        const std::optional<double> value = serverFloat(text, length, oid);
+        return value ? QVariant(*value) : QVariant();
     }
     case DataType::Integer: {
-        if (oid == OidBool)
-            return qint64(text[0] == 't' ? 1 : 0);
-        qint64 value = 0;
-        const auto result = std::from_chars(text, text + length, value);
-        if (result.ec == std::errc() && result.ptr == text + length)
-            return value;
-        double number = 0;
-        if (std::from_chars(text, text + length, number).ec == std::errc())
-            return qint64(std::llround(number));
-        return QVariant();
+        const std::optional<qint64> value = serverInteger(text, length, oid);
+        return value ? QVariant(*value) : QVariant();
     }
     case DataType::DateTime:
-        if (oid == OidDate || oid == OidTimestamp || oid == OidTimestampTz)
-            return serverDateTime(text, length, dayFirst);
+        if (isDateOid(oid)) {
+            const QDateTime dt = serverDateTime(text, length, dayFirst);
+            return dt.isValid() ? QVariant(dt) : QVariant();
+        }
         try {
             const QDateTime dt = parseDateTime(QString::fromUtf8(text, length));
             return dt;
@@ -482,9 +507,96 @@ QVariant fromServerText(const char *text, int length, DataType type, unsigned in
     case DataType::Unknown:
         break;
     }
-    if (oid == OidDate || oid == OidTimestamp || oid == OidTimestampTz)
-        return dateTimeToString(serverDateTime(text, length, dayFirst).toDateTime());
+    if (isDateOid(oid))
+        return dateTimeToString(serverDateTime(text, length, dayFirst));
     return utf8 ? QString::fromUtf8(text, length) : QString::fromLatin1(text, length);
+}
+
+bool readFloat(const ServerCell &cell, DataType type, double &out)
+{
+    if (type != DataType::Float && type != DataType::Integer)
+        return false;
+    out = 0;
+    if (cell.null)
+        return true;
+    if (type == DataType::Float)
+        out = serverFloat(cell.text, cell.length, cell.oid).value_or(0);
+    else
+        out = double(serverInteger(cell.text, cell.length, cell.oid).value_or(0));
+    return true;
+}
+
+bool readInteger(const ServerCell &cell, DataType type, qint64 &out)
+{
+    if (type != DataType::Float && type != DataType::Integer)
+        return false;
+    out = 0;
+    if (cell.null)
+        return true;
+    if (type == DataType::Float) {
+        const std::optional<double> value = serverFloat(cell.text, cell.length, cell.oid);
+        out = value ? qint64(std::llround(*value)) : 0;
+    } else {
+        out = serverInteger(cell.text, cell.length, cell.oid).value_or(0);
+    }
+    return true;
+}
+
+bool readDateTime(const ServerCell &cell, DataType type, QDateTime &out)
+{
+    if (type != DataType::DateTime || !(cell.null || isDateOid(cell.oid)))
+        return false;
+    out = cell.null ? QDateTime() : serverDateTime(cell.text, cell.length, cell.dayFirst);
+    return true;
+}
+
+bool readString(const ServerCell &cell, DataType type, QString &out)
+{
+    if (cell.null) {
+        out = QString();
+        return true;
+    }
+    switch (type) {
+    case DataType::Float: {
+        const std::optional<double> value = serverFloat(cell.text, cell.length, cell.oid);
+        out = value ? floatToString(*value) : QString();
+        return true;
+    }
+    case DataType::Integer: {
+        const std::optional<qint64> value = serverInteger(cell.text, cell.length, cell.oid);
+        out = value ? QString::number(*value) : QString();
+        return true;
+    }
+    case DataType::DateTime:
+        if (!isDateOid(cell.oid))
+            return false;
+        out = dateTimeToString(serverDateTime(cell.text, cell.length, cell.dayFirst));
+        return true;
+    case DataType::Blob:
+        return false;
+    case DataType::String:
+    case DataType::Unknown:
+        break;
+    }
+    if (isDateOid(cell.oid))
+        out = dateTimeToString(serverDateTime(cell.text, cell.length, cell.dayFirst));
+    else
+        out = cell.utf8 ? QString::fromUtf8(cell.text, cell.length)
+                        : QString::fromLatin1(cell.text, cell.length);
+    return true;
+}
+
+void pinLocalTimeZone()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        static const char *const systemZone = "/etc/localtime";
+        if (qEnvironmentVariableIsSet("TZ") || !QFileInfo::exists(QLatin1String(systemZone)))
+            return;
+        // The leading colon is how the C library and Qt both read "the system's default zone".
+        qputenv("TZ", QByteArray(":") + systemZone);
+        tzset();
+    });
 }
 
 // ---- display masks ----------------------------------------------------------------------

@@ -651,4 +651,117 @@ TEST_F(CachedUpdatesTest, ARoutineOfTheSessionIsFollowedAndAnotherUsersSaveIsRef
     EXPECT_EQ(items(), "1:outro 2:dois 3:tres");
 }
 
+// Inside a transaction an apply is one unit: a failing statement, or a row another user
+// changed, leaves none of the apply's changes written, all of them pending, the transaction
+// usable, and the error names the row whose change failed.
+TEST_F(CachedUpdatesTest, AnApplyInATransactionIsAllOrNothingAndNamesTheFailingRow)
+{
+    struct Case {
+        const char *name;
+        const char *other;     // what another user stores before the apply
+        const char *mend;      // what the user's second save finds instead
+        QString sqlState;
+        int row;               // the row the error names: [20:vinte, 3:tres, 4:quatro]
+    };
+    const Case cases[] = {
+        {"the insert repeats a key", "insert into dbtest.item (id, nome) values (4, 'ocupado')",
+         "delete from dbtest.item where id = 4", QStringLiteral("23505"), 3},
+        {"another user removed the modified row", "delete from dbtest.item where id = 2",
+         "insert into dbtest.item (id, nome) values (2, 'dois')", QStringLiteral("02000"), 1},
+    };
+    auto other = TestDatabase::instance().connect();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        run("truncate dbtest.item");
+        run("insert into dbtest.item (id, nome) values (1, 'um'), (2, 'dois'), (3, 'tres')");
+        q_->cancelUpdates();
+        q_->close();
+        q_->open();
+        threeChanges();
+        korva::test::exec(other.get(), c.other);
+        run("truncate dbtest.journal");
+        const std::string before = items();
+        db_->startTransaction();
+        try {
+            q_->applyUpdates();
+            FAIL() << "the apply should fail";
+        } catch (const DatabaseError &e) {
+            EXPECT_EQ(e.sqlState(), c.sqlState);
+            EXPECT_EQ(e.row(), c.row);
+            if (c.sqlState == QStringLiteral("02000")) {
+                EXPECT_EQ(e.message(),
+                          QStringLiteral("O registro foi alterado ou excluído por outro usuário."));
+            }
+        }
+        // Seen from inside the transaction: nothing of the apply is there.
+        EXPECT_EQ(journal(), "");
+        EXPECT_EQ(items(), before);
+        EXPECT_TRUE(db_->inTransaction());
+        EXPECT_NO_THROW(db_->execute(QStringLiteral("select 1")));
+        db_->commit();
+        EXPECT_TRUE(q_->updatesPending());
+        EXPECT_EQ(rows(), QStringList({"20:vinte", "3:tres", "4:quatro"}));
+        // Mended, the next save writes every change once.
+        korva::test::exec(other.get(), c.mend);
+        run("truncate dbtest.journal");
+        korva::saveUpdates(*q_);
+        EXPECT_EQ(journal(), "UPDATE 20, INSERT 4, DELETE 1");
+        EXPECT_EQ(items(), "3:tres 4:quatro 20:vinte");
+        EXPECT_FALSE(q_->updatesPending());
+    }
+}
+
+TEST_F(CachedUpdatesTest, AnApplyInATransactionCostsTwoRoundTripsWhateverItsRows)
+{
+    for (int count : {1, 200}) {
+        SCOPED_TRACE(count);
+        run("delete from dbtest.item where id > 3");
+        q_->close();
+        q_->open();
+        for (int i = 0; i < count; ++i) {
+            q_->append();
+            q_->field(0)->setAsInteger(100 + i);
+            q_->field(1)->setAsString(QStringLiteral("linha %1").arg(i));
+            q_->post();
+        }
+        setNome(QStringLiteral("alterado"));
+        db_->startTransaction();
+        // The statements with the transaction's id in one pipeline, then the release.
+        EXPECT_EQ(roundTrips(pg(), [&] { q_->applyUpdates(); }), 2);
+        db_->commit();
+        q_->commitUpdates();
+        EXPECT_EQ(scalar("select count(*) from dbtest.item where id >= 100"),
+                  std::to_string(count));
+    }
+}
+
+// A statement of the apply that the server runs only with declared types (42P08 here) is sent
+// again with them in one more round trip, and from then on with them at once.
+TEST_F(CachedUpdatesTest, AnApplyRetriesAStatementWithDeclaredTypesAndRemembersIt)
+{
+    run("update dbtest.item set valor = 1.5 where id = 1");
+    UpdateSql upd;
+    upd.modifySql().setText(QStringLiteral(
+        "update dbtest.item set nome = :nome "
+        "where id = :OLD_id and (:OLD_valor IS NULL OR valor = :OLD_valor)"));
+    Query q(db_.get());
+    q.setCachedUpdates(true);
+    q.setUpdateObject(&upd);
+    q.sql().add(QStringLiteral("select id, nome, valor from dbtest.item order by id"));
+    q.open();
+    const int expected[] = {3, 2, 2}; // first: refused untyped, typed again, released
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        q.setRecNo(i + 1);
+        q.edit();
+        q.fieldByName(QStringLiteral("nome"))->setAsString(QStringLiteral("novo %1").arg(i));
+        q.post();
+        db_->startTransaction();
+        EXPECT_EQ(roundTrips(pg(), [&] { q.applyUpdates(); }), expected[i]);
+        db_->commit();
+        q.commitUpdates();
+    }
+    EXPECT_EQ(items(), "1:novo 0 2:novo 1 3:novo 2");
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -306,29 +307,6 @@ TEST_F(DbTest, ADatabaseRefusesUseFromAnotherThread)
 
 namespace {
 
-// How many times the client waited for the server while `work` ran: each Sync of the extended
-// protocol and each simple Query message ends one round trip.
-int roundTrips(PGconn *conn, const std::function<void()> &work)
-{
-    FILE *trace = std::tmpfile();
-    PQtrace(conn, trace);
-    PQsetTraceFlags(conn, PQTRACE_SUPPRESS_TIMESTAMPS);
-    work();
-    PQuntrace(conn);
-    std::rewind(trace);
-    int trips = 0;
-    char line[4096];
-    while (std::fgets(line, sizeof line, trace)) {
-        const std::string text(line);
-        if (text.rfind("F\t", 0) == 0
-            && (text.find("\tSync") != std::string::npos
-                || text.find("\tQuery\t") != std::string::npos))
-            ++trips;
-    }
-    std::fclose(trace);
-    return trips;
-}
-
 TEST_F(DbTest, AStatementInsideATransactionCostsOneRoundTrip)
 {
     const auto insert = [this](int id) {
@@ -342,6 +320,53 @@ TEST_F(DbTest, AStatementInsideATransactionCostsOneRoundTrip)
     EXPECT_EQ(roundTrips(pg(), [&] { insert(3); }), 1);
     db_->commit();
     EXPECT_EQ(items(), "1:- 2:- 3:-");
+}
+
+} // namespace
+
+namespace {
+
+// `:x IS NULL OR id = :x` leaves the server two types for one parameter (SQLSTATE 42P08): the
+// statement runs with the parameter's declared type, and the next run sends that type at once.
+TEST_F(DbTest, AStatementThatNeededDeclaredTypesRemembersItAndCostsOneRoundTripNextTime)
+{
+    run("insert into dbtest.item (id, nome) values (1, 'um'), (2, 'dois')");
+    struct Case {
+        const char *name;
+        bool inTransaction;
+    };
+    for (const Case &c : {Case{"outside a transaction", false}, Case{"in a transaction", true}}) {
+        SCOPED_TRACE(c.name);
+        // A database object of its own: what it remembers starts empty.
+        Database db(QStringLiteral("Memoria"));
+        db.attach(pg());
+        if (c.inTransaction)
+            db.startTransaction();
+        Query q(&db);
+        q.sql().add(QStringLiteral("select nome from dbtest.item where :x IS NULL OR id = :x "
+                                   "order by id"));
+        auto nomes = [&](const QVariant &x) {
+            q.close();
+            q.paramByName(QStringLiteral("x")).setDataType(korva::DataType::Integer);
+            q.paramByName(QStringLiteral("x")).setValue(x);
+            q.open();
+            QStringList out;
+            for (q.first(); !q.eof(); q.next())
+                out << q.field(0)->asString();
+            return out.join(QLatin1Char(' '));
+        };
+        QString got;
+        EXPECT_EQ(roundTrips(pg(), [&] { got = nomes(2); }), 2); // refused untyped, then typed
+        EXPECT_EQ(got, QStringLiteral("dois"));
+        EXPECT_EQ(roundTrips(pg(), [&] { got = nomes(QVariant()); }), 1);
+        EXPECT_EQ(got, QStringLiteral("um dois"));
+        EXPECT_EQ(roundTrips(pg(), [&] { got = nomes(1); }), 1);
+        EXPECT_EQ(got, QStringLiteral("um"));
+        if (c.inTransaction) {
+            EXPECT_TRUE(db.inTransaction());
+            db.rollback();
+        }
+    }
 }
 
 } // namespace

@@ -4,9 +4,35 @@
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
+
+// How many times the client waited for the server while `work` ran: each Sync of the extended
+// protocol and each simple Query message ends one round trip.
+inline int roundTrips(PGconn *conn, const std::function<void()> &work)
+{
+    FILE *trace = std::tmpfile();
+    PQtrace(conn, trace);
+    PQsetTraceFlags(conn, PQTRACE_SUPPRESS_TIMESTAMPS);
+    work();
+    PQuntrace(conn);
+    std::rewind(trace);
+    int trips = 0;
+    char line[4096];
+    while (std::fgets(line, sizeof line, trace)) {
+        const std::string text(line);
+        if (text.rfind("F\t", 0) == 0
+            && (text.find("\tSync") != std::string::npos
+                || text.find("\tQuery\t") != std::string::npos))
+            ++trips;
+    }
+    std::fclose(trace);
+    return trips;
+}
 
 // A database object named "Data_Base" attached to a fresh connection of the test database, and
 // a table dbtest.item the tests fill as they need.

@@ -5,6 +5,7 @@
 #include "platform/db/field.h"
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
+#include "platform/db/value_convert.h"
 
 #include <QLocale>
 #include <QTemporaryDir>
@@ -332,6 +333,79 @@ TEST_F(QueryTest, DisplaySettingsFormatValuesForGridsAndListings)
     EXPECT_FALSE(momento->isVisible());
     EXPECT_EQ(q.displayTextAt(1, valor), QString());
     QLocale::setDefault(QLocale::c());
+}
+
+// Typed reads of an unedited row parse the result's text directly. They must give exactly what
+// converting the field's value gives (the way they read before), for every column type, a
+// declared type over it, nulls, both date styles and a zone with daylight saving.
+TEST_F(QueryTest, TypedReadsGiveWhatConvertingTheValueGives)
+{
+    const char *const expressions[] = {
+        "cast(12345.675 as numeric(12,3))", "cast(-0.5 as numeric)", "cast('NaN' as numeric)",
+        "cast(42 as integer)", "cast(9007199254740993 as bigint)", "true", "cast(1.25 as float8)",
+        "cast('Pecuarista número 1' as text)", "cast(' 12,5 ' as varchar(10))", "cast('' as text)",
+        "cast('7' as text)", "date '2024-02-29'", "date '2018-11-04'", "date 'infinity'",
+        "timestamp '2024-03-05 14:30:15.123456'", "timestamp '2018-11-04 00:30:00'",
+        "timestamp '2019-02-16 23:30:00'", "timestamptz '2018-11-04 03:30:00+00'",
+        "timestamptz '2019-02-17 01:30:00+00'", "timestamptz '2024-07-01 12:00:00.5-03'",
+        "cast(null as numeric)", "cast(null as text)", "cast(null as date)",
+        "cast(null as timestamptz)"};
+    const korva::DataType declared[] = {korva::DataType::Unknown, korva::DataType::Integer,
+                                        korva::DataType::Float, korva::DataType::String,
+                                        korva::DataType::DateTime};
+    // What a read gives, or that it throws, as text to compare.
+    auto outcome = [](const std::function<QString()> &read) {
+        try {
+            return read();
+        } catch (const DatabaseError &e) {
+            return QStringLiteral("throws: ") + e.message();
+        }
+    };
+    auto dateText = [](const QDateTime &dt) {
+        return dt.isValid() ? dt.toString(Qt::ISODateWithMs) + QLatin1Char(' ')
+                + QString::number(int(dt.timeSpec())) + QLatin1Char(' ')
+                + QString::number(dt.toMSecsSinceEpoch())
+                            : QStringLiteral("invalid");
+    };
+    const QByteArray savedTz = qgetenv("TZ");
+    for (const char *zone : {"America/Sao_Paulo", "UTC"}) {
+        qputenv("TZ", zone);
+        tzset();
+        for (const char *style : {"ISO, YMD", "SQL, DMY"}) {
+            run(std::string("SET DateStyle = '") + style + "'");
+            for (const char *expression : expressions) {
+                for (korva::DataType type : declared) {
+                    SCOPED_TRACE(std::string(zone) + " / " + style + " / " + expression
+                                 + " / declared " + std::to_string(int(type)));
+                    Query q(db_.get());
+                    q.sql().setText(QStringLiteral("select %1 as v").arg(QLatin1String(expression)));
+                    if (type != korva::DataType::Unknown)
+                        q.addField(QStringLiteral("v"), type);
+                    q.open();
+                    const korva::Field *f = q.field(0);
+                    namespace convert = korva::convert;
+                    EXPECT_EQ(outcome([&] { return f->asString(); }),
+                              outcome([&] { return convert::toString(f->value()); }));
+                    EXPECT_EQ(outcome([&] { return QString::number(f->asFloat(), 'g', 17); }),
+                              outcome([&] {
+                                  return QString::number(convert::toFloat(f->value()), 'g', 17);
+                              }));
+                    EXPECT_EQ(outcome([&] { return QString::number(f->asInteger()); }),
+                              outcome([&] {
+                                  return QString::number(convert::toInteger(f->value()));
+                              }));
+                    EXPECT_EQ(outcome([&] { return dateText(f->asDateTime()); }),
+                              outcome([&] { return dateText(convert::toDateTime(f->value())); }));
+                }
+            }
+        }
+    }
+    run("SET DateStyle = 'ISO, YMD'");
+    if (savedTz.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", savedTz);
+    tzset();
 }
 
 } // namespace

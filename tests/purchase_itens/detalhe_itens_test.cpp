@@ -71,10 +71,10 @@ TEST_F(DetalheItensTest, AnItemIsAddedChangedAndDeletedWithTheTotalsRecomputed)
             e.setActiveControl(e.DBEdit2);
             korva::userClick(e.B_Grava);
         });
-        korva::userClick(w.SpeedButton6);
-        EXPECT_EQ(w.Q_Item_Ordem_Compra_Gado.recordCount(), 1);
+        korva::userClick(w.paginaItens()->SpeedButton6);
+        EXPECT_EQ(w.paginaItens()->Q_Item_Ordem_Compra_Gado.recordCount(), 1);
         EXPECT_EQ(w.MainTable->fieldByName("Valor Total")->asString(), "54000");
-        EXPECT_EQ(w.txtCabecas->text(), "10");
+        EXPECT_EQ(w.paginaItens()->txtCabecas->text(), "10");
         // The tax-table value of the property's state (MS) went into the item.
         EXPECT_EQ(scalar("SELECT valor_pauta = 2150 FROM korva_pec.item_ordem_compra_gado"), "t");
         EXPECT_EQ(w.MainTable->fieldByName("TOTAL_PAUTA")->asFloat(), 21500);
@@ -85,13 +85,13 @@ TEST_F(DetalheItensTest, AnItemIsAddedChangedAndDeletedWithTheTotalsRecomputed)
             e.setActiveControl(e.DBEdit3);
             korva::userClick(e.B_Grava);
         });
-        korva::userClick(w.SpeedButton11);
+        korva::userClick(w.paginaItens()->SpeedButton11);
         EXPECT_EQ(w.MainTable->fieldByName("CABECA")->asFloat(), 12);
 
         dialogs->expectMessage(korva::MessageKind::Confirmation, "Deseja excluir registro?",
                                korva::ModalResult::Yes);
-        korva::userClick(w.SpeedButton13);
-        EXPECT_TRUE(w.Q_Item_Ordem_Compra_Gado.isEmpty());
+        korva::userClick(w.paginaItens()->SpeedButton13);
+        EXPECT_TRUE(w.paginaItens()->Q_Item_Ordem_Compra_Gado.isEmpty());
         EXPECT_EQ(w.MainTable->fieldByName("Valor Total")->asFloat(), 0);
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
@@ -152,10 +152,10 @@ TEST_F(DetalheItensTest, ChangingAnItemOfAnApprovedOrderAsksForTheLogin)
     exec("UPDATE korva_pec.ordem_compra_gado SET situacao = 'RE'");
     exec("UPDATE korva_pec.parametros SET validar_especie_negociada_oc = 1, aprovacao_ordem_compra = 0");
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
-        ASSERT_TRUE(w.SpeedButton11->isEnabled());
+        ASSERT_TRUE(w.paginaItens()->SpeedButton11->isEnabled());
         // The login is cancelled: the change ends without a message; the audit row stays.
         script->expect("F_LoginOrdemCompra", [](korva::Form &f) { f.close(); });
-        korva::userClick(w.SpeedButton11);
+        korva::userClick(w.paginaItens()->SpeedButton11);
         EXPECT_EQ(F_OrdemCompraItens, nullptr);
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
@@ -206,7 +206,7 @@ TEST_F(DetalheItensTest, LineGridMenusFollowTheirButtons)
 {
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
         TP_OrdemCompraDetalheAdiantamentos *A = w.paginaAdiantamentos();
-        EXPECT_EQ(korva::popupMenu(w.DBGrid13), w.PopupMenu2);
+        EXPECT_EQ(korva::popupMenu(w.paginaItens()->DBGrid13), w.PopupMenu2);
         EXPECT_EQ(korva::popupMenu(w.DBGrid14), w.PopupMenuFormaPagamento);
         EXPECT_EQ(korva::popupMenu(w.paginaAdiantamentos()->DBGrid15),
                   w.paginaAdiantamentos()->PopupMenuAdiantamento);
@@ -217,8 +217,8 @@ TEST_F(DetalheItensTest, LineGridMenusFollowTheirButtons)
             QAction *entrada;
             QWidget *botao;
         } cases[] = {
-            {w.Adiciona1, w.SpeedButton6}, {w.Modifica1, w.SpeedButton11},
-            {w.Exclui1, w.SpeedButton13},  {A->Adiciona2, A->SpeedButton18},
+            {w.Adiciona1, w.paginaItens()->SpeedButton6}, {w.Modifica1, w.paginaItens()->SpeedButton11},
+            {w.Exclui1, w.paginaItens()->SpeedButton13},  {A->Adiciona2, A->SpeedButton18},
             {A->Modifica2, A->SpeedButton19}, {A->Exclui2, A->SpeedButton20},
             {w.Adiciona5, w.SpeedButton15}, {w.Exclui5, w.SpeedButton16},
         };

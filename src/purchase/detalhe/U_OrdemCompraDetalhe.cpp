@@ -128,6 +128,7 @@ void TF_OrdemCompraDetalhe::criaPaginas()
     paginaContasBancarias_ = new TP_OrdemCompraDetalheContasBancarias(tabContaBancaria, *this);
     paginaRecebimentos_ = new TP_OrdemCompraDetalheRecebimentos(TabSheet9, *this);
     paginaGuiasIcms_ = new TP_OrdemCompraDetalheGuiasIcms(TbS_GuiaRecolhimentoICMS, *this);
+    paginaItens_ = new TP_OrdemCompraDetalheItens(tabItens, *this);
     registerComponents();
 
     // What one tab does to another.
@@ -137,6 +138,21 @@ void TF_OrdemCompraDetalhe::criaPaginas()
     // A link changes the species of the order's invoices.
     connect(paginaRecebimentos_, &TP_OrdemCompraDetalheRecebimentos::VinculoRecebimentoAlterado,
             this, [this] { reabre(Q_EspecieGado, "ID_ORDEM_COMPRA_GADO", numeroOrdem()); });
+    // An item change reads the advances again and adds or removes its species' discount rows.
+    connect(paginaItens_, &TP_OrdemCompraDetalheItens::ItensAlterados, paginaAdiantamentos_,
+            &TP_OrdemCompraDetalheAdiantamentos::Ativa_Adiantamento);
+    connect(paginaItens_, &TP_OrdemCompraDetalheItens::TabelaDescontoEspecieIncluida,
+            paginaTabelaDesconto_, &TP_OrdemCompraDetalheTabelaDesconto::InsereTabelaDescontoEspecie);
+    connect(paginaItens_, &TP_OrdemCompraDetalheItens::TabelaDescontoEspecieExcluida,
+            paginaTabelaDesconto_, &TP_OrdemCompraDetalheTabelaDesconto::ExcluiTabelaDescontoEspecie);
+    // The order saved before an item change: its payment terms are read again.
+    connect(paginaItens_, &TP_OrdemCompraDetalheItens::OrdemGravadaAntesDosItens, this,
+            [this] { reabre(Q_Forma_Pagamento, "ID_ORDEM_COMPRA_GADO", numeroOrdem()); });
+}
+
+TComissaoEspecie TF_OrdemCompraDetalhe::comissaoAssessor()
+{
+    return ComissaoEspecie(ordem().fieldByName(QStringLiteral("Código Assessor"))->asString());
 }
 
 TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe()
@@ -577,9 +593,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
 
 void TF_OrdemCompraDetalhe::AtivaQuery()
 {
-    Q_Item_Ordem_Compra_Gado.close();
-    Q_Item_Ordem_Compra_Gado.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(numeroOrdem());
-    Q_Item_Ordem_Compra_Gado.open();
+    paginaItens_->AtivaQuery();
 }
 
 // ---- closing ------------------------------------------------------------------------------------
@@ -835,10 +849,10 @@ void TF_OrdemCompraDetalhe::defineMenus()
     const QKeySequence del(Qt::CTRL | Qt::Key_Delete);
 
     // Items: the base's line-grid menu.
-    korva::setPopupMenu(DBGrid13, PopupMenu2);
-    entrada(PopupMenu2, Adiciona1, "Adiciona1", tr("&Adiciona"), ins, SpeedButton6);
-    entrada(PopupMenu2, Modifica1, "Modifica1", tr("&Modifica"), enter, SpeedButton11);
-    entrada(PopupMenu2, Exclui1, "Exclui1", tr("&Exclui"), del, SpeedButton13);
+    korva::setPopupMenu(paginaItens_->DBGrid13, PopupMenu2);
+    entrada(PopupMenu2, Adiciona1, "Adiciona1", tr("&Adiciona"), ins, paginaItens_->SpeedButton6);
+    entrada(PopupMenu2, Modifica1, "Modifica1", tr("&Modifica"), enter, paginaItens_->SpeedButton11);
+    entrada(PopupMenu2, Exclui1, "Exclui1", tr("&Exclui"), del, paginaItens_->SpeedButton13);
 
     menu(PopupMenuFormaPagamento, "PopupMenuFormaPagamento", DBGrid14);
     entrada(PopupMenuFormaPagamento, Adiciona5, "Adiciona5", tr("&Adiciona"), ins, SpeedButton15);
@@ -927,9 +941,9 @@ void TF_OrdemCompraDetalhe::AtivaBotoes(korva::DataSet &oc)
     };
     auto tabelaDesconto = [this](bool habilita) { paginaTabelaDesconto_->HabilitaBotoes(habilita); };
     auto itens = [this](bool inclui, bool altera) {
-        korva::setEnabled(SpeedButton6, inclui);
-        korva::setEnabled(SpeedButton11, altera);
-        korva::setEnabled(SpeedButton13, altera);
+        korva::setEnabled(paginaItens_->SpeedButton6, inclui);
+        korva::setEnabled(paginaItens_->SpeedButton11, altera);
+        korva::setEnabled(paginaItens_->SpeedButton13, altera);
     };
     auto prazos = [this](bool habilita) {
         korva::setEnabled(SpeedButton15, habilita);
@@ -1013,9 +1027,9 @@ void TF_OrdemCompraDetalhe::AtivaBotoes(korva::DataSet &oc)
 void TF_OrdemCompraDetalhe::travaOrdemAprovada(bool abertura)
 {
     const QString s = situacaoOrdem();
-    korva::setEnabled(SpeedButton6, habilitaBotaoInclui());
-    korva::setEnabled(SpeedButton11, false);
-    korva::setEnabled(SpeedButton13, false);
+    korva::setEnabled(paginaItens_->SpeedButton6, habilitaBotaoInclui());
+    korva::setEnabled(paginaItens_->SpeedButton11, false);
+    korva::setEnabled(paginaItens_->SpeedButton13, false);
     HabilitaCamposAprovacao(false);
 
     bool travaPrazos = s == QLatin1String("AP");

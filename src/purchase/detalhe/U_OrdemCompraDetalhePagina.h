@@ -13,6 +13,15 @@ class PopupMenu;
 class Query;
 } // namespace korva
 
+// Commission type of an assessor: the type's key, whether it pays a percentage per species and
+// whether the rate may be changed while negotiating.
+struct TComissaoEspecie
+{
+    int idEspecieComissao = 0;
+    int utiliza = 0;
+    int permite_alterar_aliquota = 0;
+};
+
 // What a page of the order detail window may reach of the order. The frame
 // (TF_OrdemCompraDetalhe) implements it and hands it to each page it makes; a page knows
 // nothing else of the frame and nothing of the other pages.
@@ -37,6 +46,15 @@ public:
     virtual int parametro(const char *coluna) const = 0;
     virtual int parametroCompra(const char *coluna) const = 0;
     virtual int direitoFuncionario(const char *coluna) const = 0;
+    // Saves the order row being edited (the window's own save, with its checks).
+    virtual void gravaOrdem() = 0;
+    // Whether items may still be added to an approved or received order.
+    virtual bool habilitaBotaoInclui() = 0;
+    // The commission type of the order's assessor and the rate it pays for a species.
+    virtual TComissaoEspecie comissaoAssessor() = 0;
+    virtual double aliquotaComissaoEspecie(int idTipoComissao, int idEspecie) = 0;
+    // A lot of the order is being released for invoicing right now.
+    virtual bool liberandoFaturamento() const = 0;
 
 protected:
     ~IOrdemCompraDetalhe() = default;

@@ -31,7 +31,7 @@ TEST_F(DetalheTest, AlterOpensTheOrderWithItsTabsAndTheSessionGeneratesLotPrices
         EXPECT_EQ(w.PageControl1->currentWidget(), w.TabGeral);
         EXPECT_EQ(w.pageControlItens->currentWidget(), w.tabItens);
         EXPECT_TRUE(w.paginaItens()->Q_Item_Ordem_Compra_Gado.isActive());
-        EXPECT_TRUE(w.Q_Forma_Pagamento.isActive());
+        EXPECT_TRUE(w.paginaFormasPagamento()->Q_Forma_Pagamento.isActive());
         EXPECT_TRUE(w.Q_LoteAbate.isActive());
         EXPECT_TRUE(w.Q_ContratoVenda.isActive());
         // Every tab's sets open when the tab is entered.
@@ -112,7 +112,7 @@ TEST_F(DetalheTest, StateButtonsFollowStateModificationRightsAndApprover)
                                static_cast<QWidget *>(w.ckbNegociacaoMercadoFuturo),
                                static_cast<QWidget *>(w.paginaItens()->SpeedButton6),
                                static_cast<QWidget *>(w.paginaItens()->SpeedButton11),
-                               static_cast<QWidget *>(w.SpeedButton15)})
+                               static_cast<QWidget *>(w.paginaFormasPagamento()->SpeedButton15)})
                 outros += o->isEnabled() ? '1' : '0';
             EXPECT_EQ(estado, c.estado);
             EXPECT_EQ(glifos, c.glifos);
@@ -527,9 +527,9 @@ TEST_F(DetalheTest, ApprovedOrderLockWithAndWithoutTheNegotiationLock)
                                static_cast<QWidget *>(w.cxDBRadioGroup1),
                                static_cast<QWidget *>(w.DBCheckBox2),
                                static_cast<QWidget *>(w.rgPesoMorto), static_cast<QWidget *>(w.DBEdit4),
-                               static_cast<QWidget *>(w.b_moeda), static_cast<QWidget *>(w.SpeedButton15)})
+                               static_cast<QWidget *>(w.b_moeda), static_cast<QWidget *>(w.paginaFormasPagamento()->SpeedButton15)})
                 estado += x->isEnabled() ? '1' : '0';
-            estado += w.DBGrid14->isReadOnly() ? '0' : '1';
+            estado += w.paginaFormasPagamento()->DBGrid14->isReadOnly() ? '0' : '1';
             for (QWidget *x : {static_cast<QWidget *>(w.DBEdit1), static_cast<QWidget *>(w.DBEdit2)})
                 estado += x->isEnabled() ? '1' : '0';
             EXPECT_EQ(estado, c.esperado);
@@ -586,7 +586,7 @@ TEST_F(DetalheTest, AClosedSettlementOpensTheOrderReadOnly)
         EXPECT_FALSE(w.B_Novo->isEnabled());
         EXPECT_FALSE(w.cxDBRadioGroup1->isEnabled());
         EXPECT_FALSE(w.DBCheckBox2->isEnabled());
-        EXPECT_TRUE(w.DBGrid14->isReadOnly());
+        EXPECT_TRUE(w.paginaFormasPagamento()->DBGrid14->isReadOnly());
         EXPECT_TRUE(w.B_Sair->isEnabled());
     });
 }

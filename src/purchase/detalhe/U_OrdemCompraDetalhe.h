@@ -3,6 +3,7 @@
 #include "C_DetailGrid5.h"
 #include "U_OrdemCompraDetalheAdiantamentos.h"
 #include "U_OrdemCompraDetalheContasBancarias.h"
+#include "U_OrdemCompraDetalheFormasPagamento.h"
 #include "U_OrdemCompraDetalheGuiasIcms.h"
 #include "U_OrdemCompraDetalheItens.h"
 #include "U_OrdemCompraDetalhePagina.h"
@@ -54,9 +55,6 @@ public:
     korva::DataSourceComponent DS_MainTable{this, "DS_MainTable"};
 
     // ---- editable detail sets (cached updates, written through their update objects)
-    korva::Query Q_Forma_Pagamento;
-    korva::UpdateSql UpdForma_Pagamento;
-    korva::DataSourceComponent DS_Forma_Pagamento{this, "DS_Forma_Pagamento", &Q_Forma_Pagamento};
     korva::Query Q_LoteAbate;
     korva::UpdateSql Upd_LoteAbate_obsAcerto;
     korva::DataSourceComponent DS_LoteAbate{this, "DS_LoteAbate", &Q_LoteAbate};
@@ -111,7 +109,6 @@ public:
     double ultima_cabeca = 0;
     QVariant v_id_modifica_oc; // Null while the order has no modification
     int digita_funrural_ordem_compra = 0;
-    bool forma_pagamento = false;
     bool digita_comissao = false;
     int gera_faturamento_ordem_compra = 0;
     double v_aliquota_funrural = 0;
@@ -215,6 +212,10 @@ public slots:
     TP_OrdemCompraDetalheRecebimentos *paginaRecebimentos() const { return paginaRecebimentos_; }
     TP_OrdemCompraDetalheGuiasIcms *paginaGuiasIcms() const { return paginaGuiasIcms_; }
     TP_OrdemCompraDetalheItens *paginaItens() const { return paginaItens_; }
+    TP_OrdemCompraDetalheFormasPagamento *paginaFormasPagamento() const
+    {
+        return paginaFormasPagamento_;
+    }
 
 signals:
     // A lot was released for invoicing or its release undone.
@@ -237,6 +238,7 @@ protected:
     void gravaOrdem() override { Grava(); }
     TComissaoEspecie comissaoAssessor() override;
     bool liberandoFaturamento() const override { return vLiberandoFaturamento; }
+    double loteAtual() const override;
 
     // Gives a field the focus back once the focus move under way has ended.
     void focaCampo(QWidget *campo);
@@ -255,8 +257,8 @@ protected:
     // The description of the order's state, in the register's own words.
     void descricaoSituacao();
 
-    // ---- payment terms and the Funrural rate (U_OrdemCompraDetalheFormasPagamento.cpp; the
-    //      items and the totals are the items page's)
+    // ---- the Funrural rate (U_OrdemCompraDetalheFunrural.cpp); the items with the totals and
+    //      the payment terms are pages of their own
 public:
     // The order as the item and term rules read it (the items page's).
     ItensOrdemCompra::Ordem OrdemItens() { return paginaItens_->OrdemItens(); }
@@ -269,29 +271,8 @@ public:
     void atualizaAliquotaFunrural();
     bool AgruparPorIdade();
     bool ExisteAcerto(double idOrdem);
-    // The "Percentual" of the current term when a grid column was entered.
-    QVariant percentual_anterior;
-
-public slots:
-    void SpeedButton15Click(QObject *sender);
-    void SpeedButton16Click(QObject *sender);
-    void DBGrid14Enter(QObject *sender);
-    void DBGrid14ColEnter(QObject *sender);
-    void DBGrid14ColExit(QObject *sender);
-    void DBGrid14KeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
-    void DBGrid14KeyPress(QObject *sender, QChar &key);
-
-protected:
-    void Q_Forma_PagamentoBeforeInsert(korva::DataSet &ds);
-    void Q_Forma_PagamentoAfterInsert(korva::DataSet &ds);
-    void Q_Forma_PagamentoBeforePost(korva::DataSet &ds);
-    void Q_Forma_PagamentoAfterPost(korva::DataSet &ds);
-    void Q_Forma_PagamentoAfterOpen(korva::DataSet &ds);
 
 private:
-    // Events of the term list and the columns of its grid (from defineDados).
-    void ligaFormasPagamento();
-    void saiColunaForma(int coluna);
     // Opening step: the Funrural label, value and rate by the company and the order.
     void exibeFunrural();
 
@@ -393,6 +374,7 @@ private:
     TP_OrdemCompraDetalheRecebimentos *paginaRecebimentos_ = nullptr;
     TP_OrdemCompraDetalheGuiasIcms *paginaGuiasIcms_ = nullptr;
     TP_OrdemCompraDetalheItens *paginaItens_ = nullptr;
+    TP_OrdemCompraDetalheFormasPagamento *paginaFormasPagamento_ = nullptr;
 
     // ---- receiving-order link, receiving property and property monitoring
     //      (U_OrdemCompraDetalheRecebimento.cpp; the link is the receipts page's)

@@ -15,16 +15,6 @@ using namespace DetalheDados;
 
 void TF_OrdemCompraDetalhe::defineDados()
 {
-    // The payment terms carry the statements of their rules (itens_ordem_compra.h); their keys
-    // are drawn by their after-insert handler (U_OrdemCompraDetalheFormasPagamento.cpp).
-    configura(Q_Forma_Pagamento, "Q_Forma_Pagamento", ItensOrdemCompra::SelectFormasPagamento(),
-              &UpdForma_Pagamento);
-    UpdForma_Pagamento.insertSql().setLines(ItensOrdemCompra::InsertFormaPagamento());
-    UpdForma_Pagamento.modifySql().setLines(ItensOrdemCompra::ModifyFormaPagamento());
-    UpdForma_Pagamento.deleteSql().setLines(ItensOrdemCompra::DeleteFormaPagamento());
-    ligaFormasPagamento();
-
-
     // The lots with what the lot grid and the lot rules read: owner, procedence, species, the
     // release (either date), and the EU flag of the receiving property, else the order's.
     // A lot of a carcass-weight order that started but received nothing is left out.

@@ -1,18 +1,22 @@
-// The payment terms of the order detail window (edited in place in their grid beside the
-// transport) and the Funrural rate of the order's owner.
-#include "U_OrdemCompraDetalhe.h"
+// The payment terms of the order detail window, edited in place in their grid beside the
+// transport.
+#include "U_OrdemCompraDetalheFormasPagamento.h"
 
 #include "U_OrdemCompra.h"
 #include "U_PesquisaGlobal5.h"
+#include "detalhe_dados.h"
 #include "funcoes_globais.h"
+#include "itens_ordem_compra.h"
 
 #include "platform/db/field.h"
 #include "platform/db/transaction_scope.h"
 #include "platform/silent_abort.h"
-#include "platform/ui/components.h"
 #include "platform/ui/application.h"
+#include "platform/ui/components.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
+
+using namespace DetalheDados;
 
 namespace {
 
@@ -29,8 +33,18 @@ constexpr int ColunaPercentual = 5;
 
 } // namespace
 
-void TF_OrdemCompraDetalhe::ligaFormasPagamento()
+TP_OrdemCompraDetalheFormasPagamento::TP_OrdemCompraDetalheFormasPagamento(
+    QWidget *grupo, IOrdemCompraDetalhe &ordem)
+    : TP_OrdemCompraDetalhePagina(grupo, ordem)
 {
+    setupDesign(static_cast<Ui::TCP_OrdemCompraDetalheFormasPagamento &>(*this));
+    // The terms carry the statements of their rules (itens_ordem_compra.h); their keys are
+    // drawn by the after-insert handler.
+    configura(Q_Forma_Pagamento, "Q_Forma_Pagamento", ItensOrdemCompra::SelectFormasPagamento(),
+              &UpdForma_Pagamento);
+    UpdForma_Pagamento.insertSql().setLines(ItensOrdemCompra::InsertFormaPagamento());
+    UpdForma_Pagamento.modifySql().setLines(ItensOrdemCompra::ModifyFormaPagamento());
+    UpdForma_Pagamento.deleteSql().setLines(ItensOrdemCompra::DeleteFormaPagamento());
     Q_Forma_Pagamento.beforeInsert = [this](korva::DataSet &ds) { Q_Forma_PagamentoBeforeInsert(ds); };
     Q_Forma_Pagamento.afterInsert = [this](korva::DataSet &ds) { Q_Forma_PagamentoAfterInsert(ds); };
     Q_Forma_Pagamento.beforePost = [this](korva::DataSet &ds) { Q_Forma_PagamentoBeforePost(ds); };
@@ -46,84 +60,39 @@ void TF_OrdemCompraDetalhe::ligaFormasPagamento()
     });
 }
 
-// ---------------------------------------------------------------- Funrural
-
-void TF_OrdemCompraDetalhe::atualizaAliquotaFunrural()
+void TP_OrdemCompraDetalheFormasPagamento::Abre()
 {
-    if (paginaItens_->Label27->isHidden())
-        return;
-    const korva::Field *codigo = ordem().fieldByName(QStringLiteral("Código Pecuarista"));
-    if (codigo->isNull())
-        return;
-    AtivaEntidade(codigo->asFloat());
-    if (Q_Entidade.isEmpty())
-        return;
-    const korva::Field *livre = ordem().findField(QStringLiteral("Funrural"));
-    const ItensOrdemCompra::Funrural f = ItensOrdemCompra::AliquotaFunrural(
-        Q_Entidade.fieldByName(QStringLiteral("ID_ENTIDADE"))->asFloat(), empresaOrdem(),
-        livre ? int(livre->asInteger()) : 0, v_aliquota_funrural, paginaItens_->lblFunrural->text());
-    v_aliquota_funrural = f.aliquota;
-    paginaItens_->lblFunrural->setText(f.rotulo);
+    reabre(Q_Forma_Pagamento, "ID_ORDEM_COMPRA_GADO", ordem_.numeroOrdem());
 }
 
-void TF_OrdemCompraDetalhe::exibeFunrural()
+void TP_OrdemCompraDetalheFormasPagamento::focaGrade()
 {
-    const bool imprimeInss = parametro("IMPRIME_INSS") == 1;
-    for (QWidget *w : {static_cast<QWidget *>(paginaItens_->Label27), static_cast<QWidget *>(paginaItens_->txtValorFunrural),
-                       static_cast<QWidget *>(paginaItens_->lblFunrural)})
-        w->setVisible(imprimeInss);
-    if (!imprimeInss)
+    if (!korva::canFocus(DBGrid14))
         return;
-    const korva::Field *livre = ordem().findField(QStringLiteral("Funrural"));
-    if (livre && livre->asInteger() != 0) {
-        paginaItens_->lblFunrural->setText(QStringLiteral("0"));
-        for (QWidget *w : {static_cast<QWidget *>(paginaItens_->Label27),
-                           static_cast<QWidget *>(paginaItens_->txtValorFunrural),
-                           static_cast<QWidget *>(paginaItens_->lblFunrural)})
-            w->setVisible(false);
-        return;
-    }
-    auto valor = [&](const char *coluna) {
-        return BuscaValor(QStringLiteral("KORVA_PEC.PARAMETROS"), QString::fromLatin1(coluna),
-                          QStringLiteral("CODIGO_EMPRESA"), {}, empresaOrdem())
-            .toString();
-    };
-    paginaItens_->lblFunrural->setText(valor("FUNRURAL_PESSOA_FISICA"));
-    paginaItens_->Label27->setText(valor("DESCRICAO_FUNRURAL"));
-    atualizaAliquotaFunrural();
-}
-
-bool TF_OrdemCompraDetalhe::AgruparPorIdade()
-{
-    return ItensOrdemCompra::AgruparPorIdade(empresaOrdem());
-}
-
-bool TF_OrdemCompraDetalhe::ExisteAcerto(double idOrdem)
-{
-    return ItensOrdemCompra::ExisteAcerto(idOrdem);
+    if (auto *janela = qobject_cast<korva::Form *>(window()))
+        janela->setActiveControl(DBGrid14);
 }
 
 // ---------------------------------------------------------------- payment terms
 
-void TF_OrdemCompraDetalhe::SpeedButton15Click(QObject *)
+void TP_OrdemCompraDetalheFormasPagamento::SpeedButton15Click(QObject *)
 {
     DBGrid14->setReadOnly(false);
     if (!F_OrdemCompra->VerificaSituacao(true))
         return;
-    if (ordem().state() == korva::DataSetState::Insert) {
-        Grava();
-        editaOrdem();
+    if (ordem_.ordem().state() == korva::DataSetState::Insert) {
+        ordem_.gravaOrdem();
+        ordem_.editaOrdem();
     }
     forma_pagamento = true;
     if (!Q_Forma_Pagamento.isActive())
-        reabre(Q_Forma_Pagamento, "ID_ORDEM_COMPRA_GADO", numeroOrdem());
+        Abre();
     Q_Forma_Pagamento.append();
     DBGrid14->setSelectedIndex(ColunaCodigo);
-    if (korva::canFocus(DBGrid14))
-        setActiveControl(DBGrid14);
+    focaGrade();
 }
 
-void TF_OrdemCompraDetalhe::SpeedButton16Click(QObject *)
+void TP_OrdemCompraDetalheFormasPagamento::SpeedButton16Click(QObject *)
 {
     if (!F_OrdemCompra->VerificaSituacao(true) || !Q_Forma_Pagamento.isActive()
         || Q_Forma_Pagamento.isEmpty())
@@ -132,7 +101,7 @@ void TF_OrdemCompraDetalhe::SpeedButton16Click(QObject *)
     korva::saveUpdates(Q_Forma_Pagamento);
 }
 
-void TF_OrdemCompraDetalhe::Q_Forma_PagamentoBeforeInsert(korva::DataSet &ds)
+void TP_OrdemCompraDetalheFormasPagamento::Q_Forma_PagamentoBeforeInsert(korva::DataSet &ds)
 {
     // An empty list is read again first: a term stored meanwhile shows beside the new one.
     if (ds.isEmpty()) {
@@ -141,31 +110,27 @@ void TF_OrdemCompraDetalhe::Q_Forma_PagamentoBeforeInsert(korva::DataSet &ds)
     }
 }
 
-void TF_OrdemCompraDetalhe::Q_Forma_PagamentoAfterInsert(korva::DataSet &ds)
+void TP_OrdemCompraDetalheFormasPagamento::Q_Forma_PagamentoAfterInsert(korva::DataSet &ds)
 {
-    ItensOrdemCompra::NovaFormaPagamento(ds, numeroOrdem());
+    ItensOrdemCompra::NovaFormaPagamento(ds, ordem_.numeroOrdem());
 }
 
-void TF_OrdemCompraDetalhe::Q_Forma_PagamentoAfterOpen(korva::DataSet &ds)
+void TP_OrdemCompraDetalheFormasPagamento::Q_Forma_PagamentoAfterOpen(korva::DataSet &ds)
 {
     ItensOrdemCompra::FormataFormasPagamento(ds);
 }
 
-void TF_OrdemCompraDetalhe::Q_Forma_PagamentoBeforePost(korva::DataSet &ds)
+void TP_OrdemCompraDetalheFormasPagamento::Q_Forma_PagamentoBeforePost(korva::DataSet &ds)
 {
-    double lote = 0;
-    if (Q_LoteAbate.isActive() && !Q_LoteAbate.isEmpty())
-        lote = Q_LoteAbate.fieldByName(QStringLiteral("id_lote_abate"))->asFloat();
-    ItensOrdemCompra::ValidaFormaPagamento(ds, OrdemItens(), lote, windowTitle());
+    ItensOrdemCompra::ValidaFormaPagamento(ds, ordemItens(), ordem_.loteAtual(), window()->windowTitle());
     // Leaving the share column after this post must not post again.
     forma_pagamento = !(DBGrid14->selectedIndex() == ColunaPercentual
                         && ds.state() == korva::DataSetState::Edit);
-    if (korva::canFocus(DBGrid14))
-        setActiveControl(DBGrid14);
+    focaGrade();
     DBGrid14->setSelectedIndex(ColunaCodigo);
 }
 
-void TF_OrdemCompraDetalhe::Q_Forma_PagamentoAfterPost(korva::DataSet &ds)
+void TP_OrdemCompraDetalheFormasPagamento::Q_Forma_PagamentoAfterPost(korva::DataSet &ds)
 {
     const bool vazia = ds.fieldByName(QStringLiteral("Código"))->isNull()
                        && ds.fieldByName(QStringLiteral("Percentual"))->isNull();
@@ -175,10 +140,10 @@ void TF_OrdemCompraDetalhe::Q_Forma_PagamentoAfterPost(korva::DataSet &ds)
         korva::saveUpdates(ds);
     }
     // Re-read: order and joined descriptions come from the database.
-    reabre(Q_Forma_Pagamento, "ID_ORDEM_COMPRA_GADO", numeroOrdem());
+    Abre();
 }
 
-void TF_OrdemCompraDetalhe::DBGrid14Enter(QObject *)
+void TP_OrdemCompraDetalheFormasPagamento::DBGrid14Enter(QObject *)
 {
     if (DBGrid14->isReadOnly() || !Q_Forma_Pagamento.isActive())
         return;
@@ -189,7 +154,7 @@ void TF_OrdemCompraDetalhe::DBGrid14Enter(QObject *)
     DBGrid14->setSelectedIndex(ColunaCodigo);
 }
 
-void TF_OrdemCompraDetalhe::DBGrid14ColEnter(QObject *)
+void TP_OrdemCompraDetalheFormasPagamento::DBGrid14ColEnter(QObject *)
 {
     if (DBGrid14->isReadOnly() || !Q_Forma_Pagamento.isActive() || Q_Forma_Pagamento.isEmpty())
         return;
@@ -198,13 +163,13 @@ void TF_OrdemCompraDetalhe::DBGrid14ColEnter(QObject *)
     percentual_anterior = Q_Forma_Pagamento.fieldByName(QStringLiteral("Percentual"))->value();
 }
 
-void TF_OrdemCompraDetalhe::DBGrid14KeyPress(QObject *, QChar &key)
+void TP_OrdemCompraDetalheFormasPagamento::DBGrid14KeyPress(QObject *, QChar &key)
 {
     if (key >= QLatin1Char('a') && key <= QLatin1Char('z'))
         key = key.toUpper();
 }
 
-void TF_OrdemCompraDetalhe::DBGrid14KeyDown(QObject *, int &key, Qt::KeyboardModifiers)
+void TP_OrdemCompraDetalheFormasPagamento::DBGrid14KeyDown(QObject *, int &key, Qt::KeyboardModifiers)
 {
     if (key != Qt::Key_F3 || !editando(Q_Forma_Pagamento) || !F_PesquisaGlobal5)
         return;
@@ -235,14 +200,14 @@ void TF_OrdemCompraDetalhe::DBGrid14KeyDown(QObject *, int &key, Qt::KeyboardMod
     saiColunaForma(coluna);
 }
 
-void TF_OrdemCompraDetalhe::DBGrid14ColExit(QObject *)
+void TP_OrdemCompraDetalheFormasPagamento::DBGrid14ColExit(QObject *)
 {
     if (!forma_pagamento)
         return;
     saiColunaForma(DBGrid14->selectedIndex());
 }
 
-void TF_OrdemCompraDetalhe::saiColunaForma(int coluna)
+void TP_OrdemCompraDetalheFormasPagamento::saiColunaForma(int coluna)
 {
     korva::DataSet &termo = Q_Forma_Pagamento;
     if (!termo.isActive() || !editando(termo)) {
@@ -276,14 +241,14 @@ void TF_OrdemCompraDetalhe::saiColunaForma(int coluna)
         if (DBGrid14->column(ColunaData).readOnly)
             DBGrid14->setColumnReadOnly(ColunaData, false);
         DBGrid14->setSelectedIndex(2);
-        const QDate abate = OrdemItens().dataAbate;
+        const QDate abate = ordemItens().dataAbate;
         if ((campo("Data")->isNull() || diasAnteriores.isNull()
              || diasAnteriores.toInt() != forma.dias)
             && abate.isValid())
             campo("Data")->setValue(QDateTime(abate.addDays(forma.dias), QTime()));
     } else if (coluna == ColunaData) {
         const korva::Field *data = campo("Data");
-        const QDate abate = OrdemItens().dataAbate;
+        const QDate abate = ordemItens().dataAbate;
         if (!data->isNull() && abate.isValid() && data->asDateTime().date() < abate) {
             korva::dialogs().message(
                 korva::MessageKind::Warning,

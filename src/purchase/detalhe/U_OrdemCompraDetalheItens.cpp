@@ -66,25 +66,7 @@ void TP_OrdemCompraDetalheItens::AtivaQuery()
 
 ItensOrdemCompra::Ordem TP_OrdemCompraDetalheItens::OrdemItens()
 {
-    ItensOrdemCompra::Ordem o = ItensOrdemCompra::LeOrdem(ordem_.numeroOrdem());
-    korva::Query &oc = ordem_.ordem();
-    o.id = ordem_.numeroOrdem();
-    o.empresa = ordem_.empresaOrdem();
-    o.situacao = ordem_.situacaoOrdem();
-    auto campo = [&](const char *nome) { return oc.findField(QString::fromUtf8(nome)); };
-    if (const korva::Field *f = campo("UF"))
-        o.uf = f->asString();
-    if (const korva::Field *f = campo("Data"); f && !f->isNull())
-        o.data = f->asDateTime().date();
-    if (const korva::Field *f = campo("Data Abate"); f && !f->isNull())
-        o.dataAbate = f->asDateTime().date();
-    if (const korva::Field *f = campo("ID_MODIFICA_OC"))
-        o.idModificaOc = f->asFloat();
-    if (const korva::Field *f = campo("ID_PRECO_ORIGINACAO"))
-        o.idPrecoOriginacao = f->asFloat();
-    if (const korva::Field *f = campo("COMPRA_TRANSFERENCIA"))
-        o.compraTransferencia = int(f->asInteger());
-    return o;
+    return ordemItens();
 }
 
 ItensOrdemCompra::RegrasItem TP_OrdemCompraDetalheItens::regrasItem(const ItensOrdemCompra::Ordem &o)

@@ -12,6 +12,9 @@ namespace korva {
 class PopupMenu;
 class Query;
 } // namespace korva
+namespace ItensOrdemCompra {
+struct Ordem;
+}
 
 // Commission type of an assessor: the type's key, whether it pays a percentage per species and
 // whether the rate may be changed while negotiating.
@@ -55,6 +58,8 @@ public:
     virtual double aliquotaComissaoEspecie(int idTipoComissao, int idEspecie) = 0;
     // A lot of the order is being released for invoicing right now.
     virtual bool liberandoFaturamento() const = 0;
+    // The key of the slaughter lot focused in the lots tab; 0 when there is none.
+    virtual double loteAtual() const = 0;
 
 protected:
     ~IOrdemCompraDetalhe() = default;
@@ -72,6 +77,9 @@ public:
 
 protected:
     IOrdemCompraDetalhe &ordem_;
+    // The order as the item and payment-term rules read it: the stored order and its company's
+    // switches, with the state, dates and UF of the order row being edited.
+    ItensOrdemCompra::Ordem ordemItens() const;
     // Closes the query, gives it the parameter and opens it again.
     static void reabre(korva::Query &query, const char *parametro, const QVariant &valor);
 };

@@ -814,8 +814,8 @@ void TF_OrdemCompraDetalhe::ControlesAprovacao()
         korva::setEnabled(paginaItens_->SpeedButton13, false);
         HabilitaCamposAprovacao(false);
         if (s == QLatin1String("AP") || valorInteiro(Q_LoteAbate, "existe_acerto") == 1) {
-            korva::setEnabled(SpeedButton15, false);
-            korva::setEnabled(SpeedButton16, false);
+            korva::setEnabled(paginaFormasPagamento_->SpeedButton15, false);
+            korva::setEnabled(paginaFormasPagamento_->SpeedButton16, false);
         }
         korva::setEnabled(DBDateEmbarque, false);
         korva::setEnabled(DBDateAbate, false);
@@ -827,7 +827,7 @@ void TF_OrdemCompraDetalhe::ControlesAprovacao()
         korva::setEnabled(DBDateEmbarque, true);
         korva::setEnabled(DBDateAbate, true);
     }
-    DBGrid14->setReadOnly(true);
+    paginaFormasPagamento_->DBGrid14->setReadOnly(true);
 }
 
 // ================================================================ detail window: toolbar

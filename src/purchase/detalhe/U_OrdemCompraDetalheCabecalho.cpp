@@ -104,7 +104,7 @@ void TF_OrdemCompraDetalhe::AtualizaAliquotaComissaoItens()
     korva::Query &oc = ordem();
     const QString codigo = oc.fieldByName(QStringLiteral("Código Assessor"))->asString();
     const TComissaoEspecie comissao = ComissaoEspecie(codigo);
-    paginaItens_->DBGrid13->setColumnVisible(7, comissao.utiliza == 1);
+    paginaItens_->MostraColunaComissao(comissao.utiliza == 1);
 
     const korva::Field *modifica = oc.fieldByName(QStringLiteral("ID_MODIFICA_OC"));
     const bool reaberta = situacaoOrdem() == QLatin1String("FE") && !modifica->isNull()
@@ -118,21 +118,7 @@ void TF_OrdemCompraDetalhe::AtualizaAliquotaComissaoItens()
         || paginaItens_->Q_Item_Ordem_Compra_Gado.isEmpty())
         return;
     vAssessorAnterior = assessor;
-    paginaItens_->Q_Item_Ordem_Compra_Gado.first();
-    while (!paginaItens_->Q_Item_Ordem_Compra_Gado.eof()) {
-        paginaItens_->Q_Item_Ordem_Compra_Gado.edit();
-        korva::Field *aliquota = paginaItens_->Q_Item_Ordem_Compra_Gado.fieldByName(QStringLiteral("aliquota_comissao"));
-        if (comissao.utiliza == 1)
-            aliquota->setAsFloat(aliquotaComissaoEspecie(
-                comissao.idEspecieComissao,
-                int(paginaItens_->Q_Item_Ordem_Compra_Gado.fieldByName(QStringLiteral("id_especie_gado"))->asInteger())));
-        else
-            aliquota->setAsFloat(0);
-        paginaItens_->Q_Item_Ordem_Compra_Gado.post();
-        paginaItens_->Q_Item_Ordem_Compra_Gado.applyUpdates();
-        paginaItens_->Q_Item_Ordem_Compra_Gado.commitUpdates();
-        paginaItens_->Q_Item_Ordem_Compra_Gado.next();
-    }
+    paginaItens_->AtualizaAliquotaComissao(comissao);
 }
 
 void TF_OrdemCompraDetalhe::AtivaEntidade(double codigo)

@@ -55,6 +55,31 @@ TP_OrdemCompraDetalheItens::TP_OrdemCompraDetalheItens(QWidget *aba, IOrdemCompr
     };
 }
 
+void TP_OrdemCompraDetalheItens::MostraColunaComissao(bool mostra)
+{
+    DBGrid13->setColumnVisible(7, mostra);
+}
+
+void TP_OrdemCompraDetalheItens::AtualizaAliquotaComissao(const TComissaoEspecie &comissao)
+{
+    korva::Query &itens = Q_Item_Ordem_Compra_Gado;
+    itens.first();
+    while (!itens.eof()) {
+        itens.edit();
+        korva::Field *aliquota = itens.fieldByName(QStringLiteral("aliquota_comissao"));
+        if (comissao.utiliza == 1)
+            aliquota->setAsFloat(ordem_.aliquotaComissaoEspecie(
+                comissao.idEspecieComissao,
+                int(itens.fieldByName(QStringLiteral("id_especie_gado"))->asInteger())));
+        else
+            aliquota->setAsFloat(0);
+        itens.post();
+        itens.applyUpdates();
+        itens.commitUpdates();
+        itens.next();
+    }
+}
+
 void TP_OrdemCompraDetalheItens::AtivaQuery()
 {
     Q_Item_Ordem_Compra_Gado.close();

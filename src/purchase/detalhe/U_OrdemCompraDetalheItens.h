@@ -27,6 +27,11 @@ public:
 
     // Reopens the items for the order.
     void AtivaQuery();
+    // The commission column shows when the assessor's type pays a rate per species.
+    void MostraColunaComissao(bool mostra);
+    // Gives every item the rate the assessor's commission type pays for its species (0 when
+    // the type pays none per species); each row is written at once.
+    void AtualizaAliquotaComissao(const TComissaoEspecie &comissao);
     // The order as the item and term rules read it: the stored order and its company's
     // switches, with the state, dates and UF of the order row being edited.
     ItensOrdemCompra::Ordem OrdemItens();

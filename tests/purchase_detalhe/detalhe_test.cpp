@@ -30,8 +30,8 @@ TEST_F(DetalheTest, AlterOpensTheOrderWithItsTabsAndTheSessionGeneratesLotPrices
         EXPECT_EQ(w.PageControl2->currentWidget(), w.TabSheet2);
         EXPECT_EQ(w.PageControl1->currentWidget(), w.TabGeral);
         EXPECT_EQ(w.pageControlItens->currentWidget(), w.tabItens);
-        EXPECT_TRUE(w.Q_Item_Ordem_Compra_Gado.isActive());
-        EXPECT_TRUE(w.Q_Forma_Pagamento.isActive());
+        EXPECT_TRUE(w.paginaItens()->Q_Item_Ordem_Compra_Gado.isActive());
+        EXPECT_TRUE(w.paginaFormasPagamento()->Q_Forma_Pagamento.isActive());
         EXPECT_TRUE(w.Q_LoteAbate.isActive());
         EXPECT_TRUE(w.Q_ContratoVenda.isActive());
         // Every tab's sets open when the tab is entered.
@@ -110,9 +110,9 @@ TEST_F(DetalheTest, StateButtonsFollowStateModificationRightsAndApprover)
             estado += w.btnModificar->isEnabled() ? '1' : '0';
             for (QWidget *o : {static_cast<QWidget *>(w.paginaTabelaDesconto()->btnIncluirTabelaDesconto),
                                static_cast<QWidget *>(w.ckbNegociacaoMercadoFuturo),
-                               static_cast<QWidget *>(w.SpeedButton6),
-                               static_cast<QWidget *>(w.SpeedButton11),
-                               static_cast<QWidget *>(w.SpeedButton15)})
+                               static_cast<QWidget *>(w.paginaItens()->SpeedButton6),
+                               static_cast<QWidget *>(w.paginaItens()->SpeedButton11),
+                               static_cast<QWidget *>(w.paginaFormasPagamento()->SpeedButton15)})
                 outros += o->isEnabled() ? '1' : '0';
             EXPECT_EQ(estado, c.estado);
             EXPECT_EQ(glifos, c.glifos);
@@ -478,7 +478,7 @@ TEST_F(DetalheTest, OwnerFunruralApprovedBlockAndTaxTableOfANewProperty)
         EXPECT_EQ(campo(w, "Propriedade Rural"), "Fazenda Santa Luzia");
         EXPECT_EQ(campo(w, "UF"), "GO");
         EXPECT_EQ(campo(w, "Distância Total"), "230");
-        EXPECT_EQ(w.Q_Item_Ordem_Compra_Gado.fieldByName("Valor Pauta")->displayText(), "2.380,50");
+        EXPECT_EQ(w.paginaItens()->Q_Item_Ordem_Compra_Gado.fieldByName("Valor Pauta")->displayText(), "2.380,50");
     });
     EXPECT_EQ(scalar("SELECT string_agg(valor_pauta::text, ' ' ORDER BY id_item_ordem_compra_gado) "
                      "FROM korva_pec.item_ordem_compra_gado"),
@@ -527,9 +527,9 @@ TEST_F(DetalheTest, ApprovedOrderLockWithAndWithoutTheNegotiationLock)
                                static_cast<QWidget *>(w.cxDBRadioGroup1),
                                static_cast<QWidget *>(w.DBCheckBox2),
                                static_cast<QWidget *>(w.rgPesoMorto), static_cast<QWidget *>(w.DBEdit4),
-                               static_cast<QWidget *>(w.b_moeda), static_cast<QWidget *>(w.SpeedButton15)})
+                               static_cast<QWidget *>(w.b_moeda), static_cast<QWidget *>(w.paginaFormasPagamento()->SpeedButton15)})
                 estado += x->isEnabled() ? '1' : '0';
-            estado += w.DBGrid14->isReadOnly() ? '0' : '1';
+            estado += w.paginaFormasPagamento()->DBGrid14->isReadOnly() ? '0' : '1';
             for (QWidget *x : {static_cast<QWidget *>(w.DBEdit1), static_cast<QWidget *>(w.DBEdit2)})
                 estado += x->isEnabled() ? '1' : '0';
             EXPECT_EQ(estado, c.esperado);
@@ -586,7 +586,7 @@ TEST_F(DetalheTest, AClosedSettlementOpensTheOrderReadOnly)
         EXPECT_FALSE(w.B_Novo->isEnabled());
         EXPECT_FALSE(w.cxDBRadioGroup1->isEnabled());
         EXPECT_FALSE(w.DBCheckBox2->isEnabled());
-        EXPECT_TRUE(w.DBGrid14->isReadOnly());
+        EXPECT_TRUE(w.paginaFormasPagamento()->DBGrid14->isReadOnly());
         EXPECT_TRUE(w.B_Sair->isEnabled());
     });
 }
@@ -787,11 +787,11 @@ TEST_F(DetalheTest, AssessorCommissionTypeRatesTheItems)
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
         EXPECT_TRUE(w.digita_comissao);
         EXPECT_FALSE(w.DBEditValorComissao->isHidden());
-        EXPECT_FALSE(w.DBGrid13->column(7).visible) << "no rate per species";
+        EXPECT_FALSE(w.paginaItens()->DBGrid13->column(7).visible) << "no rate per species";
         digita(w, w.DBEdit1, "2001");
         EXPECT_FALSE(w.digita_comissao);
         EXPECT_TRUE(w.DBEditValorComissao->isHidden());
-        EXPECT_TRUE(w.DBGrid13->column(7).visible);
+        EXPECT_TRUE(w.paginaItens()->DBGrid13->column(7).visible);
     });
     EXPECT_EQ(itens(), "0.50 0.50 0.50") << "a pending order's items keep their rates";
 
@@ -881,7 +881,7 @@ TEST_F(DetalheTest, NewInsideTheWindowSavesAndStartsAnotherOrder)
         EXPECT_EQ(w.activeControl(), w.DBEdit1);
         EXPECT_EQ(w.PageControl2->currentWidget(), w.TabSheet2);
         EXPECT_TRUE(w.DBEdit2->isEnabled());
-        EXPECT_EQ(w.Q_Item_Ordem_Compra_Gado.recordCount(), 0);
+        EXPECT_EQ(w.paginaItens()->Q_Item_Ordem_Compra_Gado.recordCount(), 0);
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }

@@ -71,10 +71,10 @@ TEST_F(DetalheItensTest, AnItemIsAddedChangedAndDeletedWithTheTotalsRecomputed)
             e.setActiveControl(e.DBEdit2);
             korva::userClick(e.B_Grava);
         });
-        korva::userClick(w.SpeedButton6);
-        EXPECT_EQ(w.Q_Item_Ordem_Compra_Gado.recordCount(), 1);
+        korva::userClick(w.paginaItens()->SpeedButton6);
+        EXPECT_EQ(w.paginaItens()->Q_Item_Ordem_Compra_Gado.recordCount(), 1);
         EXPECT_EQ(w.MainTable->fieldByName("Valor Total")->asString(), "54000");
-        EXPECT_EQ(w.txtCabecas->text(), "10");
+        EXPECT_EQ(w.paginaItens()->txtCabecas->text(), "10");
         // The tax-table value of the property's state (MS) went into the item.
         EXPECT_EQ(scalar("SELECT valor_pauta = 2150 FROM korva_pec.item_ordem_compra_gado"), "t");
         EXPECT_EQ(w.MainTable->fieldByName("TOTAL_PAUTA")->asFloat(), 21500);
@@ -85,13 +85,13 @@ TEST_F(DetalheItensTest, AnItemIsAddedChangedAndDeletedWithTheTotalsRecomputed)
             e.setActiveControl(e.DBEdit3);
             korva::userClick(e.B_Grava);
         });
-        korva::userClick(w.SpeedButton11);
+        korva::userClick(w.paginaItens()->SpeedButton11);
         EXPECT_EQ(w.MainTable->fieldByName("CABECA")->asFloat(), 12);
 
         dialogs->expectMessage(korva::MessageKind::Confirmation, "Deseja excluir registro?",
                                korva::ModalResult::Yes);
-        korva::userClick(w.SpeedButton13);
-        EXPECT_TRUE(w.Q_Item_Ordem_Compra_Gado.isEmpty());
+        korva::userClick(w.paginaItens()->SpeedButton13);
+        EXPECT_TRUE(w.paginaItens()->Q_Item_Ordem_Compra_Gado.isEmpty());
         EXPECT_EQ(w.MainTable->fieldByName("Valor Total")->asFloat(), 0);
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
@@ -105,25 +105,25 @@ TEST_F(DetalheItensTest, AnItemIsAddedChangedAndDeletedWithTheTotalsRecomputed)
 TEST_F(DetalheItensTest, ATermTypedInTheGridIsWrittenWhenItsRowIsPosted)
 {
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
-        korva::userClick(w.SpeedButton15);
-        ASSERT_EQ(w.Q_Forma_Pagamento.state(), korva::DataSetState::Insert);
-        korva::DBGrid *g = w.DBGrid14;
+        korva::userClick(w.paginaFormasPagamento()->SpeedButton15);
+        ASSERT_EQ(w.paginaFormasPagamento()->Q_Forma_Pagamento.state(), korva::DataSetState::Insert);
+        korva::DBGrid *g = w.paginaFormasPagamento()->DBGrid14;
         celula(g, 0, "30", 2);
-        EXPECT_EQ(w.Q_Forma_Pagamento.fieldByName("Descrição")->asString(), "30 dias");
-        EXPECT_EQ(w.Q_Forma_Pagamento.fieldByName("DESCRICAO_FORMA_PAGAMENTO")->asString(), "A Prazo");
+        EXPECT_EQ(w.paginaFormasPagamento()->Q_Forma_Pagamento.fieldByName("Descrição")->asString(), "30 dias");
+        EXPECT_EQ(w.paginaFormasPagamento()->Q_Forma_Pagamento.fieldByName("DESCRICAO_FORMA_PAGAMENTO")->asString(), "A Prazo");
         // 30 days after the slaughter.
-        EXPECT_EQ(w.Q_Forma_Pagamento.fieldByName("Data")->asDateTime().date(), abate.addDays(30));
+        EXPECT_EQ(w.paginaFormasPagamento()->Q_Forma_Pagamento.fieldByName("Data")->asDateTime().date(), abate.addDays(30));
 
         dialogs->expectMessage(korva::MessageKind::Warning, "Atenção, Espécie é um campo necessário");
         celula(g, 3, "ZZ", 4);
         EXPECT_EQ(g->selectedIndex(), 3);
         celula(g, 3, "DP", 4);
-        EXPECT_EQ(w.Q_Forma_Pagamento.fieldByName("SEQUENCIAL_ESPECIE_TITULO")->asFloat(), 1);
+        EXPECT_EQ(w.paginaFormasPagamento()->Q_Forma_Pagamento.fieldByName("SEQUENCIAL_ESPECIE_TITULO")->asFloat(), 1);
 
         // A typed date stays when the same method is chosen again.
         celula(g, 4, abate.addDays(40).toString("dd/MM/yyyy"), 0);
         celula(g, 0, "30", 2);
-        EXPECT_EQ(w.Q_Forma_Pagamento.fieldByName("Data")->asDateTime().date(), abate.addDays(40));
+        EXPECT_EQ(w.paginaFormasPagamento()->Q_Forma_Pagamento.fieldByName("Data")->asDateTime().date(), abate.addDays(40));
 
         dialogs->expectMessage(korva::MessageKind::Plain, "> 100");
         celula(g, 5, "100,01", 5);
@@ -133,7 +133,7 @@ TEST_F(DetalheItensTest, ATermTypedInTheGridIsWrittenWhenItsRowIsPosted)
         EXPECT_EQ(g->selectedIndex(), 5); // refused at the cell
         EXPECT_EQ(scalar("SELECT count(*) FROM korva_pec.forma_pagamento_ordem_compra"), "0");
         celula(g, 5, "100", 0);
-        EXPECT_EQ(w.Q_Forma_Pagamento.recordCount(), 1);
+        EXPECT_EQ(w.paginaFormasPagamento()->Q_Forma_Pagamento.recordCount(), 1);
         EXPECT_EQ(scalar("SELECT count(*) FROM korva_pec.forma_pagamento_ordem_compra"), "1");
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
@@ -152,10 +152,10 @@ TEST_F(DetalheItensTest, ChangingAnItemOfAnApprovedOrderAsksForTheLogin)
     exec("UPDATE korva_pec.ordem_compra_gado SET situacao = 'RE'");
     exec("UPDATE korva_pec.parametros SET validar_especie_negociada_oc = 1, aprovacao_ordem_compra = 0");
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
-        ASSERT_TRUE(w.SpeedButton11->isEnabled());
+        ASSERT_TRUE(w.paginaItens()->SpeedButton11->isEnabled());
         // The login is cancelled: the change ends without a message; the audit row stays.
         script->expect("F_LoginOrdemCompra", [](korva::Form &f) { f.close(); });
-        korva::userClick(w.SpeedButton11);
+        korva::userClick(w.paginaItens()->SpeedButton11);
         EXPECT_EQ(F_OrdemCompraItens, nullptr);
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
@@ -165,15 +165,15 @@ TEST_F(DetalheItensTest, ChangingAnItemOfAnApprovedOrderAsksForTheLogin)
 TEST_F(DetalheItensTest, AnEmptyTermListIsReadAgainBeforeATermIsAdded)
 {
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
-        ASSERT_TRUE(w.Q_Forma_Pagamento.isEmpty());
+        ASSERT_TRUE(w.paginaFormasPagamento()->Q_Forma_Pagamento.isEmpty());
         // Another user stores a term meanwhile.
         exec("INSERT INTO korva_pec.forma_pagamento_ordem_compra "
              "SELECT 900, 1, 1, 1, data_abate, 40, 'VI' FROM korva_pec.ordem_compra_gado "
              "WHERE id_ordem_compra_gado = 1");
-        korva::userClick(w.SpeedButton15);
-        EXPECT_EQ(w.Q_Forma_Pagamento.state(), korva::DataSetState::Insert);
-        EXPECT_EQ(w.Q_Forma_Pagamento.recordCount(), 2);
-        w.Q_Forma_Pagamento.cancel();
+        korva::userClick(w.paginaFormasPagamento()->SpeedButton15);
+        EXPECT_EQ(w.paginaFormasPagamento()->Q_Forma_Pagamento.state(), korva::DataSetState::Insert);
+        EXPECT_EQ(w.paginaFormasPagamento()->Q_Forma_Pagamento.recordCount(), 2);
+        w.paginaFormasPagamento()->Q_Forma_Pagamento.cancel();
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
@@ -181,8 +181,8 @@ TEST_F(DetalheItensTest, AnEmptyTermListIsReadAgainBeforeATermIsAdded)
 TEST_F(DetalheItensTest, APostedTermTakesTheFocusBackToTheGridsFirstColumn)
 {
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
-        korva::userClick(w.SpeedButton15);
-        korva::DataSet &f = w.Q_Forma_Pagamento;
+        korva::userClick(w.paginaFormasPagamento()->SpeedButton15);
+        korva::DataSet &f = w.paginaFormasPagamento()->Q_Forma_Pagamento;
         ASSERT_EQ(f.state(), korva::DataSetState::Insert);
         f.fieldByName("Código")->setAsInteger(1);
         f.fieldByName("DESCRICAO_FORMA_PAGAMENTO")->setAsString("A Vista");
@@ -190,12 +190,12 @@ TEST_F(DetalheItensTest, APostedTermTakesTheFocusBackToTheGridsFirstColumn)
         f.fieldByName("ESPECIE_TITULO")->setAsString("DP");
         f.fieldByName("Data")->setValue(QDateTime(abate, QTime()));
         f.fieldByName("Percentual")->setAsFloat(100);
-        w.DBGrid14->setSelectedIndex(5);
+        w.paginaFormasPagamento()->DBGrid14->setSelectedIndex(5);
         w.setActiveControl(w.DBEdit1);
-        ASSERT_NE(w.activeControl(), w.DBGrid14);
-        korva::Application::guard(w.DBGrid14, [&] { f.post(); });
-        EXPECT_EQ(w.activeControl(), w.DBGrid14);
-        EXPECT_EQ(w.DBGrid14->selectedIndex(), 0);
+        ASSERT_NE(w.activeControl(), w.paginaFormasPagamento()->DBGrid14);
+        korva::Application::guard(w.paginaFormasPagamento()->DBGrid14, [&] { f.post(); });
+        EXPECT_EQ(w.activeControl(), w.paginaFormasPagamento()->DBGrid14);
+        EXPECT_EQ(w.paginaFormasPagamento()->DBGrid14->selectedIndex(), 0);
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_EQ(scalar("SELECT count(*) FROM korva_pec.forma_pagamento_ordem_compra"), "1");
@@ -206,8 +206,8 @@ TEST_F(DetalheItensTest, LineGridMenusFollowTheirButtons)
 {
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
         TP_OrdemCompraDetalheAdiantamentos *A = w.paginaAdiantamentos();
-        EXPECT_EQ(korva::popupMenu(w.DBGrid13), w.PopupMenu2);
-        EXPECT_EQ(korva::popupMenu(w.DBGrid14), w.PopupMenuFormaPagamento);
+        EXPECT_EQ(korva::popupMenu(w.paginaItens()->DBGrid13), w.PopupMenu2);
+        EXPECT_EQ(korva::popupMenu(w.paginaFormasPagamento()->DBGrid14), w.PopupMenuFormaPagamento);
         EXPECT_EQ(korva::popupMenu(w.paginaAdiantamentos()->DBGrid15),
                   w.paginaAdiantamentos()->PopupMenuAdiantamento);
         EXPECT_EQ(korva::popupMenu(w.paginaRecebimentos()->DBGridRecebimento), w.paginaRecebimentos()->PopupMenuRecebimento);
@@ -217,10 +217,10 @@ TEST_F(DetalheItensTest, LineGridMenusFollowTheirButtons)
             QAction *entrada;
             QWidget *botao;
         } cases[] = {
-            {w.Adiciona1, w.SpeedButton6}, {w.Modifica1, w.SpeedButton11},
-            {w.Exclui1, w.SpeedButton13},  {A->Adiciona2, A->SpeedButton18},
+            {w.Adiciona1, w.paginaItens()->SpeedButton6}, {w.Modifica1, w.paginaItens()->SpeedButton11},
+            {w.Exclui1, w.paginaItens()->SpeedButton13},  {A->Adiciona2, A->SpeedButton18},
             {A->Modifica2, A->SpeedButton19}, {A->Exclui2, A->SpeedButton20},
-            {w.Adiciona5, w.SpeedButton15}, {w.Exclui5, w.SpeedButton16},
+            {w.Adiciona5, w.paginaFormasPagamento()->SpeedButton15}, {w.Exclui5, w.paginaFormasPagamento()->SpeedButton16},
         };
         for (const auto &k : cases) {
             SCOPED_TRACE(k.entrada->objectName().toStdString());
@@ -234,8 +234,8 @@ TEST_F(DetalheItensTest, LineGridMenusFollowTheirButtons)
         // "&Adiciona" of the payment terms starts a term as its button does.
         ASSERT_TRUE(w.Adiciona5->isEnabled());
         w.Adiciona5->trigger();
-        EXPECT_EQ(w.Q_Forma_Pagamento.state(), korva::DataSetState::Insert);
-        w.Q_Forma_Pagamento.cancel();
+        EXPECT_EQ(w.paginaFormasPagamento()->Q_Forma_Pagamento.state(), korva::DataSetState::Insert);
+        w.paginaFormasPagamento()->Q_Forma_Pagamento.cancel();
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }

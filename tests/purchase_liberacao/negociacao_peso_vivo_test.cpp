@@ -328,8 +328,8 @@ TEST_P(LiberaDadosNegociacaoTest, OpensByReleaseAndScheduleAsTheTableSays)
                            static_cast<QWidget *>(w.cxDBRadioGroup1), static_cast<QWidget *>(w.DBEdt_Procedencia),
                            static_cast<QWidget *>(w.b_destino_abate), static_cast<QWidget *>(w.DBCheckBox2),
                            static_cast<QWidget *>(w.rgPesoMorto), static_cast<QWidget *>(w.DBCheckBox4),
-                           static_cast<QWidget *>(w.DBCheckBox1), static_cast<QWidget *>(w.SpeedButton15),
-                           static_cast<QWidget *>(w.SpeedButton16), static_cast<QWidget *>(w.edtPesoOrigem),
+                           static_cast<QWidget *>(w.DBCheckBox1), static_cast<QWidget *>(w.paginaFormasPagamento()->SpeedButton15),
+                           static_cast<QWidget *>(w.paginaFormasPagamento()->SpeedButton16), static_cast<QWidget *>(w.edtPesoOrigem),
                            static_cast<QWidget *>(w.edtRendimentoNegociado),
                            static_cast<QWidget *>(w.edtLucroLote), static_cast<QWidget *>(w.edtReducaoCusto)})
             EXPECT_EQ(c->isEnabled(), l.libera) << c->objectName().toStdString();

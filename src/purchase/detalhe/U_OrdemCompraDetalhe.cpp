@@ -128,6 +128,8 @@ void TF_OrdemCompraDetalhe::criaPaginas()
     paginaContasBancarias_ = new TP_OrdemCompraDetalheContasBancarias(tabContaBancaria, *this);
     paginaRecebimentos_ = new TP_OrdemCompraDetalheRecebimentos(TabSheet9, *this);
     paginaGuiasIcms_ = new TP_OrdemCompraDetalheGuiasIcms(TbS_GuiaRecolhimentoICMS, *this);
+    paginaItens_ = new TP_OrdemCompraDetalheItens(tabItens, *this);
+    paginaFormasPagamento_ = new TP_OrdemCompraDetalheFormasPagamento(gbFormaPagamento, *this);
     registerComponents();
 
     // What one tab does to another.
@@ -137,6 +139,28 @@ void TF_OrdemCompraDetalhe::criaPaginas()
     // A link changes the species of the order's invoices.
     connect(paginaRecebimentos_, &TP_OrdemCompraDetalheRecebimentos::VinculoRecebimentoAlterado,
             this, [this] { reabre(Q_EspecieGado, "ID_ORDEM_COMPRA_GADO", numeroOrdem()); });
+    // An item change reads the advances again and adds or removes its species' discount rows.
+    connect(paginaItens_, &TP_OrdemCompraDetalheItens::ItensAlterados, paginaAdiantamentos_,
+            &TP_OrdemCompraDetalheAdiantamentos::Ativa_Adiantamento);
+    connect(paginaItens_, &TP_OrdemCompraDetalheItens::TabelaDescontoEspecieIncluida,
+            paginaTabelaDesconto_, &TP_OrdemCompraDetalheTabelaDesconto::InsereTabelaDescontoEspecie);
+    connect(paginaItens_, &TP_OrdemCompraDetalheItens::TabelaDescontoEspecieExcluida,
+            paginaTabelaDesconto_, &TP_OrdemCompraDetalheTabelaDesconto::ExcluiTabelaDescontoEspecie);
+    // The order saved before an item change: its payment terms are read again.
+    connect(paginaItens_, &TP_OrdemCompraDetalheItens::OrdemGravadaAntesDosItens,
+            paginaFormasPagamento_, &TP_OrdemCompraDetalheFormasPagamento::Abre);
+}
+
+double TF_OrdemCompraDetalhe::loteAtual() const
+{
+    if (!Q_LoteAbate.isActive() || Q_LoteAbate.isEmpty())
+        return 0;
+    return Q_LoteAbate.fieldByName(QStringLiteral("id_lote_abate"))->asFloat();
+}
+
+TComissaoEspecie TF_OrdemCompraDetalhe::comissaoAssessor()
+{
+    return ComissaoEspecie(ordem().fieldByName(QStringLiteral("Código Assessor"))->asString());
 }
 
 TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe()
@@ -352,7 +376,7 @@ void TF_OrdemCompraDetalhe::habilitaTipoAbate()
 void TF_OrdemCompraDetalhe::reabreDetalhes()
 {
     const double chave = numeroOrdem();
-    reabre(Q_Forma_Pagamento, "ID_ORDEM_COMPRA_GADO", chave);
+    paginaFormasPagamento_->Abre();
     AtivaQuery();
     reabre(Q_EspecieGado, "ID_ORDEM_COMPRA_GADO", chave);
     reabre(Q_EspecieGadoPauta, "ID_ORDEM_COMPRA_GADO", chave);
@@ -451,7 +475,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
             if (!Q_Consulta_Acerto.isEmpty()) {
                 somenteLeitura();
                 somenteLeitura_ = true;
-                DBGrid14->setReadOnly(true);
+                paginaFormasPagamento_->DBGrid14->setReadOnly(true);
             }
         }
     }
@@ -459,7 +483,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
     // 16. Funrural typed per lot-price line.
     digita_funrural_ordem_compra = parametro("DIGITA_FUNRURAL_ORDEM_COMPRA");
     cxGrid1->setColumnVisible(int(ColunaPreco::ValorFunrural), digita_funrural_ordem_compra != 0);
-    forma_pagamento = true;
+    paginaFormasPagamento_->forma_pagamento = true;
 
     // 17. The approved-order lock, in its opening variant.
     const QString situacao = situacaoOrdem();
@@ -577,9 +601,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
 
 void TF_OrdemCompraDetalhe::AtivaQuery()
 {
-    Q_Item_Ordem_Compra_Gado.close();
-    Q_Item_Ordem_Compra_Gado.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(numeroOrdem());
-    Q_Item_Ordem_Compra_Gado.open();
+    paginaItens_->AtivaQuery();
 }
 
 // ---- closing ------------------------------------------------------------------------------------
@@ -646,8 +668,8 @@ void TF_OrdemCompraDetalhe::FormClose(QObject *sender, korva::CloseAction &actio
         if (s == korva::DataSetState::Edit || (insercao && s == korva::DataSetState::Insert))
             q.post();
     };
-    if (Q_Forma_Pagamento.isActive() && !Q_Forma_Pagamento.fieldByName(QStringLiteral("Código"))->isNull())
-        posta(Q_Forma_Pagamento, true);
+    if (paginaFormasPagamento_->Q_Forma_Pagamento.isActive() && !paginaFormasPagamento_->Q_Forma_Pagamento.fieldByName(QStringLiteral("Código"))->isNull())
+        posta(paginaFormasPagamento_->Q_Forma_Pagamento, true);
     posta(Q_LoteAbatePreco, false);
     posta(Q_LoteAbate, true);
     posta(Q_LoteAbateNegociacao, false);
@@ -697,7 +719,7 @@ void TF_OrdemCompraDetalhe::B_NovoClick(QObject *sender)
     Q_Tipo_Entidade.open();
     reabre(Q_Parametros, "EMPRESA", empresaOrdem());
     reabreDetalhes();
-    DBGrid14->setReadOnly(false);
+    paginaFormasPagamento_->DBGrid14->setReadOnly(false);
     if (korva::canFocus(DBEdit1))
         setActiveControl(DBEdit1);
 }
@@ -835,14 +857,14 @@ void TF_OrdemCompraDetalhe::defineMenus()
     const QKeySequence del(Qt::CTRL | Qt::Key_Delete);
 
     // Items: the base's line-grid menu.
-    korva::setPopupMenu(DBGrid13, PopupMenu2);
-    entrada(PopupMenu2, Adiciona1, "Adiciona1", tr("&Adiciona"), ins, SpeedButton6);
-    entrada(PopupMenu2, Modifica1, "Modifica1", tr("&Modifica"), enter, SpeedButton11);
-    entrada(PopupMenu2, Exclui1, "Exclui1", tr("&Exclui"), del, SpeedButton13);
+    korva::setPopupMenu(paginaItens_->DBGrid13, PopupMenu2);
+    entrada(PopupMenu2, Adiciona1, "Adiciona1", tr("&Adiciona"), ins, paginaItens_->SpeedButton6);
+    entrada(PopupMenu2, Modifica1, "Modifica1", tr("&Modifica"), enter, paginaItens_->SpeedButton11);
+    entrada(PopupMenu2, Exclui1, "Exclui1", tr("&Exclui"), del, paginaItens_->SpeedButton13);
 
-    menu(PopupMenuFormaPagamento, "PopupMenuFormaPagamento", DBGrid14);
-    entrada(PopupMenuFormaPagamento, Adiciona5, "Adiciona5", tr("&Adiciona"), ins, SpeedButton15);
-    entrada(PopupMenuFormaPagamento, Exclui5, "Exclui5", tr("&Exclui"), del, SpeedButton16);
+    menu(PopupMenuFormaPagamento, "PopupMenuFormaPagamento", paginaFormasPagamento_->DBGrid14);
+    entrada(PopupMenuFormaPagamento, Adiciona5, "Adiciona5", tr("&Adiciona"), ins, paginaFormasPagamento_->SpeedButton15);
+    entrada(PopupMenuFormaPagamento, Exclui5, "Exclui5", tr("&Exclui"), del, paginaFormasPagamento_->SpeedButton16);
 
     menu(PopupMenuLote, "PopupMenuLote", cxGrid2);
     entrada(PopupMenuLote, Detalhe1, "Detalhe1", tr("&Detalhe"), {}, nullptr);
@@ -927,13 +949,13 @@ void TF_OrdemCompraDetalhe::AtivaBotoes(korva::DataSet &oc)
     };
     auto tabelaDesconto = [this](bool habilita) { paginaTabelaDesconto_->HabilitaBotoes(habilita); };
     auto itens = [this](bool inclui, bool altera) {
-        korva::setEnabled(SpeedButton6, inclui);
-        korva::setEnabled(SpeedButton11, altera);
-        korva::setEnabled(SpeedButton13, altera);
+        korva::setEnabled(paginaItens_->SpeedButton6, inclui);
+        korva::setEnabled(paginaItens_->SpeedButton11, altera);
+        korva::setEnabled(paginaItens_->SpeedButton13, altera);
     };
     auto prazos = [this](bool habilita) {
-        korva::setEnabled(SpeedButton15, habilita);
-        korva::setEnabled(SpeedButton16, habilita);
+        korva::setEnabled(paginaFormasPagamento_->SpeedButton15, habilita);
+        korva::setEnabled(paginaFormasPagamento_->SpeedButton16, habilita);
     };
     const QString fecha = tr("Fecha Ordem Compra");
     const QString cancela = tr("Cancela Aprovação");
@@ -947,7 +969,7 @@ void TF_OrdemCompraDetalhe::AtivaBotoes(korva::DataSet &oc)
         korva::setEnabled(ckbNegociacaoMercadoFuturo, true);
         prazos(true);
         itens(true, true);
-        DBGrid14->setReadOnly(false);
+        paginaFormasPagamento_->DBGrid14->setReadOnly(false);
     } else if (s == QLatin1String("FE")) {
         if (modifica->isNull()) {
             aplica({{SpeedButton25, true, "ImageRetorna", tr("Desfazer fechamento")},
@@ -1013,22 +1035,22 @@ void TF_OrdemCompraDetalhe::AtivaBotoes(korva::DataSet &oc)
 void TF_OrdemCompraDetalhe::travaOrdemAprovada(bool abertura)
 {
     const QString s = situacaoOrdem();
-    korva::setEnabled(SpeedButton6, habilitaBotaoInclui());
-    korva::setEnabled(SpeedButton11, false);
-    korva::setEnabled(SpeedButton13, false);
+    korva::setEnabled(paginaItens_->SpeedButton6, habilitaBotaoInclui());
+    korva::setEnabled(paginaItens_->SpeedButton11, false);
+    korva::setEnabled(paginaItens_->SpeedButton13, false);
     HabilitaCamposAprovacao(false);
 
     bool travaPrazos = s == QLatin1String("AP");
     if (s == QLatin1String("RE"))
         travaPrazos = !abertura || inteiro(Q_LoteAbate, "existe_acerto") == 1;
     if (travaPrazos) {
-        korva::setEnabled(SpeedButton15, false);
-        korva::setEnabled(SpeedButton16, false);
-        DBGrid14->setReadOnly(true);
+        korva::setEnabled(paginaFormasPagamento_->SpeedButton15, false);
+        korva::setEnabled(paginaFormasPagamento_->SpeedButton16, false);
+        paginaFormasPagamento_->DBGrid14->setReadOnly(true);
     }
     korva::setEnabled(DBDateEmbarque, false);
     korva::setEnabled(DBDateAbate, false);
-    DBGrid14->setReadOnly(true);
+    paginaFormasPagamento_->DBGrid14->setReadOnly(true);
 
     const bool bloqueiaNegociacao = parametro("BLOQ_NEGOCIACAO_OC_APROVADA") == 1;
     for (QWidget *c : {static_cast<QWidget *>(cxDBRadioGroup1), static_cast<QWidget *>(DBCheckBox2),
@@ -1038,13 +1060,13 @@ void TF_OrdemCompraDetalhe::travaOrdemAprovada(bool abertura)
     if (bloqueiaNegociacao) {
         korva::setEnabled(DBDateEmbarque, true);
         korva::setEnabled(DBDateAbate, true);
-        korva::setEnabled(SpeedButton15, false);
-        korva::setEnabled(SpeedButton16, false);
-        DBGrid14->setReadOnly(true);
+        korva::setEnabled(paginaFormasPagamento_->SpeedButton15, false);
+        korva::setEnabled(paginaFormasPagamento_->SpeedButton16, false);
+        paginaFormasPagamento_->DBGrid14->setReadOnly(true);
     } else if (!abertura) {
-        korva::setEnabled(SpeedButton15, true);
-        korva::setEnabled(SpeedButton16, true);
-        DBGrid14->setReadOnly(false);
+        korva::setEnabled(paginaFormasPagamento_->SpeedButton15, true);
+        korva::setEnabled(paginaFormasPagamento_->SpeedButton16, true);
+        paginaFormasPagamento_->DBGrid14->setReadOnly(false);
     }
 }
 

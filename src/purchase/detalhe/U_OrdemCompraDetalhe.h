@@ -3,7 +3,9 @@
 #include "C_DetailGrid5.h"
 #include "U_OrdemCompraDetalheAdiantamentos.h"
 #include "U_OrdemCompraDetalheContasBancarias.h"
+#include "U_OrdemCompraDetalheFormasPagamento.h"
 #include "U_OrdemCompraDetalheGuiasIcms.h"
+#include "U_OrdemCompraDetalheItens.h"
 #include "U_OrdemCompraDetalhePagina.h"
 #include "U_OrdemCompraDetalheRecebimentos.h"
 #include "U_OrdemCompraDetalheTabelaDesconto.h"
@@ -33,15 +35,6 @@ class PopupMenu;
 }
 class QTemporaryDir;
 
-// Commission type of an assessor: the type's key, whether it pays a percentage per species and
-// whether the rate may be changed while negotiating.
-struct TComissaoEspecie
-{
-    int idEspecieComissao = 0;
-    int utiliza = 0;
-    int permite_alterar_aliquota = 0;
-};
-
 // The detail window of one cattle purchase order. The header edits the register's current
 // order row (F_OrdemCompra->MainTable, shown through DS_MainTable); every tab below holds a
 // data set of its own, keyed by the order number and reopened by the handlers that need it.
@@ -62,13 +55,6 @@ public:
     korva::DataSourceComponent DS_MainTable{this, "DS_MainTable"};
 
     // ---- editable detail sets (cached updates, written through their update objects)
-    korva::Query Q_Item_Ordem_Compra_Gado;
-    korva::UpdateSql Upd_Item_Ordem_Compra;
-    korva::DataSourceComponent DS_Item_Ordem_Compra_Gado{this, "DS_Item_Ordem_Compra_Gado",
-                                                         &Q_Item_Ordem_Compra_Gado};
-    korva::Query Q_Forma_Pagamento;
-    korva::UpdateSql UpdForma_Pagamento;
-    korva::DataSourceComponent DS_Forma_Pagamento{this, "DS_Forma_Pagamento", &Q_Forma_Pagamento};
     korva::Query Q_LoteAbate;
     korva::UpdateSql Upd_LoteAbate_obsAcerto;
     korva::DataSourceComponent DS_LoteAbate{this, "DS_LoteAbate", &Q_LoteAbate};
@@ -123,7 +109,6 @@ public:
     double ultima_cabeca = 0;
     QVariant v_id_modifica_oc; // Null while the order has no modification
     int digita_funrural_ordem_compra = 0;
-    bool forma_pagamento = false;
     bool digita_comissao = false;
     int gera_faturamento_ordem_compra = 0;
     double v_aliquota_funrural = 0;
@@ -134,14 +119,14 @@ public:
     // Reopens the items for the order.
     void AtivaQuery();
     // Whether items may still be added to an approved or received order.
-    bool habilitaBotaoInclui();
+    bool habilitaBotaoInclui() override;
     // Tab page shown or hidden; a hidden page is not current.
     static void MostraAba(QTabWidget *abas, QWidget *pagina, bool visivel);
     static bool AbaVisivel(QTabWidget *abas, QWidget *pagina);
 
     // ---- parties, property and commission (U_OrdemCompraDetalheCabecalho.cpp)
     TComissaoEspecie ComissaoEspecie(const QString &codigoAssessor);
-    double aliquotaComissaoEspecie(int idTipoComissao, int idEspecie);
+    double aliquotaComissaoEspecie(int idTipoComissao, int idEspecie) override;
     void AtualizaAliquotaComissaoItens();
     void AtivaEntidade(double codigo);
     void DigitaValorComissao();
@@ -226,6 +211,11 @@ public slots:
     }
     TP_OrdemCompraDetalheRecebimentos *paginaRecebimentos() const { return paginaRecebimentos_; }
     TP_OrdemCompraDetalheGuiasIcms *paginaGuiasIcms() const { return paginaGuiasIcms_; }
+    TP_OrdemCompraDetalheItens *paginaItens() const { return paginaItens_; }
+    TP_OrdemCompraDetalheFormasPagamento *paginaFormasPagamento() const
+    {
+        return paginaFormasPagamento_;
+    }
 
 signals:
     // A lot was released for invoicing or its release undone.
@@ -245,6 +235,10 @@ protected:
     int parametro(const char *coluna) const override;
     int parametroCompra(const char *coluna) const override;
     int direitoFuncionario(const char *coluna) const override;
+    void gravaOrdem() override { Grava(); }
+    TComissaoEspecie comissaoAssessor() override;
+    bool liberandoFaturamento() const override { return vLiberandoFaturamento; }
+    double loteAtual() const override;
 
     // Gives a field the focus back once the focus move under way has ended.
     void focaCampo(QWidget *campo);
@@ -263,61 +257,24 @@ protected:
     // The description of the order's state, in the register's own words.
     void descricaoSituacao();
 
-    // ---- items, payment terms and totals (U_OrdemCompraDetalheItens.cpp)
+    // ---- the Funrural rate (U_OrdemCompraDetalheFunrural.cpp); the items with the totals and
+    //      the payment terms are pages of their own
 public:
-    // The order as the item and term rules read it: the stored order and its company's
-    // switches, with the state, dates and UF of the order row being edited.
-    ItensOrdemCompra::Ordem OrdemItens();
-    // The gate for changing negotiated values (1 when allowed; a refusal aborts silently).
-    int PermiteAlterarValorNegociado();
-    // Refuses changes when negotiated species are checked and a lot of the order is closed.
-    bool validarLoteEncerradoComNegociacaoOC();
-    // Recomputes the order's totals from its stored items into the order row.
-    void CalculaTotais();
+    // The order as the item and term rules read it (the items page's).
+    ItensOrdemCompra::Ordem OrdemItens() { return paginaItens_->OrdemItens(); }
+    int PermiteAlterarValorNegociado() { return paginaItens_->PermiteAlterarValorNegociado(); }
+    bool validarLoteEncerradoComNegociacaoOC()
+    {
+        return paginaItens_->validarLoteEncerradoComNegociacaoOC();
+    }
     // The Funrural rate of the order's owner (v_aliquota_funrural and its label).
     void atualizaAliquotaFunrural();
     bool AgruparPorIdade();
     bool ExisteAcerto(double idOrdem);
-    // The "Percentual" of the current term when a grid column was entered.
-    QVariant percentual_anterior;
-
-public slots:
-    void SpeedButton6Click(QObject *sender);
-    void SpeedButton11Click(QObject *sender);
-    void SpeedButton13Click(QObject *sender);
-    void SpeedButton15Click(QObject *sender);
-    void SpeedButton16Click(QObject *sender);
-    void DBGrid14Enter(QObject *sender);
-    void DBGrid14ColEnter(QObject *sender);
-    void DBGrid14ColExit(QObject *sender);
-    void DBGrid14KeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
-    void DBGrid14KeyPress(QObject *sender, QChar &key);
-
-protected:
-    void Q_Item_Ordem_Compra_GadoAfterInsert(korva::DataSet &ds);
-    void Q_Item_Ordem_Compra_GadoAfterOpen(korva::DataSet &ds);
-    void Q_Item_Ordem_Compra_GadoBeforePost(korva::DataSet &ds);
-    void Q_Item_Ordem_Compra_GadoAfterPost(korva::DataSet &ds);
-    void Q_Item_Ordem_Compra_GadoBeforeDelete(korva::DataSet &ds);
-    void Q_Item_Ordem_Compra_GadoAfterDelete(korva::DataSet &ds);
-    void DBGrid13DrawColumnCell(korva::DataSetModel::CellStyle &style);
-    void Q_Forma_PagamentoBeforeInsert(korva::DataSet &ds);
-    void Q_Forma_PagamentoAfterInsert(korva::DataSet &ds);
-    void Q_Forma_PagamentoBeforePost(korva::DataSet &ds);
-    void Q_Forma_PagamentoAfterPost(korva::DataSet &ds);
-    void Q_Forma_PagamentoAfterOpen(korva::DataSet &ds);
 
 private:
-    // Events of the item and term lists and the columns of their grids (from defineDados).
-    void ligaItensFormasPagamento();
-    ItensOrdemCompra::RegrasItem regrasItem(const ItensOrdemCompra::Ordem &ordem);
-    // Saves the order being edited before an item changes; reopens the terms when asked.
-    void gravaOrdemAntesDosItens(bool reabreFormas);
-    void abreEditorItens(int acao);
-    void saiColunaForma(int coluna);
     // Opening step: the Funrural label, value and rate by the company and the order.
     void exibeFunrural();
-    ItensOrdemCompra::Ordem ordemItens_;
 
     // ---- slaughter lots, their price lines and totals (U_OrdemCompraDetalheLotes.cpp)
 public:
@@ -416,6 +373,8 @@ private:
     TP_OrdemCompraDetalheContasBancarias *paginaContasBancarias_ = nullptr;
     TP_OrdemCompraDetalheRecebimentos *paginaRecebimentos_ = nullptr;
     TP_OrdemCompraDetalheGuiasIcms *paginaGuiasIcms_ = nullptr;
+    TP_OrdemCompraDetalheItens *paginaItens_ = nullptr;
+    TP_OrdemCompraDetalheFormasPagamento *paginaFormasPagamento_ = nullptr;
 
     // ---- receiving-order link, receiving property and property monitoring
     //      (U_OrdemCompraDetalheRecebimento.cpp; the link is the receipts page's)

@@ -104,7 +104,7 @@ void TF_OrdemCompraDetalhe::AtualizaAliquotaComissaoItens()
     korva::Query &oc = ordem();
     const QString codigo = oc.fieldByName(QStringLiteral("Código Assessor"))->asString();
     const TComissaoEspecie comissao = ComissaoEspecie(codigo);
-    DBGrid13->setColumnVisible(7, comissao.utiliza == 1);
+    paginaItens_->MostraColunaComissao(comissao.utiliza == 1);
 
     const korva::Field *modifica = oc.fieldByName(QStringLiteral("ID_MODIFICA_OC"));
     const bool reaberta = situacaoOrdem() == QLatin1String("FE") && !modifica->isNull()
@@ -114,25 +114,11 @@ void TF_OrdemCompraDetalhe::AtualizaAliquotaComissaoItens()
     if (!reaberta && (!habilitaBotaoInclui() || parametro("VALIDAR_ESPECIE_NEGOCIADA_OC") != 0))
         return;
     const int assessor = int(oc.fieldByName(QStringLiteral("Código Assessor"))->asInteger());
-    if (assessor == vAssessorAnterior || !Q_Item_Ordem_Compra_Gado.isActive()
-        || Q_Item_Ordem_Compra_Gado.isEmpty())
+    if (assessor == vAssessorAnterior || !paginaItens_->Q_Item_Ordem_Compra_Gado.isActive()
+        || paginaItens_->Q_Item_Ordem_Compra_Gado.isEmpty())
         return;
     vAssessorAnterior = assessor;
-    Q_Item_Ordem_Compra_Gado.first();
-    while (!Q_Item_Ordem_Compra_Gado.eof()) {
-        Q_Item_Ordem_Compra_Gado.edit();
-        korva::Field *aliquota = Q_Item_Ordem_Compra_Gado.fieldByName(QStringLiteral("aliquota_comissao"));
-        if (comissao.utiliza == 1)
-            aliquota->setAsFloat(aliquotaComissaoEspecie(
-                comissao.idEspecieComissao,
-                int(Q_Item_Ordem_Compra_Gado.fieldByName(QStringLiteral("id_especie_gado"))->asInteger())));
-        else
-            aliquota->setAsFloat(0);
-        Q_Item_Ordem_Compra_Gado.post();
-        Q_Item_Ordem_Compra_Gado.applyUpdates();
-        Q_Item_Ordem_Compra_Gado.commitUpdates();
-        Q_Item_Ordem_Compra_Gado.next();
-    }
+    paginaItens_->AtualizaAliquotaComissao(comissao);
 }
 
 void TF_OrdemCompraDetalhe::AtivaEntidade(double codigo)
@@ -444,7 +430,7 @@ void TF_OrdemCompraDetalhe::DBEdit3Exit(QObject *)
     }
 
     // A new property: the items take the tax-table value of its state (copied by the server).
-    if (GuardaEntradaUF != GuardaSaidaUF && Q_Item_Ordem_Compra_Gado.isActive()) {
+    if (GuardaEntradaUF != GuardaSaidaUF && paginaItens_->Q_Item_Ordem_Compra_Gado.isActive()) {
         korva::Query pauta;
         preparaConsulta(pauta, {
             QStringLiteral("update /*PRG# 3362*/ korva_pec.item_ordem_compra_gado i"),

@@ -15,21 +15,6 @@ using namespace DetalheDados;
 
 void TF_OrdemCompraDetalhe::defineDados()
 {
-    // The items and payment terms carry the statements of their rules (itens_ordem_compra.h);
-    // their keys are drawn by their after-insert handlers (U_OrdemCompraDetalheItens.cpp).
-    configura(Q_Item_Ordem_Compra_Gado, "Q_Item_Ordem_Compra_Gado", ItensOrdemCompra::SelectItens(),
-              &Upd_Item_Ordem_Compra);
-    Upd_Item_Ordem_Compra.insertSql().setLines(ItensOrdemCompra::InsertItem());
-    Upd_Item_Ordem_Compra.modifySql().setLines(ItensOrdemCompra::ModifyItem());
-    Upd_Item_Ordem_Compra.deleteSql().setLines(ItensOrdemCompra::DeleteItem());
-    configura(Q_Forma_Pagamento, "Q_Forma_Pagamento", ItensOrdemCompra::SelectFormasPagamento(),
-              &UpdForma_Pagamento);
-    UpdForma_Pagamento.insertSql().setLines(ItensOrdemCompra::InsertFormaPagamento());
-    UpdForma_Pagamento.modifySql().setLines(ItensOrdemCompra::ModifyFormaPagamento());
-    UpdForma_Pagamento.deleteSql().setLines(ItensOrdemCompra::DeleteFormaPagamento());
-    ligaItensFormasPagamento();
-
-
     // The lots with what the lot grid and the lot rules read: owner, procedence, species, the
     // release (either date), and the EU flag of the receiving property, else the order's.
     // A lot of a carcass-weight order that started but received nothing is left out.

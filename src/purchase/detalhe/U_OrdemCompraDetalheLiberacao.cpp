@@ -388,7 +388,7 @@ void TF_OrdemCompraDetalhe::AtualizaSituacaoItens(const QString &situacao)
     Q_AtualizaItem.paramByName(QStringLiteral("SITUACAO")).setValue(situacao);
     Q_AtualizaItem.paramByName(QStringLiteral("ORDEM")).setValue(numeroOrdem());
     Q_AtualizaItem.execute();
-    ItensOrdemCompra::RelerItensGravados(Q_Item_Ordem_Compra_Gado);
+    ItensOrdemCompra::RelerItensGravados(paginaItens_->Q_Item_Ordem_Compra_Gado);
 }
 
 void TF_OrdemCompraDetalhe::ValidaPrecoLiberacaoFaturamento()

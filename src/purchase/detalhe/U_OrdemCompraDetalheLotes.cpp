@@ -874,7 +874,7 @@ void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoBeforePost(korva::DataSet &ds)
             Q_AtualizaItem.paramByName(QStringLiteral("SITUACAO")).setValue(QStringLiteral("A"));
             Q_AtualizaItem.paramByName(QStringLiteral("ORDEM")).setValue(idOrdem);
             Q_AtualizaItem.execute();
-            ItensOrdemCompra::RelerItensGravados(Q_Item_Ordem_Compra_Gado);
+            ItensOrdemCompra::RelerItensGravados(paginaItens_->Q_Item_Ordem_Compra_Gado);
         }
     }
 }

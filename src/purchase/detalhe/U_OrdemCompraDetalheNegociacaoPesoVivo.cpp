@@ -296,8 +296,8 @@ void TF_OrdemCompraDetalhe::liberaDadosNegociacao(bool libera)
     for (QWidget *c : {static_cast<QWidget *>(DBDateEmbarque), static_cast<QWidget *>(DBDateAbate),
                        static_cast<QWidget *>(cxDBRadioGroup1), static_cast<QWidget *>(DBCheckBox2),
                        static_cast<QWidget *>(rgPesoMorto), static_cast<QWidget *>(DBCheckBox4),
-                       static_cast<QWidget *>(DBCheckBox1), static_cast<QWidget *>(SpeedButton15),
-                       static_cast<QWidget *>(SpeedButton16)})
+                       static_cast<QWidget *>(DBCheckBox1), static_cast<QWidget *>(paginaFormasPagamento_->SpeedButton15),
+                       static_cast<QWidget *>(paginaFormasPagamento_->SpeedButton16)})
         korva::setEnabled(c, libera);
     for (QWidget *c : {static_cast<QWidget *>(edtPesoOrigem), static_cast<QWidget *>(edtRendimentoNegociado),
                        static_cast<QWidget *>(edtLucroLote), static_cast<QWidget *>(edtReducaoCusto)}) {

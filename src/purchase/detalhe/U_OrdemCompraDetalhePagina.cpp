@@ -1,5 +1,8 @@
 #include "U_OrdemCompraDetalhePagina.h"
 
+#include "itens_ordem_compra.h"
+
+#include "platform/db/field.h"
 #include "platform/db/query.h"
 #include "platform/ui/components.h"
 #include "platform/ui/control_events.h"
@@ -45,6 +48,29 @@ void TP_OrdemCompraDetalhePagina::reabre(korva::Query &query, const char *parame
     query.close();
     query.paramByName(QString::fromLatin1(parametro)).setValue(valor);
     query.open();
+}
+
+ItensOrdemCompra::Ordem TP_OrdemCompraDetalhePagina::ordemItens() const
+{
+    ItensOrdemCompra::Ordem o = ItensOrdemCompra::LeOrdem(ordem_.numeroOrdem());
+    korva::Query &oc = ordem_.ordem();
+    o.id = ordem_.numeroOrdem();
+    o.empresa = ordem_.empresaOrdem();
+    o.situacao = ordem_.situacaoOrdem();
+    auto campo = [&](const char *nome) { return oc.findField(QString::fromUtf8(nome)); };
+    if (const korva::Field *f = campo("UF"))
+        o.uf = f->asString();
+    if (const korva::Field *f = campo("Data"); f && !f->isNull())
+        o.data = f->asDateTime().date();
+    if (const korva::Field *f = campo("Data Abate"); f && !f->isNull())
+        o.dataAbate = f->asDateTime().date();
+    if (const korva::Field *f = campo("ID_MODIFICA_OC"))
+        o.idModificaOc = f->asFloat();
+    if (const korva::Field *f = campo("ID_PRECO_ORIGINACAO"))
+        o.idPrecoOriginacao = f->asFloat();
+    if (const korva::Field *f = campo("COMPRA_TRANSFERENCIA"))
+        o.compraTransferencia = int(f->asInteger());
+    return o;
 }
 
 void LigaEntradaAoBotao(QAction *entrada, QWidget *botao)

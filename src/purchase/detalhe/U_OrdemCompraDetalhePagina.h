@@ -12,6 +12,18 @@ namespace korva {
 class PopupMenu;
 class Query;
 } // namespace korva
+namespace ItensOrdemCompra {
+struct Ordem;
+}
+
+// Commission type of an assessor: the type's key, whether it pays a percentage per species and
+// whether the rate may be changed while negotiating.
+struct TComissaoEspecie
+{
+    int idEspecieComissao = 0;
+    int utiliza = 0;
+    int permite_alterar_aliquota = 0;
+};
 
 // What a page of the order detail window may reach of the order. The frame
 // (TF_OrdemCompraDetalhe) implements it and hands it to each page it makes; a page knows
@@ -37,6 +49,17 @@ public:
     virtual int parametro(const char *coluna) const = 0;
     virtual int parametroCompra(const char *coluna) const = 0;
     virtual int direitoFuncionario(const char *coluna) const = 0;
+    // Saves the order row being edited (the window's own save, with its checks).
+    virtual void gravaOrdem() = 0;
+    // Whether items may still be added to an approved or received order.
+    virtual bool habilitaBotaoInclui() = 0;
+    // The commission type of the order's assessor and the rate it pays for a species.
+    virtual TComissaoEspecie comissaoAssessor() = 0;
+    virtual double aliquotaComissaoEspecie(int idTipoComissao, int idEspecie) = 0;
+    // A lot of the order is being released for invoicing right now.
+    virtual bool liberandoFaturamento() const = 0;
+    // The key of the slaughter lot focused in the lots tab; 0 when there is none.
+    virtual double loteAtual() const = 0;
 
 protected:
     ~IOrdemCompraDetalhe() = default;
@@ -54,6 +77,9 @@ public:
 
 protected:
     IOrdemCompraDetalhe &ordem_;
+    // The order as the item and payment-term rules read it: the stored order and its company's
+    // switches, with the state, dates and UF of the order row being edited.
+    ItensOrdemCompra::Ordem ordemItens() const;
     // Closes the query, gives it the parameter and opens it again.
     static void reabre(korva::Query &query, const char *parametro, const QVariant &valor);
 };

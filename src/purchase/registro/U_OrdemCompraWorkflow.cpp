@@ -809,25 +809,25 @@ void TF_OrdemCompraDetalhe::ControlesAprovacao()
         return;
     const QString s = situacaoOrdem();
     if (s == QLatin1String("AP") || s == QLatin1String("RE")) {
-        korva::setEnabled(SpeedButton6, habilitaBotaoInclui());
-        korva::setEnabled(SpeedButton11, false);
-        korva::setEnabled(SpeedButton13, false);
+        korva::setEnabled(paginaItens_->SpeedButton6, habilitaBotaoInclui());
+        korva::setEnabled(paginaItens_->SpeedButton11, false);
+        korva::setEnabled(paginaItens_->SpeedButton13, false);
         HabilitaCamposAprovacao(false);
         if (s == QLatin1String("AP") || valorInteiro(Q_LoteAbate, "existe_acerto") == 1) {
-            korva::setEnabled(SpeedButton15, false);
-            korva::setEnabled(SpeedButton16, false);
+            korva::setEnabled(paginaFormasPagamento_->SpeedButton15, false);
+            korva::setEnabled(paginaFormasPagamento_->SpeedButton16, false);
         }
         korva::setEnabled(DBDateEmbarque, false);
         korva::setEnabled(DBDateAbate, false);
     } else {
-        korva::setEnabled(SpeedButton6, true);
-        korva::setEnabled(SpeedButton11, true);
-        korva::setEnabled(SpeedButton13, true);
+        korva::setEnabled(paginaItens_->SpeedButton6, true);
+        korva::setEnabled(paginaItens_->SpeedButton11, true);
+        korva::setEnabled(paginaItens_->SpeedButton13, true);
         HabilitaCamposAprovacao(true);
         korva::setEnabled(DBDateEmbarque, true);
         korva::setEnabled(DBDateAbate, true);
     }
-    DBGrid14->setReadOnly(true);
+    paginaFormasPagamento_->DBGrid14->setReadOnly(true);
 }
 
 // ================================================================ detail window: toolbar

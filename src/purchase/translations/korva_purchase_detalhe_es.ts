@@ -63,7 +63,7 @@
     </message>
     <message>
         <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="34"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1106"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="979"/>
         <source>Comprador</source>
         <translation>Comprador</translation>
     </message>
@@ -77,7 +77,7 @@
         <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="557"/>
         <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="835"/>
         <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="861"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1087"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="960"/>
         <source>...</source>
         <translation>...</translation>
     </message>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="443"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1393"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1266"/>
         <source>Geral</source>
         <translation>General</translation>
     </message>
@@ -263,7 +263,7 @@
         <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="528"/>
         <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="706"/>
         <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="893"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1223"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1096"/>
         <source>Peso Vivo</source>
         <translation>Peso vivo</translation>
     </message>
@@ -375,7 +375,6 @@
     </message>
     <message>
         <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="900"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="937"/>
         <source>Alterar</source>
         <translation>Modificar</translation>
     </message>
@@ -390,326 +389,212 @@
         <translation>Í&amp;tems</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="930"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1046"/>
-        <source>Incluir</source>
-        <translation>Incluir</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="931"/>
-        <source>Incluir item</source>
-        <translation>Incluir ítem</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="938"/>
-        <source>Alterar item</source>
-        <translation>Modificar ítem</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="944"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1053"/>
-        <source>Excluir</source>
-        <translation>Borrar</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="945"/>
-        <source>Excluir item</source>
-        <translation>Borrar ítem</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="951"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1245"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1118"/>
         <source>Cabeças</source>
         <translation>Cabezas</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="961"/>
-        <source>Funrural</source>
-        <translation>Funrural</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="977"/>
-        <source>Total Compra</source>
-        <translation>Total compra</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="991"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1028"/>
-        <source>Código;Código;50;right</source>
-        <translation>Código;Código;50;right</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="991"/>
-        <source>Espécie do Gado;Espécie do Gado;160</source>
-        <translation>Espécie do Gado;Especie de ganado;160</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="991"/>
-        <source>Quantidade;Quantidade;70;right</source>
-        <translation>Quantidade;Cantidad;70;right</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="991"/>
-        <source>Média de Peso;Média de Peso;90;right</source>
-        <translation>Média de Peso;Peso promedio;90;right</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="991"/>
-        <source>Valor Pauta;Valor Pauta;90;right</source>
-        <translation>Valor Pauta;Valor de pauta;90;right</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="991"/>
-        <source>Valor Arroba;Valor Unitário;90;right</source>
-        <translation>Valor Arroba;Valor unitario;90;right</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="991"/>
-        <source>DESCRICAO_SITUACAO;Situação Preço;150</source>
-        <translation>DESCRICAO_SITUACAO;Situación del precio;150</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="991"/>
-        <source>ALIQUOTA_COMISSAO;Comissão (%);80;right</source>
-        <translation>ALIQUOTA_COMISSAO;Comisión (%);80;right</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1009"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="925"/>
         <source>&amp;Tabela de Descontos</source>
         <translation>&amp;Tabla de descuentos</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1018"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="934"/>
         <source>Forma de &amp;Pagamento</source>
         <translation>Forma de &amp;pago</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1028"/>
-        <source>Descrição;Descrição;150;;readonly</source>
-        <translation>Descrição;Descripción;150;;readonly</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1028"/>
-        <source>DESCRICAO_FORMA_PAGAMENTO;Forma Pag.;70;;readonly</source>
-        <translation>DESCRICAO_FORMA_PAGAMENTO;Forma pago;70;;readonly</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1028"/>
-        <source>ESPECIE_TITULO;Espécie;60</source>
-        <translation>ESPECIE_TITULO;Tipo;60</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1028"/>
-        <source>Data;Data;80;;readonly;;;##/##/####</source>
-        <translation>Data;Fecha;80;;readonly;;;##/##/####</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1028"/>
-        <source>Percentual;Percentual;70;right</source>
-        <translation>Percentual;Porcentaje;70;right</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1047"/>
-        <source>Incluir forma de pagamento</source>
-        <translation>Incluir forma de pago</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1054"/>
-        <source>Excluir forma de pagamento</source>
-        <translation>Borrar forma de pago</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1066"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1406"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="939"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1279"/>
         <source>Transporte</source>
         <translation>Transporte</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1073"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="946"/>
         <source>Transportadora</source>
         <translation>Transportista</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1105"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="978"/>
         <source>Frete a Cargo</source>
         <translation>Flete a cargo de</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1106"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="979"/>
         <source>Produtor</source>
         <translation>Productor</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1121"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="994"/>
         <source>Adiantamentos</source>
         <translation>Anticipos</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1124"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1380"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="997"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1253"/>
         <source>Recebimento</source>
         <translation>Recepción</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1127"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1000"/>
         <source>Lotes Abate</source>
         <translation>Lotes de faena</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1134"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1135"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1007"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1008"/>
         <source>Altera Preços do Lote</source>
         <translation>Modifica precios del lote</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1141"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1014"/>
         <source>Gerar Pesagem</source>
         <translation>Generar pesaje</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1142"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1015"/>
         <source>Gera Pesagem das Carcaças</source>
         <translation>Genera el pesaje de las reses</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1149"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1022"/>
         <source>Imprimir Pesagem</source>
         <translation>Imprimir pesaje</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1150"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1023"/>
         <source>Imprime Romaneio de Abate</source>
         <translation>Imprime el romaneo de faena</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1156"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1157"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1029"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1030"/>
         <source>Alterar Classificação</source>
         <translation>Modificar clasificación</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1163"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1036"/>
         <source>Imprimir Acerto</source>
         <translation>Imprimir liquidación</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1168"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1041"/>
         <source>Impimir recibo único</source>
         <translation>Imprimir recibo único</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1173"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1046"/>
         <source>Libera Faturamento</source>
         <translation>Libera facturación</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1174"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1047"/>
         <source>Libera Ordem de Compra para o Faturamento.</source>
         <translation>Libera la orden de compra para la facturación.</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1180"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1053"/>
         <source>Acerto</source>
         <translation>Liquidación</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1181"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1054"/>
         <source>Acerto do lote</source>
         <translation>Liquidación del lote</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1188"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1061"/>
         <source>Valor Comissão</source>
         <translation>Valor comisión</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1212"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1085"/>
         <source>Carcaças Abatidas</source>
         <translation>Reses faenadas</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1233"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1106"/>
         <source>Valor Bruto</source>
         <translation>Valor Bruto</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1257"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1130"/>
         <source>Desconto</source>
         <translation>Descuento</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1269"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1293"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1142"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1166"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1281"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1154"/>
         <source>Bônus Fidelidade</source>
         <translation>Bonificación fidelidad</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1305"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1178"/>
         <source>Bônus U.E.</source>
         <translation>Bonificación U.E.</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1317"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1190"/>
         <source>Valor Líquido</source>
         <translation>Valor neto</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1336"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1209"/>
         <source>Observações Acerto</source>
         <translation>Observaciones de la liquidación</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1352"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1225"/>
         <source>Contas Bancárias</source>
         <translation>Cuentas bancarias</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1355"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1228"/>
         <source>API Integração</source>
         <translation>API de integración</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1359"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1232"/>
         <source>Ordem Compra Origem</source>
         <translation>Orden de compra de origen</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1376"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1249"/>
         <source>Observação</source>
         <translation>Observación</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1420"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1293"/>
         <source>Monitoramento</source>
         <translation>Monitoreo</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1427"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1300"/>
         <source>Inserir Solicitação de Monitoramento</source>
         <translation>Insertar solicitud de monitoreo</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1433"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1306"/>
         <source>Consultar Solicitação de Monitoramento</source>
         <translation>Consultar solicitud de monitoreo</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1456"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1329"/>
         <source>Guia Recolhimento ICMS</source>
         <translation>Guía de pago ICMS</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1465"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1338"/>
         <source>&amp;Cartão Assinatura</source>
         <translation>&amp;Tarjeta de firma</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1466"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1339"/>
         <source>Visualizar o cartão de assinatura do pecuarista</source>
         <translation>Ver la tarjeta de firma del productor</translation>
     </message>
@@ -798,6 +683,147 @@
         <location filename="../detalhe/U_OrdemCompraDetalheContasBancarias.ui" line="20"/>
         <source>Excluir conta do favorecido</source>
         <translation>Borrar cuenta del beneficiario</translation>
+    </message>
+</context>
+<context>
+    <name>TCP_OrdemCompraDetalheFormasPagamento</name>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheFormasPagamento.ui" line="15"/>
+        <source>Código;Código;50;right</source>
+        <translation>Código;Código;50;right</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheFormasPagamento.ui" line="15"/>
+        <source>Descrição;Descrição;150;;readonly</source>
+        <translation>Descrição;Descripción;150;;readonly</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheFormasPagamento.ui" line="15"/>
+        <source>DESCRICAO_FORMA_PAGAMENTO;Forma Pag.;70;;readonly</source>
+        <translation>DESCRICAO_FORMA_PAGAMENTO;Forma pago;70;;readonly</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheFormasPagamento.ui" line="15"/>
+        <source>ESPECIE_TITULO;Espécie;60</source>
+        <translation>ESPECIE_TITULO;Tipo;60</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheFormasPagamento.ui" line="15"/>
+        <source>Data;Data;80;;readonly;;;##/##/####</source>
+        <translation>Data;Fecha;80;;readonly;;;##/##/####</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheFormasPagamento.ui" line="15"/>
+        <source>Percentual;Percentual;70;right</source>
+        <translation>Percentual;Porcentaje;70;right</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheFormasPagamento.ui" line="33"/>
+        <source>Incluir</source>
+        <translation>Incluir</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheFormasPagamento.ui" line="34"/>
+        <source>Incluir forma de pagamento</source>
+        <translation>Incluir forma de pago</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheFormasPagamento.ui" line="40"/>
+        <source>Excluir</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheFormasPagamento.ui" line="41"/>
+        <source>Excluir forma de pagamento</source>
+        <translation>Borrar forma de pago</translation>
+    </message>
+</context>
+<context>
+    <name>TCP_OrdemCompraDetalheItens</name>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheItens.ui" line="13"/>
+        <source>Incluir</source>
+        <translation>Incluir</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheItens.ui" line="14"/>
+        <source>Incluir item</source>
+        <translation>Incluir ítem</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheItens.ui" line="20"/>
+        <source>Alterar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheItens.ui" line="21"/>
+        <source>Alterar item</source>
+        <translation>Modificar ítem</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheItens.ui" line="27"/>
+        <source>Excluir</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheItens.ui" line="28"/>
+        <source>Excluir item</source>
+        <translation>Borrar ítem</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheItens.ui" line="34"/>
+        <source>Cabeças</source>
+        <translation>Cabezas</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheItens.ui" line="44"/>
+        <source>Funrural</source>
+        <translation>Funrural</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheItens.ui" line="60"/>
+        <source>Total Compra</source>
+        <translation>Total compra</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheItens.ui" line="74"/>
+        <source>Código;Código;50;right</source>
+        <translation>Código;Código;50;right</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheItens.ui" line="74"/>
+        <source>Espécie do Gado;Espécie do Gado;160</source>
+        <translation>Espécie do Gado;Especie de ganado;160</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheItens.ui" line="74"/>
+        <source>Quantidade;Quantidade;70;right</source>
+        <translation>Quantidade;Cantidad;70;right</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheItens.ui" line="74"/>
+        <source>Média de Peso;Média de Peso;90;right</source>
+        <translation>Média de Peso;Peso promedio;90;right</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheItens.ui" line="74"/>
+        <source>Valor Pauta;Valor Pauta;90;right</source>
+        <translation>Valor Pauta;Valor de pauta;90;right</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheItens.ui" line="74"/>
+        <source>Valor Arroba;Valor Unitário;90;right</source>
+        <translation>Valor Arroba;Valor unitario;90;right</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheItens.ui" line="74"/>
+        <source>DESCRICAO_SITUACAO;Situação Preço;150</source>
+        <translation>DESCRICAO_SITUACAO;Situación del precio;150</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheItens.ui" line="74"/>
+        <source>ALIQUOTA_COMISSAO;Comissão (%);80;right</source>
+        <translation>ALIQUOTA_COMISSAO;Comisión (%);80;right</translation>
     </message>
 </context>
 <context>
@@ -907,18 +933,18 @@
 <context>
     <name>TF_OrdemCompraDetalhe</name>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="900"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="922"/>
         <source>Valor Bruto</source>
         <translation>Valor Bruto</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="900"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="922"/>
         <source>Valor Total</source>
         <translation>Valor Total</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="839"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="844"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="861"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="866"/>
         <source>&amp;Adiciona</source>
         <translation>&amp;Añade</translation>
     </message>
@@ -968,71 +994,71 @@
         <translation>Situación monitoreo</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="424"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="448"/>
         <source>Desconto Livre</source>
         <translation>Descuento libre</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="425"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="449"/>
         <source>Funrural Livre</source>
         <translation>Funrural libre</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="500"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="524"/>
         <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="301"/>
         <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="198"/>
         <source>O Código selecionado não é um pecuarista válido! </source>
         <translation>¡El código seleccionado no es un productor válido! </translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="624"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="646"/>
         <source>Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal de Entrada. Deseja Atualizar?</source>
         <translation>Hay peso(s) diferente(s) entre el pesaje y la factura de entrada. ¿Desea actualizar?</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="840"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="862"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="841"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="845"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="863"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="867"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Borra</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="848"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="870"/>
         <source>&amp;Detalhe</source>
         <translation>&amp;Detalle</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="938"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="960"/>
         <source>Fecha Ordem Compra</source>
         <translation>Cierra la orden de compra</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="939"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="961"/>
         <source>Cancela Aprovação</source>
         <translation>Cancela la aprobación</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="940"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="962"/>
         <source>Aprova Ordem Compra</source>
         <translation>Aprueba la orden de compra</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="953"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="961"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="975"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="983"/>
         <source>Desfazer fechamento</source>
         <translation>Deshacer cierre</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="973"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="995"/>
         <source>Desfazer aprovação</source>
         <translation>Deshacer aprobación</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="994"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="1016"/>
         <source>Desfazer cancelamento</source>
         <translation>Deshacer cancelación</translation>
     </message>

@@ -75,7 +75,7 @@ void novoItem(SessaoCliente &s, TF_OrdemCompraDetalhe &w, int especie, int cabec
             e.setModalResult(korva::ModalResult::Cancel);
         }
     });
-    clica(w.SpeedButton6);
+    clica(w.paginaItens()->SpeedButton6);
 }
 
 void fecha(TF_OrdemCompraDetalhe &w)

@@ -239,15 +239,16 @@ Measure gravaItem(const korva_bench::TcpRelay &relay, TF_OrdemCompraDetalhe &w)
     std::unique_ptr<Meter> meter;
     modalHandlers()[QStringLiteral("F_OrdemCompraItens")] = [&](korva::Form &f) {
         auto &e = static_cast<TF_OrdemCompraItens &>(f);
-        korva::Field *quantidade = w.Q_Item_Ordem_Compra_Gado.fieldByName(QStringLiteral("Quantidade"));
+        korva::Field *quantidade =
+            w.paginaItens()->Q_Item_Ordem_Compra_Gado.fieldByName(QStringLiteral("Quantidade"));
         quantidade->setAsFloat(quantidade->asFloat() + 1);
         meter = std::make_unique<Meter>(relay);
         korva::userClick(e.B_Grava);
         if (e.modalResult() == korva::ModalResult::None)
             e.endModal(korva::ModalResult::Cancel);
     };
-    w.Q_Item_Ordem_Compra_Gado.first();
-    korva::userClick(w.SpeedButton11);
+    w.paginaItens()->Q_Item_Ordem_Compra_Gado.first();
+    korva::userClick(w.paginaItens()->SpeedButton11);
     modalHandlers().erase(QStringLiteral("F_OrdemCompraItens"));
     return meter ? meter->done() : Measure{};
 }

@@ -361,9 +361,10 @@ TEST_F(QueryTest, TypedReadsGiveWhatConvertingTheValueGives)
             return QStringLiteral("throws: ") + e.message();
         }
     };
+    // The ISO text ends in "Z" for UTC, in the offset for a fixed offset and in nothing for
+    // local time, so it tells the three apart.
     auto dateText = [](const QDateTime &dt) {
         return dt.isValid() ? dt.toString(Qt::ISODateWithMs) + QLatin1Char(' ')
-                + QString::number(int(dt.timeSpec())) + QLatin1Char(' ')
                 + QString::number(dt.toMSecsSinceEpoch())
                             : QStringLiteral("invalid");
     };

@@ -189,8 +189,9 @@ TEST(NumberMask, RoundsOnTheShortestFormHalfAwayFromZero)
     // Two decimals decide whether a title's value and its cost lines agree: a title of 100.005
     // meets lines of 100.01, one of 100.004 lines of 100.00.
     const QString mask = QStringLiteral("##,###,###,##0.00");
-    EXPECT_EQ(korva::convert::formatFloat(100.005, mask), korva::convert::formatFloat(100.01, mask));
-    EXPECT_EQ(korva::convert::formatFloat(100.004, mask), korva::convert::formatFloat(100, mask));
+    using korva::convert::formatFloat;
+    EXPECT_EQ(formatFloat(100.005, mask), formatFloat(100.01, mask));
+    EXPECT_EQ(formatFloat(100.004, mask), formatFloat(100, mask));
     QLocale::setDefault(saved);
 }
 

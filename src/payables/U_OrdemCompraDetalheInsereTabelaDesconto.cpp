@@ -97,8 +97,8 @@ void TF_OrdemCompraDetalheInsereTabelaDesconto::FormShow(QObject *sender)
     if (ToolBar1->layout())
         ToolBar1->layout()->activate();
     OrdenaBotoesBarra(ToolBar1);
-    if (nedtEspecie->isEnabled() && nedtEspecie->isVisible())
-        korva::setFocus(nedtEspecie);
+    if (korva::canFocus(nedtEspecie))
+        setActiveControl(nedtEspecie);
     Q_Empresa.close();
     Q_Empresa.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(vCodigoEmpresa);
     Q_Empresa.open();

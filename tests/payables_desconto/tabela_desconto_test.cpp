@@ -11,6 +11,7 @@
 
 #include "platform/db/database_error.h"
 #include "platform/db/field.h"
+#include "platform/ui/data/grid_view.h"
 #include "platform/ui/data/num_edit.h"
 
 #include <QScopeGuard>
@@ -411,6 +412,42 @@ TEST_F(TabelaDescontoTest, ADisabledChangeButtonIgnoresADoubleClickOnTheList)
             korva::userClick(static_cast<TF_TabelaDescontoDetalhe &>(f).B_Sair);
         });
         p.tbvTabelaDescontoDblClick(p.tbvTabelaDesconto);
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// ---------------------------------------------------------------- ICMS collection guides
+
+TEST_F(TabelaDescontoTest, TheGuideListShowsTheInvoiceAndSumsTheGuideValues)
+{
+    exec(R"(
+        UPDATE korva_pec.parametro_ordem_compra_gado SET informar_guia_recolhimento = 1;
+        UPDATE korva_ven.entidade SET uf = 'MS' WHERE id_entidade = 1;
+        INSERT INTO korva_mat.nota_entrada (id_nota_entrada, codigo_empresa, numero_nota,
+            id_entidade_fornecedor, valor_icms, codigo_natureza_operacao)
+            VALUES (1, 1, 4521, 1, 1234.5, 1101.07), (2, 1, 4519, 1, 100, 2101.01);
+        INSERT INTO korva_pec.ordem_compra_guia_rec_icms (id_ordem_compra_guia_rec_icms,
+            id_ordem_compra_gado, id_nota_entrada, numero_guia, valor_pagamento, frete,
+            icms_pauta, taxa, aproveitamento)
+            VALUES (1, 1, 1, 'GNRE-0001', 1500.25, 120, 980.4, 12.35, 0.5),
+                   (2, 1, 2, 'GNRE-0002', 1000, 0, 20, 1, 1000);
+        UPDATE korva_ven.entidade SET nome = '  Joaquim Ferreira Bastos  ' WHERE id_entidade = 1;
+    )");
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        korva::GridView *g = w.paginaGuiasIcms()->DBGridGuia;
+        ASSERT_EQ(g->rowCount(), 2);
+        // By invoice number, with the invoice's ICMS, supplier and CFOP.
+        EXPECT_EQ(g->cellText(0, g->columnIndex("nota_entrada")), "4519");
+        const int icms = g->columnIndex("valor_icms");
+        EXPECT_EQ(g->cellText(1, icms), "1.234,50");
+        EXPECT_EQ(g->cellText(1, g->columnIndex("codigo_fornecedor")), "1001");
+        EXPECT_EQ(g->cellText(1, g->columnIndex("fornecedor")), "Joaquim Ferreira Bastos");
+        EXPECT_EQ(g->cellText(1, g->columnIndex("uf")), "MS");
+        EXPECT_EQ(g->cellText(1, g->columnIndex("cfop")), "1101");
+        EXPECT_EQ(g->footerText(icms), "1.334,50");
+        EXPECT_EQ(g->footerText(g->columnIndex("valor_pagamento")), "2.500,25");
+        EXPECT_EQ(g->footerText(g->columnIndex("aproveitamento")), "1.000,50");
+        EXPECT_EQ(g->footerText(g->columnIndex("numero_guia")), "");
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }

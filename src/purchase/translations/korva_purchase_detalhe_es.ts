@@ -1728,7 +1728,7 @@
     <message>
         <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
         <source>UF</source>
-        <translation>UF</translation>
+        <translation>Provincia</translation>
     </message>
     <message>
         <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>

@@ -163,6 +163,26 @@ TEST_F(TabelaDescontoTest, TheLinesOfASpeciesFollowTheItemsOfTheOrder)
     }
 }
 
+TEST_F(TabelaDescontoTest, ASpeciesKeepsItsLinesWhileAnotherItemOfTheOrderHasIt)
+{
+    // The order has one item per species (a unique index), so the other item is the stored one
+    // and the item leaving is any other key.
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        novoItem(w, 1);
+        const double item = w.paginaItens()->Q_Item_Ordem_Compra_Gado
+                                .fieldByName("ID_ITEM_ORDEM_COMPRA_GADO")->asFloat();
+        TP_OrdemCompraDetalheTabelaDesconto &p = *w.paginaTabelaDesconto();
+        p.ExcluiTabelaDescontoEspecie(item + 1000, 1, 1, 1);
+        EXPECT_EQ(linhas(), "11=1.50 12=2.00 13=3.25");
+        p.ExcluiTabelaDescontoEspecie(item, 1, 1, 1);
+        EXPECT_EQ(linhas(), "");
+        // A species without lines at the company copies nothing and says nothing.
+        p.InsereTabelaDescontoEspecie(1, 2, 2);
+        EXPECT_EQ(linhas(), "");
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 TEST_F(TabelaDescontoTest, AnItemSaveThatFailsAfterTheRulesLeavesTheLinesAsTheyWere)
 {
     // The item's own write fails once the rules (and the discount lines) have run.

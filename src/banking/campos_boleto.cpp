@@ -136,8 +136,9 @@ CorteBoleto CortaCodBarraBoleto(const QString &texto, const QList<ConfigBoleto> 
         return corte;
     }
     QList<ConfigBoleto> ordenadas = config;
-    std::stable_sort(ordenadas.begin(), ordenadas.end(),
-                     [](const ConfigBoleto &a, const ConfigBoleto &b) { return a.ordem < b.ordem; });
+    std::stable_sort(
+        ordenadas.begin(), ordenadas.end(),
+        [](const ConfigBoleto &a, const ConfigBoleto &b) { return a.ordem < b.ordem; });
 
     const int maxima = PosicaoMaxima(ordenadas);
     if (texto.size() < maxima) {
@@ -183,10 +184,11 @@ CorteBoleto CortaCodBarraBoleto(const QString &texto, const QList<ConfigBoleto> 
         const QString pedaco = c.posicao >= 1 ? texto.mid(c.posicao - 1, std::max(c.tamanho, 0))
                                               : QString();
         if (vazia(coluna) && c.nomeCampo == u"VALOR_DOCUMENTO") {
-            const std::optional<Decimal> numero = lerNumero(pedaco, ColunaModalidade::Tipo::Flutuante,
-                                                            separador);
+            const std::optional<Decimal> numero
+                = lerNumero(pedaco, ColunaModalidade::Tipo::Flutuante, separador);
             if (!numero) {
-                corte.erro = erroBoleto(MensagemNaoNumero(pedaco, ColunaModalidade::Tipo::Flutuante));
+                corte.erro
+                    = erroBoleto(MensagemNaoNumero(pedaco, ColunaModalidade::Tipo::Flutuante));
                 return corte;
             }
             const Decimal valor = numero->movePoint(-2);

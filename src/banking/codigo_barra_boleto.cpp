@@ -190,7 +190,8 @@ DecomposicaoArrecadacao DecompoeCodBarArrecadacao(const QString &texto, const QD
 
 bool CodBarArrecadacaoTemVencimento(const QString &texto, const QDate &dataEmissao)
 {
-    return texto.size() == TamanhoCodigoBarra && vencimentoArrecadacao(texto, dataEmissao).isValid();
+    return texto.size() == TamanhoCodigoBarra
+           && vencimentoArrecadacao(texto, dataEmissao).isValid();
 }
 
 VerificacaoBloco VerificaBlocoLinhaDigitavel(const std::array<QString, 4> &blocos, int indice,

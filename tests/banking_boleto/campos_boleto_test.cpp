@@ -74,14 +74,16 @@ TEST(CorteBoleto, TooShortATextChangesNothing)
                                               u',');
     ASSERT_TRUE(c.erro);
     EXPECT_EQ(c.erro->tipo, MensagemBoleto::Tipo::Erro);
-    EXPECT_EQ(c.erro->texto,
-              QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a "
-                             "parametrização desse banco!\nExistem campos parametrizados que vão "
-                             "até a posição 32 e o código de barras informado possui apenas 31 "
-                             "posições."));
+    EXPECT_EQ(
+        c.erro->texto,
+        QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a "
+                       "parametrização desse banco!\nExistem campos parametrizados que vão "
+                       "até a posição 32 e o código de barras informado possui apenas 31 "
+                       "posições."));
     EXPECT_TRUE(c.alteradas.isEmpty());
     // Exactly as long as the last piece's end is enough.
-    EXPECT_FALSE(CortaCodBarraBoleto(Bradesco.left(32), configuracao(), linhaModalidade(), u',').erro);
+    EXPECT_FALSE(
+        CortaCodBarraBoleto(Bradesco.left(32), configuracao(), linhaModalidade(), u',').erro);
 }
 
 TEST(CorteBoleto, AnUnknownColumnChangesNothing)

@@ -138,7 +138,8 @@ TEST(Boleto, ANonDigitIsTheConversionError)
 
 TEST(Boleto, ShorterLinhaGivesAShorterBarcode)
 {
-    EXPECT_EQ(LinhaDigitavelParaCodBarra(QStringLiteral("2379338128")), QStringLiteral("237933812"));
+    EXPECT_EQ(LinhaDigitavelParaCodBarra(QStringLiteral("2379338128")),
+              QStringLiteral("237933812"));
     EXPECT_EQ(LinhaDigitavelParaCodBarra(QString()), QString());
 }
 
@@ -166,9 +167,9 @@ TEST(Boleto, CheckedModalitiesOfEachSlipPage)
     EXPECT_TRUE(PaginaBoletoExigeBancoFornecedor(41));
     EXPECT_FALSE(PaginaBoletoExigeBancoFornecedor(1));
     EXPECT_EQ(MensagemInformeBancoFornecedor(),
-              (MensagemBoleto{MensagemBoleto::Tipo::Advertencia,
-                              QStringLiteral(".:: Advertência ::."),
-                              QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!")}));
+              (MensagemBoleto{
+                  MensagemBoleto::Tipo::Advertencia, QStringLiteral(".:: Advertência ::."),
+                  QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!")}));
     EXPECT_FALSE(TextoBoletoCortavel(QStringLiteral("!")));
     EXPECT_FALSE(TextoBoletoCortavel(QString()));
     EXPECT_TRUE(TextoBoletoCortavel(QStringLiteral("!1")));
@@ -289,7 +290,8 @@ TEST(Arrecadacao, EveryOneDigitAlterationIsRefused)
             ASSERT_TRUE(r.recusa) << d.codigoBarra << " position " << i + 1;
             // The product and value identifiers make it no document.
             if (i != 0 && i != 2) {
-                EXPECT_EQ(r.recusa->texto, QStringLiteral("Atenção! Dígito Verificador não confere!"))
+                EXPECT_EQ(r.recusa->texto,
+                          QStringLiteral("Atenção! Dígito Verificador não confere!"))
                     << d.codigoBarra << " position " << i + 1;
             }
         }
@@ -337,9 +339,12 @@ TEST(Arrecadacao, BlockChecks)
     EXPECT_FALSE(r.recusa);
     EXPECT_EQ(r.codigoBarra, texto(Documentos[0].codigoBarra));
     // Input kind barcode, or an empty block: nothing checked.
-    EXPECT_EQ(verifica(Blocos{completos[0].left(5), QString(), QString(), QString()}, 0, TipoLayout::CodigoBarra).motivo,
+    EXPECT_EQ(verifica(Blocos{completos[0].left(5), QString(), QString(), QString()}, 0,
+                       TipoLayout::CodigoBarra)
+                  .motivo,
               Motivo::Nenhum);
-    EXPECT_EQ(verifica(Blocos{completos[0], QString(), QString(), QString()}, 1).motivo, Motivo::Nenhum);
+    EXPECT_EQ(verifica(Blocos{completos[0], QString(), QString(), QString()}, 1).motivo,
+              Motivo::Nenhum);
 
     // Each page's focus rule.
     EXPECT_EQ(FocoRecusaBloco(33, Motivo::Bloco1Incompleto), FocoBloco::BlocoDeixado);

@@ -100,19 +100,22 @@ TEST(LeitorCodBar, PacketsGoToTheEditOfThePayingBanksPage)
                   QString::fromLatin1(c.edit))
             << c.banco << " " << c.modalidade;
 
-    EXPECT_EQ(MensagemBancoModalidadeLeitor(),
-              erroBoleto(QStringLiteral("Atenção!\nInforme o Banco da Modalidade para Ler o Codbar!")));
+    EXPECT_EQ(
+        MensagemBancoModalidadeLeitor(),
+        erroBoleto(QStringLiteral("Atenção!\nInforme o Banco da Modalidade para Ler o Codbar!")));
 }
 
 TEST(LeitorCodBar, PacketTextAndTexts)
 {
     EXPECT_EQ(TextoPacoteLeitorCodBar(QStringLiteral("  12345  ")), QStringLiteral("12345"));
-    EXPECT_EQ(TextoPacoteLeitorCodBar(QStringLiteral("\x02 8461 0\t\x03")), QStringLiteral("8461 0"));
+    EXPECT_EQ(TextoPacoteLeitorCodBar(QStringLiteral("\x02 8461 0\t\x03")),
+              QStringLiteral("8461 0"));
     EXPECT_EQ(TextoPacoteLeitorCodBar(QStringLiteral(" \r ")), QString());
-    EXPECT_EQ(MensagemErroAberturaLeitor().texto,
-              QStringLiteral("Problemas ao abrir conexão com o leitor de CodBar!\nVerifique as suas "
-                             "configurações no cadastro de parâmetros ou no botão \"Leitor\" desta "
-                             "Tela!"));
+    EXPECT_EQ(
+        MensagemErroAberturaLeitor().texto,
+        QStringLiteral("Problemas ao abrir conexão com o leitor de CodBar!\nVerifique as suas "
+                       "configurações no cadastro de parâmetros ou no botão \"Leitor\" desta "
+                       "Tela!"));
     EXPECT_EQ(LegendaLeitorCodBar(true), QStringLiteral("Leitor CodBar ativado"));
     EXPECT_EQ(LegendaLeitorCodBar(false), QStringLiteral("Leitor CodBar desativado"));
 }

@@ -83,9 +83,9 @@ protected:
             return q.fieldByName(QString::fromLatin1(nome))->asString();
         };
         leitor_.setSettings(AplicaParametroLeitorCodBar(
-            leitor_.settings(),
-            {valor("porta_leitor"), valor("bits_segundos_leitor"), valor("bits_dados_leitor"),
-             valor("bits_parada_leitor"), valor("paridade_leitor"), valor("controle_fluxo_leitor")}));
+            leitor_.settings(), {valor("porta_leitor"), valor("bits_segundos_leitor"),
+                                 valor("bits_dados_leitor"), valor("bits_parada_leitor"),
+                                 valor("paridade_leitor"), valor("controle_fluxo_leitor")}));
         return leitor_.open();
     }
 
@@ -94,11 +94,12 @@ protected:
         test::exec(conn_.get(),
                    "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (41, 'X') "
                    "ON CONFLICT DO NOTHING");
-        test::exec(conn_.get(),
-                   "INSERT INTO korva_pcp.parametro_balanca (codigo_empresa, estacao, porta_leitor, "
-                   "bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor, "
-                   "controle_fluxo_leitor) VALUES (41, 'CAIXA-01', '"
-                       + porta.toStdString() + "', " + resto + ")");
+        test::exec(
+            conn_.get(),
+            "INSERT INTO korva_pcp.parametro_balanca (codigo_empresa, estacao, porta_leitor, "
+            "bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor, "
+            "controle_fluxo_leitor) VALUES (41, 'CAIXA-01', '"
+                + porta.toStdString() + "', " + resto + ")");
     }
 
     int master_ = -1;
@@ -125,7 +126,8 @@ TEST_F(LeitorSerial, OpensWithTheRowsSettingsAndDeliversTrimmedPackets)
 {
     gravaParametros(escravo_, "19200, 7, 1, 'Par', 'Hardware'");
     leitor_.setSettings(ConfiguracaoPadraoLeitorCodBar());
-    ASSERT_TRUE(abreComParametros(41, QStringLiteral("caixa-01"))) << leitor_.errorString().toStdString();
+    ASSERT_TRUE(abreComParametros(41, QStringLiteral("caixa-01")))
+        << leitor_.errorString().toStdString();
     EXPECT_TRUE(leitor_.isOpen());
     EXPECT_EQ(estados_, QList<bool>{true});
     EXPECT_EQ(leitor_.settings().baudRate, 19200);
@@ -152,7 +154,8 @@ TEST_F(LeitorSerial, SpaceParityAndTwoStopBitsOfAnEmptyValue)
 {
     gravaParametros(escravo_, "9600, 8, NULL, 'Qualquer', 'Nenhum'");
     leitor_.setSettings(ConfiguracaoPadraoLeitorCodBar());
-    ASSERT_TRUE(abreComParametros(41, QStringLiteral("CAIXA-01"))) << leitor_.errorString().toStdString();
+    ASSERT_TRUE(abreComParametros(41, QStringLiteral("CAIXA-01")))
+        << leitor_.errorString().toStdString();
     EXPECT_EQ(leitor_.settings().stopBits, SerialSettings::StopBits::Two);
     EXPECT_EQ(leitor_.settings().parity, SerialSettings::Parity::Space);
     EXPECT_EQ(leitor_.settings().flowControl, SerialSettings::FlowControl::None);

@@ -93,7 +93,7 @@ bool SerialReader::open()
     // Qt SerialPort has one and a half stop bits on Windows only; refuse it before touching the
     // device rather than open with another setting than asked.
     if (settings_.stopBits == SerialSettings::StopBits::OneAndHalf) {
-        errorString_ = tr("One and a half stop bits are not supported on this system");
+        errorString_ = QStringLiteral("One and a half stop bits are not supported on this system");
         return false;
     }
 

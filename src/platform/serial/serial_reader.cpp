@@ -154,8 +154,12 @@ void SerialReader::readAvailable()
 
 void SerialReader::portError()
 {
-    // A device that went away (unplugged reader, closed pseudo-terminal) ends the connection.
-    if (!settingLines_ && port_->error() == QSerialPort::ResourceError && port_->isOpen()) {
+    // A device that went away (unplugged reader, hung-up pseudo-terminal) ends the connection.
+    // Qt reports a hang-up as a read error on every turn of the event loop for as long as the
+    // port stays open, so a failed read closes the port too.
+    const QSerialPort::SerialPortError error = port_->error();
+    if (!settingLines_ && port_->isOpen()
+        && (error == QSerialPort::ResourceError || error == QSerialPort::ReadError)) {
         errorString_ = port_->errorString();
         close();
     }

@@ -59,8 +59,10 @@ protected:
     {
         leitor_.close();
         test::exec(conn_.get(), "ROLLBACK");
-        ::close(master_);
-        ::close(slave_);
+        if (master_ >= 0)
+            ::close(master_);
+        if (slave_ >= 0)
+            ::close(slave_);
     }
 
     void envia(const char *bytes)
@@ -198,6 +200,20 @@ TEST_F(LeitorSerial, ReopeningClosesFirst)
     envia("abc\r\n");
     ASSERT_TRUE(esperaAte([this] { return pacotes_.size() == 1; }));
     EXPECT_EQ(pacotes_.at(0), QStringLiteral("abc"));
+}
+
+TEST_F(LeitorSerial, ADeviceThatGoesAwayClosesTheReader)
+{
+    SerialSettings s = ConfiguracaoPadraoLeitorCodBar();
+    s.portName = escravo_;
+    leitor_.setSettings(s);
+    ASSERT_TRUE(leitor_.open()) << leitor_.errorString().toStdString();
+    ::close(slave_);
+    slave_ = -1;
+    ::close(master_); // the other end hangs up
+    master_ = -1;
+    ASSERT_TRUE(esperaAte([this] { return !leitor_.isOpen(); }));
+    EXPECT_EQ(estados_, (QList<bool>{true, false}));
 }
 
 TEST(SerialReaderNames, ComPortsAreTheSerialDevices)

@@ -110,11 +110,6 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QObject *owner) : TF_DetailGrid5(ow
     defineMenus();
     definePesagem();
     defineNegociacaoPesoVivo();
-    DBGridMonitoramento->setColumns({{"desc_propriedade", tr("Propriedade"), 170},
-                                     {"id_solicitacao", tr("Solicitação"), 90},
-                                     {"data_solicitacao", tr("Data Solicitação"), 110},
-                                     {"status_solicitacao", tr("Situação Solicitação"), 110},
-                                     {"status_monitoramento", tr("Situação Monitoramento"), 130}});
 }
 
 // The tabs that are pages of their own, each placed into its tab of the design.
@@ -129,6 +124,7 @@ void TF_OrdemCompraDetalhe::criaPaginas()
     paginaFormasPagamento_ = new TP_OrdemCompraDetalheFormasPagamento(gbFormaPagamento, *this);
     paginaLotes_ = new TP_OrdemCompraDetalheLotes(TabSheet12, *this);
     paginaPesoVivoLote_ = new TP_OrdemCompraDetalhePesoVivoLote(TabPesoVivoLote, *this);
+    paginaMonitoramento_ = new TP_OrdemCompraDetalheMonitoramento(tabMonitoramento, *this);
     registerComponents();
 
     // What one tab does to another.
@@ -141,6 +137,15 @@ void TF_OrdemCompraDetalhe::criaPaginas()
     // A price check or a release marks the order's items: the item list is read again.
     connect(paginaLotes_, &TP_OrdemCompraDetalheLotes::ItensSituacaoAlterada, paginaItens_,
             &TP_OrdemCompraDetalheItens::ReleItensGravados);
+    // The monitoring page names the captions of the request buttons of the header and of the
+    // receiving-property tab.
+    connect(paginaMonitoramento_, &TP_OrdemCompraDetalheMonitoramento::LegendaSolicitacao, this,
+            [this](TP_OrdemCompraDetalheMonitoramento::Origem origem, const QString &texto) {
+                (origem == TP_OrdemCompraDetalheMonitoramento::Origem::Recebimento
+                     ? btnSolicitacaoReceb
+                     : btnIntegracaoNicePlanet)
+                    ->setText(texto);
+            });
     // A link changes the species of the order's invoices the lot prices name.
     connect(paginaRecebimentos_, &TP_OrdemCompraDetalheRecebimentos::VinculoRecebimentoAlterado,
             paginaLotes_, &TP_OrdemCompraDetalheLotes::ReabreEspeciesNota);
@@ -351,7 +356,7 @@ void TF_OrdemCompraDetalhe::FormCreate(QObject *sender)
 {
     TF_DetailGrid5::FormCreate(sender);
     // The advance editor is created here once it exists.
-    CriaMonitoramento();
+    paginaMonitoramento_->CriaMonitoramento();
 }
 
 void TF_OrdemCompraDetalhe::FormDestroy(QObject *)
@@ -1068,4 +1073,37 @@ void TF_OrdemCompraDetalhe::definePesagem()
         const QKeySequence atalho(funcao);
         Visualizar1->setShortcut(funcao.isEmpty() || atalho.isEmpty() ? atalhoPadrao : atalho);
     };
+}
+
+// ---- monitoring controls of the header --------------------------------------------------------
+
+void TF_OrdemCompraDetalhe::HabilitaMonitoramento()
+{
+    const bool integra = parametroCompra("UTILIZA_INTEGRACAO_NICEPLANET") == 1;
+    for (QWidget *c :
+         {static_cast<QWidget *>(lblMonitoramentoTac), static_cast<QWidget *>(DBEditMonitoramento),
+          static_cast<QWidget *>(btnIntegracaoNicePlanet)})
+        korva::setVisible(c, integra);
+    MostraAba(PageControl1, tbPropriedadeRecebimento, integra);
+    const bool pendente = situacaoOrdem() == QLatin1String("PE");
+    korva::setEnabled(DBEditMonitoramento, pendente);
+    korva::setEnabled(DBEditMonitoramentoReceb, pendente);
+    if (!integra) {
+        MostraAba(PageControl2, tabMonitoramento, false);
+        return;
+    }
+    MostraAba(PageControl2, tabMonitoramento, true);
+    paginaMonitoramento_->Abre();
+}
+
+void TF_OrdemCompraDetalhe::AtualizaBotoesMonitoramento()
+{
+    paginaMonitoramento_->AtualizaBotoes();
+}
+
+void TF_OrdemCompraDetalhe::btnIntegracaoNicePlanetClick(QObject *sender)
+{
+    paginaMonitoramento_->Solicita(sender == btnSolicitacaoReceb
+                                       ? TP_OrdemCompraDetalheMonitoramento::Origem::Recebimento
+                                       : TP_OrdemCompraDetalheMonitoramento::Origem::Principal);
 }

@@ -7,6 +7,7 @@
 #include "U_OrdemCompraDetalheGuiasIcms.h"
 #include "U_OrdemCompraDetalheItens.h"
 #include "U_OrdemCompraDetalheLotes.h"
+#include "U_OrdemCompraDetalheMonitoramento.h"
 #include "U_OrdemCompraDetalhePagina.h"
 #include "U_OrdemCompraDetalhePesoVivoLote.h"
 #include "U_OrdemCompraDetalheRecebimentos.h"
@@ -52,10 +53,6 @@ public:
     korva::DataSourceComponent DS_MainTable{this, "DS_MainTable"};
 
     // ---- editable detail sets (cached updates, written through their update objects)
-    korva::Query Q_OrdemCompraMonitoramento;
-    korva::UpdateSql UpdateSQLOrdemCompraMonitoramento;
-    korva::DataSourceComponent DS_OrdemCompraMonitoramento{this, "DS_OrdemCompraMonitoramento",
-                                                           &Q_OrdemCompraMonitoramento};
     korva::Query Q_ContratoVenda;
     korva::UpdateSql UpdContratoVenda;
 
@@ -187,6 +184,10 @@ public slots:
     }
     TP_OrdemCompraDetalheLotes *paginaLotes() const { return paginaLotes_; }
     TP_OrdemCompraDetalhePesoVivoLote *paginaPesoVivoLote() const { return paginaPesoVivoLote_; }
+    TP_OrdemCompraDetalheMonitoramento *paginaMonitoramento() const
+    {
+        return paginaMonitoramento_;
+    }
 
 protected:
     // ---- what the pages may reach of the order (IOrdemCompraDetalhe)
@@ -278,17 +279,17 @@ private:
     TP_OrdemCompraDetalheFormasPagamento *paginaFormasPagamento_ = nullptr;
     TP_OrdemCompraDetalheLotes *paginaLotes_ = nullptr;
     TP_OrdemCompraDetalhePesoVivoLote *paginaPesoVivoLote_ = nullptr;
+    TP_OrdemCompraDetalheMonitoramento *paginaMonitoramento_ = nullptr;
 
-    // ---- receiving-order link, receiving property and property monitoring
-    //      (U_OrdemCompraDetalheRecebimento.cpp; the link is the receipts page's)
+    // ---- receiving owner and property (U_OrdemCompraDetalheCabecalho.cpp) and the monitoring
+    //      controls of the header; the monitoring list is a page, the receiving-order link the
+    //      receipts page's
 public:
-    korva::Query Q_Monitoramento;
-    korva::DataSourceComponent DS_Monitoramento{this, "DS_Monitoramento", &Q_Monitoramento};
-
+    // The monitoring controls by the purchase parameters and the order's state; the list read
+    // again when the company monitors.
     void HabilitaMonitoramento();
+    // The captions of the header's request buttons by the current request.
     void AtualizaBotoesMonitoramento();
-    // The SQL of the monitoring list and its update object, and the request dialog.
-    void CriaMonitoramento();
 
 public slots:
     void btnPecuaristaRecebClick(QObject *sender);
@@ -297,14 +298,9 @@ public slots:
     void btnPropriedadeRecebClick(QObject *sender);
     void edtPropriedadeRecebExit(QObject *sender);
     void edtPropriedadeRecebKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
+    // The request buttons of the header and of the receiving-property tab: the monitoring
+    // page's request for that property.
     void btnIntegracaoNicePlanetClick(QObject *sender);
-    void btnAtualizaSolicitacaoClick(QObject *sender);
-
-private:
-    void gravaClausulaPropriedades(int chave, double principal, double recebimento);
-    void Q_OrdemCompraMonitoramentoAfterInsert(korva::DataSet &dataSet);
-    void Q_OrdemCompraMonitoramentoAfterPost(korva::DataSet &dataSet);
-    void Q_OrdemCompraMonitoramentoAfterScroll(korva::DataSet &dataSet);
 
     // ---- Close, cancel, calculate, approve and modify the order (U_OrdemCompraWorkflow.cpp) ----
 public:

@@ -18,44 +18,6 @@ void TF_OrdemCompraDetalhe::defineDados()
 
 
 
-    // Requests of the order's main property and of its receiving property.
-    configura(Q_OrdemCompraMonitoramento, "Q_OrdemCompraMonitoramento", {
-        QStringLiteral("select /*PRG# 3362*/ m.id_ordem_compra_monitoramento, m.id_ordem_compra_gado,"),
-        QStringLiteral("       m.id_propriedade_rural, pr.descricao desc_propriedade, m.id_solicitacao,"),
-        QStringLiteral("       m.data_solicitacao, m.status_solicitacao, m.status_monitoramento,"),
-        QStringLiteral("       m.id_monitoramento, ") + korva::RowVersion::column(QStringLiteral("m")),
-        QStringLiteral("  from korva_pec.ordem_compra_monitoramento m"),
-        QStringLiteral("  left join korva_pec.propriedade_rural pr on pr.id_propriedade_rural = m.id_propriedade_rural"),
-        QStringLiteral(" where m.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
-        QStringLiteral(" order by m.data_solicitacao desc, m.id_ordem_compra_monitoramento desc"),
-    }, &UpdateSQLOrdemCompraMonitoramento);
-    UpdateSQLOrdemCompraMonitoramento.insertSql().setLines({
-        QStringLiteral("insert into /*PRG# 3362*/ korva_pec.ordem_compra_monitoramento"),
-        QStringLiteral("  (id_ordem_compra_monitoramento, id_ordem_compra_gado, id_propriedade_rural,"),
-        QStringLiteral("   id_solicitacao, data_solicitacao, status_solicitacao, status_monitoramento,"),
-        QStringLiteral("   id_monitoramento)"),
-        QStringLiteral("values (:id_ordem_compra_monitoramento, :id_ordem_compra_gado, :id_propriedade_rural,"),
-        QStringLiteral("   :id_solicitacao, :data_solicitacao, :status_solicitacao, :status_monitoramento,"),
-        QStringLiteral("   :id_monitoramento)"),
-        korva::RowVersion::returning(),
-    });
-    UpdateSQLOrdemCompraMonitoramento.modifySql().setLines({
-        QStringLiteral("update /*PRG# 3362*/ korva_pec.ordem_compra_monitoramento"),
-        QStringLiteral("   set id_propriedade_rural = :id_propriedade_rural, id_solicitacao = :id_solicitacao,"),
-        QStringLiteral("       data_solicitacao = :data_solicitacao, status_solicitacao = :status_solicitacao,"),
-        QStringLiteral("       status_monitoramento = :status_monitoramento, id_monitoramento = :id_monitoramento"),
-        QStringLiteral(" where id_ordem_compra_monitoramento = :OLD_id_ordem_compra_monitoramento"),
-        korva::RowVersion::check(),
-        korva::RowVersion::returning(),
-    });
-    UpdateSQLOrdemCompraMonitoramento.deleteSql().setLines({
-        QStringLiteral("delete from /*PRG# 3362*/ korva_pec.ordem_compra_monitoramento"),
-        QStringLiteral(" where id_ordem_compra_monitoramento = :OLD_id_ordem_compra_monitoramento"),
-        korva::RowVersion::check(),
-    });
-    chaveDaSequencia(Q_OrdemCompraMonitoramento, "id_ordem_compra_monitoramento",
-                     "KORVA_PEC.SQ_ORDEM_COMPRA_MONITORAMENTO");
-
     configura(Q_ContratoVenda, "Q_ContratoVenda", {
         QStringLiteral("select /*PRG# 3362*/ oc.id_ordem_compra_gado_contrato, oc.id_ordem_compra_gado,"),
         QStringLiteral("       oc.id_contrato, c.descricao, c.data, c.valor,"),

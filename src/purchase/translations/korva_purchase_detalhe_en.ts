@@ -450,27 +450,17 @@
         <translation>Monitoring</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1057"/>
-        <source>Inserir Solicitação de Monitoramento</source>
-        <translation>Add monitoring request</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1063"/>
-        <source>Consultar Solicitação de Monitoramento</source>
-        <translation>Check monitoring request</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1086"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1053"/>
         <source>Guia Recolhimento ICMS</source>
         <translation>ICMS payment slip</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1095"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1062"/>
         <source>&amp;Cartão Assinatura</source>
         <translation>&amp;Signature card</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1096"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1063"/>
         <source>Visualizar o cartão de assinatura do pecuarista</source>
         <translation>Show the rancher&apos;s signature card</translation>
     </message>
@@ -824,6 +814,19 @@
     </message>
 </context>
 <context>
+    <name>TCP_OrdemCompraDetalheMonitoramento</name>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.ui" line="12"/>
+        <source>Inserir Solicitação de Monitoramento</source>
+        <translation>Add monitoring request</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.ui" line="18"/>
+        <source>Consultar Solicitação de Monitoramento</source>
+        <translation>Check monitoring request</translation>
+    </message>
+</context>
+<context>
     <name>TCP_OrdemCompraDetalhePesoVivoLote</name>
     <message>
         <location filename="../detalhe/U_OrdemCompraDetalhePesoVivoLote.ui" line="12"/>
@@ -943,154 +946,120 @@
 <context>
     <name>TF_OrdemCompraDetalhe</name>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="826"/>
         <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="831"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="836"/>
         <source>&amp;Adiciona</source>
         <translation>&amp;Adds</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="377"/>
-        <source>Tipo</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="113"/>
-        <source>Propriedade</source>
-        <translation>Property</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="114"/>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="367"/>
-        <source>Solicitação</source>
-        <translation>Request</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="115"/>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="368"/>
-        <source>Data Solicitação</source>
-        <translation>Request date</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="116"/>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="369"/>
-        <source>Situação Solicitação</source>
-        <translation>Request status</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="117"/>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="371"/>
-        <source>Situação Monitoramento</source>
-        <translation>Monitoring status</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="459"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="464"/>
         <source>Desconto Livre</source>
         <translation>Free discount</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="460"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="465"/>
         <source>Funrural Livre</source>
         <translation>Funrural exempt</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="531"/>
-        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="276"/>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="198"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="536"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="287"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="613"/>
         <source>O Código selecionado não é um pecuarista válido! </source>
         <translation>The code selected is not a valid rancher! </translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="651"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="656"/>
         <source>Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal de Entrada. Deseja Atualizar?</source>
         <translation>The weighing and the receiving invoice have different weights. Update?</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="827"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="832"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Modify</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="828"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="832"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="833"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="837"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="881"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="886"/>
         <source>Fecha Ordem Compra</source>
         <translation>Closes the purchase order</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="882"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="887"/>
         <source>Cancela Aprovação</source>
         <translation>Cancels the approval</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="883"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="888"/>
         <source>Aprova Ordem Compra</source>
         <translation>Approves the purchase order</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="896"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="904"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="901"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="909"/>
         <source>Desfazer fechamento</source>
         <translation>Undo close</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="916"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="921"/>
         <source>Desfazer aprovação</source>
         <translation>Undo approval</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="937"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="942"/>
         <source>Desfazer cancelamento</source>
         <translation>Undo cancellation</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="96"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="107"/>
         <source>Atenção Alíquota de Comissão não cadastrada para a Espécie! Verifique as Espécies informadas nos itens no Tipo de Comissão [%1]</source>
         <translation>Attention! No commission rate registered for the species. Check the species of the items in the commission type [%1]</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="194"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="205"/>
         <source>Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>Attention! This livestock advisor is inactive in the system. Check the entity register! </translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="202"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="213"/>
         <source>O Código selecionado não é um assessor valido! </source>
         <translation>The code selected is not a valid advisor! </translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="268"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="279"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="603"/>
         <location filename="../detalhe/U_OrdemCompraDetalheNegociacao.cpp" line="146"/>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="188"/>
         <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>Attention! This rancher is inactive in the system. Check the entity register! </translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="312"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="323"/>
         <source>É Necessário Cadastrar um Almoxarifado do tipo &quot;Estoque de Terceiro&quot; para o Pecuarista %1 - %2</source>
         <translation>A warehouse of the type &quot;Third-party stock&quot; must be registered for the rancher %1 - %2</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="382"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="393"/>
         <source>Atenção! Propriedade Rural Bloqueada!<byte value="xd"/>Motivo: %1</source>
         <translation>Attention! Rural property blocked!<byte value="xd"/>Reason: %1</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="384"/>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="264"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="395"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="679"/>
         <source>Atenção</source>
         <translation>Attention</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="505"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="516"/>
         <source>O Código selecionado não é um Funcionário Comprador válido! </source>
         <translation>The code selected is not a valid buyer employee! </translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="514"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="525"/>
         <source>Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>Attention! This buyer is inactive in the system. Check the entity register! </translation>
     </message>
@@ -1145,85 +1114,19 @@
         <translation>Error loading the signature card!</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="1051"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="1056"/>
         <source>Visualizar Tudo</source>
         <translation>Show all</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="217"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="632"/>
         <source>Informe o pecuarista!!</source>
         <translation>Enter the rancher!</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="262"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="677"/>
         <source>Atenção! Propriedade Rural Bloqueada!<byte value="xd"/>Motivo: </source>
         <translation>Attention! Rural property blocked!<byte value="xd"/>Reason: </translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="365"/>
-        <source>Propriedade Rural</source>
-        <translation>Rural property</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="366"/>
-        <source>Pecuarista</source>
-        <translation>Rancher</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="370"/>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="373"/>
-        <source>Nº Monitoramento</source>
-        <translation>Monitoring No.</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="372"/>
-        <source>Mensagem</source>
-        <translation>Message</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="374"/>
-        <source>Situação</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="375"/>
-        <source>Data Conclusão</source>
-        <translation>Completed on</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="376"/>
-        <source>Bioma</source>
-        <translation>Biome</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="378"/>
-        <source>Parecer</source>
-        <translation>Assessment</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="379"/>
-        <source>PDF</source>
-        <translation>PDF</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="446"/>
-        <source>Solicitar Monitoramento</source>
-        <translation>Request monitoring</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="453"/>
-        <source>Consultar Monitoramento</source>
-        <translation>Check monitoring</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="523"/>
-        <source>É Necessário informar o número do car, verifique o cadastro da propriedade rural!</source>
-        <translation>The CAR number is required, check the rural property record!</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="589"/>
-        <source>Operação não permitida! Já existe uma Solicitação Pendente</source>
-        <translation>Operation not allowed! A request is already pending</translation>
     </message>
 </context>
 <context>
@@ -1698,6 +1601,109 @@
         <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="568"/>
         <source>Nota Fiscal de Entrada</source>
         <translation>Receiving invoice</translation>
+    </message>
+</context>
+<context>
+    <name>TP_OrdemCompraDetalheMonitoramento</name>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="179"/>
+        <source>Propriedade</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="180"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="271"/>
+        <source>Solicitação</source>
+        <translation>Request</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="181"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="272"/>
+        <source>Data Solicitação</source>
+        <translation>Request date</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="182"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="273"/>
+        <source>Situação Solicitação</source>
+        <translation>Request status</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="183"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="275"/>
+        <source>Situação Monitoramento</source>
+        <translation>Monitoring status</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="269"/>
+        <source>Propriedade Rural</source>
+        <translation>Rural property</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="270"/>
+        <source>Pecuarista</source>
+        <translation>Rancher</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="274"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="277"/>
+        <source>Nº Monitoramento</source>
+        <translation>Monitoring No.</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="276"/>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="278"/>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="279"/>
+        <source>Data Conclusão</source>
+        <translation>Completed on</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="280"/>
+        <source>Bioma</source>
+        <translation>Biome</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="281"/>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="282"/>
+        <source>Parecer</source>
+        <translation>Assessment</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="283"/>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="336"/>
+        <source>Solicitar Monitoramento</source>
+        <translation>Request monitoring</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="343"/>
+        <source>Consultar Monitoramento</source>
+        <translation>Check monitoring</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="418"/>
+        <source>É Necessário informar o número do car, verifique o cadastro da propriedade rural!</source>
+        <translation>The CAR number is required, check the rural property record!</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="484"/>
+        <source>Operação não permitida! Já existe uma Solicitação Pendente</source>
+        <translation>Operation not allowed! A request is already pending</translation>
     </message>
 </context>
 <context>

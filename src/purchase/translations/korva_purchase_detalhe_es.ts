@@ -450,27 +450,17 @@
         <translation>Monitoreo</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1057"/>
-        <source>Inserir Solicitação de Monitoramento</source>
-        <translation>Insertar solicitud de monitoreo</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1063"/>
-        <source>Consultar Solicitação de Monitoramento</source>
-        <translation>Consultar solicitud de monitoreo</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1086"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1053"/>
         <source>Guia Recolhimento ICMS</source>
         <translation>Guía de pago ICMS</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1095"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1062"/>
         <source>&amp;Cartão Assinatura</source>
         <translation>&amp;Tarjeta de firma</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1096"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1063"/>
         <source>Visualizar o cartão de assinatura do pecuarista</source>
         <translation>Ver la tarjeta de firma del productor</translation>
     </message>
@@ -824,6 +814,19 @@
     </message>
 </context>
 <context>
+    <name>TCP_OrdemCompraDetalheMonitoramento</name>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.ui" line="12"/>
+        <source>Inserir Solicitação de Monitoramento</source>
+        <translation>Insertar solicitud de monitoreo</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.ui" line="18"/>
+        <source>Consultar Solicitação de Monitoramento</source>
+        <translation>Consultar solicitud de monitoreo</translation>
+    </message>
+</context>
+<context>
     <name>TCP_OrdemCompraDetalhePesoVivoLote</name>
     <message>
         <location filename="../detalhe/U_OrdemCompraDetalhePesoVivoLote.ui" line="12"/>
@@ -943,154 +946,120 @@
 <context>
     <name>TF_OrdemCompraDetalhe</name>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="826"/>
         <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="831"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="836"/>
         <source>&amp;Adiciona</source>
         <translation>&amp;Añade</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="377"/>
-        <source>Tipo</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="113"/>
-        <source>Propriedade</source>
-        <translation>Establecimiento</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="114"/>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="367"/>
-        <source>Solicitação</source>
-        <translation>Solicitud</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="115"/>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="368"/>
-        <source>Data Solicitação</source>
-        <translation>Fecha solicitud</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="116"/>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="369"/>
-        <source>Situação Solicitação</source>
-        <translation>Situación solicitud</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="117"/>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="371"/>
-        <source>Situação Monitoramento</source>
-        <translation>Situación monitoreo</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="459"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="464"/>
         <source>Desconto Livre</source>
         <translation>Descuento libre</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="460"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="465"/>
         <source>Funrural Livre</source>
         <translation>Funrural libre</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="531"/>
-        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="276"/>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="198"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="536"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="287"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="613"/>
         <source>O Código selecionado não é um pecuarista válido! </source>
         <translation>¡El código seleccionado no es un productor válido! </translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="651"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="656"/>
         <source>Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal de Entrada. Deseja Atualizar?</source>
         <translation>Hay peso(s) diferente(s) entre el pesaje y la factura de entrada. ¿Desea actualizar?</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="827"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="832"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="828"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="832"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="833"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="837"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Borra</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="881"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="886"/>
         <source>Fecha Ordem Compra</source>
         <translation>Cierra la orden de compra</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="882"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="887"/>
         <source>Cancela Aprovação</source>
         <translation>Cancela la aprobación</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="883"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="888"/>
         <source>Aprova Ordem Compra</source>
         <translation>Aprueba la orden de compra</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="896"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="904"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="901"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="909"/>
         <source>Desfazer fechamento</source>
         <translation>Deshacer cierre</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="916"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="921"/>
         <source>Desfazer aprovação</source>
         <translation>Deshacer aprobación</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="937"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="942"/>
         <source>Desfazer cancelamento</source>
         <translation>Deshacer cancelación</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="96"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="107"/>
         <source>Atenção Alíquota de Comissão não cadastrada para a Espécie! Verifique as Espécies informadas nos itens no Tipo de Comissão [%1]</source>
         <translation>¡Atención! Alícuota de comisión no registrada para la especie. Verifique las especies de los ítems en el tipo de comisión [%1]</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="194"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="205"/>
         <source>Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>¡Atención! Este asesor ganadero está inactivo en el sistema. ¡Verifique el registro de entidades! </translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="202"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="213"/>
         <source>O Código selecionado não é um assessor valido! </source>
         <translation>¡El código seleccionado no es un asesor válido! </translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="268"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="279"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="603"/>
         <location filename="../detalhe/U_OrdemCompraDetalheNegociacao.cpp" line="146"/>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="188"/>
         <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>¡Atención! Este productor está inactivo en el sistema. ¡Verifique el registro de entidades! </translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="312"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="323"/>
         <source>É Necessário Cadastrar um Almoxarifado do tipo &quot;Estoque de Terceiro&quot; para o Pecuarista %1 - %2</source>
         <translation>Es necesario registrar un depósito del tipo &quot;Stock de terceros&quot; para el productor %1 - %2</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="382"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="393"/>
         <source>Atenção! Propriedade Rural Bloqueada!<byte value="xd"/>Motivo: %1</source>
         <translation>¡Atención! ¡Establecimiento rural bloqueado!<byte value="xd"/>Motivo: %1</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="384"/>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="264"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="395"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="679"/>
         <source>Atenção</source>
         <translation>Atención</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="505"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="516"/>
         <source>O Código selecionado não é um Funcionário Comprador válido! </source>
         <translation>¡El código seleccionado no es un empleado comprador válido! </translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="514"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="525"/>
         <source>Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>¡Atención! Este comprador está inactivo en el sistema. ¡Verifique el registro de entidades! </translation>
     </message>
@@ -1145,85 +1114,19 @@
         <translation>¡Error al cargar la tarjeta de firma!</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="1051"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="1056"/>
         <source>Visualizar Tudo</source>
         <translation>Ver todo</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="217"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="632"/>
         <source>Informe o pecuarista!!</source>
         <translation>¡Indique el productor!</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="262"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="677"/>
         <source>Atenção! Propriedade Rural Bloqueada!<byte value="xd"/>Motivo: </source>
         <translation>¡Atención! ¡Establecimiento rural bloqueado!<byte value="xd"/>Motivo: </translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="365"/>
-        <source>Propriedade Rural</source>
-        <translation>Establecimiento rural</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="366"/>
-        <source>Pecuarista</source>
-        <translation>Productor</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="370"/>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="373"/>
-        <source>Nº Monitoramento</source>
-        <translation>Nº Monitoreo</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="372"/>
-        <source>Mensagem</source>
-        <translation>Mensaje</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="374"/>
-        <source>Situação</source>
-        <translation>Situación</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="375"/>
-        <source>Data Conclusão</source>
-        <translation>Fecha de conclusión</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="376"/>
-        <source>Bioma</source>
-        <translation>Bioma</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="378"/>
-        <source>Parecer</source>
-        <translation>Dictamen</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="379"/>
-        <source>PDF</source>
-        <translation>PDF</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="446"/>
-        <source>Solicitar Monitoramento</source>
-        <translation>Solicitar monitoreo</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="453"/>
-        <source>Consultar Monitoramento</source>
-        <translation>Consultar monitoreo</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="523"/>
-        <source>É Necessário informar o número do car, verifique o cadastro da propriedade rural!</source>
-        <translation>Es necesario indicar el número de CAR, ¡verifique el registro del establecimiento rural!</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="589"/>
-        <source>Operação não permitida! Já existe uma Solicitação Pendente</source>
-        <translation>¡Operación no permitida! Ya existe una solicitud pendiente</translation>
     </message>
 </context>
 <context>
@@ -1698,6 +1601,109 @@
         <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="568"/>
         <source>Nota Fiscal de Entrada</source>
         <translation>Factura de entrada</translation>
+    </message>
+</context>
+<context>
+    <name>TP_OrdemCompraDetalheMonitoramento</name>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="179"/>
+        <source>Propriedade</source>
+        <translation>Establecimiento</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="180"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="271"/>
+        <source>Solicitação</source>
+        <translation>Solicitud</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="181"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="272"/>
+        <source>Data Solicitação</source>
+        <translation>Fecha solicitud</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="182"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="273"/>
+        <source>Situação Solicitação</source>
+        <translation>Situación solicitud</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="183"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="275"/>
+        <source>Situação Monitoramento</source>
+        <translation>Situación monitoreo</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="269"/>
+        <source>Propriedade Rural</source>
+        <translation>Establecimiento rural</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="270"/>
+        <source>Pecuarista</source>
+        <translation>Productor</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="274"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="277"/>
+        <source>Nº Monitoramento</source>
+        <translation>Nº Monitoreo</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="276"/>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="278"/>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="279"/>
+        <source>Data Conclusão</source>
+        <translation>Fecha de conclusión</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="280"/>
+        <source>Bioma</source>
+        <translation>Bioma</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="281"/>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="282"/>
+        <source>Parecer</source>
+        <translation>Dictamen</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="283"/>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="336"/>
+        <source>Solicitar Monitoramento</source>
+        <translation>Solicitar monitoreo</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="343"/>
+        <source>Consultar Monitoramento</source>
+        <translation>Consultar monitoreo</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="418"/>
+        <source>É Necessário informar o número do car, verifique o cadastro da propriedade rural!</source>
+        <translation>Es necesario indicar el número de CAR, ¡verifique el registro del establecimiento rural!</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheMonitoramento.cpp" line="484"/>
+        <source>Operação não permitida! Já existe uma Solicitação Pendente</source>
+        <translation>¡Operación no permitida! Ya existe una solicitud pendiente</translation>
     </message>
 </context>
 <context>

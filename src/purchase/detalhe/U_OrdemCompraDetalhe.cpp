@@ -466,11 +466,14 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
     korva::setVisible(DBCheckBoxDespesas, parametro("IMPRIME_DESPESAS_ACESSORIAS_OC") != 0);
 
     // 12. The state rules in the register's ordinary mode.
+    const int leiturasLotes = paginaLotes_->leiturasLotes();
     if (F_OrdemCompra->form == QLatin1String("O"))
         AtivaBotoes(oc);
 
-    // 13-14. Lots, the state text, lot-price generation on for this session.
-    paginaLotes_->AbreLotes();
+    // 13-14. Lots (unless the state rules have just read them), the state text, lot-price
+    // generation on for this session.
+    if (paginaLotes_->leiturasLotes() == leiturasLotes)
+        paginaLotes_->AbreLotes();
     descricaoSituacao();
     setGerarRegistros(1);
 

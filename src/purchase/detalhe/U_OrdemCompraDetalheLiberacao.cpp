@@ -98,7 +98,7 @@ void TP_OrdemCompraDetalheLotes::reabreLoteAtual()
 {
     const QVariant lote = Q_LoteAbate.isActive() && !Q_LoteAbate.isEmpty()
         ? campo(Q_LoteAbate, "id_lote_abate")->value() : QVariant();
-    reabre(Q_LoteAbate, "ID_ORDEM_COMPRA", numeroOrdem());
+    releLotes();
     if (!lote.isNull())
         Q_LoteAbate.locate(QStringLiteral("id_lote_abate"), lote);
 }

@@ -32,6 +32,7 @@
 #include <QStyle>
 
 #include <QColor>
+#include <QScopedValueRollback>
 
 using C = ColunaPreco;
 
@@ -247,7 +248,20 @@ TP_OrdemCompraDetalheLotes::~TP_OrdemCompraDetalheLotes()
 
 void TP_OrdemCompraDetalheLotes::AbreLotes()
 {
-    reabre(Q_LoteAbate, "ID_ORDEM_COMPRA", numeroOrdem());
+    releLotes();
+}
+
+void TP_OrdemCompraDetalheLotes::releLotes()
+{
+    // Closing the list moves the grid off its lot; the open that follows focuses the first lot
+    // (or none) and refreshes the lot once, so the close itself refreshes nothing.
+    {
+        const QScopedValueRollback<bool> fechando(fechandoLotes_, true);
+        Q_LoteAbate.close();
+    }
+    Q_LoteAbate.paramByName(QStringLiteral("ID_ORDEM_COMPRA")).setValue(numeroOrdem());
+    Q_LoteAbate.open();
+    ++leiturasLotes_;
 }
 
 void TP_OrdemCompraDetalheLotes::AbreEspecies()
@@ -270,7 +284,12 @@ bool TP_OrdemCompraDetalheLotes::LoteAtualComAcertoEncerrado()
 {
     if (!Q_LoteAbate.isActive() || Q_LoteAbate.isEmpty())
         return false;
-    reabre(Q_Consulta_Acerto, "id_lote_abate", campo(Q_LoteAbate, "id_lote_abate")->value());
+    // The refresh of the focused lot has just read its settlement: read again only for another
+    // lot.
+    const QVariant lote = campo(Q_LoteAbate, "id_lote_abate")->value();
+    if (!Q_Consulta_Acerto.isActive()
+        || Q_Consulta_Acerto.paramByName(QStringLiteral("id_lote_abate")).value() != lote)
+        reabre(Q_Consulta_Acerto, "id_lote_abate", lote);
     return !Q_Consulta_Acerto.isEmpty();
 }
 
@@ -306,7 +325,7 @@ void TP_OrdemCompraDetalheLotes::EntraNaAba()
         ordem_.gravaOrdem();
         ordem_.editaOrdem();
     }
-    reabre(Q_LoteAbate, "ID_ORDEM_COMPRA", chave);
+    releLotes();
     agrupaPorIdade_ = ItensOrdemCompra::AgruparPorIdade(empresaOrdem());
     cxGrid1->setColumnVisible(int(C::Idade),
                               agrupaPorIdade_ && pcLotePreco->currentWidget() != TabSheetPesoVivo);
@@ -441,7 +460,7 @@ void TP_OrdemCompraDetalheLotes::SpeedButton39Click(QObject *)
         ordem_.editaOrdem();
     }
     auto reabreLotes = [this] {
-        reabre(Q_LoteAbate, "ID_ORDEM_COMPRA", numeroOrdem());
+        releLotes();
         reabreLotePreco();
     };
     TF_OrdemCompraAlteraEscalaAbate *escala =
@@ -733,6 +752,8 @@ void TP_OrdemCompraDetalheLotes::atualizaLimiteLote()
 
 void TP_OrdemCompraDetalheLotes::cxGrid2DBTableView1FocusedRecordChanged(QObject *)
 {
+    if (fechandoLotes_)
+        return;
     atualizaLoteAtual(!vRelendoLoteAposPesagem);
 }
 

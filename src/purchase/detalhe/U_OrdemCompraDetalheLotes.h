@@ -81,6 +81,8 @@ public:
     // ---- what the frame asks of the tab
     // The opening: the order's lots and the species lists of the price grid read again.
     void AbreLotes();
+    // How many times the lots were read (the opening reads them once).
+    int leiturasLotes() const { return leiturasLotes_; }
     void AbreEspecies();
     // The tab is entered: the lots, the current lot's lines and the closed price columns.
     void EntraNaAba();
@@ -218,6 +220,8 @@ protected:
 
 private:
     void defineLotes();
+    // The order's lots read again; the focused lot is refreshed once, by the open.
+    void releLotes();
     void defineMenu();
     // The grids stop calling back before the data sets they show are destroyed.
     void desligaLotes();
@@ -242,6 +246,8 @@ private:
     void ppLayout_MBeforePrint();
     void ppGroupHeaderBand2BeforePrint();
     void previewRomaneio(korva::Report &relatorio);
+    bool fechandoLotes_ = false;
+    int leiturasLotes_ = 0;
     bool romaneioDefinido_ = false;
     bool romaneioGraficoDefinido_ = false;
     bool agrupaPorIdade_ = false; // settlement by animal age: the lot prices show the age

@@ -591,6 +591,27 @@ TEST_F(DetalheTest, AClosedSettlementOpensTheOrderReadOnly)
     });
 }
 
+// Over a slow link every read counts: the opening reads the lots once (the state rules' read
+// serves the opening's step) and refreshes the focused lot from that read.
+TEST_F(DetalheTest, TheOpeningReadsTheLotsOnceAndRefreshesTheFocusedLot)
+{
+    ordem(1, 0, "PE");
+    exec("INSERT INTO korva_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, numero_lote, sequencia) "
+         "VALUES (1, 1, 1, 1)");
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        TP_OrdemCompraDetalheLotes &lotes = *w.paginaLotes();
+        EXPECT_EQ(lotes.leiturasLotes(), 1);
+        EXPECT_EQ(lotes.loteAtual(), 1);
+        ASSERT_TRUE(lotes.Q_TotalLAPreco.isActive());
+        EXPECT_EQ(lotes.Q_TotalLAPreco.paramByName(QStringLiteral("id_lote_abate")).value().toDouble(), 1);
+        // Entering the tab reads them again, once.
+        w.PageControl2->setCurrentWidget(w.TabSheet12);
+        EXPECT_EQ(lotes.leiturasLotes(), 2);
+        EXPECT_EQ(lotes.loteAtual(), 1);
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 // Slaughter type, destination, currency, carrier and freight payer.
 TEST_F(DetalheTest, NegotiationAndLogisticsFields)
 {

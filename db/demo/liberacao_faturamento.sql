@@ -120,13 +120,15 @@ SELECT nextval('korva_pec.sq_tabela_desconto'), 1, p.id_classificacao_pesagem, p
                       AND t.id_qualidade_carcaca = p.id_qualidade_carcaca);
 INSERT INTO korva_pec.ordem_compra_tabela_desconto (id_oc_tabela_desconto, id_tabela_desconto,
     id_ordem_compra_gado, percentual_desconto, data_criacao, usuario_criacao)
-SELECT nextval('korva_pec.sq_ordem_compra_tabela_descont'), t.id_tabela_desconto, d.ordem, 0,
+SELECT nextval('korva_pec.sq_ordem_compra_tabela_descont'), l.id_tabela_desconto, l.ordem, 0,
        LOCALTIMESTAMP(0), 'COMPRADOR'
-  FROM demo_liberacao d
-  JOIN korva_pec.lote_abate_preco p ON p.id_lote_abate = d.lote AND p.tipo_peso = 'M'
-  JOIN korva_pec.tabela_desconto t
-    ON t.codigo_empresa = 1 AND t.id_classificacao_pesagem = p.id_classificacao_pesagem
-   AND t.id_tipificacao_gado = p.id_tipificacao_gado AND t.id_qualidade_carcaca = p.id_qualidade_carcaca;
+  FROM (SELECT DISTINCT t.id_tabela_desconto, d.ordem  -- one order row per company line
+          FROM demo_liberacao d
+          JOIN korva_pec.lote_abate_preco p ON p.id_lote_abate = d.lote AND p.tipo_peso = 'M'
+          JOIN korva_pec.tabela_desconto t
+            ON t.codigo_empresa = 1 AND t.id_classificacao_pesagem = p.id_classificacao_pesagem
+           AND t.id_tipificacao_gado = p.id_tipificacao_gado
+           AND t.id_qualidade_carcaca = p.id_qualidade_carcaca) l;
 
 -- The steers' adjusted price is above today's cash quota: released up to 310.00 for this order.
 INSERT INTO korva_pec.liberacao_cota (id_liberacao_cota, codigo_empresa, id_ordem_compra_gado,

@@ -156,6 +156,16 @@ void TF_OrdemCompraDetalhe::criaPaginas()
             paginaTabelaDesconto_, &TP_OrdemCompraDetalheTabelaDesconto::InsereTabelaDescontoEspecie);
     connect(paginaItens_, &TP_OrdemCompraDetalheItens::TabelaDescontoEspecieExcluida,
             paginaTabelaDesconto_, &TP_OrdemCompraDetalheTabelaDesconto::ExcluiTabelaDescontoEspecie);
+    // The item save has ended (committed or rolled back): the discount lines are read again.
+    connect(paginaItens_, &TP_OrdemCompraDetalheItens::ItensAlterados, paginaTabelaDesconto_,
+            &TP_OrdemCompraDetalheTabelaDesconto::Reabre);
+    // A discount line's percentage posted runs the lots' own after-post work (their pending
+    // change written, the totals read again), as the lot list does after its posts.
+    connect(paginaTabelaDesconto_, &TP_OrdemCompraDetalheTabelaDesconto::LinhaGravada, this, [this] {
+        if (Q_LoteAbate.afterPost && Q_LoteAbate.isActive()
+            && Q_LoteAbate.state() == korva::DataSetState::Browse)
+            Q_LoteAbate.afterPost(Q_LoteAbate);
+    });
     // The order saved before an item change: its payment terms are read again.
     connect(paginaItens_, &TP_OrdemCompraDetalheItens::OrdemGravadaAntesDosItens,
             paginaFormasPagamento_, &TP_OrdemCompraDetalheFormasPagamento::Abre);

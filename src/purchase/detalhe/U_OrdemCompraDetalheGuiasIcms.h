@@ -22,4 +22,6 @@ public:
 
     // The order's guides, read again.
     void Abre();
+    // Money formats of the guide values.
+    void Qr_OrdemComprasGuiaAfterOpen(korva::DataSet &ds);
 };

@@ -1,11 +1,15 @@
-// The discount-table tab of the order detail window.
+// The discount-table tab of the order detail window: the order's lines, the copy of a species'
+// lines with its items, and the two windows that copy more lines and change a percentage.
 #include "U_OrdemCompraDetalheTabelaDesconto.h"
 
+#include "U_OrdemCompraDetalheInsereTabelaDesconto.h"
+#include "U_TabelaDescontoDetalhe.h"
 #include "detalhe_dados.h"
 
 #include "platform/db/field.h"
 #include "platform/ui/components.h"
 #include "platform/ui/control_events.h"
+#include "platform/ui/form.h"
 #include "platform/ui/popup_menu.h"
 
 #include <QAction>
@@ -46,7 +50,40 @@ TP_OrdemCompraDetalheTabelaDesconto::TP_OrdemCompraDetalheTabelaDesconto(QWidget
     });
     formatoMoeda(Q_TabelaDesconto, {"percentual_desconto"});
     formatoMoeda(Q_TabelaDesconto, {"peso_inicial", "peso_final"}, "##,###,##0.000");
+    // Rows come and go only through the species routines and the copy dialog; a posted
+    // percentage is followed by the lots' own after-post work.
+    Q_TabelaDesconto.afterPost = [this](korva::DataSet &) { emit LinhaGravada(); };
     defineColunas();
+
+    configura(Q_ConsultaTabelaDesconto, "Q_ConsultaTabelaDesconto", {
+        QStringLiteral("select /*PRG# 3362*/ t.id_tabela_desconto, t.percentual_desconto, t.codigo_empresa,"),
+        QStringLiteral("       c.id_especie_gado, t.id_classificacao_pesagem, t.id_tipificacao_gado,"),
+        QStringLiteral("       t.id_qualidade_carcaca"),
+        QStringLiteral("  from korva_pec.tabela_desconto t"),
+        QStringLiteral("  join korva_pec.classificacao_pesagem c on c.id_classificacao_pesagem = t.id_classificacao_pesagem"),
+        QStringLiteral(" where :TIPO = 'I'"),
+        QStringLiteral("   and t.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)"),
+        QStringLiteral("   and c.id_especie_gado = CAST(:ID_ESPECIE_GADO AS numeric)"),
+        QStringLiteral("   and not exists (select 1 from korva_pec.ordem_compra_tabela_desconto o"),
+        QStringLiteral("                    where o.id_tabela_desconto = t.id_tabela_desconto"),
+        QStringLiteral("                      and o.id_ordem_compra_gado = CAST(:ID_ORDEM_COMPRA_GADO AS numeric))"),
+        QStringLiteral("union all"),
+        QStringLiteral("select t.id_tabela_desconto, o.percentual_desconto, t.codigo_empresa,"),
+        QStringLiteral("       c.id_especie_gado, t.id_classificacao_pesagem, t.id_tipificacao_gado,"),
+        QStringLiteral("       t.id_qualidade_carcaca"),
+        QStringLiteral("  from korva_pec.ordem_compra_tabela_desconto o"),
+        QStringLiteral("  join korva_pec.tabela_desconto t on t.id_tabela_desconto = o.id_tabela_desconto"),
+        QStringLiteral("  join korva_pec.classificacao_pesagem c on c.id_classificacao_pesagem = t.id_classificacao_pesagem"),
+        QStringLiteral(" where :TIPO = 'D'"),
+        QStringLiteral("   and o.id_ordem_compra_gado = CAST(:ID_ORDEM_COMPRA_GADO AS numeric)"),
+        QStringLiteral("   and t.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)"),
+        QStringLiteral("   and c.id_especie_gado = CAST(:ID_ESPECIE_GADO AS numeric)"),
+        QStringLiteral("   and exists (select 1 from korva_pec.item_ordem_compra_gado i"),
+        QStringLiteral("                where i.id_ordem_compra_gado = CAST(:ID_ORDEM_COMPRA_GADO AS numeric)"),
+        QStringLiteral("                  and i.id_especie_gado = CAST(:ID_ESPECIE_GADO AS numeric)"),
+        QStringLiteral("                  and i.id_item_ordem_compra_gado <> CAST(:ID_ITEM_ORDEM_COMPRA_GADO AS numeric))"),
+        QStringLiteral(" order by 3, 4, 5, 6, 7"),
+    });
 }
 
 void TP_OrdemCompraDetalheTabelaDesconto::defineColunas()
@@ -69,20 +106,151 @@ void TP_OrdemCompraDetalheTabelaDesconto::Abre()
     reabre(Q_TabelaDesconto, "ID_ORDEM_COMPRA_GADO", ordem_.numeroOrdem());
 }
 
+void TP_OrdemCompraDetalheTabelaDesconto::Reabre()
+{
+    if (Q_TabelaDesconto.isActive())
+        Abre();
+}
+
 void TP_OrdemCompraDetalheTabelaDesconto::HabilitaBotoes(bool habilita)
 {
     korva::setEnabled(btnIncluirTabelaDesconto, habilita);
     korva::setEnabled(btnAlterarTabelaDesconto, habilita);
 }
 
-void TP_OrdemCompraDetalheTabelaDesconto::InsereTabelaDescontoEspecie(double, double, double)
+// ---------------------------------------------------------------- the lines of a species
+
+void TP_OrdemCompraDetalheTabelaDesconto::consulta(const QString &tipo, double idItem,
+                                                   double idOrdem, double idEspecie,
+                                                   double empresa)
 {
+    Q_ConsultaTabelaDesconto.close();
+    Q_ConsultaTabelaDesconto.paramByName(QStringLiteral("TIPO")).setAsString(tipo);
+    Q_ConsultaTabelaDesconto.paramByName(QStringLiteral("ID_ITEM_ORDEM_COMPRA_GADO")).setAsFloat(idItem);
+    Q_ConsultaTabelaDesconto.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(idOrdem);
+    Q_ConsultaTabelaDesconto.paramByName(QStringLiteral("ID_ESPECIE_GADO")).setAsFloat(idEspecie);
+    Q_ConsultaTabelaDesconto.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresa);
 }
 
-void TP_OrdemCompraDetalheTabelaDesconto::ExcluiTabelaDescontoEspecie(double, double, double,
-                                                                      double)
+void TP_OrdemCompraDetalheTabelaDesconto::InsereTabelaDescontoEspecie(double idOrdem,
+                                                                      double idEspecie,
+                                                                      double empresa)
 {
+    // One statement copies every missing line of the species, in the order the lines are
+    // listed; it runs inside the item's save, so a refused item leaves none of them behind. A
+    // line another user copied meanwhile is skipped.
+    consulta(QStringLiteral("I"), 0, idOrdem, idEspecie, empresa);
+    korva::Query insere;
+    insere.setDatabaseName(QStringLiteral("Data_Base"));
+    QStringList linhas{
+        QStringLiteral("insert /*PRG# 3362*/ into korva_pec.ordem_compra_tabela_desconto"),
+        QStringLiteral("  (id_oc_tabela_desconto, id_tabela_desconto, id_ordem_compra_gado,"),
+        QStringLiteral("   percentual_desconto, data_criacao, usuario_criacao)"),
+        QStringLiteral("select nextval('korva_pec.sq_ordem_compra_tabela_descont'), l.id_tabela_desconto,"),
+        QStringLiteral("       CAST(:ID_ORDEM_COMPRA_GADO AS numeric), l.percentual_desconto,"),
+        QStringLiteral("       LOCALTIMESTAMP(0), upper(session_user)"),
+        QStringLiteral("  from ("),
+    };
+    linhas += Q_ConsultaTabelaDesconto.sql().lines();
+    linhas += {
+        QStringLiteral("       ) l"),
+        QStringLiteral(" order by l.codigo_empresa, l.id_especie_gado, l.id_classificacao_pesagem,"),
+        QStringLiteral("          l.id_tipificacao_gado, l.id_qualidade_carcaca"),
+        QStringLiteral("on conflict (id_ordem_compra_gado, id_tabela_desconto) do nothing"),
+    };
+    insere.sql().setLines(linhas);
+    for (const char *nome : {"TIPO", "ID_ITEM_ORDEM_COMPRA_GADO", "ID_ORDEM_COMPRA_GADO",
+                             "ID_ESPECIE_GADO", "CODIGO_EMPRESA"}) {
+        const QString n = QString::fromLatin1(nome);
+        insere.paramByName(n).setValue(Q_ConsultaTabelaDesconto.paramByName(n).value());
+    }
+    insere.execute();
 }
 
-void TP_OrdemCompraDetalheTabelaDesconto::btnIncluirTabelaDescontoClick(QObject *) {}
-void TP_OrdemCompraDetalheTabelaDesconto::btnAlterarTabelaDescontoClick(QObject *) {}
+void TP_OrdemCompraDetalheTabelaDesconto::ExcluiTabelaDescontoEspecie(double idItem,
+                                                                      double idOrdem,
+                                                                      double idEspecie,
+                                                                      double empresa)
+{
+    // Another item of the order still has the species: its lines stay.
+    consulta(QStringLiteral("D"), idItem, idOrdem, idEspecie, empresa);
+    Q_ConsultaTabelaDesconto.open();
+    const bool outroItem = !Q_ConsultaTabelaDesconto.isEmpty();
+    Q_ConsultaTabelaDesconto.close();
+    if (outroItem)
+        return;
+    korva::Query exclui;
+    exclui.setDatabaseName(QStringLiteral("Data_Base"));
+    exclui.sql().setLines({
+        QStringLiteral("delete /*PRG# 3362*/ from korva_pec.ordem_compra_tabela_desconto o"),
+        QStringLiteral(" where o.id_ordem_compra_gado = CAST(:ID_ORDEM_COMPRA_GADO AS numeric)"),
+        QStringLiteral("   and o.id_tabela_desconto in ("),
+        QStringLiteral("       select t.id_tabela_desconto"),
+        QStringLiteral("         from korva_pec.tabela_desconto t"),
+        QStringLiteral("         join korva_pec.classificacao_pesagem c"),
+        QStringLiteral("           on c.id_classificacao_pesagem = t.id_classificacao_pesagem"),
+        QStringLiteral("        where t.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)"),
+        QStringLiteral("          and c.id_especie_gado = CAST(:ID_ESPECIE_GADO AS numeric))"),
+    });
+    exclui.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(idOrdem);
+    exclui.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresa);
+    exclui.paramByName(QStringLiteral("ID_ESPECIE_GADO")).setAsFloat(idEspecie);
+    exclui.execute();
+}
+
+// ---------------------------------------------------------------- the buttons
+
+void TP_OrdemCompraDetalheTabelaDesconto::btnIncluirTabelaDescontoClick(QObject *)
+{
+    if (!btnIncluirTabelaDesconto->isEnabled())
+        return;
+    auto *dialogo = korva::createForm(F_OrdemCompraDetalheInsereTabelaDesconto,
+                                      static_cast<QObject *>(window()));
+    dialogo->vIdOrdemCompra = ordem_.numeroOrdem();
+    dialogo->vCodigoEmpresa = ordem_.empresaOrdem();
+    auto libera = [] {
+        if (F_OrdemCompraDetalheInsereTabelaDesconto) {
+            F_OrdemCompraDetalheInsereTabelaDesconto->free();
+            F_OrdemCompraDetalheInsereTabelaDesconto = nullptr;
+        }
+    };
+    try {
+        dialogo->showModal();
+    } catch (...) {
+        libera();
+        Abre();
+        throw;
+    }
+    libera();
+    Abre();
+}
+
+void TP_OrdemCompraDetalheTabelaDesconto::btnAlterarTabelaDescontoClick(QObject *)
+{
+    if (!btnAlterarTabelaDesconto->isEnabled() || !Q_TabelaDesconto.isActive()
+        || Q_TabelaDesconto.isEmpty())
+        return;
+    auto *editor = korva::createForm(F_TabelaDescontoDetalhe, static_cast<QObject *>(window()));
+    editor->Grava1->setVisible(false);
+    editor->B_Novo->setVisible(false);
+    auto libera = [] {
+        if (F_TabelaDescontoDetalhe) {
+            F_TabelaDescontoDetalhe->free();
+            F_TabelaDescontoDetalhe = nullptr;
+        }
+    };
+    try {
+        editor->AlteraRegistro(Q_TabelaDesconto);
+    } catch (...) {
+        libera();
+        Abre();
+        throw;
+    }
+    libera();
+    Abre();
+}
+
+void TP_OrdemCompraDetalheTabelaDesconto::tbvTabelaDescontoDblClick(QObject *)
+{
+    btnAlterarTabelaDescontoClick(btnAlterarTabelaDesconto);
+}

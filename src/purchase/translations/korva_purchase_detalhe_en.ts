@@ -1383,24 +1383,64 @@
 <context>
     <name>TP_OrdemCompraDetalheGuiasIcms</name>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="25"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
         <source>Nota Entrada</source>
-        <translation>Receiving invoice</translation>
+        <translation>Entry invoice</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="25"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <source>Valor ICMS</source>
+        <translation>ICMS amount</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <source>Nome Fornecedor</source>
+        <translation>Supplier name</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <source>CFOP</source>
+        <translation>CFOP</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
         <source>Guia</source>
-        <translation>Slip</translation>
+        <translation>Guide</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="26"/>
-        <source>Data Pagamento</source>
-        <translation>Payment date</translation>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <source>Valor Pagamento</source>
+        <translation>Amount paid</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="26"/>
-        <source>Valor</source>
-        <translation>Amount</translation>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <source>Frete</source>
+        <translation>Freight</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <source>ICMS Pauta</source>
+        <translation>Tax-table ICMS</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <source>Taxa</source>
+        <translation>Fee</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <source>Aproveitamento</source>
+        <translation>Credit taken</translation>
     </message>
 </context>
 <context>

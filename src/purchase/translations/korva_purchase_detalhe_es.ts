@@ -1383,24 +1383,64 @@
 <context>
     <name>TP_OrdemCompraDetalheGuiasIcms</name>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="25"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
         <source>Nota Entrada</source>
         <translation>Factura de entrada</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="25"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <source>Valor ICMS</source>
+        <translation>Valor ICMS</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <source>Nome Fornecedor</source>
+        <translation>Nombre del proveedor</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <source>UF</source>
+        <translation>Provincia</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <source>CFOP</source>
+        <translation>CFOP</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
         <source>Guia</source>
         <translation>Guía</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="26"/>
-        <source>Data Pagamento</source>
-        <translation>Fecha de pago</translation>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <source>Valor Pagamento</source>
+        <translation>Valor del pago</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="26"/>
-        <source>Valor</source>
-        <translation>Valor</translation>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <source>Frete</source>
+        <translation>Flete</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <source>ICMS Pauta</source>
+        <translation>ICMS de pauta</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <source>Taxa</source>
+        <translation>Tasa</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <source>Aproveitamento</source>
+        <translation>Aprovechamiento</translation>
     </message>
 </context>
 <context>

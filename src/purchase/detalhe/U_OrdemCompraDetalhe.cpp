@@ -161,11 +161,8 @@ void TF_OrdemCompraDetalhe::criaPaginas()
             &TP_OrdemCompraDetalheTabelaDesconto::Reabre);
     // A discount line's percentage posted runs the lots' own after-post work (their pending
     // change written, the totals read again), as the lot list does after its posts.
-    connect(paginaTabelaDesconto_, &TP_OrdemCompraDetalheTabelaDesconto::LinhaGravada, this, [this] {
-        if (Q_LoteAbate.afterPost && Q_LoteAbate.isActive()
-            && Q_LoteAbate.state() == korva::DataSetState::Browse)
-            Q_LoteAbate.afterPost(Q_LoteAbate);
-    });
+    connect(paginaTabelaDesconto_, &TP_OrdemCompraDetalheTabelaDesconto::LinhaGravada,
+            paginaLotes_, &TP_OrdemCompraDetalheLotes::LinhaDescontoGravada);
     // The order saved before an item change: its payment terms are read again.
     connect(paginaItens_, &TP_OrdemCompraDetalheItens::OrdemGravadaAntesDosItens,
             paginaFormasPagamento_, &TP_OrdemCompraDetalheFormasPagamento::Abre);

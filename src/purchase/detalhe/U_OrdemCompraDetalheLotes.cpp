@@ -275,6 +275,13 @@ void TP_OrdemCompraDetalheLotes::ReabreEspeciesNota()
     reabre(Q_EspecieGado, "ID_ORDEM_COMPRA_GADO", numeroOrdem());
 }
 
+void TP_OrdemCompraDetalheLotes::LinhaDescontoGravada()
+{
+    if (Q_LoteAbate.afterPost && Q_LoteAbate.isActive()
+        && Q_LoteAbate.state() == korva::DataSetState::Browse)
+        Q_LoteAbate.afterPost(Q_LoteAbate);
+}
+
 double TP_OrdemCompraDetalheLotes::loteAtual() const
 {
     return numero(Q_LoteAbate, "id_lote_abate");

@@ -206,6 +206,9 @@ public slots:
     void NegociacaoPesoVivoEscolhida(bool vivo);
     // The species of the order's invoices changed (a receiving-order link).
     void ReabreEspeciesNota();
+    // A discount line's percentage was posted: the lot list's own after-post work (its pending
+    // change written, the totals read again), as after its own posts.
+    void LinhaDescontoGravada();
 
 signals:
     // A lot was released for invoicing or its release undone.

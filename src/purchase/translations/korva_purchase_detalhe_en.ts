@@ -865,22 +865,22 @@
 <context>
     <name>TCP_OrdemCompraDetalheTabelaDesconto</name>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.ui" line="18"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.ui" line="19"/>
         <source>Incluir</source>
         <translation>Add</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.ui" line="19"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.ui" line="20"/>
         <source>Incluir Itens Tabela Desconto</source>
         <translation>Add discount table items</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.ui" line="25"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.ui" line="26"/>
         <source>Alterar</source>
         <translation>Change</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.ui" line="26"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.ui" line="27"/>
         <source>Altera Itens Tabela Desconto</source>
         <translation>Change discount table items</translation>
     </message>
@@ -946,72 +946,72 @@
 <context>
     <name>TF_OrdemCompraDetalhe</name>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="831"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="836"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="841"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="846"/>
         <source>&amp;Adiciona</source>
         <translation>&amp;Adds</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="464"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="471"/>
         <source>Desconto Livre</source>
         <translation>Free discount</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="465"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="472"/>
         <source>Funrural Livre</source>
         <translation>Funrural exempt</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="536"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="546"/>
         <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="287"/>
         <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="613"/>
         <source>O Código selecionado não é um pecuarista válido! </source>
         <translation>The code selected is not a valid rancher! </translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="656"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="666"/>
         <source>Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal de Entrada. Deseja Atualizar?</source>
         <translation>The weighing and the receiving invoice have different weights. Update?</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="832"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="842"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Modify</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="833"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="837"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="843"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="847"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="886"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="896"/>
         <source>Fecha Ordem Compra</source>
         <translation>Closes the purchase order</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="887"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="897"/>
         <source>Cancela Aprovação</source>
         <translation>Cancels the approval</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="888"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="898"/>
         <source>Aprova Ordem Compra</source>
         <translation>Approves the purchase order</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="901"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="909"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="911"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="919"/>
         <source>Desfazer fechamento</source>
         <translation>Undo close</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="921"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="931"/>
         <source>Desfazer aprovação</source>
         <translation>Undo approval</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="942"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="952"/>
         <source>Desfazer cancelamento</source>
         <translation>Undo cancellation</translation>
     </message>
@@ -1114,7 +1114,7 @@
         <translation>Error loading the signature card!</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="1056"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="1066"/>
         <source>Visualizar Tudo</source>
         <translation>Show all</translation>
     </message>
@@ -1388,57 +1388,57 @@
         <translation>Entry invoice</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="38"/>
         <source>Valor ICMS</source>
         <translation>ICMS amount</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="39"/>
         <source>Fornecedor</source>
         <translation>Supplier</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="40"/>
         <source>Nome Fornecedor</source>
         <translation>Supplier name</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="41"/>
         <source>UF</source>
         <translation>State</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="42"/>
         <source>CFOP</source>
         <translation>CFOP</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="43"/>
         <source>Guia</source>
         <translation>Guide</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="44"/>
         <source>Valor Pagamento</source>
         <translation>Amount paid</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="45"/>
         <source>Frete</source>
         <translation>Freight</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="46"/>
         <source>ICMS Pauta</source>
         <translation>Tax-table ICMS</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="47"/>
         <source>Taxa</source>
         <translation>Fee</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="48"/>
         <source>Aproveitamento</source>
         <translation>Credit taken</translation>
     </message>
@@ -1456,189 +1456,189 @@
         <translation>Undoes the release of the purchase order for invoicing.</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="89"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="90"/>
         <source>Espécie</source>
         <translation>Species</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="90"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="91"/>
         <source>Clas.</source>
         <translation>Grade</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="91"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="92"/>
         <source>Desc</source>
         <translation>Desc</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="92"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="93"/>
         <source>Tipif.</source>
         <translation>Typif.</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="93"/>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="102"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="94"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="103"/>
         <source>Desc(%)</source>
         <translation>Disc(%)</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="94"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="95"/>
         <source>Qualid</source>
         <translation>Qual</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="95"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="96"/>
         <source>Idade</source>
         <translation>Age</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="96"/>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="101"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="97"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="102"/>
         <source>Qtde</source>
         <translation>Qty</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="97"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="98"/>
         <source>Peso Bruto</source>
         <translation>Gross weight</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="98"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="99"/>
         <source>Ras.</source>
         <translation>Trc.</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="99"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="100"/>
         <source>Espécie Pauta</source>
         <translation>List species</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="100"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="101"/>
         <source>Espécie Nota</source>
         <translation>Invoice species</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="103"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="104"/>
         <source>Bônus</source>
         <translation>Bonus</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="104"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="105"/>
         <source>Peso Líq.(Kg)</source>
         <translation>Net wt.(kg)</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="105"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="106"/>
         <source>Unit. Negociado</source>
         <translation>Negotiated unit</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="106"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="107"/>
         <source>Unit. Calculado</source>
         <translation>Calculated unit</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="107"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="108"/>
         <source>Unit. Ajustado</source>
         <translation>Adjusted unit</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="109"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="110"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="110"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="111"/>
         <source>Vlr.Funrural</source>
         <translation>Funrural amt.</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="111"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="112"/>
         <source>% Esp.</source>
         <translation>% Species</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="112"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="113"/>
         <source>% Total</source>
         <translation>% Total</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="113"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="114"/>
         <source>Desc(Kg)</source>
         <translation>Disc(kg)</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="405"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="431"/>
         <source>Valor Total</source>
         <translation>Total Value</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="405"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="431"/>
         <source>Valor Bruto</source>
         <translation>Gross amount</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="432"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="458"/>
         <source>&amp;Detalhe</source>
         <translation>&amp;Detail</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="551"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="577"/>
         <source>Lote</source>
         <translation>Lot</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="552"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="578"/>
         <source>Pecuarista</source>
         <translation>Rancher</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="553"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="579"/>
         <source>Procedência</source>
         <translation>Origin</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="554"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="580"/>
         <source>Espécie(s)</source>
         <translation>Species</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="555"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="581"/>
         <source>Qtde Recebida</source>
         <translation>Qty received</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="556"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="582"/>
         <source>Graxaria</source>
         <translation>Rendering</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="557"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="583"/>
         <source>Data Abate</source>
         <translation>Slaughter date</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="558"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="584"/>
         <source>Sequência</source>
         <translation>Sequence</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="559"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="585"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="560"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="586"/>
         <source>Habilitado União Européia</source>
         <translation>Approved for the European Union</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="568"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="594"/>
         <source>Pesagem</source>
         <translation>Weighing</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="568"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="594"/>
         <source>Nota Fiscal de Entrada</source>
         <translation>Receiving invoice</translation>
     </message>
@@ -1895,62 +1895,62 @@
 <context>
     <name>TP_OrdemCompraDetalheTabelaDesconto</name>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="54"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="91"/>
         <source>Espécie</source>
         <translation>Species</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="55"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="92"/>
         <source>Classificação</source>
         <translation>Grading</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="56"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="93"/>
         <source>Peso Inicial</source>
         <translation>Initial weight</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="56"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="93"/>
         <source>Peso Final</source>
         <translation>Final weight</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="57"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="94"/>
         <source>Tipificação</source>
         <translation>Typification</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="58"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="95"/>
         <source>Descrição Tipificação</source>
         <translation>Typification description</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="59"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="96"/>
         <source>Qualidade</source>
         <translation>Quality</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="60"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="97"/>
         <source>% Desconto</source>
         <translation>% Discount</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="61"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="98"/>
         <source>Data Alteração</source>
         <translation>Changed on</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="62"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="99"/>
         <source>Usuário Alteração</source>
         <translation>Changed by</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="63"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="100"/>
         <source>Data Criação</source>
         <translation>Created on</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="64"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="101"/>
         <source>Usuário Criação</source>
         <translation>Created by</translation>
     </message>

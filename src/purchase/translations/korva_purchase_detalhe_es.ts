@@ -865,22 +865,22 @@
 <context>
     <name>TCP_OrdemCompraDetalheTabelaDesconto</name>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.ui" line="18"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.ui" line="19"/>
         <source>Incluir</source>
         <translation>Incluir</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.ui" line="19"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.ui" line="20"/>
         <source>Incluir Itens Tabela Desconto</source>
         <translation>Incluir ítems en la tabla de descuentos</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.ui" line="25"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.ui" line="26"/>
         <source>Alterar</source>
         <translation>Modificar</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.ui" line="26"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.ui" line="27"/>
         <source>Altera Itens Tabela Desconto</source>
         <translation>Modifica ítems de la tabla de descuentos</translation>
     </message>
@@ -946,72 +946,72 @@
 <context>
     <name>TF_OrdemCompraDetalhe</name>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="831"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="836"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="841"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="846"/>
         <source>&amp;Adiciona</source>
         <translation>&amp;Añade</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="464"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="471"/>
         <source>Desconto Livre</source>
         <translation>Descuento libre</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="465"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="472"/>
         <source>Funrural Livre</source>
         <translation>Funrural libre</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="536"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="546"/>
         <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="287"/>
         <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="613"/>
         <source>O Código selecionado não é um pecuarista válido! </source>
         <translation>¡El código seleccionado no es un productor válido! </translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="656"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="666"/>
         <source>Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal de Entrada. Deseja Atualizar?</source>
         <translation>Hay peso(s) diferente(s) entre el pesaje y la factura de entrada. ¿Desea actualizar?</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="832"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="842"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="833"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="837"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="843"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="847"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Borra</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="886"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="896"/>
         <source>Fecha Ordem Compra</source>
         <translation>Cierra la orden de compra</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="887"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="897"/>
         <source>Cancela Aprovação</source>
         <translation>Cancela la aprobación</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="888"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="898"/>
         <source>Aprova Ordem Compra</source>
         <translation>Aprueba la orden de compra</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="901"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="909"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="911"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="919"/>
         <source>Desfazer fechamento</source>
         <translation>Deshacer cierre</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="921"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="931"/>
         <source>Desfazer aprovação</source>
         <translation>Deshacer aprobación</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="942"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="952"/>
         <source>Desfazer cancelamento</source>
         <translation>Deshacer cancelación</translation>
     </message>
@@ -1114,7 +1114,7 @@
         <translation>¡Error al cargar la tarjeta de firma!</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="1056"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="1066"/>
         <source>Visualizar Tudo</source>
         <translation>Ver todo</translation>
     </message>
@@ -1388,57 +1388,57 @@
         <translation>Factura de entrada</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="38"/>
         <source>Valor ICMS</source>
         <translation>Valor ICMS</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="39"/>
         <source>Fornecedor</source>
         <translation>Proveedor</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="40"/>
         <source>Nome Fornecedor</source>
         <translation>Nombre del proveedor</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="41"/>
         <source>UF</source>
         <translation>Provincia</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="42"/>
         <source>CFOP</source>
         <translation>CFOP</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="43"/>
         <source>Guia</source>
         <translation>Guía</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="44"/>
         <source>Valor Pagamento</source>
         <translation>Valor del pago</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="45"/>
         <source>Frete</source>
         <translation>Flete</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="46"/>
         <source>ICMS Pauta</source>
         <translation>ICMS de pauta</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="47"/>
         <source>Taxa</source>
         <translation>Tasa</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="37"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="48"/>
         <source>Aproveitamento</source>
         <translation>Aprovechamiento</translation>
     </message>
@@ -1456,189 +1456,189 @@
         <translation>Deshace la liberación de la orden de compra para la facturación.</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="89"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="90"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="90"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="91"/>
         <source>Clas.</source>
         <translation>Clas.</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="91"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="92"/>
         <source>Desc</source>
         <translation>Desc</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="92"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="93"/>
         <source>Tipif.</source>
         <translation>Tipif.</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="93"/>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="102"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="94"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="103"/>
         <source>Desc(%)</source>
         <translation>Desc(%)</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="94"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="95"/>
         <source>Qualid</source>
         <translation>Calid</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="95"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="96"/>
         <source>Idade</source>
         <translation>Edad</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="96"/>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="101"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="97"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="102"/>
         <source>Qtde</source>
         <translation>Cant</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="97"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="98"/>
         <source>Peso Bruto</source>
         <translation>Peso bruto</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="98"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="99"/>
         <source>Ras.</source>
         <translation>Traz.</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="99"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="100"/>
         <source>Espécie Pauta</source>
         <translation>Especie pauta</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="100"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="101"/>
         <source>Espécie Nota</source>
         <translation>Especie factura</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="103"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="104"/>
         <source>Bônus</source>
         <translation>Bonificación</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="104"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="105"/>
         <source>Peso Líq.(Kg)</source>
         <translation>Peso neto (kg)</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="105"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="106"/>
         <source>Unit. Negociado</source>
         <translation>Unit. negociado</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="106"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="107"/>
         <source>Unit. Calculado</source>
         <translation>Unit. calculado</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="107"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="108"/>
         <source>Unit. Ajustado</source>
         <translation>Unit. ajustado</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="109"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="110"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="110"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="111"/>
         <source>Vlr.Funrural</source>
         <translation>Valor Funrural</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="111"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="112"/>
         <source>% Esp.</source>
         <translation>% Esp.</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="112"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="113"/>
         <source>% Total</source>
         <translation>% Total</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="113"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="114"/>
         <source>Desc(Kg)</source>
         <translation>Desc(kg)</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="405"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="431"/>
         <source>Valor Total</source>
         <translation>Valor Total</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="405"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="431"/>
         <source>Valor Bruto</source>
         <translation>Valor Bruto</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="432"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="458"/>
         <source>&amp;Detalhe</source>
         <translation>&amp;Detalle</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="551"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="577"/>
         <source>Lote</source>
         <translation>Lote</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="552"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="578"/>
         <source>Pecuarista</source>
         <translation>Productor</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="553"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="579"/>
         <source>Procedência</source>
         <translation>Procedencia</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="554"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="580"/>
         <source>Espécie(s)</source>
         <translation>Especie(s)</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="555"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="581"/>
         <source>Qtde Recebida</source>
         <translation>Cant. recibida</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="556"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="582"/>
         <source>Graxaria</source>
         <translation>Grasería</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="557"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="583"/>
         <source>Data Abate</source>
         <translation>Fecha de faena</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="558"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="584"/>
         <source>Sequência</source>
         <translation>Secuencia</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="559"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="585"/>
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="560"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="586"/>
         <source>Habilitado União Européia</source>
         <translation>Habilitado Unión Europea</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="568"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="594"/>
         <source>Pesagem</source>
         <translation>Pesaje</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="568"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="594"/>
         <source>Nota Fiscal de Entrada</source>
         <translation>Factura de entrada</translation>
     </message>
@@ -1895,62 +1895,62 @@
 <context>
     <name>TP_OrdemCompraDetalheTabelaDesconto</name>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="54"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="91"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="55"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="92"/>
         <source>Classificação</source>
         <translation>Clasificación</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="56"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="93"/>
         <source>Peso Inicial</source>
         <translation>Peso inicial</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="56"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="93"/>
         <source>Peso Final</source>
         <translation>Peso final</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="57"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="94"/>
         <source>Tipificação</source>
         <translation>Tipificación</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="58"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="95"/>
         <source>Descrição Tipificação</source>
         <translation>Descripción tipificación</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="59"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="96"/>
         <source>Qualidade</source>
         <translation>Calidad</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="60"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="97"/>
         <source>% Desconto</source>
         <translation>% Descuento</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="61"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="98"/>
         <source>Data Alteração</source>
         <translation>Fecha modificación</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="62"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="99"/>
         <source>Usuário Alteração</source>
         <translation>Usuario modificación</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="63"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="100"/>
         <source>Data Criação</source>
         <translation>Fecha creación</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="64"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheTabelaDesconto.cpp" line="101"/>
         <source>Usuário Criação</source>
         <translation>Usuario creación</translation>
     </message>

@@ -477,8 +477,8 @@ TEST_F(RecebimentoTest, ANewRequestIsStoredWithPriorityObservationAndTheServices
         EXPECT_EQ(oferecidas, QStringList({"1", "hidden"}));
         EXPECT_EQ(campo(w, "PRIORIDADE_SOLICITACAO"), "1");
         EXPECT_EQ(w.btnIntegracaoNicePlanet->text(), "Consultar Monitoramento");
-        ASSERT_EQ(w.Q_OrdemCompraMonitoramento.recordCount(), 1);
-        EXPECT_EQ(w.Q_OrdemCompraMonitoramento.fieldByName("descricao_solicitacao")->asString(),
+        ASSERT_EQ(w.paginaMonitoramento()->Q_OrdemCompraMonitoramento.recordCount(), 1);
+        EXPECT_EQ(w.paginaMonitoramento()->Q_OrdemCompraMonitoramento.fieldByName("descricao_solicitacao")->asString(),
                   "Em Aberto");
 
         // A second request for the same property while the first waits is refused.
@@ -486,7 +486,7 @@ TEST_F(RecebimentoTest, ANewRequestIsStoredWithPriorityObservationAndTheServices
         dialogo(0, "De novo");
         dialogs->expectMessage(MessageKind::Warning,
                                "Operação não permitida! Já existe uma Solicitação Pendente");
-        korva::userClick(w.bNovaSolicitacao);
+        korva::userClick(w.paginaMonitoramento()->bNovaSolicitacao);
         dialogs->verify();
         naoGrava();
     });
@@ -553,7 +553,7 @@ TEST_F(RecebimentoTest, TheRequestDialogOffersThePropertiesOfTheButton)
         QStringList todas, principal, recebimento;
         w.PageControl2->setCurrentWidget(w.tabMonitoramento);
         dialogo(0, "", false, &todas);
-        korva::userClick(w.bNovaSolicitacao);
+        korva::userClick(w.paginaMonitoramento()->bNovaSolicitacao);
         w.PageControl2->setCurrentWidget(w.TabSheet2);
         dialogo(0, "", false, &principal);
         korva::userClick(w.btnIntegracaoNicePlanet);
@@ -588,7 +588,7 @@ TEST_F(RecebimentoTest, AnAnsweredConsultOfTheReceivingPropertyFillsOnlyItsTacNu
     solicitacao(2, "NULL", 3, "55", "1"); // made outside the order: adopted by this consult
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
         abaPropriedadeRecebimento(w);
-        EXPECT_EQ(w.Q_OrdemCompraMonitoramento.recordCount(), 2);
+        EXPECT_EQ(w.paginaMonitoramento()->Q_OrdemCompraMonitoramento.recordCount(), 2);
         EXPECT_EQ(w.btnSolicitacaoReceb->text(), "Consultar Monitoramento");
         dialogs->expectMessage(MessageKind::Information, "Operação realizada com sucesso!");
         korva::userClick(w.btnSolicitacaoReceb);
@@ -620,12 +620,12 @@ TEST_F(RecebimentoTest, AReceivingRowIsConsultedWhileTheMainPropertyHasNoCar)
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
         w.PageControl2->setCurrentWidget(w.tabMonitoramento);
         dialogs->expectMessage(MessageKind::Information, "Operação realizada com sucesso!");
-        korva::userClick(w.btnAtualizaSolicitacao);
+        korva::userClick(w.paginaMonitoramento()->btnAtualizaSolicitacao);
         dialogs->verify();
         EXPECT_EQ(campo(w, "NUMERO_MONIT_TAC_RECEB"), "9001");
         EXPECT_TRUE(campo(w, "NUMERO_MONITORAMENTO_TAC").isEmpty());
         EXPECT_EQ(
-            w.Q_OrdemCompraMonitoramento.fieldByName("id_ordem_compra_monitoramento")->asString(),
+            w.paginaMonitoramento()->Q_OrdemCompraMonitoramento.fieldByName("id_ordem_compra_monitoramento")->asString(),
             "1");
     });
     EXPECT_EQ(monitoramentos("situacao_solicitacao || ' ' || id_monitoramento"), "2 9001");

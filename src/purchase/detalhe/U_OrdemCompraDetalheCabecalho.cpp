@@ -21,6 +21,17 @@
 
 namespace {
 
+// A receiving code: null, blank or 0.
+bool vazioOuZero(const korva::Field *f)
+{
+    return f->isNull() || f->asString().trimmed().isEmpty() || f->asFloat() == 0;
+}
+
+void avisoReceb(const QString &texto, const QString &titulo = {})
+{
+    korva::dialogs().message(korva::MessageKind::Warning, texto, korva::MessageButtons::Ok, titulo);
+}
+
 bool nuloOuZero(const korva::Field *f)
 {
     return f->isNull() || f->asFloat() == 0;
@@ -130,18 +141,7 @@ void TF_OrdemCompraDetalhe::AtivaEntidade(double codigo)
 
 void TF_OrdemCompraDetalhe::DigitaValorComissao()
 {
-    korva::setVisible(lblValorComissao, digita_comissao);
-    korva::setVisible(DBEditValorComissao, digita_comissao);
-}
-
-void TF_OrdemCompraDetalhe::HabilitaValorComissao(bool habilita)
-{
-    if (!korva::isVisible(DBEditValorComissao))
-        return;
-    korva::setEnabled(DBEditValorComissao, habilita);
-    QPalette p = DBEditValorComissao->palette();
-    p.setColor(QPalette::Base, palette().color(habilita ? QPalette::Base : QPalette::Window));
-    DBEditValorComissao->setPalette(p);
+    paginaLotes_->MostraValorComissao(digita_comissao);
 }
 
 void TF_OrdemCompraDetalhe::HabilitaCamposAprovacao(bool habilita)
@@ -551,4 +551,145 @@ void TF_OrdemCompraDetalhe::SpeedButton14Click(QObject *)
     editaOrdem();
     ordem().fieldByName(QStringLiteral("Código Funcionário"))->setValue(escolha);
     DBEdit7Exit(DBEdit7);
+}
+
+// ---- receiving owner and property (the inner tab "Propriedade Recebimento": fields of the
+//      order row, validated like the header's owner and property)
+
+void TF_OrdemCompraDetalhe::btnPecuaristaRecebClick(QObject *)
+{
+    if (korva::canFocus(edtPecuaristaReceb))
+        setActiveControl(edtPecuaristaReceb);
+    const QVariant tipo = Q_Tipo_Entidade.isActive()
+                              ? Q_Tipo_Entidade.fieldByName(QStringLiteral("Proprietario"))->value()
+                              : QVariant(0);
+    const QVariant escolha = F_PesquisaGlobal5->Open(
+        QStringLiteral(
+            "select distinct e.codigo_entidade \"Entidade\", e.nome \"Nome\", e.cpf_cnpj "
+            "\"CPF_CNPJ\" from korva_ven.v_entidade e join korva_ven.relacionamento_entidade r "
+            "on r.id_entidade = e.id_entidade join korva_pec.pecuarista p "
+            "on p.id_entidade = e.id_entidade where r.id_tipo_entidade = %1")
+            .arg(tipo.toLongLong()),
+        1, 2, 3, pgWordSearch);
+    if (escolha.isNull())
+        return;
+    editaOrdem();
+    ordem().fieldByName(QStringLiteral("CODIGO_ENTIDADE_RECEB"))->setValue(escolha);
+    edtPecuaristaRecebExit(edtPecuaristaReceb);
+}
+
+void TF_OrdemCompraDetalhe::edtPecuaristaRecebExit(QObject *)
+{
+    editaOrdem();
+    korva::Query &oc = ordem();
+    const korva::Field *codigo = oc.fieldByName(QStringLiteral("CODIGO_ENTIDADE_RECEB"));
+    korva::Field *id = oc.fieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO_RECEB"));
+    korva::Field *nome = oc.fieldByName(QStringLiteral("NOME_ENTIDADE_RECEB"));
+    if (!codigo->isNull()) {
+        AtivaEntidade(codigo->asFloat());
+        if (Q_Entidade.isEmpty())
+            id->clear();
+        else
+            id->setValue(Q_Entidade.fieldByName(QStringLiteral("ID_ENTIDADE"))->value());
+    }
+    if (vazioOuZero(codigo)) {
+        nome->clear();
+        id->clear();
+        return;
+    }
+    const double idEntidade = id->isNull() ? 0 : id->asFloat();
+    if (EntidadeAtiva(idEntidade) != 1) {
+        korva::dialogs().message(korva::MessageKind::Error,
+                                 tr("Atenção! Esse Pecuarista encontra-se inativado no Sistema. "
+                                    "Verificar o Cadastro de Entidades! "),
+                                 korva::MessageButtons::Ok);
+        abortaEm(edtPecuaristaReceb);
+    }
+    if (entidadeTemTipo(idEntidade, "Proprietario")) {
+        nome->setAsString(Q_Entidade.fieldByName(QStringLiteral("NOME"))->asString());
+        return;
+    }
+    korva::dialogs().message(korva::MessageKind::Information,
+                             tr("O Código selecionado não é um pecuarista válido! "),
+                             korva::MessageButtons::Ok);
+    if (korva::canFocus(edtPecuaristaReceb))
+        setActiveControl(edtPecuaristaReceb);
+    nome->clear();
+}
+
+void TF_OrdemCompraDetalhe::edtPecuaristaRecebKeyDown(QObject *, int &key, Qt::KeyboardModifiers)
+{
+    if (key == Qt::Key_F3 && korva::isEnabled(btnPecuaristaReceb))
+        korva::click(btnPecuaristaReceb);
+}
+
+void TF_OrdemCompraDetalhe::btnPropriedadeRecebClick(QObject *)
+{
+    if (korva::canFocus(edtPropriedadeReceb))
+        setActiveControl(edtPropriedadeReceb);
+    korva::Query &oc = ordem();
+    if (oc.fieldByName(QStringLiteral("CODIGO_ENTIDADE_RECEB"))->asFloat() == 0) {
+        avisoReceb(tr("Informe o pecuarista!!"));
+        korva::abortSilently();
+    }
+    // Properties whose latest block-history entry is a block are not offered.
+    const QVariant escolha = F_PesquisaGlobal5->Open(
+        QStringLiteral(
+            "select p.id_propriedade_rural \"Propriedade Rural\", p.descricao \"Descrição\", "
+            "p.cep \"Cep\", ce.logradouro \"Endereço\", '' \"Telefone\" "
+            "from korva_pec.propriedade_rural p left join korva_fin.cep ce on ce.cep = p.cep "
+            "where p.id_entidade_proprietario = %1 and not exists (select 1 from "
+            "(select h.situacao from korva_pec.historico_bloqueio_propriedade h "
+            "where h.id_propriedade_rural = p.id_propriedade_rural order by h.data desc limit 1) u "
+            "where u.situacao = 'B')")
+            .arg(oc.fieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO_RECEB"))->asFloat(), 0,
+                 'f', 0),
+        1, 2, 3, pgWordSearch);
+    if (escolha.isNull())
+        return;
+    editaOrdem();
+    oc.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL_RECEB"))->setValue(escolha);
+    edtPropriedadeRecebExit(edtPropriedadeReceb);
+}
+
+void TF_OrdemCompraDetalhe::edtPropriedadeRecebExit(QObject *)
+{
+    editaOrdem();
+    korva::Query &oc = ordem();
+    const korva::Field *propriedade = oc.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL_RECEB"));
+    korva::Field *descricao = oc.fieldByName(QStringLiteral("DESC_PROPRIEDADE_RECEBIMENTO"));
+    if (vazioOuZero(propriedade)) {
+        descricao->clear();
+        return;
+    }
+    if (!F_OrdemCompra->ValidaPropriedade(
+            oc.fieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO_RECEB"))->asFloat(),
+            propriedade->asFloat()))
+        abortaEm(edtPropriedadeReceb);
+    korva::Query &situacao = F_OrdemCompra->Q_VerificaSituacao;
+    situacao.close();
+    situacao.paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(propriedade->asFloat());
+    situacao.open();
+    if (!situacao.isEmpty()
+        && situacao.fieldByName(QStringLiteral("Tipo"))->asString() == QLatin1String("B")
+        && situacao.fieldByName(QStringLiteral("SITUACAO_APROVACAO"))->asString()
+               != QLatin1String("A")) {
+        avisoReceb(tr("Atenção! Propriedade Rural Bloqueada!\rMotivo: ")
+                  + situacao.fieldByName(QStringLiteral("Motivo"))->asString(),
+              tr("Atenção"));
+        abortaEm(edtPropriedadeReceb);
+    }
+    const QVariant texto
+        = BuscaValor(QStringLiteral("korva_pec.propriedade_rural"), QStringLiteral("descricao"),
+                     QStringLiteral("id_propriedade_rural"), {}, propriedade->value());
+    if (texto.isNull())
+        descricao->clear();
+    else
+        descricao->setAsString(texto.toString());
+}
+
+void TF_OrdemCompraDetalhe::edtPropriedadeRecebKeyDown(QObject *, int &key, Qt::KeyboardModifiers)
+{
+    if (key == Qt::Key_F3 && korva::isEnabled(btnPropriedadeReceb))
+        korva::click(btnPropriedadeReceb);
 }

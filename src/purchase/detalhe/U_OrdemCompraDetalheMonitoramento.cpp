@@ -1,14 +1,15 @@
-// The order's receiving side: the owner and rural property at which the cattle are received, and
-// the monitoring of the order's rural properties by the monitoring service. The link to a
-// receiving order is the receipts page's (U_OrdemCompraDetalheRecebimentos.cpp).
-#include "U_OrdemCompraDetalhe.h"
+// The monitoring tab of the order detail window: the monitoring service's requests for the
+// order's rural properties (main and receiving) and the result of the current one. The request
+// buttons sit in the header, in the receiving-property tab and here; the frame hands the first
+// two to Solicita.
+#include "U_OrdemCompraDetalheMonitoramento.h"
 
 #include "U_Datamodule_Library.h"
 #include "U_NicePlanetAPI.h"
 #include "U_OrdemCompra.h"
 #include "U_OrdemCompraDetalhePrioridadeMonitoramento.h"
-#include "U_PesquisaGlobal5.h"
 #include "consulta_sessao.h"
+#include "detalhe_dados.h"
 #include "funcoes_globais.h"
 
 #include "platform/db/database.h"
@@ -18,17 +19,11 @@
 #include "platform/silent_abort.h"
 #include "platform/ui/application.h"
 #include "platform/ui/components.h"
-#include "platform/ui/control_events.h"
 #include "platform/ui/dialogs.h"
 
 #include <QScopeGuard>
 
 namespace {
-
-bool nuloOuZero(const korva::Field *f)
-{
-    return f->isNull() || f->asString().trimmed().isEmpty() || f->asFloat() == 0;
-}
 
 void aviso(const QString &texto, const QString &titulo = {})
 {
@@ -138,151 +133,60 @@ const QStringList &colunasMonitoramento()
 
 } // namespace
 
-// ---- receiving owner and property
-// -------------------------------------------------------------------
-
-void TF_OrdemCompraDetalhe::btnPecuaristaRecebClick(QObject *)
+TP_OrdemCompraDetalheMonitoramento::TP_OrdemCompraDetalheMonitoramento(QWidget *aba,
+                                                                       IOrdemCompraDetalhe &ordem)
+    : TP_OrdemCompraDetalhePagina(aba, ordem)
 {
-    if (korva::canFocus(edtPecuaristaReceb))
-        setActiveControl(edtPecuaristaReceb);
-    const QVariant tipo = Q_Tipo_Entidade.isActive()
-                              ? Q_Tipo_Entidade.fieldByName(QStringLiteral("Proprietario"))->value()
-                              : QVariant(0);
-    const QVariant escolha = F_PesquisaGlobal5->Open(
-        QStringLiteral(
-            "select distinct e.codigo_entidade \"Entidade\", e.nome \"Nome\", e.cpf_cnpj "
-            "\"CPF_CNPJ\" from korva_ven.v_entidade e join korva_ven.relacionamento_entidade r "
-            "on r.id_entidade = e.id_entidade join korva_pec.pecuarista p "
-            "on p.id_entidade = e.id_entidade where r.id_tipo_entidade = %1")
-            .arg(tipo.toLongLong()),
-        1, 2, 3, pgWordSearch);
-    if (escolha.isNull())
-        return;
-    editaOrdem();
-    ordem().fieldByName(QStringLiteral("CODIGO_ENTIDADE_RECEB"))->setValue(escolha);
-    edtPecuaristaRecebExit(edtPecuaristaReceb);
-}
-
-void TF_OrdemCompraDetalhe::edtPecuaristaRecebExit(QObject *)
-{
-    editaOrdem();
-    korva::Query &oc = ordem();
-    const korva::Field *codigo = oc.fieldByName(QStringLiteral("CODIGO_ENTIDADE_RECEB"));
-    korva::Field *id = oc.fieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO_RECEB"));
-    korva::Field *nome = oc.fieldByName(QStringLiteral("NOME_ENTIDADE_RECEB"));
-    if (!codigo->isNull()) {
-        AtivaEntidade(codigo->asFloat());
-        if (Q_Entidade.isEmpty())
-            id->clear();
-        else
-            id->setValue(Q_Entidade.fieldByName(QStringLiteral("ID_ENTIDADE"))->value());
-    }
-    if (nuloOuZero(codigo)) {
-        nome->clear();
-        id->clear();
-        return;
-    }
-    const double idEntidade = id->isNull() ? 0 : id->asFloat();
-    if (EntidadeAtiva(idEntidade) != 1) {
-        korva::dialogs().message(korva::MessageKind::Error,
-                                 tr("Atenção! Esse Pecuarista encontra-se inativado no Sistema. "
-                                    "Verificar o Cadastro de Entidades! "),
-                                 korva::MessageButtons::Ok);
-        abortaEm(edtPecuaristaReceb);
-    }
-    if (entidadeTemTipo(idEntidade, "Proprietario")) {
-        nome->setAsString(Q_Entidade.fieldByName(QStringLiteral("NOME"))->asString());
-        return;
-    }
-    korva::dialogs().message(korva::MessageKind::Information,
-                             tr("O Código selecionado não é um pecuarista válido! "),
-                             korva::MessageButtons::Ok);
-    if (korva::canFocus(edtPecuaristaReceb))
-        setActiveControl(edtPecuaristaReceb);
-    nome->clear();
-}
-
-void TF_OrdemCompraDetalhe::edtPecuaristaRecebKeyDown(QObject *, int &key, Qt::KeyboardModifiers)
-{
-    if (key == Qt::Key_F3 && korva::isEnabled(btnPecuaristaReceb))
-        korva::click(btnPecuaristaReceb);
-}
-
-void TF_OrdemCompraDetalhe::btnPropriedadeRecebClick(QObject *)
-{
-    if (korva::canFocus(edtPropriedadeReceb))
-        setActiveControl(edtPropriedadeReceb);
-    korva::Query &oc = ordem();
-    if (oc.fieldByName(QStringLiteral("CODIGO_ENTIDADE_RECEB"))->asFloat() == 0) {
-        aviso(tr("Informe o pecuarista!!"));
-        korva::abortSilently();
-    }
-    // Properties whose latest block-history entry is a block are not offered.
-    const QVariant escolha = F_PesquisaGlobal5->Open(
-        QStringLiteral(
-            "select p.id_propriedade_rural \"Propriedade Rural\", p.descricao \"Descrição\", "
-            "p.cep \"Cep\", ce.logradouro \"Endereço\", '' \"Telefone\" "
-            "from korva_pec.propriedade_rural p left join korva_fin.cep ce on ce.cep = p.cep "
-            "where p.id_entidade_proprietario = %1 and not exists (select 1 from "
-            "(select h.situacao from korva_pec.historico_bloqueio_propriedade h "
-            "where h.id_propriedade_rural = p.id_propriedade_rural order by h.data desc limit 1) u "
-            "where u.situacao = 'B')")
-            .arg(oc.fieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO_RECEB"))->asFloat(), 0,
-                 'f', 0),
-        1, 2, 3, pgWordSearch);
-    if (escolha.isNull())
-        return;
-    editaOrdem();
-    oc.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL_RECEB"))->setValue(escolha);
-    edtPropriedadeRecebExit(edtPropriedadeReceb);
-}
-
-void TF_OrdemCompraDetalhe::edtPropriedadeRecebExit(QObject *)
-{
-    editaOrdem();
-    korva::Query &oc = ordem();
-    const korva::Field *propriedade = oc.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL_RECEB"));
-    korva::Field *descricao = oc.fieldByName(QStringLiteral("DESC_PROPRIEDADE_RECEBIMENTO"));
-    if (nuloOuZero(propriedade)) {
-        descricao->clear();
-        return;
-    }
-    if (!F_OrdemCompra->ValidaPropriedade(
-            oc.fieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO_RECEB"))->asFloat(),
-            propriedade->asFloat()))
-        abortaEm(edtPropriedadeReceb);
-    korva::Query &situacao = F_OrdemCompra->Q_VerificaSituacao;
-    situacao.close();
-    situacao.paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(propriedade->asFloat());
-    situacao.open();
-    if (!situacao.isEmpty()
-        && situacao.fieldByName(QStringLiteral("Tipo"))->asString() == QLatin1String("B")
-        && situacao.fieldByName(QStringLiteral("SITUACAO_APROVACAO"))->asString()
-               != QLatin1String("A")) {
-        aviso(tr("Atenção! Propriedade Rural Bloqueada!\rMotivo: ")
-                  + situacao.fieldByName(QStringLiteral("Motivo"))->asString(),
-              tr("Atenção"));
-        abortaEm(edtPropriedadeReceb);
-    }
-    const QVariant texto
-        = BuscaValor(QStringLiteral("korva_pec.propriedade_rural"), QStringLiteral("descricao"),
-                     QStringLiteral("id_propriedade_rural"), {}, propriedade->value());
-    if (texto.isNull())
-        descricao->clear();
-    else
-        descricao->setAsString(texto.toString());
-}
-
-void TF_OrdemCompraDetalhe::edtPropriedadeRecebKeyDown(QObject *, int &key, Qt::KeyboardModifiers)
-{
-    if (key == Qt::Key_F3 && korva::isEnabled(btnPropriedadeReceb))
-        korva::click(btnPropriedadeReceb);
+    using namespace DetalheDados;
+    setupDesign(static_cast<Ui::TCP_OrdemCompraDetalheMonitoramento &>(*this));
+    // Requests of the order's main property and of its receiving property.
+    configura(Q_OrdemCompraMonitoramento, "Q_OrdemCompraMonitoramento", {
+        QStringLiteral("select /*PRG# 3362*/ m.id_ordem_compra_monitoramento, m.id_ordem_compra_gado,"),
+        QStringLiteral("       m.id_propriedade_rural, pr.descricao desc_propriedade, m.id_solicitacao,"),
+        QStringLiteral("       m.data_solicitacao, m.status_solicitacao, m.status_monitoramento,"),
+        QStringLiteral("       m.id_monitoramento, ") + korva::RowVersion::column(QStringLiteral("m")),
+        QStringLiteral("  from korva_pec.ordem_compra_monitoramento m"),
+        QStringLiteral("  left join korva_pec.propriedade_rural pr on pr.id_propriedade_rural = m.id_propriedade_rural"),
+        QStringLiteral(" where m.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral(" order by m.data_solicitacao desc, m.id_ordem_compra_monitoramento desc"),
+    }, &UpdateSQLOrdemCompraMonitoramento);
+    UpdateSQLOrdemCompraMonitoramento.insertSql().setLines({
+        QStringLiteral("insert into /*PRG# 3362*/ korva_pec.ordem_compra_monitoramento"),
+        QStringLiteral("  (id_ordem_compra_monitoramento, id_ordem_compra_gado, id_propriedade_rural,"),
+        QStringLiteral("   id_solicitacao, data_solicitacao, status_solicitacao, status_monitoramento,"),
+        QStringLiteral("   id_monitoramento)"),
+        QStringLiteral("values (:id_ordem_compra_monitoramento, :id_ordem_compra_gado, :id_propriedade_rural,"),
+        QStringLiteral("   :id_solicitacao, :data_solicitacao, :status_solicitacao, :status_monitoramento,"),
+        QStringLiteral("   :id_monitoramento)"),
+        korva::RowVersion::returning(),
+    });
+    UpdateSQLOrdemCompraMonitoramento.modifySql().setLines({
+        QStringLiteral("update /*PRG# 3362*/ korva_pec.ordem_compra_monitoramento"),
+        QStringLiteral("   set id_propriedade_rural = :id_propriedade_rural, id_solicitacao = :id_solicitacao,"),
+        QStringLiteral("       data_solicitacao = :data_solicitacao, status_solicitacao = :status_solicitacao,"),
+        QStringLiteral("       status_monitoramento = :status_monitoramento, id_monitoramento = :id_monitoramento"),
+        QStringLiteral(" where id_ordem_compra_monitoramento = :OLD_id_ordem_compra_monitoramento"),
+        korva::RowVersion::check(),
+        korva::RowVersion::returning(),
+    });
+    UpdateSQLOrdemCompraMonitoramento.deleteSql().setLines({
+        QStringLiteral("delete from /*PRG# 3362*/ korva_pec.ordem_compra_monitoramento"),
+        QStringLiteral(" where id_ordem_compra_monitoramento = :OLD_id_ordem_compra_monitoramento"),
+        korva::RowVersion::check(),
+    });
+    chaveDaSequencia(Q_OrdemCompraMonitoramento, "id_ordem_compra_monitoramento",
+                     "KORVA_PEC.SQ_ORDEM_COMPRA_MONITORAMENTO");
+    DBGridMonitoramento->setColumns({{"desc_propriedade", tr("Propriedade"), 170},
+                                     {"id_solicitacao", tr("Solicitação"), 90},
+                                     {"data_solicitacao", tr("Data Solicitação"), 110},
+                                     {"status_solicitacao", tr("Situação Solicitação"), 110},
+                                     {"status_monitoramento", tr("Situação Monitoramento"), 130}});
 }
 
 // ---- property monitoring
 // ----------------------------------------------------------------------------
 
-void TF_OrdemCompraDetalhe::CriaMonitoramento()
+void TP_OrdemCompraDetalheMonitoramento::CriaMonitoramento()
 {
     korva::Query &q = Q_OrdemCompraMonitoramento;
     // The order's requests and those made outside any order for its properties (key list 25).
@@ -378,10 +282,10 @@ void TF_OrdemCompraDetalhe::CriaMonitoramento()
                                               {"parecer", tr("Parecer"), 220},
                                               {"link_pdf_resultado", tr("PDF"), 200}});
 
-    korva::createForm(F_OrdemCompraDetalhePrioridadeMonitoramento, static_cast<QObject *>(this));
+    korva::createForm(F_OrdemCompraDetalhePrioridadeMonitoramento, static_cast<QObject *>(window()));
 }
 
-void TF_OrdemCompraDetalhe::gravaClausulaPropriedades(int chave, double principal,
+void TP_OrdemCompraDetalheMonitoramento::gravaClausulaPropriedades(int chave, double principal,
                                                       double recebimento)
 {
     LimpaClausulaIn(chave);
@@ -415,61 +319,47 @@ double valorOuZero(const korva::Field *f)
 
 } // namespace
 
-void TF_OrdemCompraDetalhe::HabilitaMonitoramento()
+void TP_OrdemCompraDetalheMonitoramento::Abre()
 {
-    const bool integra = parametroCompra("UTILIZA_INTEGRACAO_NICEPLANET") == 1;
-    for (QWidget *c :
-         {static_cast<QWidget *>(lblMonitoramentoTac), static_cast<QWidget *>(DBEditMonitoramento),
-          static_cast<QWidget *>(btnIntegracaoNicePlanet)})
-        korva::setVisible(c, integra);
-    MostraAba(PageControl1, tbPropriedadeRecebimento, integra);
-    const bool pendente = situacaoOrdem() == QLatin1String("PE");
-    korva::setEnabled(DBEditMonitoramento, pendente);
-    korva::setEnabled(DBEditMonitoramentoReceb, pendente);
-    if (!integra) {
-        MostraAba(PageControl2, tabMonitoramento, false);
-        return;
-    }
     korva::Query &oc = ordem();
     gravaClausulaPropriedades(
         25, valorOuZero(oc.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL"))),
         valorOuZero(oc.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL_RECEB"))));
-    MostraAba(PageControl2, tabMonitoramento, true);
     reabreMonitoramento(Q_OrdemCompraMonitoramento, oc);
 }
 
-void TF_OrdemCompraDetalhe::AtualizaBotoesMonitoramento()
+void TP_OrdemCompraDetalheMonitoramento::AtualizaBotoes()
 {
     korva::Query &q = Q_OrdemCompraMonitoramento;
     if (!q.isActive())
         return;
     const QString solicitar = tr("Solicitar Monitoramento");
     if (q.isEmpty()) {
-        btnIntegracaoNicePlanet->setText(solicitar);
-        btnSolicitacaoReceb->setText(solicitar);
+        emit LegendaSolicitacao(Origem::Principal, solicitar);
+        emit LegendaSolicitacao(Origem::Recebimento, solicitar);
         return;
     }
     const QString legenda = q.fieldByName(QStringLiteral("id_monitoramento"))->isNull()
                                 ? tr("Consultar Monitoramento")
                                 : solicitar;
     if (q.fieldByName(QStringLiteral("propriedade_principal"))->asInteger() == 1)
-        btnIntegracaoNicePlanet->setText(legenda);
+        emit LegendaSolicitacao(Origem::Principal, legenda);
     else if (q.fieldByName(QStringLiteral("propriedade_recebimento"))->asInteger() == 1)
-        btnSolicitacaoReceb->setText(legenda);
+        emit LegendaSolicitacao(Origem::Recebimento, legenda);
 }
 
-void TF_OrdemCompraDetalhe::Q_OrdemCompraMonitoramentoAfterInsert(korva::DataSet &ds)
+void TP_OrdemCompraDetalheMonitoramento::Q_OrdemCompraMonitoramentoAfterInsert(korva::DataSet &ds)
 {
     ds.fieldByName(QStringLiteral("id_ordem_compra_gado"))->setAsFloat(numeroOrdem());
     ds.fieldByName(QStringLiteral("usuario_solicitacao"))->setAsString(UsuarioBanco());
 }
 
-void TF_OrdemCompraDetalhe::Q_OrdemCompraMonitoramentoAfterPost(korva::DataSet &)
+void TP_OrdemCompraDetalheMonitoramento::Q_OrdemCompraMonitoramentoAfterPost(korva::DataSet &)
 {
     korva::saveUpdates(Q_OrdemCompraMonitoramento);
 }
 
-void TF_OrdemCompraDetalhe::Q_OrdemCompraMonitoramentoAfterScroll(korva::DataSet &ds)
+void TP_OrdemCompraDetalheMonitoramento::Q_OrdemCompraMonitoramentoAfterScroll(korva::DataSet &ds)
 {
     Q_Monitoramento.close();
     Q_Monitoramento.paramByName(QStringLiteral("id_monitoramento"))
@@ -478,7 +368,12 @@ void TF_OrdemCompraDetalhe::Q_OrdemCompraMonitoramentoAfterScroll(korva::DataSet
     Q_Monitoramento.open();
 }
 
-void TF_OrdemCompraDetalhe::btnIntegracaoNicePlanetClick(QObject *sender)
+void TP_OrdemCompraDetalheMonitoramento::btnIntegracaoNicePlanetClick(QObject *)
+{
+    Solicita(Origem::Nova);
+}
+
+void TP_OrdemCompraDetalheMonitoramento::Solicita(Origem origem)
 {
     korva::Query &oc = ordem();
     if (oc.state() == korva::DataSetState::Edit) {
@@ -495,15 +390,15 @@ void TF_OrdemCompraDetalhe::btnIntegracaoNicePlanetClick(QObject *sender)
     const auto fim = qScopeGuard([&] {
         cliente.reset();
         reabreMonitoramento(lista, oc);
-        AtualizaBotoesMonitoramento();
+        AtualizaBotoes();
     });
     reabreMonitoramento(lista, oc);
 
-    const bool nova = sender == bNovaSolicitacao;
+    const bool nova = origem == Origem::Nova;
     double propriedade = 0;
     if (nova) {
         gravaClausulaPropriedades(26, principal, recebimento);
-    } else if (sender == btnSolicitacaoReceb) {
+    } else if (origem == Origem::Recebimento) {
         gravaClausulaPropriedades(26, 0, recebimento);
         propriedade = recebimento;
     } else {
@@ -543,7 +438,7 @@ void TF_OrdemCompraDetalhe::btnIntegracaoNicePlanetClick(QObject *sender)
             QStringLiteral(" "), numero(propriedade));
         if (r.idSolicitacao.isEmpty())
             return;
-        editaOrdem();
+        ordem_.editaOrdem();
         lista.edit();
         poeSolicitacao(lista, r);
         // A request made outside any order is adopted by the first order that consults it.
@@ -556,8 +451,8 @@ void TF_OrdemCompraDetalhe::btnIntegracaoNicePlanetClick(QObject *sender)
                 = lista.fieldByName(QStringLiteral("propriedade_principal"))->asInteger() == 1;
             poeTexto(oc, daPrincipal ? "NUMERO_MONITORAMENTO_TAC" : "NUMERO_MONIT_TAC_RECEB",
                      r.monitoramento);
-            Grava();
-            Altera();
+            ordem_.gravaOrdem();
+            ordem_.editaOrdem();
         }
         lista.post();
         return;
@@ -571,7 +466,7 @@ void TF_OrdemCompraDetalhe::btnIntegracaoNicePlanetClick(QObject *sender)
     dialogo->showModal();
     if (dialogo->vConfirmaSolicitacao != 1)
         korva::abortSilently();
-    editaOrdem();
+    ordem_.editaOrdem();
     oc.fieldByName(QStringLiteral("PRIORIDADE_SOLICITACAO"))->setAsInteger(dialogo->prioridade());
     const QString observacao = dialogo->edtObservacao->toPlainText();
     const QVariant escolhida = dialogo->propriedade();
@@ -605,7 +500,7 @@ void TF_OrdemCompraDetalhe::btnIntegracaoNicePlanetClick(QObject *sender)
     lista.post();
 }
 
-void TF_OrdemCompraDetalhe::btnAtualizaSolicitacaoClick(QObject *)
+void TP_OrdemCompraDetalheMonitoramento::btnAtualizaSolicitacaoClick(QObject *)
 {
     korva::Query &oc = ordem();
     korva::Query &lista = Q_OrdemCompraMonitoramento;
@@ -617,7 +512,7 @@ void TF_OrdemCompraDetalhe::btnAtualizaSolicitacaoClick(QObject *)
     const auto fim = qScopeGuard([&] {
         cliente.reset();
         reabreMonitoramento(lista, oc);
-        AtualizaBotoesMonitoramento();
+        AtualizaBotoes();
         if (!chave.isNull())
             lista.locate(QStringLiteral("id_ordem_compra_monitoramento"), chave);
     });
@@ -643,7 +538,7 @@ void TF_OrdemCompraDetalhe::btnAtualizaSolicitacaoClick(QObject *)
             oc.fieldByName(QStringLiteral("PRIORIDADE_SOLICITACAO"))->asString(),
             QStringLiteral(" "), numero(propriedade));
         if (!r.idSolicitacao.isEmpty()) {
-            editaOrdem();
+            ordem_.editaOrdem();
             lista.edit();
             poeTexto(lista, "situacao_solicitacao", r.status_solicitacao);
             poeTexto(lista, "descricao_solicitacao",
@@ -668,10 +563,10 @@ void TF_OrdemCompraDetalhe::btnAtualizaSolicitacaoClick(QObject *)
     const korva::Field *monitoramento = maior.fieldByName(QStringLiteral("id_monitoramento"));
     if (monitoramento->isNull())
         return;
-    Grava();
-    Altera();
+    ordem_.gravaOrdem();
+    ordem_.editaOrdem();
     poeTexto(oc, daPrincipal ? "NUMERO_MONITORAMENTO_TAC" : "NUMERO_MONIT_TAC_RECEB",
              monitoramento->asString());
-    Grava();
-    Altera();
+    ordem_.gravaOrdem();
+    ordem_.editaOrdem();
 }

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "U_Datamodule_Library.h"
+#include "U_Titulo_Pagar.h"
+#include "U_Titulo_Pagar_Detalhe.h"
+#include "clock.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_database.h"
 
 #include "platform/db/database.h"
+#include "platform/db/field.h"
 #include "platform/ui/application.h"
 
 #include <QCoreApplication>
@@ -56,11 +60,21 @@ protected:
                 tipo_pessoa, situacao) VALUES
                 (500, 1, 'João Pecuarista', '123.456.789-09', 'F', 'A'),
                 (501, 2, 'Fornecedor Inativo', '11.222.333/0001-81', 'J', 'A');
+            CALL pkg_korva.set_empresa(1);
         )");
+        // The workstation's day: 17/12/2026.
+        korva::Clock::setSource([] { return QDateTime(QDate(2026, 12, 17), QTime(10, 0)); });
     }
 
     void TearDown() override
     {
+        EXPECT_TRUE(dialogs->failures().isEmpty()) << dialogs->failures().join(u'\n').toStdString();
+        EXPECT_EQ(dialogs->pendingCount(), 0);
+        if (F_Titulo_Pagar) {
+            F_Titulo_Pagar->free();
+            F_Titulo_Pagar = nullptr;
+        }
+        korva::Clock::setSource({});
         dialogs.reset();
         delete DataModule_Library;
         DataModule_Library = nullptr;
@@ -84,6 +98,51 @@ protected:
              + "', 500, current_date, current_date + 10, current_date + 10, 100, 1, "
                "upper(session_user)"
              + valores + ")");
+    }
+
+    // The hidden register, created once per test.
+    TF_Titulo_Pagar &registro()
+    {
+        if (!F_Titulo_Pagar)
+            korva::createForm(F_Titulo_Pagar, app.get());
+        return *F_Titulo_Pagar;
+    }
+    korva::Query &titulos() { return registro().Q_TituloPagar; }
+    korva::Field *campo(const char *nome) { return titulos().fieldByName(QString::fromLatin1(nome)); }
+    // Opens the register's list as the order detail window does: one title by its key (1: none,
+    // for a new title) with every state.
+    korva::Query &abre(int chave)
+    {
+        korva::Query &q = titulos();
+        registro().Q_Empresa.open();
+        q.close();
+        q.paramByName(QStringLiteral("CHAVE")).setValue(chave);
+        q.paramByName(QStringLiteral("EMPRESA")).setValue(0);
+        for (const char *nome : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+            q.paramByName(QString::fromLatin1(nome)).setValue(QStringLiteral("S"));
+        q.open();
+        return q;
+    }
+    // A new title ready to save: supplier 500, number, due in 10 days, value 100.
+    korva::Query &novo()
+    {
+        korva::Query &q = abre(1);
+        q.insert();
+        campo("CODIGO_FORNECEDOR")->setValue(500);
+        campo("RAZAO_SOCIAL_FORNECEDOR")->setValue(QStringLiteral("João Pecuarista"));
+        campo("NUMERO_TITULO")->setValue(QStringLiteral("NF-77"));
+        campo("DATA_VENCIMENTO_ORIGINAL")->setValue(QDateTime(QDate(2026, 12, 27), QTime()));
+        campo("DATA_VENCIMENTO")->setValue(QDateTime(QDate(2026, 12, 27), QTime()));
+        campo("VALOR")->setValue(100);
+        return q;
+    }
+    // Posts, applies and commits the title as the detail window's save does.
+    void grava()
+    {
+        korva::Query &q = titulos();
+        q.post();
+        q.applyUpdates();
+        q.commitUpdates();
     }
 
     std::unique_ptr<korva::Application> app;

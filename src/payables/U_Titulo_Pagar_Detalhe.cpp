@@ -22,6 +22,7 @@
 #include "platform/ui/data/db_radio_group.h"
 #include "platform/ui/data/db_text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/format_settings.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/speed_button.h"
 
@@ -488,14 +489,15 @@ void TF_Titulo_Pagar_Detalhe::Verifica_Rateio()
             .toInt()
         != 1)
         return;
-    // The two amounts compared as the texts shown, at two decimals, rounded by the server.
+    // The two amounts compared as the texts shown, at two decimals.
     auto soma = Pagar::consulta(
-        {QStringLiteral("SELECT to_char(round(CAST(:VALOR AS numeric), 2), 'FM999G999G999G990D00') valor,"),
-         QStringLiteral("       to_char(round(coalesce(sum(valor), 0), 2), 'FM999G999G999G990D00') soma"),
-         QStringLiteral("  FROM korva_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = :CHAVE")},
-        {{QStringLiteral("VALOR"), valor->value()}, {QStringLiteral("CHAVE"), chaveTitulo()}});
-    const QString textoValor = soma->fieldByName(QStringLiteral("valor"))->asString();
-    const QString textoSoma = soma->fieldByName(QStringLiteral("soma"))->asString();
+        {QStringLiteral("SELECT coalesce(sum(valor), 0) soma FROM korva_fin.custo_titulo_pagar"),
+         QStringLiteral(" WHERE sequencial_titulo_pagar = :CHAVE")},
+        {{QStringLiteral("CHAVE"), chaveTitulo()}});
+    const QString formato = QStringLiteral("##,###,###,##0.00");
+    const QString textoValor = korva::formatSettings().formatFloat(formato, valor->asFloat());
+    const QString textoSoma = korva::formatSettings().formatFloat(
+        formato, soma->fieldByName(QStringLiteral("soma"))->asFloat());
     if (textoValor == textoSoma)
         return;
     if (!emEdicao(MainTable))

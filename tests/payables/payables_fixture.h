@@ -4,6 +4,7 @@
 #include "U_Titulo_Pagar.h"
 #include "U_Titulo_Pagar_Detalhe.h"
 #include "clock.h"
+#include "funcoes_globais.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_database.h"
 
@@ -41,7 +42,7 @@ protected:
             TRUNCATE korva_fin.titulo_pagar, korva_fin.especie_titulo, korva_fin.indice,
                      korva_fis.empresa, korva.usuario_empresa, korva.config_korva,
                      korva_mat.fornecedor, korva_ven.entidade, korva_fin.parametros,
-                     korva_rh.funcionario CASCADE;
+                     korva_rh.funcionario, korva_ger.empenho CASCADE;
             INSERT INTO korva.config_korva (id, moeda_nacional) VALUES (1, 1);
             INSERT INTO korva_fin.indice (codigo_indice, descricao, sigla) VALUES
                 (1, 'Real', 'R$'), (2, 'Dólar', 'US$');

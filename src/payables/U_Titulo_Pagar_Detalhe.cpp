@@ -182,6 +182,19 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *sender)
                                && (estrangeira.isNull() || indice.toDouble() != estrangeira.toDouble());
     Label45->setVisible(mostraCotacao);
     DBText28->setVisible(mostraCotacao);
+    // The contract of a contract title and the enrolment of an academic one; the foreign
+    // columns of the payment totals for a title in another currency.
+    const bool contrato = origem == QLatin1String("T");
+    const bool academico = origem == QLatin1String("C");
+    for (QWidget *w : {static_cast<QWidget *>(Label41), static_cast<QWidget *>(DBEdit18),
+                       static_cast<QWidget *>(B_Contrato)})
+        w->setVisible(contrato);
+    for (QWidget *w : {static_cast<QWidget *>(lblDocumento), static_cast<QWidget *>(dbdtDocumento),
+                       static_cast<QWidget *>(b_Matricula)})
+        w->setVisible(academico);
+    const bool outraMoeda = !indice.isNull() && indice.toDouble() != nacional.toDouble();
+    pCotacao->setVisible(outraMoeda);
+    pMoedaEstrangeira->setVisible(outraMoeda);
     // 10, 11
     reabreListas(chave);
     // 12

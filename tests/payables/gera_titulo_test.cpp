@@ -6,6 +6,7 @@
 #include "U_Titulo_Pagar_Detalhe.h"
 
 #include "platform/silent_abort.h"
+#include "platform/ui/components.h"
 #include "platform/ui/data/db_edit.h"
 #include "platform/ui/data/db_radio_group.h"
 
@@ -56,6 +57,10 @@ protected:
             TP_OrdemCompraDetalheAdiantamentos &p = *w.paginaAdiantamentos();
             p.Abre();
             ASSERT_FALSE(p.Q_Adiantamento.isEmpty());
+            // The button says what it will do for the current advance.
+            const bool temTitulo =
+                !p.Q_Adiantamento.fieldByName("sequencial_titulo_pagar")->isNull();
+            EXPECT_EQ(korva::hint(p.SpeedButton7), temTitulo ? "Modifica Título" : "Gera Título");
             // A refusal ends the click silently, as the application's guard would.
             try {
                 korva::click(p.SpeedButton7);

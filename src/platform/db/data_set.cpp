@@ -747,6 +747,51 @@ void DataSet::setStoredValue(const QString &fieldName, const QVariant &value)
         (*c.values)[size_t(field->slot_)] = lido;
 }
 
+void DataSet::setStoredRow(const std::vector<std::pair<QString, QVariant>> &values)
+{
+    checkActive();
+    if (cur_ < 0 || state_ == DataSetState::Insert)
+        return;
+    Row &row = rows_[size_t(cur_)];
+    RowChange &c = row.w();
+    if (c.status == UpdateStatus::Inserted)
+        return;
+    const size_t n = dataFields_.size();
+    if (!c.values) {
+        c.values = std::make_unique<std::vector<QVariant>>(n);
+        for (size_t i = 0; i < n; ++i)
+            (*c.values)[i] = rowValue(row, int(i));
+    }
+    if (!c.base) {
+        auto base = std::make_unique<std::vector<QVariant>>(n);
+        for (size_t i = 0; i < n; ++i)
+            (*base)[i] = baseValue(row, int(i));
+        c.base = std::move(base);
+    }
+    const bool editing = state_ == DataSetState::Edit;
+    for (const auto &[name, value] : values) {
+        Field *field = findField(name);
+        if (!field || field->kind_ != FieldKind::Data)
+            continue;
+        const size_t slot = size_t(field->slot_);
+        const QVariant lido = convert::toType(value, field->type_);
+        (*c.base)[slot] = lido;
+        (*c.values)[slot] = lido;
+        if (editing) {
+            editBuffer_[slot] = lido;
+            editModified_[slot] = false;
+        }
+    }
+    if (c.status == UpdateStatus::Modified && !c.applied)
+        c.status = UpdateStatus::Unmodified;
+    if (editing) {
+        modified_ = false;
+        for (bool m : editModified_)
+            modified_ = modified_ || m;
+    }
+    dataEvent(DataEvent::RecordChanged);
+}
+
 QVariant DataSet::storedValue(const QString &fieldName) const
 {
     checkActive();

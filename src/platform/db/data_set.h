@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace korva {
@@ -116,6 +117,11 @@ public:
     // routine changed the stored row, and the lost-update check must not take that for another
     // user's change. The value shown (and any pending edit) stays as it is.
     void setStoredValue(const QString &fieldName, const QVariant &value);
+    // The current row read again from the database: each named field that the data set has takes
+    // the value both as read and as shown (in edit, the edit buffer too, unmodified), and a change
+    // of the row not yet written is dropped, so nothing of the reload is saved back. Names the
+    // data set does not have are ignored. A row being inserted is left alone.
+    void setStoredRow(const std::vector<std::pair<QString, QVariant>> &values);
     // What the current row's next save compares the field with: the value it was read with, or
     // what a write of the row already applied stored (a row version it returned).
     QVariant storedValue(const QString &fieldName) const;

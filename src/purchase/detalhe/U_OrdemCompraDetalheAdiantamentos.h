@@ -13,8 +13,9 @@ namespace korva {
 class PopupMenu;
 }
 
-// The "Adiantamentos" tab: the order's advances and their totals. Its buttons do nothing yet;
-// the advances' own work fills them.
+// The "Adiantamentos" tab: the order's advances and their totals, and the payable title of an
+// advance ("Título"). The include, change, delete and receipt buttons do nothing yet; the
+// advances' own work fills them.
 class TP_OrdemCompraDetalheAdiantamentos : public TP_OrdemCompraDetalhePagina,
                                            public Ui::TCP_OrdemCompraDetalheAdiantamentos
 {
@@ -54,4 +55,11 @@ public slots:
 
 private:
     void defineColunas();
+    // The title button's hint: "Gera Título" for an advance without a title, else
+    // "Modifica Título".
+    void Q_AdiantamentoAfterScroll();
+    // Creates the advance's payable title in the title register's data set and shows it.
+    void GeraTitulo();
+    // Opens the advance's existing title for editing.
+    void ModificaTitulo(const QVariant &titulo);
 };

@@ -1281,6 +1281,14 @@
 <context>
     <name>TP_OrdemCompraDetalheAdiantamentos</name>
     <message>
+        <source>Gera Título</source>
+        <translation>Genera el título</translation>
+    </message>
+    <message>
+        <source>Modifica Título</source>
+        <translation>Modifica el título</translation>
+    </message>
+    <message>
         <location filename="../detalhe/U_OrdemCompraDetalheAdiantamentos.cpp" line="88"/>
         <source>&amp;Adiciona</source>
         <translation>&amp;Añade</translation>

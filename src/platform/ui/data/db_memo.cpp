@@ -32,6 +32,7 @@ void DBMemo::showField()
     showing_ = true;
     const Field *f = link_.field();
     setPlainText(f ? f->asString() : QString());
+    shown_ = toPlainText();
     showing_ = false;
 }
 
@@ -54,16 +55,19 @@ void DBMemo::userEdited()
         showField();
         return;
     }
-    if (maxLength_ > 0 && toPlainText().size() > maxLength_) {
+    // Past the limit, what the user added is refused and the text stays as it was; a longer
+    // text read from the field is never cut (it may only shrink).
+    if (maxLength_ > 0 && typed.size() > maxLength_ && typed.size() > shown_.size()) {
         showing_ = true;
+        const int added = int(typed.size() - shown_.size());
+        setPlainText(shown_);
         QTextCursor c = textCursor();
-        const int cursor = c.position();
-        setPlainText(toPlainText().left(maxLength_));
-        c = textCursor();
-        c.setPosition(qMin(cursor, maxLength_));
+        c.setPosition(qBound(0, cursor - added, int(shown_.size())));
         setTextCursor(c);
         showing_ = false;
+        return;
     }
+    shown_ = typed;
 }
 
 void DBMemo::commitOnExit()

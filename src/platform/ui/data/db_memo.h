@@ -27,7 +27,7 @@ public:
     void setDataSource(DataSource *source);
     QString dataField() const { return link_.fieldName(); }
     void setDataField(const QString &name);
-    // 0: no limit.
+    // 0: no limit. Typing past it is refused; a longer text read from the field stays whole.
     int maxLength() const { return maxLength_; }
     void setMaxLength(int length) { maxLength_ = length; }
 
@@ -42,6 +42,7 @@ private:
     FieldDataLink link_;
     int maxLength_ = 0;
     bool showing_ = false;
+    QString shown_; // the text as last shown or accepted
 };
 
 } // namespace korva

@@ -1,0 +1,645 @@
+// The payable-title detail window: its life cycle, the control-state rules of the title, the
+// save of the title and the reload of its row.
+#include "U_Titulo_Pagar_Detalhe.h"
+
+#include "U_Titulo_Pagar.h"
+#include "consultas_pagar.h"
+
+#include "clock.h"
+#include "funcoes_controles.h"
+#include "funcoes_globais.h"
+
+#include "platform/db/field.h"
+#include "platform/silent_abort.h"
+#include "platform/ui/application.h"
+#include "platform/ui/components.h"
+#include "platform/ui/control_events.h"
+#include "platform/ui/data/db_combo_box.h"
+#include "platform/ui/data/db_date_edit.h"
+#include "platform/ui/data/db_edit.h"
+#include "platform/ui/data/db_grid.h"
+#include "platform/ui/data/db_memo.h"
+#include "platform/ui/data/db_radio_group.h"
+#include "platform/ui/data/db_text.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/format_settings.h"
+#include "platform/ui/popup_menu.h"
+#include "platform/ui/speed_button.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QFrame>
+#include <QRadioButton>
+#include <QTabWidget>
+
+TF_Titulo_Pagar_Detalhe *F_Titulo_Pagar_Detalhe = nullptr;
+
+namespace {
+
+bool emEdicao(const korva::DataSet *ds)
+{
+    return ds && (ds->state() == korva::DataSetState::Edit
+                  || ds->state() == korva::DataSetState::Insert);
+}
+
+QString texto(korva::DataSet *ds, const char *campo)
+{
+    return ds ? ds->fieldByName(QString::fromLatin1(campo))->asString() : QString();
+}
+
+// The origin items in the order the rules address them; with the academic module "Acadêmico"
+// comes before "Conversão".
+void montaOrigem(korva::DBRadioGroup *origem, bool academico)
+{
+    QStringList itens = {QStringLiteral("Notas de Entradas"), QStringLiteral("Contratos"),
+                         QStringLiteral("Adiantamento"), QStringLiteral("Outras Despesas"),
+                         QStringLiteral("Previsões")};
+    QStringList valores = {QStringLiteral("M"), QStringLiteral("T"), QStringLiteral("A"),
+                           QStringLiteral("D"), QStringLiteral("P")};
+    if (academico) {
+        itens << QStringLiteral("Acadêmico");
+        valores << QStringLiteral("C");
+    }
+    itens << QStringLiteral("Conversão") << QStringLiteral("Folha Pagamento");
+    valores << QStringLiteral("O") << QStringLiteral("L");
+    origem->setValues(valores);
+    origem->setItems(itens);
+}
+
+// What rule 11 locks of a payroll title; the close enables them again for the next title.
+const char *const ControlesFolha[] = {
+    "RG_Origem", "DBEdit13", "B_Local", "DBEdit20", "b_Empresa", "DBEdit15", "B_Especie",
+    "DBEdit1", "DBEdit2", "b_Fornecedor", "DBEdit18", "B_Contrato", "dbdtDocumento",
+    "b_Matricula", "DBDateEdit1", "DBDateEdit2", "DBDateEdit3", "DBDateEdit4", "DBEdit4",
+    "b_indice", "DBEdit7", "dbMultaPerc", "DBEdit8", "dbMoraPerc", "DBEdit9", "DBEdit12",
+    "AdrockDBCalcEdit4", "DBComboBox1", "DBEdit16", "DBEdit14", "DBEdit10", "b_Banco",
+    "DBEdit11", "dbEdtTaxaBoleto", "edmObservacao"};
+
+} // namespace
+
+TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QObject *owner) : TF_DetailGrid2(owner)
+{
+    // The tool bar's divider and instalment button follow the base window's exit button.
+    auto *barra = qobject_cast<QBoxLayout *>(ToolBar1->layout());
+    const int depoisDeSair = barra->indexOf(B_Sair) + 1;
+    ToolButton1 = new QFrame(ToolBar1);
+    ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
+    ToolButton1->setFrameShape(QFrame::VLine);
+    ToolButton1->setFrameShadow(QFrame::Sunken);
+    b_parcela = new korva::SpeedButton(ToolBar1);
+    b_parcela->setObjectName(QStringLiteral("b_parcela"));
+    b_parcela->setText(QStringLiteral("G&erar Parcelas"));
+    korva::setHint(b_parcela, QStringLiteral("Gera as parcelas do Título"));
+    b_parcela->setMinimumSize(96, 26);
+    barra->insertWidget(depoisDeSair, ToolButton1);
+    barra->insertWidget(depoisDeSair + 1, b_parcela);
+
+    inheritDesign(static_cast<Ui::TF_Titulo_Pagar_Detalhe &>(*this), Panel_Client);
+    korva::setPopupMenu(DBGrid2, PopupMenuCusto);
+    korva::setPopupMenu(DBGrid3, PopupMenu3);
+    defineConsultas();
+    DBGrid2->setColumns({{"VALOR", QStringLiteral("Valor"), 90},
+                         {"DESCRICAO_OBJETO_CUSTO", QStringLiteral("Objeto Custo"), 220},
+                         {"DESCRICAO_EMPENHO", QStringLiteral("Empenho"), 260}});
+    connect(PageControl1, &QTabWidget::currentChanged, this,
+            [this](int indice) { PageControl1Change(indice); });
+    // Modalities are listed only; their window edits them.
+    for (QWidget *botao : {static_cast<QWidget *>(SpeedButton1), static_cast<QWidget *>(SpeedButton2),
+                           static_cast<QWidget *>(SpeedButton3)})
+        botao->setEnabled(false);
+    for (QAction *entrada : {Adiciona3, Modifica3, Exclui3})
+        entrada->setEnabled(false);
+}
+
+QVariant TF_Titulo_Pagar_Detalhe::chaveTitulo() const
+{
+    return MainTable && MainTable->isActive()
+               ? MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->value()
+               : QVariant();
+}
+
+// ---- life cycle -------------------------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe::FormCreate(QObject *sender)
+{
+    TF_DetailGrid2::FormCreate(sender);
+    montaOrigem(RG_Origem, ValorConfiguracao(QStringLiteral("UTILIZA_ACADEMICO")).toInt() == 1);
+    if (QRadioButton *adiantamento = RG_Origem->button(2))
+        adiantamento->setEnabled(false);
+}
+
+void TF_Titulo_Pagar_Detalhe::FormShow(QObject *sender)
+{
+    if (F_Titulo_Pagar)
+        MainTable = &F_Titulo_Pagar->Q_TituloPagar;
+    DS_TituloPagar.setDataSet(MainTable);
+    korva::Query &t = *MainTable;
+    const QVariant chave = chaveTitulo();
+    const QString origem = texto(&t, "ORIGEM");
+
+    // 1, 2
+    PageControl2->setCurrentWidget(tabObservacao);
+    const int aba6 = PageControl1->indexOf(TabSheet6);
+    if (origem == QLatin1String("A")) {
+        Pagar::reabre(Q_Total, QStringLiteral("Chave"), chave);
+        p_Total->setVisible(true);
+        gbTipoBaixa->setVisible(true);
+        gbNotaEntrada->setMaximumHeight(132);
+        PageControl1->setTabText(aba6, QStringLiteral("Compensação"));
+    } else {
+        p_Total->setVisible(false);
+        gbTipoBaixa->setVisible(false);
+        gbNotaEntrada->setMaximumHeight(QWIDGETSIZE_MAX);
+        PageControl1->setTabText(aba6, QStringLiteral("Nota Entrada"));
+    }
+    // 3, 4
+    sql_baixa = Q_Baixa.sql().text();
+    if (ValorConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QLatin1String("METODO_C"))
+        Label6->setText(QStringLiteral("Movimento"));
+    // 5
+    FirstTabField = DBEdit15;
+    for (QWidget *campo : {static_cast<QWidget *>(RG_Origem), static_cast<QWidget *>(DBEdit13),
+                           static_cast<QWidget *>(DBEdit20)})
+        if (campo->isEnabled()) {
+            FirstTabField = campo;
+            break;
+        }
+    TF_DetailGrid2::FormShow(sender);
+    // 6
+    plano_contas_unificado = ValorConfiguracao(QStringLiteral("PLANO_CONTAS_UNIFICADO")).toInt();
+    PageControl1->setCurrentWidget(TabSheet1);
+    // 7
+    const QString formato = t.fieldByName(QStringLiteral("VALOR"))->displayFormat();
+    for (const char *nome : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO", "VALOR_PAGO",
+                             "VALOR_LIQUIDO", "DESCONTO", "DESCONTO_DIARIO"})
+        t.fieldByName(QString::fromLatin1(nome))->setDisplayFormat(formato);
+    // 9
+    const QVariant indice = t.fieldByName(QStringLiteral("CODIGO_INDICE"))->value();
+    const QVariant nacional = ValorConfiguracao(QStringLiteral("MOEDA_NACIONAL"));
+    const QVariant estrangeira = ValorConfiguracao(QStringLiteral("MOEDA_ESTRANGEIRA1"));
+    const bool mostraCotacao = !indice.isNull()
+                               && indice.toDouble() != nacional.toDouble()
+                               && (estrangeira.isNull() || indice.toDouble() != estrangeira.toDouble());
+    Label45->setVisible(mostraCotacao);
+    DBText28->setVisible(mostraCotacao);
+    // The contract of a contract title and the enrolment of an academic one; the foreign
+    // columns of the payment totals for a title in another currency.
+    const bool contrato = origem == QLatin1String("T");
+    const bool academico = origem == QLatin1String("C");
+    for (QWidget *w : {static_cast<QWidget *>(Label41), static_cast<QWidget *>(DBEdit18),
+                       static_cast<QWidget *>(B_Contrato)})
+        w->setVisible(contrato);
+    for (QWidget *w : {static_cast<QWidget *>(lblDocumento), static_cast<QWidget *>(dbdtDocumento),
+                       static_cast<QWidget *>(b_Matricula)})
+        w->setVisible(academico);
+    const bool outraMoeda = !indice.isNull() && indice.toDouble() != nacional.toDouble();
+    pCotacao->setVisible(outraMoeda);
+    pMoedaEstrangeira->setVisible(outraMoeda);
+    // 10, 11
+    reabreListas(chave);
+    // 12
+    if (emEdicao(&t) && texto(&t, "ORIGEM").isEmpty())
+        t.fieldByName(QStringLiteral("ORIGEM"))->setValue(QStringLiteral("M"));
+    // 13
+    if (BuscaValor(QStringLiteral("KORVA_FIN.TITULO_PAGAR"), QStringLiteral("PEDIDO_CHEQUE"),
+                   QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), {}, chave)
+            .toInt()
+        == 1)
+        korva::dialogs().message(korva::MessageKind::Information,
+                                 QStringLiteral("ATENÇÃO: Já foi efetuado um pedido de cheque para "
+                                                "este título !"));
+    // 14
+    gerou_parcela = 0;
+    AtivaDesativaControle();
+    // 15, 16
+    auto conversao = Pagar::consulta(
+        {QStringLiteral("SELECT sequencial_conversao FROM korva_fin.item_conversao_pagar"),
+         QStringLiteral(" WHERE sequencial_titulo_origem = :CHAVE OR sequencial_titulo_destino = :CHAVE"),
+         QStringLiteral(" ORDER BY sequencial_conversao LIMIT 1")},
+        {{QStringLiteral("CHAVE"), chave}});
+    const QVariant sequencialConversao =
+        conversao->isEmpty() ? QVariant(0)
+                             : conversao->fieldByName(QStringLiteral("sequencial_conversao"))->value();
+    Pagar::reabre(Q_ConversaoOrigem, QStringLiteral("SEQUENCIAL_CONVERSAO"), sequencialConversao);
+    Pagar::reabre(Q_ConversaoDestino, QStringLiteral("SEQUENCIAL_CONVERSAO"), sequencialConversao);
+    PageControl1->setTabVisible(PageControl1->indexOf(tbs_Conversao), !Q_ConversaoDestino.isEmpty());
+    Pagar::reabre(Q_TitulosAdiantamento, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave);
+    PageControl1->setTabVisible(PageControl1->indexOf(tabTitulosAdiantamento),
+                                !Q_TitulosAdiantamento.isEmpty());
+    // 17 (a contract's title has no "Novo"): the tool bar closes up over the hidden button.
+    // 19
+    for (QWidget *w : {static_cast<QWidget *>(DBEdit20), static_cast<QWidget *>(DBEdit15),
+                       static_cast<QWidget *>(DBEdit1), static_cast<QWidget *>(DBDateEdit1),
+                       static_cast<QWidget *>(DBDateEdit2), static_cast<QWidget *>(DBDateEdit3),
+                       static_cast<QWidget *>(DBEdit7), static_cast<QWidget *>(DBEdit2),
+                       static_cast<QWidget *>(DBEdit4)})
+        Pagar::pinta(w, w->isEnabled() ? Pagar::Cor::Window : Pagar::Cor::BtnFace);
+    // 20
+    AjustaDataEmissao();
+    Pagar::reabre(Q_HistoricoCancelamento, QStringLiteral("sequencial_titulo"), chave);
+}
+
+void TF_Titulo_Pagar_Detalhe::reabreListas(const QVariant &chave)
+{
+    Q_Baixa.close();
+    Q_Baixa.sql().setText(sql_baixa);
+    Q_Baixa.paramByName(QStringLiteral("sequencial")).setValue(chave);
+    Q_Baixa.paramByName(QStringLiteral("HOJE")).setValue(DataHoraServidor().date());
+    Q_Baixa.open();
+    b_imprimir->setEnabled(!Q_Baixa.isEmpty());
+
+    Pagar::reabre(Q_ConfigKorva, QStringLiteral("sequencial_titulo_pagar"), chave);
+    Q_Resumo.close();
+    Q_Resumo.paramByName(QStringLiteral("sequencial")).setValue(chave);
+    for (const char *nome : {"moeda_internacional1", "moeda_internacional2"}) {
+        const QString n = QString::fromLatin1(nome);
+        Q_Resumo.paramByName(n).setValue(Q_ConfigKorva.isEmpty() ? QVariant()
+                                                                  : Q_ConfigKorva.fieldByName(n)->value());
+    }
+    Q_Resumo.open();
+    Q_Cotacao.close();
+    Q_Cotacao.open();
+    for (korva::Query *lista : {&Q_Custo_Titulo_Pagar, &Q_Titulo_Modalidade, &Q_Total_Modalidade,
+                                &Q_HistoricoOcorrencia, &Q_TituloPagarAnexos,
+                                &Q_HistoricoCancelamentoPagFor, &Q_NotaEntrada})
+        Pagar::reabre(*lista, QStringLiteral("sequencial_titulo_pagar"), chave);
+    Pagar::reabre(Q_Total_Custo, QStringLiteral("sequencial_titulo_pagar"), chave);
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet7),
+                                !Q_HistoricoCancelamentoPagFor.isEmpty());
+    Pagar::reabre(Q_TipoBaixa, QStringLiteral("CHAVE"), chave);
+}
+
+// ---- control states ---------------------------------------------------------------------------
+
+Pagar::SituacaoTitulo TF_Titulo_Pagar_Detalhe::SituacaoAtual()
+{
+    korva::Query &t = *MainTable;
+    Pagar::SituacaoTitulo s;
+    s.estado = t.state() == korva::DataSetState::Insert ? Pagar::SituacaoTitulo::Estado::Insercao
+               : t.state() == korva::DataSetState::Edit ? Pagar::SituacaoTitulo::Estado::Edicao
+                                                        : Pagar::SituacaoTitulo::Estado::Consulta;
+    s.origem = texto(&t, "ORIGEM");
+    s.situacaoAprovacao = texto(&t, "SITUACAO_APROVACAO");
+    s.aprovacaoPagamento = ValorConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO")).toInt() == 1;
+    s.replicacao = ValorConfiguracao(QStringLiteral("UTILIZA_REPLICACAO_DADOS")).toInt() == 1;
+    s.ativaOuDesativa = AtivaOuDesativa;
+    if (F_Titulo_Pagar && F_Titulo_Pagar->Q_BloqueiaAlteracaoTitulo.isActive()
+        && !F_Titulo_Pagar->Q_BloqueiaAlteracaoTitulo.isEmpty()) {
+        const korva::Field *altera =
+            F_Titulo_Pagar->Q_BloqueiaAlteracaoTitulo.fieldByName(QStringLiteral("altera_titulo_pagar"));
+        s.alteraTituloPagar = !altera->isNull() && altera->asFloat() != 0;
+    }
+    if (s.aprovacaoPagamento && s.estado != Pagar::SituacaoTitulo::Estado::Insercao
+        && (s.situacaoAprovacao == QLatin1String("A") || s.situacaoAprovacao == QLatin1String("V"))) {
+        auto funcionario = Pagar::consulta(
+            {QStringLiteral("SELECT alterar_distribuicao FROM korva_rh.funcionario WHERE username = :USUARIO")},
+            {{QStringLiteral("USUARIO"), UsuarioBanco()}});
+        if (!funcionario->isEmpty())
+            s.alterarDistribuicao =
+                funcionario->fieldByName(QStringLiteral("alterar_distribuicao"))->asFloat() != 0;
+    }
+    s.alteraDistribuicaoAtual = altera_distribuicao;
+    s.integrada = !t.fieldByName(QStringLiteral("DATA_INTEGRACAO"))->isNull()
+                  && t.fieldByName(QStringLiteral("NUMERO_RECNO_DATAFLEX"))->asFloat() != 0;
+    s.metodoC = ValorConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString()
+                == QLatin1String("METODO_C");
+    if (s.metodoC) {
+        auto lido = Pagar::consulta(
+            {QStringLiteral("SELECT numero_recno_dataflex, situacao_aprovacao,"),
+             QStringLiteral("       CAST(CAST(:VENCIMENTO AS timestamp) AS date) - current_date dias"),
+             QStringLiteral("  FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = :CHAVE")},
+            {{QStringLiteral("CHAVE"), chaveTitulo()},
+             {QStringLiteral("VENCIMENTO"), t.fieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL"))->value()}});
+        if (!lido->isEmpty()) {
+            s.recnoArmazenado = !lido->fieldByName(QStringLiteral("numero_recno_dataflex"))->isNull();
+            s.situacaoArmazenada = lido->fieldByName(QStringLiteral("situacao_aprovacao"))->asString();
+            s.diasVencimentoOriginal = lido->fieldByName(QStringLiteral("dias"))->asInteger();
+        }
+    }
+    s.titulo = F_Titulo_Pagar && F_Titulo_Pagar->titulo;
+    s.temPagamentos = Q_Baixa.isActive() && !Q_Baixa.isEmpty();
+    s.tributacaoEntrada = !t.fieldByName(QStringLiteral("SEQUENCIAL_TRIBUTACAO_ENTRADA"))->isNull();
+    s.planoContasUnificado = plano_contas_unificado == 1;
+    s.academico = RG_Origem->items().size() == 8;
+    return s;
+}
+
+void TF_Titulo_Pagar_Detalhe::aplica(const Pagar::MapaControles &mapa)
+{
+    for (const auto &[nome, estado] : mapa) {
+        if (nome.startsWith(QLatin1String("RG_Origem["))) {
+            const int indice = nome.mid(10, nome.size() - 11).toInt();
+            if (QRadioButton *item = RG_Origem->button(indice); item && estado.habilitado)
+                item->setEnabled(*estado.habilitado);
+            continue;
+        }
+        QObject *componente = findComponent(nome);
+        if (!componente)
+            continue;
+        auto *pagina = qobject_cast<QWidget *>(componente);
+        const int aba = pagina ? PageControl1->indexOf(pagina) : -1;
+        if (estado.habilitado) {
+            if (aba >= 0)
+                PageControl1->setTabEnabled(aba, *estado.habilitado);
+            else
+                korva::setEnabled(componente, *estado.habilitado);
+        }
+        if (estado.somenteLeitura)
+            korva::setReadOnly(componente, *estado.somenteLeitura);
+        if (estado.visivel) {
+            if (aba >= 0)
+                PageControl1->setTabVisible(aba, *estado.visivel);
+            else
+                korva::setVisible(componente, *estado.visivel);
+        }
+        if (estado.cor && pagina)
+            Pagar::pinta(pagina, *estado.cor);
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::AplicaEstadoControles()
+{
+    const Pagar::EstadoControles estados = Pagar::EstadoDosControles(SituacaoAtual());
+    aplica(estados.controles);
+    if (estados.bloqueiaTudo) {
+        HabilitaControles(Panel1, false);
+        HabilitaControles(PageControl1, false);
+    }
+    aplica(estados.aposBloqueio);
+    altera_distribuicao = estados.alteraDistribuicao;
+    DBGrid2->setColumnTitle(2, estados.tituloColunaEmpenho);
+    VerificaMoedaNacional();
+}
+
+void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle()
+{
+    AplicaEstadoControles();
+}
+
+void TF_Titulo_Pagar_Detalhe::AjustaDataEmissao()
+{
+    const bool habilita = F_Titulo_Pagar && MainTable
+                          && F_Titulo_Pagar->habilitarDataEmissao(*MainTable);
+    Pagar::habilitaPintando({DBDateEdit1}, habilita);
+}
+
+void TF_Titulo_Pagar_Detalhe::VerificaMoedaNacional()
+{
+    bool mostra = false;
+    try {
+        auto config = Pagar::consulta({QStringLiteral("SELECT /*PRG #4044*/ moeda_nacional FROM korva.config_korva")});
+        if (config->isEmpty())
+            return;
+        mostra = MainTable
+                 && MainTable->fieldByName(QStringLiteral("CODIGO_INDICE"))->asFloat()
+                        != config->fieldByName(QStringLiteral("moeda_nacional"))->asFloat();
+    } catch (const std::exception &) {
+        mostra = false;
+    }
+    pnlFechamentoCambio->setVisible(mostra);
+    if (mostra || !MainTable)
+        return;
+    korva::Field *data = MainTable->fieldByName(QStringLiteral("DATA_FECHAMENTO_CAMBIO"));
+    korva::Field *valor = MainTable->fieldByName(QStringLiteral("VALOR_FECHAMENTO_CAMBIO"));
+    // Nothing to clear leaves the row as it is (a consulted title stays in browse).
+    if (data->isNull() && (valor->isNull() || valor->asFloat() == 0))
+        return;
+    if (!emEdicao(MainTable))
+        MainTable->edit();
+    data->clear();
+    valor->setValue(0);
+}
+
+void TF_Titulo_Pagar_Detalhe::PageControl1Change(int indice)
+{
+    QWidget *aba = PageControl1->widget(indice);
+    if (!MainTable || !MainTable->isActive())
+        return;
+    if (aba == TabSheet4) {
+        Pagar::reabre(Q_Titulo_Modalidade, QStringLiteral("sequencial_titulo_pagar"), chaveTitulo());
+    } else if (aba == TabSheet2) {
+        GeraCustoTituloPagar();
+    } else if (aba == TabSheet3) {
+        if (MainTable->fieldByName(QStringLiteral("VALOR_ABERTO"))->asFloat() == 0 && emEdicao(MainTable))
+            MainTable->fieldByName(QStringLiteral("COTACAO_HOJE"))->setValue(0);
+    } else if (aba == tbFavorecido) {
+        const QString tipo = texto(MainTable, "TIPO_PESSOA_FAVORECIDO_CCE");
+        lblCNPJ->setText(tipo == QLatin1String("J") ? QStringLiteral("CNPJ") : QStringLiteral("CPF"));
+        Pagar::reabre(Q_Aux, QStringLiteral("TIPO_ENTIDADE"), tipo);
+        DBEdit22->setEditMask(Q_Aux.isEmpty() ? QString()
+                                              : Q_Aux.fieldByName(QStringLiteral("mascara"))->asString());
+    }
+}
+
+// ---- saving -----------------------------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe::B_GravaClick(QObject *sender)
+{
+    if (texto(MainTable, "NUMERO_TITULO").trimmed().isEmpty()) {
+        korva::dialogs().message(korva::MessageKind::Error,
+                                 QStringLiteral("Numero do Titulo Precisa Ser Preenchido !"));
+        korva::abortSilently();
+    }
+    if (texto(MainTable, "CODIGO_ESPECIE").trimmed().isEmpty()) {
+        korva::dialogs().message(korva::MessageKind::Error,
+                                 QStringLiteral("Espécie de Título não permitida para o usuário! Por "
+                                                "favor, verifique!"));
+        korva::abortSilently();
+    }
+    if (!emEdicao(MainTable))
+        MainTable->edit();
+    TF_DetailGrid2::B_GravaClick(sender);
+}
+
+void TF_Titulo_Pagar_Detalhe::B_NovoClick(QObject *sender)
+{
+    GeraCustoTituloPagar();
+    Verifica_Rateio();
+    if (!emEdicao(MainTable))
+        MainTable->edit();
+    TF_DetailGrid2::B_NovoClick(sender);
+    b_parcela->setEnabled(true);
+    if (B_Novo->isEnabled() && korva::canFocus(RG_Origem))
+        korva::setFocus(RG_Origem);
+    korva::setReadOnly(DBEdit20, false);
+    Pagar::habilitaPintando({DBEdit20}, true);
+    for (QWidget *w : {static_cast<QWidget *>(AdrockDBCalcEdit4), static_cast<QWidget *>(DBDateEdit4),
+                       static_cast<QWidget *>(edmObservacao),
+                       static_cast<QWidget *>(edmObservacaoPagEletronico)})
+        w->setEnabled(true);
+}
+
+void TF_Titulo_Pagar_Detalhe::Gravar(korva::DataSet &dados)
+{
+    try {
+        dados.post();
+        dados.applyUpdates();
+        dados.commitUpdates();
+        dados.edit();
+    } catch (...) {
+        if (!emEdicao(&dados))
+            dados.edit();
+        throw;
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar()
+{
+    // The cost lines of a title made from an entry invoice are rebuilt from the invoice's
+    // distribution by the materials module; titles of this module's origins have none to rebuild.
+}
+
+void TF_Titulo_Pagar_Detalhe::Verifica_Rateio()
+{
+    if (!AtivaOuDesativa || !MainTable)
+        return;
+    const korva::Field *valor = MainTable->fieldByName(QStringLiteral("VALOR"));
+    if (valor->isNull() || valor->asFloat() == 0)
+        return;
+    if (BuscaValor(QStringLiteral("KORVA_FIN.ESPECIE_TITULO"),
+                   QStringLiteral("OBRIGATORIO_RATEIO_CUSTO_PAGAR"), QStringLiteral("CODIGO_ESPECIE"),
+                   {}, texto(MainTable, "CODIGO_ESPECIE"))
+            .toInt()
+        != 1)
+        return;
+    // The two amounts compared as the texts shown, at two decimals.
+    auto soma = Pagar::consulta(
+        {QStringLiteral("SELECT coalesce(sum(valor), 0) soma FROM korva_fin.custo_titulo_pagar"),
+         QStringLiteral(" WHERE sequencial_titulo_pagar = :CHAVE")},
+        {{QStringLiteral("CHAVE"), chaveTitulo()}});
+    const QString formato = QStringLiteral("##,###,###,##0.00");
+    const QString textoValor = korva::formatSettings().formatFloat(formato, valor->asFloat());
+    const QString textoSoma = korva::formatSettings().formatFloat(
+        formato, soma->fieldByName(QStringLiteral("soma"))->asFloat());
+    if (textoValor == textoSoma)
+        return;
+    if (!emEdicao(MainTable))
+        MainTable->edit();
+    korva::dialogs().message(korva::MessageKind::Error,
+                             QStringLiteral("O total do rateio custo ( ") + textoSoma
+                                 + QStringLiteral(" ) não confere com o \nvalor do título ( ")
+                                 + textoValor + QStringLiteral(" ) !"));
+    korva::abortSilently();
+}
+
+void TF_Titulo_Pagar_Detalhe::RecarregaTituloPagar()
+{
+    const QVariant chave = chaveTitulo();
+    auto restaura = [&] {
+        Pagar::reabre(Q_Custo_Titulo_Pagar, QStringLiteral("sequencial_titulo_pagar"), chave);
+        for (QWidget *w : {static_cast<QWidget *>(RG_Origem), static_cast<QWidget *>(DBEdit20),
+                           static_cast<QWidget *>(DBEdit15), static_cast<QWidget *>(DBEdit1),
+                           static_cast<QWidget *>(DBDateEdit2), static_cast<QWidget *>(DBDateEdit3),
+                           static_cast<QWidget *>(DBEdit4), static_cast<QWidget *>(DBEdit7),
+                           static_cast<QWidget *>(DBEdit2)})
+            w->setEnabled(false);
+        const QString origem = texto(MainTable, "ORIGEM");
+        const bool mostra = origem == QLatin1String("M") || origem == QLatin1String("T")
+                            || origem == QLatin1String("A");
+        Label32->setVisible(mostra);
+        PageControl1->setTabVisible(PageControl1->indexOf(TabSheet6), mostra);
+    };
+    try {
+        auto lido = Pagar::consulta(
+            {QStringLiteral("SELECT /*PRG #4043*/ t.*, e.codigo_especie,"),
+             QStringLiteral("       pkg_titulo_pagar.valor_atualizado(t.sequencial_titulo_pagar, CAST(current_date AS timestamp)) valor_liquido,"),
+             QStringLiteral("       pkg_titulo_pagar.valor_atualizado(t.sequencial_titulo_pagar, CAST(current_date AS timestamp)) valor_atualizado,"),
+             QStringLiteral("       CAST(t.xmin AS text) versao_registro"),
+             QStringLiteral("  FROM korva_fin.titulo_pagar t"),
+             QStringLiteral("  JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo"),
+             QStringLiteral(" WHERE t.sequencial_titulo_pagar = :CHAVE")},
+            {{QStringLiteral("CHAVE"), chave}});
+        if (!lido->isEmpty()) {
+            if (!emEdicao(MainTable))
+                MainTable->edit();
+            std::vector<std::pair<QString, QVariant>> valores;
+            for (int i = 0; i < lido->fieldCount(); ++i)
+                valores.emplace_back(lido->field(i)->fieldName(), lido->field(i)->value());
+            MainTable->setStoredRow(valores);
+        }
+    } catch (...) {
+        restaura();
+        throw;
+    }
+    restaura();
+}
+
+// ---- closing ----------------------------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe::FormClose(QObject *sender, korva::CloseAction &action)
+{
+    TF_DetailGrid2::FormClose(sender, action);
+    if (action == korva::CloseAction::None)
+        return;
+    if (AtivaOuDesativa && MainTable && MainTable->isActive()) {
+        try {
+            Verifica_Rateio();
+        } catch (const korva::SilentAbort &) {
+            action = korva::CloseAction::None;
+            return;
+        }
+        if (gerou_parcela == 1 && F_Titulo_Pagar) {
+            F_Titulo_Pagar->Q_TituloPagar.close();
+            F_Titulo_Pagar->Q_TituloPagar.paramByName(QStringLiteral("chave")).setValue(0);
+            F_Titulo_Pagar->SelecionaEmpresa(0);
+            F_Titulo_Pagar->CheckBox1->setChecked(true);
+            F_Titulo_Pagar->CheckBox2->setChecked(false);
+            F_Titulo_Pagar->CheckBox3->setChecked(false);
+            F_Titulo_Pagar->ComboBox1->setCurrentIndex(0);
+            F_Titulo_Pagar->ComboBox2->setCurrentIndex(0);
+            F_Titulo_Pagar->Word_Search->clear();
+            korva::click(F_Titulo_Pagar->B_Pesquisa);
+        }
+        if (MainTable->isActive() && !MainTable->isEmpty()) {
+            // The minimum due period of the collection place, or of the title's commitments.
+            const QVariant chave = chaveTitulo();
+            auto prazo = Pagar::consulta(
+                {QStringLiteral("SELECT p.dias_minimo_vencimento,"),
+                 QStringLiteral("       CAST(CAST(:VENCIMENTO AS timestamp) AS date) - CAST(CAST(:EMISSAO AS timestamp) AS date) dias"),
+                 QStringLiteral("  FROM korva_fin.parametros p WHERE p.codigo_empresa = :LOCAL")},
+                {{QStringLiteral("VENCIMENTO"), MainTable->fieldByName(QStringLiteral("DATA_VENCIMENTO"))->value()},
+                 {QStringLiteral("EMISSAO"), MainTable->fieldByName(QStringLiteral("DATA_EMISSAO"))->value()},
+                 {QStringLiteral("LOCAL"), MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL"))->value()}});
+            int minimo = prazo->isEmpty() ? 0 : prazo->fieldByName(QStringLiteral("dias_minimo_vencimento"))->asInteger();
+            const int dias = prazo->isEmpty() ? 0 : prazo->fieldByName(QStringLiteral("dias"))->asInteger();
+            if (MainTable->updatesPending() || RegistroAlterado(MainTable)) {
+                auto porEmpenho = Pagar::consulta(
+                    {QStringLiteral("SELECT coalesce(min(pe.dias_minimo_vencimento), -1) minimo"),
+                     QStringLiteral("  FROM korva_fin.custo_titulo_pagar c"),
+                     QStringLiteral("  JOIN korva_fin.parametros p ON p.codigo_empresa = :EMPRESA"),
+                     QStringLiteral("  JOIN korva_fin.parametros_empenho pe"),
+                     QStringLiteral("    ON pe.id_parametro = p.id_parametro AND pe.codigo_empenho = c.codigo_empenho"),
+                     QStringLiteral(" WHERE c.sequencial_titulo_pagar = :CHAVE")},
+                    {{QStringLiteral("EMPRESA"), MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL"))->value()},
+                     {QStringLiteral("CHAVE"), chave}});
+                const int deEmpenho = porEmpenho->fieldByName(QStringLiteral("minimo"))->asInteger();
+                if (deEmpenho >= 0)
+                    minimo = deEmpenho;
+            }
+            if (minimo > 0 && dias < minimo) {
+                Pagar::reabre(Q_Conversao, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave);
+                if (Q_Conversao.isEmpty() && !RegistroAlterado(MainTable)) {
+                    korva::dialogs().message(korva::MessageKind::Information,
+                                             QStringLiteral("O prazo de vencimento deve ser maior que ")
+                                                 + QString::number(minimo) + QStringLiteral(" dias!"));
+                    PageControl1->setCurrentWidget(TabSheet1);
+                    if (DBDateEdit2->isEnabled() && korva::canFocus(DBDateEdit2))
+                        korva::setFocus(DBDateEdit2);
+                    action = korva::CloseAction::None;
+                    return;
+                }
+            }
+        }
+    }
+    // Ready for the next title: captions back, and what a payroll title locked enabled again.
+    LbNacional->setText(QStringLiteral("Liquidado"));
+    LbEstrangeira1->setText(QStringLiteral("Liquidado"));
+    LbEstrangeira2->setText(QStringLiteral("Liquidado"));
+    lbMoedaNacional->setText(QStringLiteral("Moeda Nacional"));
+    for (const char *nome : ControlesFolha)
+        if (QObject *c = findComponent(QString::fromLatin1(nome)); c && c != DBDateEdit1)
+            korva::setEnabled(c, true);
+    edmObservacaoPagEletronico->setEnabled(true);
+    if (emEdicao(MainTable))
+        MainTable->cancel();
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "C_DetailGrid2.h"
+#include "estado_controles.h"
+
+#include "platform/db/query.h"
+#include "platform/db/update_sql.h"
+#include "platform/ui/data/data_source_component.h"
+
+#include "ui_U_Titulo_Pagar_Detalhe.h"
+
+#include <QString>
+
+class QFrame;
+namespace korva {
+class DataSet;
+class SpeedButton;
+} // namespace korva
+
+// "Título Pagar Detalhe": the modal editor of one payable title. It never owns the row: its
+// controls show the register's title data set (F_Titulo_Pagar->Q_TituloPagar), taken as its
+// MainTable at every show; the tabs list the title's cost lines, modalities, payments,
+// occurrences, attachments and linked titles. The register creates it and frees it.
+class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public Ui::TF_Titulo_Pagar_Detalhe
+{
+    Q_OBJECT
+
+public:
+    explicit TF_Titulo_Pagar_Detalhe(QObject *owner);
+
+    // The register's title row, bound by every control of the header and of "Documento".
+    korva::DataSourceComponent DS_TituloPagar{this, "DS_TituloPagar"};
+
+    korva::Query Q_Baixa;
+    korva::DataSourceComponent DS_Baixa{this, "DS_Baixa", &Q_Baixa};
+    korva::Query Q_ConfigKorva;
+    korva::Query Q_Resumo;
+    korva::DataSourceComponent DS_Resumo{this, "DS_Resumo", &Q_Resumo};
+    korva::Query Q_Cotacao;
+    korva::Query Q_Custo_Titulo_Pagar;
+    korva::UpdateSql Upd_Custo_Titulo_Pagar;
+    korva::DataSourceComponent DS_Custo_Titulo_Pagar{this, "DS_Custo_Titulo_Pagar",
+                                                     &Q_Custo_Titulo_Pagar};
+    korva::Query Q_Total_Custo;
+    korva::DataSourceComponent DS_Total_Custo{this, "DS_Total_Custo", &Q_Total_Custo};
+    korva::Query Q_Titulo_Modalidade;
+    korva::DataSourceComponent DS_Titulo_Modalidade{this, "DS_Titulo_Modalidade",
+                                                    &Q_Titulo_Modalidade};
+    korva::Query Q_Total_Modalidade;
+    korva::Query Q_HistoricoOcorrencia;
+    korva::DataSourceComponent DS_HistoricoOcorrencia{this, "DS_HistoricoOcorrencia",
+                                                      &Q_HistoricoOcorrencia};
+    korva::Query Q_TituloPagarAnexos;
+    korva::DataSourceComponent DS_TituloPagarAnexos{this, "DS_TituloPagarAnexos",
+                                                    &Q_TituloPagarAnexos};
+    korva::Query Q_HistoricoCancelamentoPagFor;
+    korva::DataSourceComponent DS_HistoricoCancelamentoPagFor{this, "DS_HistoricoCancelamentoPagFor",
+                                                              &Q_HistoricoCancelamentoPagFor};
+    korva::Query Q_NotaEntrada;
+    korva::DataSourceComponent DS_NotaEntrada{this, "DS_NotaEntrada", &Q_NotaEntrada};
+    korva::Query Q_TipoBaixa;
+    korva::DataSourceComponent DS_TipoBaixa{this, "DS_TipoBaixa", &Q_TipoBaixa};
+    korva::Query Q_Total;
+    korva::DataSourceComponent DS_Total{this, "DS_Total", &Q_Total};
+    korva::Query Q_ConversaoOrigem;
+    korva::DataSourceComponent DS_ConversaoOrigem{this, "DS_ConversaoOrigem", &Q_ConversaoOrigem};
+    korva::Query Q_ConversaoDestino;
+    korva::DataSourceComponent DS_ConversaoDestino{this, "DS_ConversaoDestino", &Q_ConversaoDestino};
+    korva::Query Q_Conversao;
+    korva::Query Q_TitulosAdiantamento;
+    korva::DataSourceComponent DS_TitulosAdiantamento{this, "DS_TitulosAdiantamento",
+                                                      &Q_TitulosAdiantamento};
+    korva::Query Q_HistoricoCancelamento;
+    korva::DataSourceComponent DS_HistoricoCancelamento{this, "DS_HistoricoCancelamento",
+                                                        &Q_HistoricoCancelamento};
+    korva::Query Q_ValorAtualizado;
+    korva::Query Q_Aux;
+
+    // The tool bar's divider and "G&erar Parcelas", after the base window's buttons.
+    QFrame *ToolButton1 = nullptr;
+    korva::SpeedButton *b_parcela = nullptr;
+
+    bool AtivaOuDesativa = false;
+    int gerou_parcela = 0;
+    bool altera_distribuicao = false;
+    int plano_contas_unificado = 0;
+    int oldOrigem = -1;
+    QString sql_baixa;
+
+    void AtivaDesativaControle();
+    void habilita_origem_previsao();
+    void AjustaDataEmissao();
+    // Posts, applies and commits the cache of the data set without a transaction of its own,
+    // then puts it back into edit; on an error back into edit and the error goes on.
+    void Gravar(korva::DataSet &dados);
+    // Reads the title row again into the register's data set; the row keeps nothing pending.
+    void RecarregaTituloPagar();
+    // Regenerates the cost lines of a title made from an entry invoice.
+    void GeraCustoTituloPagar();
+    // Refuses (after its message) a title whose cost lines do not add up to its value.
+    void Verifica_Rateio();
+    // Shows the exchange-closing panel for a title in a foreign currency, else clears it.
+    void VerificaMoedaNacional();
+    // What the show reads of the title to apply the control-state rules.
+    Pagar::SituacaoTitulo SituacaoAtual();
+    // Applies the control-state rules of the current title.
+    void AplicaEstadoControles();
+
+protected:
+    void FormCreate(QObject *sender) override;
+    void FormShow(QObject *sender) override;
+    void FormClose(QObject *sender, korva::CloseAction &action) override;
+    void B_GravaClick(QObject *sender) override;
+    void B_NovoClick(QObject *sender) override;
+
+private:
+    void PageControl1Change(int indice);
+    void aplica(const Pagar::MapaControles &mapa);
+    void defineConsultas();
+    void reabreListas(const QVariant &chave);
+    QVariant chaveTitulo() const;
+};
+
+extern TF_Titulo_Pagar_Detalhe *F_Titulo_Pagar_Detalhe;

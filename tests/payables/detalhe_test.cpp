@@ -1,0 +1,139 @@
+// The payable-title detail window: closing with changes, the sum rule of the cost lines, the
+// reload of the title row and the remark's limit.
+#include "payables_fixture.h"
+
+#include "support/modal_script.h"
+
+#include "platform/silent_abort.h"
+#include "platform/ui/control_events.h"
+#include "platform/ui/data/db_memo.h"
+
+#include <QTest>
+
+using korva::MessageKind;
+namespace ModalResult = korva::ModalResult;
+
+namespace {
+
+class DetalheTituloTest : public PayablesTest
+{
+protected:
+    void SetUp() override
+    {
+        PayablesTest::SetUp();
+        script = std::make_unique<korva::test::ModalScript>();
+        exec("INSERT INTO korva_ger.empenho (codigo_empenho, descricao) VALUES (2101003, 'Gado')");
+        titulo(2);
+    }
+    void TearDown() override
+    {
+        script->verify();
+        script.reset();
+        PayablesTest::TearDown();
+    }
+    // Opens title 2 for editing as the order detail window does; `acao` runs while it shows.
+    void modifica(const std::function<void(TF_Titulo_Pagar_Detalhe &)> &acao)
+    {
+        abre(2);
+        ASSERT_FALSE(titulos().isEmpty());
+        script->expect("F_Titulo_Pagar_Detalhe", [acao](korva::Form &f) {
+            acao(static_cast<TF_Titulo_Pagar_Detalhe &>(f));
+        });
+        korva::click(registro().B_Altera);
+    }
+    std::string valor() { return scalar("SELECT valor FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 2"); }
+    std::unique_ptr<korva::test::ModalScript> script;
+};
+
+} // namespace
+
+TEST_F(DetalheTituloTest, ClosingWithChangesAsksYesNoOrCancel)
+{
+    struct Caso {
+        int resposta;
+        const char *valor;
+    } casos[] = {{ModalResult::Yes, "150"}, {ModalResult::No, "150"}, {ModalResult::Cancel, "150"}};
+    // Yes stores 150; No and Cancel (then No) leave it.
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.resposta);
+        modifica([&](TF_Titulo_Pagar_Detalhe &d) {
+            EXPECT_EQ(d.MainTable->state(), korva::DataSetState::Edit);
+            d.MainTable->fieldByName("VALOR")->setValue(c.resposta == ModalResult::Yes ? 150 : 170);
+            dialogs->expectMessage(MessageKind::Confirmation,
+                                   "Dados alterados. Deseja gravar o registro?", c.resposta);
+            korva::userClick(d.B_Sair);
+            if (c.resposta == ModalResult::Cancel)
+                script->expect("F_Titulo_Pagar_Detalhe", [this](korva::Form &f) {
+                    // Still open, with the change.
+                    auto &janela = static_cast<TF_Titulo_Pagar_Detalhe &>(f);
+                    EXPECT_TRUE(janela.isVisible());
+                    EXPECT_EQ(janela.MainTable->fieldByName("VALOR")->asFloat(), 170.0);
+                    dialogs->expectMessage(MessageKind::Confirmation,
+                                           "Dados alterados. Deseja gravar o registro?",
+                                           ModalResult::No);
+                    korva::userClick(janela.B_Sair);
+                });
+        });
+        EXPECT_EQ(valor(), c.valor);
+    }
+}
+
+TEST_F(DetalheTituloTest, CostLinesMustAddUpToTheValueAtTwoDecimals)
+{
+    exec("UPDATE korva_fin.especie_titulo SET obrigatorio_rateio_custo_pagar = 1;"
+         "INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, "
+         "codigo_empenho, valor) VALUES (1, 2, 2101003, 50), (2, 2, 2101003, 40)");
+    modifica([&](TF_Titulo_Pagar_Detalhe &d) {
+        dialogs->expectMessage(MessageKind::Error,
+                               "O total do rateio custo ( 90,00 ) não confere com o \nvalor do título "
+                               "( 100,00 ) !");
+        EXPECT_THROW(d.Verifica_Rateio(), korva::SilentAbort);
+        exec("UPDATE korva_fin.custo_titulo_pagar SET valor = 50 WHERE id_custo_titulo_pagar = 2");
+        d.MainTable->fieldByName("VALOR")->setValue(100.004);
+        EXPECT_NO_THROW(d.Verifica_Rateio());
+        d.MainTable->cancel();
+        korva::userClick(d.B_Sair);
+    });
+}
+
+TEST_F(DetalheTituloTest, ReloadLeavesTheRowStoredWithNothingPending)
+{
+    modifica([&](TF_Titulo_Pagar_Detalhe &d) {
+        korva::Query &t = *d.MainTable;
+        // Another routine of the session changed the stored title (an occurrence, say).
+        exec("UPDATE korva_fin.titulo_pagar SET valor = 90, abatimento = 10 WHERE sequencial_titulo_pagar = 2");
+        d.RecarregaTituloPagar();
+        EXPECT_EQ(t.state(), korva::DataSetState::Edit);
+        EXPECT_EQ(t.fieldByName("VALOR")->asFloat(), 90.0);
+        EXPECT_EQ(t.fieldByName("ABATIMENTO")->asFloat(), 10.0);
+        EXPECT_EQ(t.fieldByName("CODIGO_ESPECIE")->asString(), "DUP");
+        EXPECT_FALSE(t.updatesPending());
+        EXPECT_FALSE(RegistroAlterado(&t));
+        EXPECT_FALSE(d.DBEdit7->isEnabled());
+        // The row saves again without taking the reload for another user's change.
+        t.fieldByName("NUMERO_TITULO")->setValue(QStringLiteral("NF2-A"));
+        d.Grava();
+        d.close();
+    });
+    EXPECT_EQ(scalar("SELECT concat_ws('/', valor, numero_titulo) FROM korva_fin.titulo_pagar "
+                     "WHERE sequencial_titulo_pagar = 2"),
+              "90/NF2-A");
+}
+
+TEST_F(DetalheTituloTest, RemarkLimitRefusesTypingButKeepsALongerStoredRemark)
+{
+    exec("UPDATE korva_fin.titulo_pagar SET observacao = repeat('a', 2000)");
+    modifica([&](TF_Titulo_Pagar_Detalhe &d) {
+        korva::DBMemo *memo = d.edmObservacao;
+        EXPECT_EQ(memo->text().size(), 2000);
+        d.setActiveControl(memo);
+        memo->moveCursor(QTextCursor::End);
+        QTest::keyClicks(memo, QStringLiteral("bc"));
+        EXPECT_EQ(memo->text().size(), 2000);
+        QTest::keyClick(memo, Qt::Key_Backspace);
+        EXPECT_EQ(memo->text().size(), 1999);
+        d.MainTable->cancel();
+        korva::userClick(d.B_Sair);
+    });
+    EXPECT_EQ(scalar("SELECT length(observacao) FROM korva_fin.titulo_pagar"), "2000");
+}

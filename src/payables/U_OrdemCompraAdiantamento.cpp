@@ -692,7 +692,7 @@ std::unique_ptr<korva::Report> TF_OrdemCompraAdiantamento::CriaRelatorioAdiantam
 
     double y = 19;
     auto linhaDado = [&](const QString &nome, const QString &legenda, const QString &valor,
-                         double esquerda = 0, double larguraLegenda = 58) {
+                         double esquerda = 0, double larguraLegenda = 70) {
         rotulo(cab, nome + QStringLiteral("Legenda"), legenda, esquerda, y, larguraLegenda, true);
         rotulo(cab, nome, valor, esquerda + larguraLegenda, y, largura - esquerda - larguraLegenda);
     };
@@ -730,7 +730,7 @@ std::unique_ptr<korva::Report> TF_OrdemCompraAdiantamento::CriaRelatorioAdiantam
                                      texto(campo("RAZAO_SOCIAL_EMPRESA")))},
     };
     for (const auto &d : dados) {
-        linhaDado(QString::fromLatin1(d.nome), QString::fromUtf8(d.legenda), d.valor, 0, 35);
+        linhaDado(QString::fromLatin1(d.nome), QString::fromUtf8(d.legenda), d.valor, 0, 40);
         y += 6;
     }
     y += 2;

@@ -81,7 +81,7 @@ TF_RAdiantamentoRecibo::TF_RAdiantamentoRecibo(korva::DataSet &adiantamento,
     const auto localData = [this] {
         return empresa_.fieldByName(QStringLiteral("CIDADE"))->asString().trimmed()
                + QStringLiteral(", ")
-               + ordem_.fieldByName(QStringLiteral("Emissão"))->asDateTime().toString(QStringLiteral("dd/MM/yyyy"));
+               + ordem_.fieldByName(QStringLiteral("Emissão"))->displayText();
     };
     for (const auto &[s, banda] : {std::pair<QString, korva::ReportBand *>{QString(), TitleBand1},
                                    std::pair<QString, korva::ReportBand *>{QStringLiteral("2"), DetailBand1}}) {

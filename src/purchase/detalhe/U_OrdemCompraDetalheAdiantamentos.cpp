@@ -138,7 +138,9 @@ void TP_OrdemCompraDetalheAdiantamentos::Ativa_Adiantamento()
     const QString s = ordem_.situacaoOrdem();
     const bool travada = (ordem_.parametro("APROVACAO_ORDEM_COMPRA") == 1 && s == QLatin1String("AP"))
                          || s == QLatin1String("RE") || s == QLatin1String("CA");
-    const bool libera = botoesLiberados_ && !ordem_.ordemSomenteLeitura();
+    // Whatever the schedule's rule set last (HabilitaBotoes), the state decides here, as the
+    // tab is entered or an action ends.
+    const bool libera = !ordem_.ordemSomenteLeitura();
     for (QWidget *b : {static_cast<QWidget *>(SpeedButton18), static_cast<QWidget *>(SpeedButton19),
                        static_cast<QWidget *>(SpeedButton20)})
         korva::setEnabled(b, libera && !travada);
@@ -155,7 +157,6 @@ void TP_OrdemCompraDetalheAdiantamentos::SomenteLeitura()
 
 void TP_OrdemCompraDetalheAdiantamentos::HabilitaBotoes(bool habilita)
 {
-    botoesLiberados_ = habilita;
     HabilitaControles(pnlBotoesAdiantamento, habilita);
 }
 

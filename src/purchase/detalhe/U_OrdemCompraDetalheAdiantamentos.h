@@ -78,6 +78,4 @@ private:
     void Q_AdiantamentoAfterPost(korva::DataSet &ds);
     void Q_AdiantamentoBeforeDelete(korva::DataSet &ds);
     void Q_Total_AdiantamentoAfterOpen(korva::DataSet &ds);
-    // False while the slaughter schedule keeps the panel closed.
-    bool botoesLiberados_ = true;
 };

@@ -339,9 +339,11 @@ void TF_OrdemCompraDetalhe::descricaoSituacao()
 void TF_OrdemCompraDetalhe::FormCreate(QObject *sender)
 {
     TF_DetailGrid5::FormCreate(sender);
-    // The advance editor lives as long as this window, which owns and frees it.
+    // The advance editor lives as long as this window, which frees it. It is a window of the
+    // payables of its own, not a control of this one: its owner is a plain object of this window.
+    auto *donoEditor = new QObject(this);
     TF_OrdemCompraAdiantamento *editor = nullptr;
-    korva::createForm(editor, static_cast<QObject *>(this));
+    korva::createForm(editor, donoEditor);
     F_OrdemCompraAdiantamento = editor;
     paginaAdiantamentos_->EditorAdiantamento = editor;
     CriaMonitoramento();

@@ -259,8 +259,8 @@ void TP_OrdemCompraDetalheAdiantamentos::Q_AdiantamentoBeforePost(korva::DataSet
         acerto.open();
         if (!acerto.isEmpty())
             recusa(korva::MessageKind::Warning,
-                   QStringLiteral("ATENÇÃO: É necessário desfazer os acertos referentes à esta Ordem "
-                                  "de Compra para incluir ou modificar Adiantamento(s)! "));
+                   tr("ATENÇÃO: É necessário desfazer os acertos referentes à esta Ordem de Compra "
+                      "para incluir ou modificar Adiantamento(s)! "));
     }
 
     const QString favorecido = texto(ds, "Favorecido");
@@ -271,8 +271,8 @@ void TP_OrdemCompraDetalheAdiantamentos::Q_AdiantamentoBeforePost(korva::DataSet
     if (texto(ds, "Tipo") == QLatin1String("ICMS COMPRA")
         && (favorecido.isEmpty() || banco.isEmpty() || agencia.isEmpty() || conta.isEmpty()))
         recusa(korva::MessageKind::Error,
-               QStringLiteral("Para ICMS de COMPRA, é necessário que os dados do Favorecido estejam "
-                              "preenchidos corretamente! "));
+               tr("Para ICMS de COMPRA, é necessário que os dados do Favorecido estejam "
+                  "preenchidos corretamente! "));
 
     // 5. With the unified chart, an active financial leaf account of the company or of the
     //    company it is a branch of.
@@ -297,9 +297,8 @@ void TP_OrdemCompraDetalheAdiantamentos::Q_AdiantamentoBeforePost(korva::DataSet
         contaContabil.open();
         if (contaContabil.isEmpty())
             recusa(korva::MessageKind::Error,
-                   QStringLiteral("Conta Contábil inválida, não pertencente á empresa ou não visível no "
-                                  "Módulo Financeiro! É necessário configurá-la no cadastro de Plano "
-                                  "de Contas! "));
+                   tr("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo "
+                      "Financeiro! É necessário configurá-la no cadastro de Plano de Contas! "));
     }
 
     // 6. A registered bank.
@@ -315,17 +314,17 @@ void TP_OrdemCompraDetalheAdiantamentos::Q_AdiantamentoBeforePost(korva::DataSet
         b.open();
         if (b.isEmpty())
             recusa(korva::MessageKind::Warning,
-                   QStringLiteral("ATENÇÃO: Banco Inexistente ou não informado! "));
+                   tr("ATENÇÃO: Banco Inexistente ou não informado! "));
     }
     // 7. The payee's name, agency and account.
     if (favorecido.isEmpty())
-        recusa(korva::MessageKind::Warning, QStringLiteral("ATENÇÃO: Nome do Favorecido não informado! "));
+        recusa(korva::MessageKind::Warning, tr("ATENÇÃO: Nome do Favorecido não informado! "));
     if (agencia.isEmpty())
         recusa(korva::MessageKind::Warning,
-               QStringLiteral("ATENÇÃO: Agência do Favorecido não informada! "));
+               tr("ATENÇÃO: Agência do Favorecido não informada! "));
     if (conta.isEmpty())
         recusa(korva::MessageKind::Warning,
-               QStringLiteral("ATENÇÃO: Conta Corrente do Favorecido não informada! "));
+               tr("ATENÇÃO: Conta Corrente do Favorecido não informada! "));
 }
 
 void TP_OrdemCompraDetalheAdiantamentos::Q_AdiantamentoAfterPost(korva::DataSet &ds)
@@ -363,7 +362,7 @@ void TP_OrdemCompraDetalheAdiantamentos::Q_AdiantamentoAfterPost(korva::DataSet 
         return;
     }
     if (korva::dialogs().message(korva::MessageKind::Confirmation,
-                                 QStringLiteral("Deseja incluir no cadastro de contas correntes?"),
+                                 tr("Deseja incluir no cadastro de contas correntes?"),
                                  korva::MessageButtons::YesNo)
         != korva::ModalResult::Yes)
         return;
@@ -406,11 +405,10 @@ void TP_OrdemCompraDetalheAdiantamentos::Q_AdiantamentoBeforeDelete(korva::DataS
     if (baixa.isEmpty() || baixa.fieldByName(QStringLiteral("data_baixa"))->isNull())
         return;
     korva::dialogs().message(korva::MessageKind::Warning,
-                             QStringLiteral("Este adiantamento não pode ser excluído, pois está "
-                                            "vinculado a um Título a Pagar Baixado(Liquidado).\n"
-                                            "Titulo a Pagar Chave: ")
+                             tr("Este adiantamento não pode ser excluído, pois está vinculado a um "
+                                "Título a Pagar Baixado(Liquidado).\nTitulo a Pagar Chave: ")
                                  + titulo->asString(),
-                             korva::MessageButtons::Ok, QStringLiteral("Atenção"));
+                             korva::MessageButtons::Ok, tr("Atenção"));
     korva::abortSilently();
 }
 

@@ -23,7 +23,6 @@ TF_RAdiantamentoRecibo::TF_RAdiantamentoRecibo(korva::DataSet &adiantamento,
 
     for (const QString &s : {QString(), QStringLiteral("2")}) {
         liga(QStringLiteral("EMPRESA") + s, &empresa_, QStringLiteral("RAZAO_SOCIAL"));
-        liga(QStringLiteral("FILIAL") + s, &empresa_, QStringLiteral("Filial"));
         liga(QStringLiteral("INSCRICAO_ESTADUAL") + s, &empresa_, QStringLiteral("INSCRICAO_ESTADUAL"));
         liga(QStringLiteral("CNPJ") + s, &empresa_, QStringLiteral("CGC"));
         liga(QStringLiteral("FONE_FAX") + s, &empresa_, QStringLiteral("FAX"));
@@ -37,22 +36,6 @@ TF_RAdiantamentoRecibo::TF_RAdiantamentoRecibo(korva::DataSet &adiantamento,
         liga(QStringLiteral("CIDADE") + s, &ordem_, QStringLiteral("Cidade"));
         liga(QStringLiteral("CPF_CNPJ") + s, &ordem_, QStringLiteral("CPF_CNPJ"));
     }
-    // The company's city and postal code under its street and number.
-    for (const QString &s : {QString(), QStringLiteral("2")}) {
-        auto *filial = static_cast<korva::ReportDBText *>(findComponent(QStringLiteral("FILIAL") + s));
-        if (!filial)
-            continue;
-        korva::ReportBand *banda = s.isEmpty() ? PageHeaderBand1 : DetailBand1;
-        auto *endereco = banda->add<korva::ReportDBText>(QStringLiteral("ENDERECO_EMPRESA") + s,
-                                                         QStringLiteral("Endereço"));
-        endereco->dataSet = &empresa_;
-        endereco->left = filial->left + 82;
-        endereco->top = filial->top;
-        endereco->width = 60;
-        endereco->height = filial->height;
-        filial->width = 80;
-    }
-
     // The texts the copies compose: the description, the amount with its words, the place and
     // date of the signature.
     const auto poeTexto = [this](const QString &nome, const std::function<QString()> &texto,
@@ -83,11 +66,31 @@ TF_RAdiantamentoRecibo::TF_RAdiantamentoRecibo(korva::DataSet &adiantamento,
                + QStringLiteral(", ")
                + ordem_.fieldByName(QStringLiteral("Emissão"))->displayText();
     };
+    // The company's street and number, then its city and postal code.
+    const auto filial = [this] {
+        const QString rua = empresa_.fieldByName(QStringLiteral("Filial"))->asString().trimmed();
+        const QString cidade = empresa_.fieldByName(QStringLiteral("Endereço"))->asString().trimmed();
+        return rua.isEmpty() || cidade.isEmpty() ? rua + cidade : rua + QStringLiteral(" - ") + cidade;
+    };
     for (const auto &[s, banda] : {std::pair<QString, korva::ReportBand *>{QString(), TitleBand1},
                                    std::pair<QString, korva::ReportBand *>{QStringLiteral("2"), DetailBand1}}) {
+        poeTexto(QStringLiteral("FILIAL") + s, filial, s.isEmpty() ? PageHeaderBand1 : DetailBand1);
         poeTexto(QStringLiteral("VALOR_LIQUIDO") + s, valorLiquido, banda);
         poeTexto(QStringLiteral("DESCRICAO") + s,
                  [] { return QStringLiteral("adiantamento para compras futuras"); }, banda);
+        // The long lines of the declaration in a smaller type, clear of their captions.
+        for (const char *nome : {"VALOR_LIQUIDO", "DESCRICAO"})
+            if (auto *c = findComponent(QLatin1String(nome) + s + QStringLiteral("_Texto"))) {
+                c->left += 4;
+                c->width = 190 - c->left;
+                c->font.pixelSize = 11;
+            }
+        if (auto *c = findComponent(QStringLiteral("VENDEDOR") + s)) {
+            c->left += 6;
+            c->width -= 6;
+        }
+        if (auto *c = findComponent(QStringLiteral("QRLabelFecho") + s))
+            c->font.pixelSize = 11;
     }
     TitleBand1->beforePrint = [this, anterior = TitleBand1->beforePrint, localData](korva::ReportBand &b) {
         if (anterior)
@@ -100,7 +103,11 @@ TF_RAdiantamentoRecibo::TF_RAdiantamentoRecibo(korva::DataSet &adiantamento,
         LoadLogoTipo();
         QRLabelLocalData2->caption = localData();
     };
-    PageHeaderBand1->beforePrint = [this](korva::ReportBand &) { LoadLogoTipo(); };
+    PageHeaderBand1->beforePrint = [this, anterior = PageHeaderBand1->beforePrint](korva::ReportBand &b) {
+        LoadLogoTipo();
+        if (anterior)
+            anterior(b);
+    };
     beforePrint = [this](korva::Report &) {
         umaLinha_.close();
         umaLinha_.open();

@@ -596,7 +596,7 @@ TEST_F(AdiantamentoTest, ReceiptPrintsBothCopiesWithTheAmountInWords)
     EXPECT_EQ(texto.count(QStringLiteral("21,50")), 4);
     EXPECT_EQ(texto.count(QStringLiteral("Joaquim Ferreira Bastos")), 4);
     EXPECT_EQ(texto.count(QStringLiteral("Campo Grande, ")), 2);
-    EXPECT_TRUE(texto.contains(QStringLiteral("Rodovia BR-163, km 12")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Rodovia BR-163, km 12 - Campo Grande - 79000-000")));
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 

@@ -525,11 +525,13 @@ void TF_OrdemCompraAdiantamento::verificaAntesDeGravar()
     atualizaFornecedor_ = true;
 }
 
-void TF_OrdemCompraAdiantamento::B_GravaClick(QObject *sender)
+void TF_OrdemCompraAdiantamento::B_GravaClick(QObject *)
 {
+    // The base save's steps; the focused edit's exit already ran in the checks.
     verificaAntesDeGravar();
     try {
-        TF_DetailGrid5::B_GravaClick(sender);
+        Grava();
+        close();
     } catch (...) {
         atualizaFornecedor_ = false;
         throw;

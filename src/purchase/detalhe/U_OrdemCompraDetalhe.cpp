@@ -1,6 +1,7 @@
 #include "U_OrdemCompraDetalhe.h"
 
 #include "U_OrdemCompra.h"
+#include "U_OrdemCompraAdiantamento.h"
 #include "funcoes_controles.h"
 #include "funcoes_globais.h"
 
@@ -362,7 +363,13 @@ void TF_OrdemCompraDetalhe::descricaoSituacao()
 void TF_OrdemCompraDetalhe::FormCreate(QObject *sender)
 {
     TF_DetailGrid5::FormCreate(sender);
-    // The advance editor is created here once it exists.
+    // The advance editor lives as long as this window, which frees it. It is a window of the
+    // payables of its own, not a control of this one: its owner is a plain object of this window.
+    auto *donoEditor = new QObject(this);
+    TF_OrdemCompraAdiantamento *editor = nullptr;
+    korva::createForm(editor, donoEditor);
+    F_OrdemCompraAdiantamento = editor;
+    paginaAdiantamentos_->EditorAdiantamento = editor;
     paginaMonitoramento_->CriaMonitoramento();
 }
 
@@ -777,7 +784,7 @@ void TF_OrdemCompraDetalhe::PageControl2Change(int)
     } else if (pagina == TabSheet9) {
         paginaRecebimentos_->Abre();
     } else if (pagina == TabSheet5) {
-        paginaAdiantamentos_->Abre();
+        paginaAdiantamentos_->Ativa_Adiantamento();
     } else if (pagina == TabSheet12) {
         paginaLotes_->EntraNaAba();
         DigitaValorComissao();

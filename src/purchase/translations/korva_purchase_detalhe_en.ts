@@ -1289,6 +1289,48 @@
         <translation>Changes the bill</translation>
     </message>
     <message>
+        <source>ATENÇÃO: É necessário desfazer os acertos referentes à esta Ordem de Compra para incluir ou modificar Adiantamento(s)! </source>
+        <translation>ATTENTION: The settlements of this Purchase Order must be undone to add or change Advance(s)! </translation>
+    </message>
+    <message>
+        <source>Para ICMS de COMPRA, é necessário que os dados do Favorecido estejam preenchidos corretamente! </source>
+        <translation>For purchase ICMS, the payee data must be filled in correctly! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>Invalid ledger account, not of the company or not visible in the Finance module! It must be set up in the Chart of Accounts! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Banco Inexistente ou não informado! </source>
+        <translation>ATTENTION: The bank does not exist or was not given! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Nome do Favorecido não informado! </source>
+        <translation>ATTENTION: Payee name not given! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Agência do Favorecido não informada! </source>
+        <translation>ATTENTION: Payee branch not given! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Conta Corrente do Favorecido não informada! </source>
+        <translation>ATTENTION: Payee account not given! </translation>
+    </message>
+    <message>
+        <source>Deseja incluir no cadastro de contas correntes?</source>
+        <translation>Do you want to add it to the registered bank accounts?</translation>
+    </message>
+    <message>
+        <source>Este adiantamento não pode ser excluído, pois está vinculado a um Título a Pagar Baixado(Liquidado).
+Titulo a Pagar Chave: </source>
+        <translation>This advance cannot be deleted: it is linked to a settled Payable Title.
+Payable Title key: </translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
         <location filename="../detalhe/U_OrdemCompraDetalheAdiantamentos.cpp" line="88"/>
         <source>&amp;Adiciona</source>
         <translation>&amp;Adds</translation>

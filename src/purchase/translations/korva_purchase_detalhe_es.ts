@@ -1289,6 +1289,48 @@
         <translation>Modifica el título</translation>
     </message>
     <message>
+        <source>ATENÇÃO: É necessário desfazer os acertos referentes à esta Ordem de Compra para incluir ou modificar Adiantamento(s)! </source>
+        <translation>ATENCIÓN: ¡Es necesario deshacer las liquidaciones de esta Orden de Compra para incluir o modificar Anticipo(s)! </translation>
+    </message>
+    <message>
+        <source>Para ICMS de COMPRA, é necessário que os dados do Favorecido estejam preenchidos corretamente! </source>
+        <translation>¡Para ICMS de COMPRA, es necesario que los datos del Beneficiario estén completos correctamente! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>¡Cuenta Contable inválida, no pertenece a la empresa o no es visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Banco Inexistente ou não informado! </source>
+        <translation>ATENCIÓN: ¡Banco inexistente o no informado! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Nome do Favorecido não informado! </source>
+        <translation>ATENCIÓN: ¡Nombre del Beneficiario no informado! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Agência do Favorecido não informada! </source>
+        <translation>ATENCIÓN: ¡Sucursal del Beneficiario no informada! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Conta Corrente do Favorecido não informada! </source>
+        <translation>ATENCIÓN: ¡Cuenta corriente del Beneficiario no informada! </translation>
+    </message>
+    <message>
+        <source>Deseja incluir no cadastro de contas correntes?</source>
+        <translation>¿Desea incluir en el registro de cuentas corrientes?</translation>
+    </message>
+    <message>
+        <source>Este adiantamento não pode ser excluído, pois está vinculado a um Título a Pagar Baixado(Liquidado).
+Titulo a Pagar Chave: </source>
+        <translation>Este anticipo no puede ser borrado, pues está vinculado a un Título a Pagar Liquidado.
+Clave del Título a Pagar: </translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
         <location filename="../detalhe/U_OrdemCompraDetalheAdiantamentos.cpp" line="88"/>
         <source>&amp;Adiciona</source>
         <translation>&amp;Añade</translation>

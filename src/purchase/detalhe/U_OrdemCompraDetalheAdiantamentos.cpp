@@ -214,9 +214,9 @@ void LiberaRegistroTitulos()
 korva::Field *campoTitulo(const char *nome)
 {
     return F_Titulo_Pagar->Q_TituloPagar.fieldByName(QString::fromLatin1(nome));
-// ---------------------------------------------------------------- the list's events
+}
 
-namespace {
+// ---------------------------------------------------------------- the list's events
 
 // A statement of this tab on the host's session.
 void prepara(korva::Query &q, const QStringList &linhas)
@@ -661,8 +661,6 @@ void TP_OrdemCompraDetalheAdiantamentos::DBGrid15TitleClick(int coluna)
     if (EditorAdiantamento)
         EditorAdiantamento->CliqueTitulo(DBGrid15, coluna);
 }
-
-void TP_OrdemCompraDetalheAdiantamentos::SpeedButton7Click(QObject *) {}
 
 void TP_OrdemCompraDetalheAdiantamentos::SpeedButton8Click(QObject *)
 {

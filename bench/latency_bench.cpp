@@ -258,14 +258,14 @@ Measure gravaItem(const korva_bench::TcpRelay &relay, TF_OrdemCompraDetalhe &w)
 Measure liberaLote(const korva_bench::TcpRelay &relay, TF_OrdemCompraDetalhe &w, int lote)
 {
     w.PageControl2->setCurrentWidget(w.TabSheet12);
-    if (!w.Q_LoteAbate.locate(QStringLiteral("id_lote_abate"), lote)) {
+    if (!w.paginaLotes()->Q_LoteAbate.locate(QStringLiteral("id_lote_abate"), lote)) {
         std::fprintf(stderr, "  lot %d is not in the window\n", lote);
         return {};
     }
-    w.cxGrid2DBTableView1FocusedRecordChanged(w.cxGrid2);
+    w.paginaLotes()->cxGrid2DBTableView1FocusedRecordChanged(w.paginaLotes()->cxGrid2);
     auto toggle = [&w] {
-        korva::Application::guard(w.b_LiberaFaturamento,
-                                  [&] { w.b_LiberaFaturamentoClick(w.b_LiberaFaturamento); });
+        korva::Application::guard(w.paginaLotes()->b_LiberaFaturamento,
+                                  [&] { w.paginaLotes()->b_LiberaFaturamentoClick(w.paginaLotes()->b_LiberaFaturamento); });
     };
     Meter meter(relay);
     toggle();

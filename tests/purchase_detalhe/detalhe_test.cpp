@@ -32,7 +32,7 @@ TEST_F(DetalheTest, AlterOpensTheOrderWithItsTabsAndTheSessionGeneratesLotPrices
         EXPECT_EQ(w.pageControlItens->currentWidget(), w.tabItens);
         EXPECT_TRUE(w.paginaItens()->Q_Item_Ordem_Compra_Gado.isActive());
         EXPECT_TRUE(w.paginaFormasPagamento()->Q_Forma_Pagamento.isActive());
-        EXPECT_TRUE(w.Q_LoteAbate.isActive());
+        EXPECT_TRUE(w.paginaLotes()->Q_LoteAbate.isActive());
         EXPECT_TRUE(w.Q_ContratoVenda.isActive());
         // Every tab's sets open when the tab is entered.
         for (QWidget *aba : {w.TabSheet5, w.TabSheet9, w.TabSheet12, w.TabSheet3, w.tabMonitoramento}) {
@@ -181,7 +181,7 @@ TEST_F(DetalheTest, TabsShowByTheParameters)
             aba(w.PageControl2, w.tabApiIntegracao);
             visiveis += w.paginaRecebimentos()->pnlOrdemRecebimento->isHidden() ? '0' : '1';
             aba(w.PageControl2, w.TabSheet12);
-            aba(w.pcLotePreco, w.TabSheetPesoVivo);
+            aba(w.paginaLotes()->pcLotePreco, w.paginaLotes()->TabSheetPesoVivo);
             EXPECT_EQ(visiveis, c.visiveis);
             EXPECT_TRUE(w.paginaTabelaDesconto()->Q_TabelaDesconto.isActive() == (visiveis.at(2) == '1'));
         });
@@ -786,11 +786,11 @@ TEST_F(DetalheTest, AssessorCommissionTypeRatesTheItems)
 
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
         EXPECT_TRUE(w.digita_comissao);
-        EXPECT_FALSE(w.DBEditValorComissao->isHidden());
+        EXPECT_FALSE(w.paginaLotes()->DBEditValorComissao->isHidden());
         EXPECT_FALSE(w.paginaItens()->DBGrid13->column(7).visible) << "no rate per species";
         digita(w, w.DBEdit1, "2001");
         EXPECT_FALSE(w.digita_comissao);
-        EXPECT_TRUE(w.DBEditValorComissao->isHidden());
+        EXPECT_TRUE(w.paginaLotes()->DBEditValorComissao->isHidden());
         EXPECT_TRUE(w.paginaItens()->DBGrid13->column(7).visible);
     });
     EXPECT_EQ(itens(), "0.50 0.50 0.50") << "a pending order's items keep their rates";
@@ -860,7 +860,7 @@ TEST_F(DetalheTest, SettlementButtonFollowsPricedLotsAndInvoices)
         SCOPED_TRACE(c.nome);
         if (*c.sql)
             exec(c.sql);
-        altera(1, [&](TF_OrdemCompraDetalhe &w) { EXPECT_EQ(w.btnAcerto->isEnabled(), c.habilitado); });
+        altera(1, [&](TF_OrdemCompraDetalhe &w) { EXPECT_EQ(w.paginaLotes()->btnAcerto->isEnabled(), c.habilitado); });
         F_OrdemCompra->free();
         F_OrdemCompra = nullptr;
     }

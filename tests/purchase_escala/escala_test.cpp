@@ -86,8 +86,8 @@ protected:
             F_OrdemCompraAlteraEscalaAbate->showModal();
             F_OrdemCompraAlteraEscalaAbate->free();
             F_OrdemCompraAlteraEscalaAbate = nullptr;
-            w.Q_LoteAbate.close();
-            w.Q_LoteAbate.open();
+            w.paginaLotes()->Q_LoteAbate.close();
+            w.paginaLotes()->Q_LoteAbate.open();
             if (depois)
                 depois(w);
         });
@@ -261,7 +261,7 @@ TEST_F(EscalaTest, NewLotTakesTheNextSequenceOfTheDay)
             EXPECT_FALSE(database().inTransaction());
         }, [&](TF_OrdemCompraDetalhe &w) {
             // The detail window's lot list reads the new lot.
-            EXPECT_EQ(w.Q_LoteAbate.recordCount(), 1);
+            EXPECT_EQ(w.paginaLotes()->Q_LoteAbate.recordCount(), 1);
         });
         EXPECT_EQ(scalar("SELECT sequencia || '/' || to_char(data, 'YYYY-MM-DD HH24:MI') || '/' || "
                          "coalesce(rastreado, -1) FROM korva_pec.lote_abate "
@@ -338,7 +338,7 @@ TEST_F(EscalaTest, LotWithoutPensIsDeletedAtOnce)
         // The order has no lot left: the date is the order's slaughter day again.
         EXPECT_EQ(e.cxDataAbate->date(), QDate::currentDate());
         ASSERT_NE(F_OrdemCompraDetalhe, nullptr);
-        EXPECT_TRUE(F_OrdemCompraDetalhe->Q_LoteAbate.isEmpty());
+        EXPECT_TRUE(F_OrdemCompraDetalhe->paginaLotes()->Q_LoteAbate.isEmpty());
     });
     EXPECT_EQ(sequencias(), "11:1,31:3");
     EXPECT_TRUE(dialogs->shown().isEmpty());
@@ -549,21 +549,21 @@ TEST_F(EscalaTest, TheLotMenuAndADoubleClickOpenTheEditorAndTheLotsAreReadAgain)
 {
     altera(5, [&](TF_OrdemCompraDetalhe &w) {
         w.PageControl2->setCurrentWidget(w.TabSheet12);
-        EXPECT_TRUE(w.Q_LoteAbate.isEmpty());
-        EXPECT_EQ(korva::popupMenu(w.cxGrid2), w.PopupMenuLote);
+        EXPECT_TRUE(w.paginaLotes()->Q_LoteAbate.isEmpty());
+        EXPECT_EQ(korva::popupMenu(w.paginaLotes()->cxGrid2), w.paginaLotes()->PopupMenuLote);
         script->expect("F_OrdemCompraAlteraEscalaAbate", [&](korva::Form &f) {
             korva::userClick(static_cast<Escala &>(f).B_Novo);
             korva::userClick(static_cast<Escala &>(f).B_Sair);
         });
-        w.Detalhe1->trigger();
+        w.paginaLotes()->Detalhe1->trigger();
         EXPECT_EQ(F_OrdemCompraAlteraEscalaAbate, nullptr);
-        EXPECT_EQ(w.Q_LoteAbate.recordCount(), 1);
+        EXPECT_EQ(w.paginaLotes()->Q_LoteAbate.recordCount(), 1);
         EXPECT_TRUE(w.MainTable->state() == korva::DataSetState::Edit);
 
         script->expect("F_OrdemCompraAlteraEscalaAbate", [&](korva::Form &f) {
             korva::userClick(static_cast<Escala &>(f).B_Sair);
         });
-        w.cxGrid2->onDblClick(w.cxGrid2);
+        w.paginaLotes()->cxGrid2->onDblClick(w.paginaLotes()->cxGrid2);
     });
     script->verify();
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();

@@ -211,7 +211,7 @@ TEST_F(DetalheItensTest, LineGridMenusFollowTheirButtons)
         EXPECT_EQ(korva::popupMenu(w.paginaAdiantamentos()->DBGrid15),
                   w.paginaAdiantamentos()->PopupMenuAdiantamento);
         EXPECT_EQ(korva::popupMenu(w.paginaRecebimentos()->DBGridRecebimento), w.paginaRecebimentos()->PopupMenuRecebimento);
-        EXPECT_EQ(korva::popupMenu(w.cxGrid2), w.PopupMenuLote);
+        EXPECT_EQ(korva::popupMenu(w.paginaLotes()->cxGrid2), w.paginaLotes()->PopupMenuLote);
         const struct
         {
             QAction *entrada;

@@ -50,8 +50,8 @@ TEST_P(CadeiaLiberacaoTest, RefusesWithItsTextAndReleasesNothing)
             const auto &ultimo = dialogs->shown().back();
             EXPECT_EQ(ultimo.caption, "Atenção");
         }
-        EXPECT_TRUE(w.liberado_faturamento);
-        EXPECT_FALSE(w.vLiberandoFaturamento);
+        EXPECT_TRUE(w.paginaLotes()->liberado_faturamento);
+        EXPECT_FALSE(w.paginaLotes()->vLiberandoFaturamento);
     });
     EXPECT_EQ(liberacao(), "-");
     EXPECT_EQ(situacaoItens(), "P");
@@ -210,7 +210,7 @@ TEST_P(PrecoLiberacaoTest, ChecksEachLineAgainstQuotaAndRelease)
             dialogs->expectMessage(MessageKind::Warning, p.texto);
         clicaLiberacao(w);
         dialogs->verify();
-        EXPECT_EQ(w.liberado_faturamento, !p.texto.isEmpty());
+        EXPECT_EQ(w.paginaLotes()->liberado_faturamento, !p.texto.isEmpty());
     });
     EXPECT_EQ(liberacao(), p.texto.isEmpty() ? scalar("SELECT to_char(LOCALTIMESTAMP, 'YYYY')")
                                              : std::string("-"));
@@ -284,7 +284,7 @@ TEST_F(LiberacaoTest, APriceRaisedByAnotherBuyerAfterTheWindowReadIsNotReleased)
                                "O Valor Negociado Ultrapassa o valor da cota 310,00 !");
         clicaLiberacao(w);
         dialogs->verify();
-        EXPECT_TRUE(w.liberado_faturamento);
+        EXPECT_TRUE(w.paginaLotes()->liberado_faturamento);
         EXPECT_FALSE(database().inTransaction());
     });
     EXPECT_EQ(liberacao(), "-");
@@ -298,27 +298,27 @@ TEST_F(LiberacaoTest, FullReleaseLocksTheLotAndItsUndoAsksFirst)
 {
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
         abreLote(w, 11);
-        EXPECT_TRUE(w.b_LiberaFaturamento->isEnabled());
-        EXPECT_EQ(w.b_LiberaFaturamento->property("glyph").toString(), "ImageAvanca");
+        EXPECT_TRUE(w.paginaLotes()->b_LiberaFaturamento->isEnabled());
+        EXPECT_EQ(w.paginaLotes()->b_LiberaFaturamento->property("glyph").toString(), "ImageAvanca");
         dialogs->expectMessage(MessageKind::Confirmation, kConfirmaLiberacao, ModalResult::Yes);
         clicaLiberacao(w);
         dialogs->verify();
-        EXPECT_FALSE(w.liberado_faturamento);
-        EXPECT_FALSE(w.vLiberandoFaturamento);
-        EXPECT_EQ(w.b_LiberaFaturamento->toolTip(),
+        EXPECT_FALSE(w.paginaLotes()->liberado_faturamento);
+        EXPECT_FALSE(w.paginaLotes()->vLiberandoFaturamento);
+        EXPECT_EQ(w.paginaLotes()->b_LiberaFaturamento->toolTip(),
                   "Desfaz Liberação da Ordem de Compra para o Faturamento.");
-        EXPECT_EQ(w.b_LiberaFaturamento->property("glyph").toString(), "ImageRetorna");
-        EXPECT_FALSE(w.SpeedButton1->isEnabled());
-        EXPECT_FALSE(w.login_alteracao_LoteAbatePreco);
+        EXPECT_EQ(w.paginaLotes()->b_LiberaFaturamento->property("glyph").toString(), "ImageRetorna");
+        EXPECT_FALSE(w.paginaLotes()->SpeedButton1->isEnabled());
+        EXPECT_FALSE(w.paginaLotes()->login_alteracao_LoteAbatePreco);
         for (int i = 0; i < kColunasPreco; ++i) {
-            EXPECT_FALSE(w.cxGrid1->column(i).editable) << i;
-            EXPECT_FALSE(w.cxGrid1->column(i).focusable) << i;
+            EXPECT_FALSE(w.paginaLotes()->cxGrid1->column(i).editable) << i;
+            EXPECT_FALSE(w.paginaLotes()->cxGrid1->column(i).focusable) << i;
         }
         // The negotiation data of the header is closed, the lot shows its release.
         EXPECT_FALSE(w.DBEdit1->isEnabled());
         EXPECT_FALSE(w.edtPesoOrigem->isEnabled());
-        EXPECT_FALSE(w.Q_LoteAbate.fieldByName("data_liberacao_fat")->isNull());
-        EXPECT_EQ(w.Q_LoteAbate.fieldByName("id_lote_abate")->asInteger(), 11);
+        EXPECT_FALSE(w.paginaLotes()->Q_LoteAbate.fieldByName("data_liberacao_fat")->isNull());
+        EXPECT_EQ(w.paginaLotes()->Q_LoteAbate.fieldByName("id_lote_abate")->asInteger(), 11);
         EXPECT_EQ(liberacao(), scalar("SELECT to_char(LOCALTIMESTAMP, 'YYYY')"));
         EXPECT_EQ(situacaoItens(), "P"); // no price check configured
 
@@ -326,7 +326,7 @@ TEST_F(LiberacaoTest, FullReleaseLocksTheLotAndItsUndoAsksFirst)
         dialogs->expectMessage(MessageKind::Confirmation, kConfirmaDesfazer, ModalResult::No);
         clicaLiberacao(w);
         dialogs->verify();
-        EXPECT_FALSE(w.liberado_faturamento);
+        EXPECT_FALSE(w.paginaLotes()->liberado_faturamento);
         EXPECT_NE(liberacao(), "-");
 
         // Yes clears the release and offers it again.
@@ -334,12 +334,12 @@ TEST_F(LiberacaoTest, FullReleaseLocksTheLotAndItsUndoAsksFirst)
         clicaLiberacao(w);
         dialogs->verify();
         EXPECT_EQ(liberacao(), "-");
-        EXPECT_TRUE(w.liberado_faturamento);
-        EXPECT_TRUE(w.SpeedButton1->isEnabled());
-        EXPECT_EQ(w.b_LiberaFaturamento->toolTip(), "Libera Ordem de Compra para o Faturamento.");
-        EXPECT_EQ(w.b_LiberaFaturamento->property("glyph").toString(), "ImageAvanca");
+        EXPECT_TRUE(w.paginaLotes()->liberado_faturamento);
+        EXPECT_TRUE(w.paginaLotes()->SpeedButton1->isEnabled());
+        EXPECT_EQ(w.paginaLotes()->b_LiberaFaturamento->toolTip(), "Libera Ordem de Compra para o Faturamento.");
+        EXPECT_EQ(w.paginaLotes()->b_LiberaFaturamento->property("glyph").toString(), "ImageAvanca");
         EXPECT_TRUE(w.DBEdit1->isEnabled());
-        EXPECT_TRUE(w.Q_LoteAbate.fieldByName("data_liberacao_fat")->isNull());
+        EXPECT_TRUE(w.paginaLotes()->Q_LoteAbate.fieldByName("data_liberacao_fat")->isNull());
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
@@ -355,9 +355,9 @@ TEST_F(LiberacaoTest, PackageErrorReachesTheErrorWindowAndKeepsTheMode)
         dialogs->expectMessage(MessageKind::Confirmation, kConfirmaLiberacao, ModalResult::Yes);
         clicaLiberacao(w);
         dialogs->verify();
-        EXPECT_TRUE(w.liberado_faturamento);
-        EXPECT_TRUE(w.SpeedButton1->isEnabled());
-        EXPECT_FALSE(w.vLiberandoFaturamento);
+        EXPECT_TRUE(w.paginaLotes()->liberado_faturamento);
+        EXPECT_TRUE(w.paginaLotes()->SpeedButton1->isEnabled());
+        EXPECT_FALSE(w.paginaLotes()->vLiberandoFaturamento);
     });
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains("já está liberado para faturamento")) << errors[0].toStdString();
@@ -369,8 +369,8 @@ TEST_F(LiberacaoTest, PendingPriceLineIsStoredBeforeTheChecks)
 {
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
         abreLote(w, 11);
-        w.Q_LoteAbatePreco.edit();
-        w.Q_LoteAbatePreco.fieldByName("ESPECIE_PAUTA")->setValue(2);
+        w.paginaLotes()->Q_LoteAbatePreco.edit();
+        w.paginaLotes()->Q_LoteAbatePreco.fieldByName("ESPECIE_PAUTA")->setValue(2);
         dialogs->expectMessage(MessageKind::Confirmation, kConfirmaLiberacao, ModalResult::Yes);
         dialogs->expectMessage(MessageKind::Warning,
                                "Existe Espécie Pauta diferente da Espécie Abatida.\r"
@@ -395,12 +395,12 @@ TEST_F(LiberacaoTest, PenCheckReportsUnallocatedPensOfTheGivenDayOnly)
          " (3, 11, '7', 20, 1)");
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
         const QVariant hoje = w.MainTable->fieldByName("Data Abate")->value();
-        EXPECT_FALSE(w.VerificaCurralNaoAlocado(1, 1, hoje.toDateTime().addDays(1)));
-        EXPECT_FALSE(w.VerificaCurralNaoAlocado(1, 2, hoje));
+        EXPECT_FALSE(w.paginaLotes()->VerificaCurralNaoAlocado(1, 1, hoje.toDateTime().addDays(1)));
+        EXPECT_FALSE(w.paginaLotes()->VerificaCurralNaoAlocado(1, 2, hoje));
         dialogs->expectMessage(MessageKind::Warning,
                                "Atenção!\r\rExiste Curral não alocado para o Abate:\r"
                                "12 - ( NOVILHO )\r14 - ( Boi )\r\rVerifique a Escala do Abate!");
-        EXPECT_TRUE(w.VerificaCurralNaoAlocado(1, 1, hoje));
+        EXPECT_TRUE(w.paginaLotes()->VerificaCurralNaoAlocado(1, 1, hoje));
         dialogs->verify();
     });
 }
@@ -414,13 +414,13 @@ TEST_F(LiberacaoTest, CurrentLotSetsTheToggleAndTheNegotiationData)
          " LOCALTIMESTAMP(0))");
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
         abreLote(w, 12);
-        EXPECT_FALSE(w.liberado_faturamento);
-        EXPECT_EQ(w.b_LiberaFaturamento->property("glyph").toString(), "ImageRetorna");
+        EXPECT_FALSE(w.paginaLotes()->liberado_faturamento);
+        EXPECT_EQ(w.paginaLotes()->b_LiberaFaturamento->property("glyph").toString(), "ImageRetorna");
         EXPECT_FALSE(w.DBEdit1->isEnabled());
         EXPECT_FALSE(w.edtRendimentoNegociado->isEnabled());
         abreLote(w, 11);
-        EXPECT_TRUE(w.liberado_faturamento);
-        EXPECT_EQ(w.b_LiberaFaturamento->property("glyph").toString(), "ImageAvanca");
+        EXPECT_TRUE(w.paginaLotes()->liberado_faturamento);
+        EXPECT_EQ(w.paginaLotes()->b_LiberaFaturamento->property("glyph").toString(), "ImageAvanca");
         EXPECT_TRUE(w.DBEdit1->isEnabled());
         EXPECT_TRUE(w.edtRendimentoNegociado->isEnabled());
     });

@@ -61,15 +61,15 @@ protected:
     static void abreLote(TF_OrdemCompraDetalhe &w, double lote)
     {
         w.PageControl2->setCurrentWidget(w.TabSheet12);
-        ASSERT_TRUE(w.Q_LoteAbate.locate("id_lote_abate", lote)) << "lot " << lote;
-        w.cxGrid2DBTableView1FocusedRecordChanged(w.cxGrid2);
+        ASSERT_TRUE(w.paginaLotes()->Q_LoteAbate.locate("id_lote_abate", lote)) << "lot " << lote;
+        w.paginaLotes()->cxGrid2DBTableView1FocusedRecordChanged(w.paginaLotes()->cxGrid2);
     }
 
     // The release toggle as a click runs it (refusals end it silently after their message).
     static void clicaLiberacao(TF_OrdemCompraDetalhe &w)
     {
-        korva::Application::guard(w.b_LiberaFaturamento,
-                                  [&] { w.b_LiberaFaturamentoClick(w.b_LiberaFaturamento); });
+        korva::Application::guard(w.paginaLotes()->b_LiberaFaturamento,
+                                  [&] { w.paginaLotes()->b_LiberaFaturamentoClick(w.paginaLotes()->b_LiberaFaturamento); });
     }
 
     std::string liberacao(int lote = 11)

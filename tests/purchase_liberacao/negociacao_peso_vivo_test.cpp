@@ -40,14 +40,14 @@ protected:
     static void abreNegociacao(TF_OrdemCompraDetalhe &w)
     {
         w.PageControl1->setCurrentWidget(w.TabPesoVivoLote);
-        ASSERT_TRUE(w.Q_LoteAbateNegociacao.isActive());
-        ASSERT_TRUE(w.Q_LoteAbateNegociacao.locate("id_lote_abate", 12));
+        ASSERT_TRUE(w.paginaPesoVivoLote()->Q_LoteAbateNegociacao.isActive());
+        ASSERT_TRUE(w.paginaPesoVivoLote()->Q_LoteAbateNegociacao.locate("id_lote_abate", 12));
     }
 
     // Posts the current row as leaving it does; true when it posted.
     static bool grava(TF_OrdemCompraDetalhe &w)
     {
-        return korva::Application::guard(w.cxGrid6, [&] { w.Q_LoteAbateNegociacao.post(); });
+        return korva::Application::guard(w.paginaPesoVivoLote()->cxGrid6, [&] { w.paginaPesoVivoLote()->Q_LoteAbateNegociacao.post(); });
     }
 
     static double num(korva::DataSet &ds, const char *campo)
@@ -73,7 +73,7 @@ TEST_F(NegociacaoLoteTest, RowsShowNetFarmWeightAndRealYieldWithTheirFormats)
 {
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
         abreNegociacao(w);
-        korva::DataSet &n = w.Q_LoteAbateNegociacao;
+        korva::DataSet &n = w.paginaPesoVivoLote()->Q_LoteAbateNegociacao;
         EXPECT_DOUBLE_EQ(num(n, "peso_abate"), 10500);
         EXPECT_DOUBLE_EQ(num(n, "desconto_quilos"), 150);
         EXPECT_DOUBLE_EQ(num(n, "peso_fazenda_liquido"), 17850);
@@ -83,9 +83,9 @@ TEST_F(NegociacaoLoteTest, RowsShowNetFarmWeightAndRealYieldWithTheirFormats)
         // Lot 11 has no farm weight: no yield, and no division.
         ASSERT_TRUE(n.locate("id_lote_abate", 11));
         EXPECT_DOUBLE_EQ(num(n, "rendimento"), 0);
-        EXPECT_EQ(w.cxGrid6->columnCaption(w.cxGrid6->columnIndex("peso_fazenda")), "Fazenda");
-        EXPECT_EQ(w.cxGrid6->footerText(w.cxGrid6->columnIndex("peso_abate")), "15.500,00");
-        EXPECT_EQ(w.cxGrid6->footerText(w.cxGrid6->columnIndex("rendimento_negociado")), "52,00");
+        EXPECT_EQ(w.paginaPesoVivoLote()->cxGrid6->columnCaption(w.paginaPesoVivoLote()->cxGrid6->columnIndex("peso_fazenda")), "Fazenda");
+        EXPECT_EQ(w.paginaPesoVivoLote()->cxGrid6->footerText(w.paginaPesoVivoLote()->cxGrid6->columnIndex("peso_abate")), "15.500,00");
+        EXPECT_EQ(w.paginaPesoVivoLote()->cxGrid6->footerText(w.paginaPesoVivoLote()->cxGrid6->columnIndex("rendimento_negociado")), "52,00");
     });
 }
 
@@ -107,11 +107,11 @@ TEST_F(NegociacaoLoteTest, SaveComputesNetWeightAndYieldAndRebuildsTheLinesOnce)
     };
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
         abreNegociacao(w);
-        korva::DataSet &n = w.Q_LoteAbateNegociacao;
+        korva::DataSet &n = w.paginaPesoVivoLote()->Q_LoteAbateNegociacao;
         for (const Caso &c : casos) {
             SCOPED_TRACE(c.fazenda);
             const long long antes = proximaChave();
-            korva::userClick(w.bNegociacaoPesoVivoLote);
+            korva::userClick(w.paginaPesoVivoLote()->bNegociacaoPesoVivoLote);
             ASSERT_EQ(n.state(), korva::DataSetState::Edit);
             n.fieldByName("peso_fazenda")->setValue(c.fazenda);
             ASSERT_TRUE(grava(w));
@@ -133,9 +133,9 @@ TEST_F(NegociacaoLoteTest, ChangedYieldAloneIsKeptAndAnUnchangedRowWritesNothing
 {
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
         abreNegociacao(w);
-        korva::DataSet &n = w.Q_LoteAbateNegociacao;
+        korva::DataSet &n = w.paginaPesoVivoLote()->Q_LoteAbateNegociacao;
         long long antes = proximaChave();
-        korva::userClick(w.bNegociacaoPesoVivoLote);
+        korva::userClick(w.paginaPesoVivoLote()->bNegociacaoPesoVivoLote);
         n.fieldByName("rendimento_negociado")->setValue(55);
         ASSERT_TRUE(grava(w));
         EXPECT_EQ(gravado("peso_fazenda, rendimento_negociado"), "18000/55");
@@ -143,7 +143,7 @@ TEST_F(NegociacaoLoteTest, ChangedYieldAloneIsKeptAndAnUnchangedRowWritesNothing
 
         // Same values typed again: the edit is dropped, nothing is written or rebuilt.
         antes = proximaChave();
-        korva::userClick(w.bNegociacaoPesoVivoLote);
+        korva::userClick(w.paginaPesoVivoLote()->bNegociacaoPesoVivoLote);
         n.fieldByName("peso_fazenda")->setValue(18000);
         n.fieldByName("rendimento_negociado")->setValue(55);
         grava(w);
@@ -185,9 +185,9 @@ TEST_F(NegociacaoLoteTest, ARefusedSaveLeavesTheLotAndItsLinesAsTheyWere)
         errors.clear();
         altera(1, [&](TF_OrdemCompraDetalhe &w) {
             abreNegociacao(w);
-            korva::DataSet &n = w.Q_LoteAbateNegociacao;
+            korva::DataSet &n = w.paginaPesoVivoLote()->Q_LoteAbateNegociacao;
             korva::test::exec(outro.get(), c.antes);
-            korva::userClick(w.bNegociacaoPesoVivoLote);
+            korva::userClick(w.paginaPesoVivoLote()->bNegociacaoPesoVivoLote);
             n.fieldByName("peso_fazenda")->setValue(20000);
             EXPECT_FALSE(grava(w));
             ASSERT_EQ(errors.size(), 1);
@@ -213,12 +213,12 @@ TEST_F(NegociacaoLoteTest, ReleasedLotRefusesTheNegotiationAndWritesNothing)
         SCOPED_TRACE(coluna);
         altera(1, [&](TF_OrdemCompraDetalhe &w) {
             abreNegociacao(w);
-            korva::DataSet &n = w.Q_LoteAbateNegociacao;
+            korva::DataSet &n = w.paginaPesoVivoLote()->Q_LoteAbateNegociacao;
             // Released by another window after the rows were read.
             exec(std::string("UPDATE korva_pec.lote_abate SET ") + coluna
                  + " = LOCALTIMESTAMP(0) WHERE id_lote_abate = 12");
             const long long antes = proximaChave();
-            korva::userClick(w.bNegociacaoPesoVivoLote);
+            korva::userClick(w.paginaPesoVivoLote()->bNegociacaoPesoVivoLote);
             n.fieldByName("peso_fazenda")->setValue(20000);
             dialogs->expectMessage(MessageKind::Warning,
                                    "Atenção! Operção não permitida, os dados da negociação não "

@@ -76,13 +76,13 @@ protected:
     static void abreLote(TF_OrdemCompraDetalhe &w, double lote)
     {
         w.PageControl2->setCurrentWidget(w.TabSheet12);
-        ASSERT_TRUE(w.Q_LoteAbate.locate("id_lote_abate", lote)) << "lot " << lote;
-        w.cxGrid2DBTableView1FocusedRecordChanged(w.cxGrid2);
+        ASSERT_TRUE(w.paginaLotes()->Q_LoteAbate.locate("id_lote_abate", lote)) << "lot " << lote;
+        w.paginaLotes()->cxGrid2DBTableView1FocusedRecordChanged(w.paginaLotes()->cxGrid2);
     }
 
     static void linha(TF_OrdemCompraDetalhe &w, double id)
     {
-        ASSERT_TRUE(w.Q_LoteAbatePreco.locate("id_lote_abate_preco", id)) << "line " << id;
+        ASSERT_TRUE(w.paginaLotes()->Q_LoteAbatePreco.locate("id_lote_abate_preco", id)) << "line " << id;
     }
 
     // Opens lot `lote`, makes its price line `id` current and puts it in edit.
@@ -90,8 +90,8 @@ protected:
     {
         abreLote(w, lote);
         linha(w, id);
-        w.Q_LoteAbatePreco.edit();
-        return w.Q_LoteAbatePreco;
+        w.paginaLotes()->Q_LoteAbatePreco.edit();
+        return w.paginaLotes()->Q_LoteAbatePreco;
     }
 
     static QVariant valor(korva::DataSet &ds, const char *campo)
@@ -113,7 +113,7 @@ protected:
     // Saves the current price line as the grid does when the row is left; true when it posted.
     bool grava(TF_OrdemCompraDetalhe &w)
     {
-        return korva::Application::guard(w.cxGrid1, [&] { w.Q_LoteAbatePreco.post(); });
+        return korva::Application::guard(w.paginaLotes()->cxGrid1, [&] { w.paginaLotes()->Q_LoteAbatePreco.post(); });
     }
 };
 
@@ -135,9 +135,9 @@ TEST_F(LotesTest, PriceLinesCarryTheServersTotalsAndPercentages)
          "UPDATE korva_pec.lote_abate_preco SET valor_desconto_funrural = 30 "
          "WHERE id_lote_abate_preco = 111");
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
-        w.pcLotePreco->setCurrentWidget(w.TabSheetPesoVivo);
+        w.paginaLotes()->pcLotePreco->setCurrentWidget(w.paginaLotes()->TabSheetPesoVivo);
         abreLote(w, 11);
-        korva::DataSet &p = w.Q_LoteAbatePreco;
+        korva::DataSet &p = w.paginaLotes()->Q_LoteAbatePreco;
         ASSERT_EQ(p.recordCount(), 2);
         linha(w, 111);
         // 500 kg x 300 / 15 = 10000; 300 kg x 280 / 15 = 5600.
@@ -155,12 +155,12 @@ TEST_F(LotesTest, PriceLinesCarryTheServersTotalsAndPercentages)
         EXPECT_DOUBLE_EQ(num(p, "VALOR_TOTAL_GERAL"), 15600 - 120.5 - 1000 - 30 - 15 - 10);
         EXPECT_EQ(valor(p, "DESC_TIPO_PESO").toString(), "Vivo");
         EXPECT_EQ(p.fieldByName("VALOR_UNITARIO")->displayText(), "300,00");
-        EXPECT_EQ(w.cxGrid1->column(int(ColunaPreco::Total)).caption, "Total");
+        EXPECT_EQ(w.paginaLotes()->cxGrid1->column(int(ColunaPreco::Total)).caption, "Total");
         // Every column starts closed.
         for (int i = 0; i < kColunasPreco; ++i)
-            EXPECT_FALSE(w.cxGrid1->column(i).editable) << i;
+            EXPECT_FALSE(w.paginaLotes()->cxGrid1->column(i).editable) << i;
         // Inserting a line is refused without a word.
-        korva::Application::guard(w.cxGrid1, [&] { p.append(); });
+        korva::Application::guard(w.paginaLotes()->cxGrid1, [&] { p.append(); });
         EXPECT_EQ(p.state(), korva::DataSetState::Browse);
     });
 }
@@ -175,8 +175,8 @@ TEST_F(LotesTest, TotalsPanelFunruralAndLoyaltyBonus)
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
         abreLote(w, 11);
         w.v_aliquota_funrural = 1.5;
-        w.cxGrid2DBTableView1FocusedRecordChanged(w.cxGrid2);
-        korva::DataSet &t = w.Q_TotalLAPreco;
+        w.paginaLotes()->cxGrid2DBTableView1FocusedRecordChanged(w.paginaLotes()->cxGrid2);
+        korva::DataSet &t = w.paginaLotes()->Q_TotalLAPreco;
         EXPECT_DOUBLE_EQ(num(t, "TOTAL_GERAL"), 10000);
         EXPECT_DOUBLE_EQ(num(t, "VALOR_FUNRURAL"), 150);
         EXPECT_DOUBLE_EQ(num(t, "BONUS_FIDELIDADE"), 197);
@@ -185,7 +185,7 @@ TEST_F(LotesTest, TotalsPanelFunruralAndLoyaltyBonus)
         EXPECT_DOUBLE_EQ(num(t, "VALOR_LIQUIDO"), 10047);
         EXPECT_DOUBLE_EQ(num(t, "TOTAL_CABECAS"), 20);
         EXPECT_EQ(t.fieldByName("VALOR_LIQUIDO")->displayText(), "10.047,00");
-        EXPECT_EQ(w.DBText_valor_liquido->text(), "10.047,00");
+        EXPECT_EQ(w.paginaLotes()->DBText_valor_liquido->text(), "10.047,00");
     });
 }
 
@@ -197,10 +197,10 @@ TEST_F(LotesTest, TotalsPanelSharesASettlementsFunruralAmongItsLots)
          "VALUES (1, 1, 11), (2, 1, 12)");
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
         abreLote(w, 11);
-        EXPECT_DOUBLE_EQ(num(w.Q_TotalLAPreco, "VALOR_FUNRURAL"), 150.5);
-        ASSERT_TRUE(w.Q_LoteAbate.locate("id_lote_abate", 12));
-        w.cxGrid2DBTableView1FocusedRecordChanged(w.cxGrid2);
-        EXPECT_DOUBLE_EQ(num(w.Q_TotalLAPreco, "VALOR_FUNRURAL"), 150.5);
+        EXPECT_DOUBLE_EQ(num(w.paginaLotes()->Q_TotalLAPreco, "VALOR_FUNRURAL"), 150.5);
+        ASSERT_TRUE(w.paginaLotes()->Q_LoteAbate.locate("id_lote_abate", 12));
+        w.paginaLotes()->cxGrid2DBTableView1FocusedRecordChanged(w.paginaLotes()->cxGrid2);
+        EXPECT_DOUBLE_EQ(num(w.paginaLotes()->Q_TotalLAPreco, "VALOR_FUNRURAL"), 150.5);
     });
 }
 
@@ -209,7 +209,7 @@ TEST_F(LotesTest, TotalsPanelSharesASettlementsFunruralAmongItsLots)
 TEST_F(LotesTest, PaidHeadsAboveWeighedHeadsWarnAndKeepTheLineInEdit)
 {
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
-        w.pcLotePreco->setCurrentWidget(w.TabSheetPesoVivo);
+        w.paginaLotes()->pcLotePreco->setCurrentWidget(w.paginaLotes()->TabSheetPesoVivo);
         korva::DataSet &p = editaLinha(w, 11, 111);
         p.fieldByName("QUANTIDADE_ACERTO")->setValue(25);
         dialogs->expectMessage(MessageKind::Warning, "Quantidade maior que a permitida! ",
@@ -221,7 +221,7 @@ TEST_F(LotesTest, PaidHeadsAboveWeighedHeadsWarnAndKeepTheLineInEdit)
         p.fieldByName("QUANTIDADE_ACERTO")->setValue(18);
         EXPECT_TRUE(grava(w));
         EXPECT_EQ(gravado(111, "quantidade_acerto"), "18");
-        EXPECT_DOUBLE_EQ(num(w.Q_TotalLAPreco, "TOTAL_CABECAS"), 28);
+        EXPECT_DOUBLE_EQ(num(w.paginaLotes()->Q_TotalLAPreco, "TOTAL_CABECAS"), 28);
         EXPECT_FALSE(p.updatesPending());
     });
 }
@@ -232,7 +232,7 @@ TEST_F(LotesTest, APriceLineAnotherBuyerStoredIsRefusedAndKeepsTheirValues)
 {
     auto outro = korva::test::TestDatabase::instance().connect();
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
-        w.pcLotePreco->setCurrentWidget(w.TabSheetPesoVivo);
+        w.paginaLotes()->pcLotePreco->setCurrentWidget(w.paginaLotes()->TabSheetPesoVivo);
         korva::DataSet &p = editaLinha(w, 11, 111);
         korva::test::exec(outro.get(), "UPDATE korva_pec.lote_abate_preco SET valor_unitario = 320 "
                                        "WHERE id_lote_abate_preco = 111");
@@ -246,7 +246,7 @@ TEST_F(LotesTest, APriceLineAnotherBuyerStoredIsRefusedAndKeepsTheirValues)
         // same line needs no new read.
         errors.clear();
         p.cancelUpdates();
-        w.reabreLotePreco();
+        w.paginaLotes()->reabreLotePreco();
         linha(w, 111);
         p.edit();
         p.fieldByName("QUANTIDADE_ACERTO")->setValue(18);
@@ -264,12 +264,12 @@ TEST_F(LotesTest, APriceLineAnotherBuyerStoredIsRefusedAndKeepsTheirValues)
 TEST_F(LotesTest, ReleasedLotRefusesTheSaveAndLeavesTheRowUnchanged)
 {
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
-        w.pcLotePreco->setCurrentWidget(w.TabSheetPesoVivo);
+        w.paginaLotes()->pcLotePreco->setCurrentWidget(w.paginaLotes()->TabSheetPesoVivo);
         abreLote(w, 11);
         linha(w, 111);
         exec("UPDATE korva_pec.lote_abate SET data_liberacao_fat_wf = LOCALTIMESTAMP(0) "
              "WHERE id_lote_abate = 11");
-        korva::DataSet &p = w.Q_LoteAbatePreco;
+        korva::DataSet &p = w.paginaLotes()->Q_LoteAbatePreco;
         p.edit();
         p.fieldByName("VALOR_UNITARIO")->setValue(333);
         dialogs->expectMessage(MessageKind::Error,
@@ -288,13 +288,13 @@ TEST_F(LotesTest, ReleasedLotRefusesTheSaveAndLeavesTheRowUnchanged)
 TEST_F(LotesTest, LiveLineSaveRecomputesNetWeightWithTheYield)
 {
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
-        w.pcLotePreco->setCurrentWidget(w.TabSheetPesoVivo);
+        w.paginaLotes()->pcLotePreco->setCurrentWidget(w.paginaLotes()->TabSheetPesoVivo);
         korva::DataSet &p = editaLinha(w, 11, 111);
         p.fieldByName("PERCENTUAL_APROVEITAMENTO")->setValue(52);
         p.fieldByName("VALOR_UNITARIO")->setValue(300.123);
         // Cell validation of the adjusted price: the shown total and Funrural follow.
         w.v_aliquota_funrural = 0;
-        w.ValidaColunaPreco(ColunaPreco::UnitarioAjustado);
+        w.paginaLotes()->ValidaColunaPreco(ColunaPreco::UnitarioAjustado);
         EXPECT_DOUBLE_EQ(num(p, "TOTAL"), 10004.1); // 500 x 300.123 / 15 = 10004.1
         EXPECT_DOUBLE_EQ(num(p, "VALOR_DESCONTO_FUNRURAL"), 230.0943);
         EXPECT_TRUE(grava(w));
@@ -387,7 +387,7 @@ TEST_F(LotesTest, ChangedSpeciesRereadTheNegotiatedPrice)
              "valor_unitario = 300, id_especie_gado_nota = 1, especie_pauta = 1 "
              "WHERE id_lote_abate_preco = 111");
         altera(1, [&](TF_OrdemCompraDetalhe &w) {
-            w.pcLotePreco->setCurrentWidget(w.TabSheetPesoVivo);
+            w.paginaLotes()->pcLotePreco->setCurrentWidget(w.paginaLotes()->TabSheetPesoVivo);
             korva::DataSet &p = editaLinha(w, 11, 111);
             if (c.zeraAjustado)
                 p.fieldByName("VALOR_UNITARIO")->setValue(0);
@@ -405,18 +405,18 @@ TEST_F(LotesTest, CarcassNetWeightFollowsTheWeighings)
     altera(2, [&](TF_OrdemCompraDetalhe &w) {
         korva::DataSet &p = editaLinha(w, 21, 211);
         p.fieldByName("QUANTIDADE_ACERTO")->setValue(10);
-        w.ValidaColunaPreco(ColunaPreco::QuantidadeAcerto);
+        w.paginaLotes()->ValidaColunaPreco(ColunaPreco::QuantidadeAcerto);
         EXPECT_DOUBLE_EQ(num(p, "PESO_LIQUIDO"), 2500); // ten weighings of 250 kg
         p.fieldByName("DESCONTO EFETUADO")->setValue(10);
         p.fieldByName("DESCONTO_PESO")->setValue(5);
-        w.AtualizaPesoLiquido();
+        w.paginaLotes()->AtualizaPesoLiquido();
         EXPECT_DOUBLE_EQ(num(p, "PESO_LIQUIDO"), 2245);
         // A line without matching weighings: nothing but the weight discount.
         p.cancel();
         linha(w, 212);
         p.edit();
         p.fieldByName("DESCONTO_PESO")->setValue(4);
-        w.AtualizaPesoLiquido();
+        w.paginaLotes()->AtualizaPesoLiquido();
         EXPECT_DOUBLE_EQ(num(p, "PESO_LIQUIDO"), -4);
         p.cancel();
     });
@@ -427,7 +427,7 @@ TEST_F(LotesTest, QuotaMarkingOnlyAfterASaveThatPassed)
     exec("UPDATE korva_pec.parametro_ordem_compra_gado SET validar_cota_oc = 1, "
          "utiliza_liberacao_preco = 1 WHERE codigo_empresa = 1");
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
-        w.pcLotePreco->setCurrentWidget(w.TabSheetPesoVivo);
+        w.paginaLotes()->pcLotePreco->setCurrentWidget(w.paginaLotes()->TabSheetPesoVivo);
         korva::DataSet &p = editaLinha(w, 11, 111);
         p.fieldByName("VALOR_UNITARIO")->setValue(320);
         p.fieldByName("QUANTIDADE_ACERTO")->setValue(99);
@@ -448,14 +448,14 @@ TEST_F(LotesTest, QuotaMarkingOnlyAfterASaveThatPassed)
 TEST_F(LotesTest, NewLotGuard)
 {
     ordem(3, 0, "PE");
-    EXPECT_TRUE(TF_OrdemCompraDetalhe::LancarLoteAbatePreco(3));
+    EXPECT_TRUE(TP_OrdemCompraDetalheLotes::LancarLoteAbatePreco(3));
 
     dialogs->expectMessage(MessageKind::Warning,
                            "Já existe um Lote Abate lançado para esta Ordem de Compra\rCaso deseje "
                            "incluir um novo lote, somente será possível após o Recebimento do Gado, "
                            "através do programa \"Altera Escala do Abate\"",
                            ModalResult::Ok);
-    EXPECT_FALSE(TF_OrdemCompraDetalhe::LancarLoteAbatePreco(1));
+    EXPECT_FALSE(TP_OrdemCompraDetalheLotes::LancarLoteAbatePreco(1));
 
     exec("INSERT INTO korva_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, "
          "codigo_empresa) VALUES (31, 3, 1);"
@@ -464,7 +464,7 @@ TEST_F(LotesTest, NewLotGuard)
                            "Esta Ordem de Compra já foi recebida.\rCaso deseje incluir um novo "
                            "lote, faça através do programa \"Altera Escala do Abate\"",
                            ModalResult::Ok);
-    EXPECT_FALSE(TF_OrdemCompraDetalhe::LancarLoteAbatePreco(3));
+    EXPECT_FALSE(TP_OrdemCompraDetalheLotes::LancarLoteAbatePreco(3));
 }
 
 TEST_F(LotesTest, LotButtonsAndRowColours)
@@ -473,43 +473,43 @@ TEST_F(LotesTest, LotButtonsAndRowColours)
          "cancelado, encerrado) VALUES (1, 1, 1, 0, 1);"
          "INSERT INTO korva_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) VALUES (1, 1, 12)");
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
-        w.pcLotePreco->setCurrentWidget(w.TabSheetPesoVivo);
+        w.paginaLotes()->pcLotePreco->setCurrentWidget(w.paginaLotes()->TabSheetPesoVivo);
         abreLote(w, 12);
-        EXPECT_FALSE(w.SpeedButton1->isEnabled());
-        EXPECT_FALSE(w.SpeedButton4->isEnabled());
-        EXPECT_TRUE(w.SpeedButton3->isEnabled());
+        EXPECT_FALSE(w.paginaLotes()->SpeedButton1->isEnabled());
+        EXPECT_FALSE(w.paginaLotes()->SpeedButton4->isEnabled());
+        EXPECT_TRUE(w.paginaLotes()->SpeedButton3->isEnabled());
         // A lot without a settlement re-enables classification, weighing and slip buttons.
         abreLote(w, 11);
-        EXPECT_TRUE(w.SpeedButton1->isEnabled());
-        EXPECT_TRUE(w.SpeedButton2->isEnabled());
-        EXPECT_TRUE(w.SpeedButton4->isEnabled());
-        EXPECT_TRUE(w.b_LiberaFaturamento->isEnabled());
-        EXPECT_TRUE(w.liberado_faturamento);
+        EXPECT_TRUE(w.paginaLotes()->SpeedButton1->isEnabled());
+        EXPECT_TRUE(w.paginaLotes()->SpeedButton2->isEnabled());
+        EXPECT_TRUE(w.paginaLotes()->SpeedButton4->isEnabled());
+        EXPECT_TRUE(w.paginaLotes()->b_LiberaFaturamento->isEnabled());
+        EXPECT_TRUE(w.paginaLotes()->liberado_faturamento);
 
         // A line refused at approval ("R") is drawn in red, the others in black.
-        for (int row = 0; row < w.cxGrid1->rowCount(); ++row) {
-            const int dataRow = w.cxGrid1->dataRow(row);
+        for (int row = 0; row < w.paginaLotes()->cxGrid1->rowCount(); ++row) {
+            const int dataRow = w.paginaLotes()->cxGrid1->dataRow(row);
             const bool reprovada =
-                w.Q_LoteAbatePreco.valueAt(dataRow, w.Q_LoteAbatePreco.fieldByName("id_lote_abate_preco"))
+                w.paginaLotes()->Q_LoteAbatePreco.valueAt(dataRow, w.paginaLotes()->Q_LoteAbatePreco.fieldByName("id_lote_abate_preco"))
                     .toInt() == 112;
-            const QColor cor = w.cxGrid1->cellStyle(row, int(ColunaPreco::Quantidade)).textColor;
-            if (w.cxGrid1->focusedRow() != row) {
+            const QColor cor = w.paginaLotes()->cxGrid1->cellStyle(row, int(ColunaPreco::Quantidade)).textColor;
+            if (w.paginaLotes()->cxGrid1->focusedRow() != row) {
                 EXPECT_EQ(cor, reprovada ? QColor(Qt::red) : QColor(Qt::black)) << row;
             }
         }
 
         // After a release every column is closed; on the live page the band is 397 wide.
-        w.BloqueiaColunasPrecoLote();
+        w.paginaLotes()->BloqueiaColunasPrecoLote();
         for (int i = 0; i < kColunasPreco; ++i) {
-            EXPECT_FALSE(w.cxGrid1->column(i).editable) << i;
-            EXPECT_FALSE(w.cxGrid1->column(i).focusable) << i;
+            EXPECT_FALSE(w.paginaLotes()->cxGrid1->column(i).editable) << i;
+            EXPECT_FALSE(w.paginaLotes()->cxGrid1->column(i).focusable) << i;
         }
-        EXPECT_EQ(w.cxGrid1->bandWidth(0), 397);
-        EXPECT_FALSE(w.cxGrid1->isColumnVisible(int(ColunaPreco::Classificacao)));
-        EXPECT_TRUE(w.cxGrid1->isColumnVisible(int(ColunaPreco::DescontoPeso)));
-        w.pcLotePreco->setCurrentWidget(w.TabSheetCarcacas);
-        EXPECT_EQ(w.cxGrid1->bandWidth(0), 696);
-        EXPECT_FALSE(w.cxGrid1->isColumnVisible(int(ColunaPreco::DescontoPeso)));
+        EXPECT_EQ(w.paginaLotes()->cxGrid1->bandWidth(0), 397);
+        EXPECT_FALSE(w.paginaLotes()->cxGrid1->isColumnVisible(int(ColunaPreco::Classificacao)));
+        EXPECT_TRUE(w.paginaLotes()->cxGrid1->isColumnVisible(int(ColunaPreco::DescontoPeso)));
+        w.paginaLotes()->pcLotePreco->setCurrentWidget(w.paginaLotes()->TabSheetCarcacas);
+        EXPECT_EQ(w.paginaLotes()->cxGrid1->bandWidth(0), 696);
+        EXPECT_FALSE(w.paginaLotes()->cxGrid1->isColumnVisible(int(ColunaPreco::DescontoPeso)));
     });
 }
 
@@ -554,9 +554,9 @@ TEST_F(LotesTest, TheRefreshAfterAWeighingGenerationNeverOpensTheNegotiation)
         w.liberaDadosNegociacao(false);
         script->expect("F_GeraPesagemCarcaca",
                        [](korva::Form &f) { f.setModalResult(ModalResult::Cancel); });
-        korva::click(w.SpeedButton2);
+        korva::click(w.paginaLotes()->SpeedButton2);
         script->verify();
-        EXPECT_TRUE(w.SpeedButton4->isEnabled());
+        EXPECT_TRUE(w.paginaLotes()->SpeedButton4->isEnabled());
         for (QWidget *x : {static_cast<QWidget *>(w.cxDBRadioGroup1),
                            static_cast<QWidget *>(w.rgPesoMorto), static_cast<QWidget *>(w.DBEdit4),
                            static_cast<QWidget *>(w.DBEdit1)})
@@ -604,26 +604,26 @@ TEST_F(LotesTest, ReLoginUnlocksPriceEditingForTheSessionUserOnly)
     altera(2, [&](TF_OrdemCompraDetalhe &w) {
         abreLote(w, 21);
         linha(w, 211);
-        ASSERT_TRUE(w.SpeedButton1->isEnabled());
+        ASSERT_TRUE(w.paginaLotes()->SpeedButton1->isEnabled());
 
         // Another valid user is not the session's: everything stays closed.
         entra(outro);
-        korva::userClick(w.SpeedButton1);
-        EXPECT_FALSE(w.login_alteracao_LoteAbatePreco);
-        EXPECT_FALSE(w.cxGrid1->column(int(ColunaPreco::QuantidadeAcerto)).editable);
+        korva::userClick(w.paginaLotes()->SpeedButton1);
+        EXPECT_FALSE(w.paginaLotes()->login_alteracao_LoteAbatePreco);
+        EXPECT_FALSE(w.paginaLotes()->cxGrid1->column(int(ColunaPreco::QuantidadeAcerto)).editable);
 
         entra(papel);
-        korva::userClick(w.SpeedButton1);
-        EXPECT_TRUE(w.login_alteracao_LoteAbatePreco);
-        EXPECT_TRUE(w.permite_alterar_precos_lote);
-        EXPECT_EQ(w.Q_LoteAbatePreco.state(), korva::DataSetState::Edit);
+        korva::userClick(w.paginaLotes()->SpeedButton1);
+        EXPECT_TRUE(w.paginaLotes()->login_alteracao_LoteAbatePreco);
+        EXPECT_TRUE(w.paginaLotes()->permite_alterar_precos_lote);
+        EXPECT_EQ(w.paginaLotes()->Q_LoteAbatePreco.state(), korva::DataSetState::Edit);
         for (ColunaPreco col : {ColunaPreco::UnitarioAjustado, ColunaPreco::QuantidadeAcerto,
                                 ColunaPreco::EspecieNota, ColunaPreco::DescontoEfetuado})
-            EXPECT_TRUE(w.cxGrid1->column(int(col)).editable) << int(col);
+            EXPECT_TRUE(w.paginaLotes()->cxGrid1->column(int(col)).editable) << int(col);
         for (ColunaPreco col : {ColunaPreco::Classificacao, ColunaPreco::PesoBruto,
                                 ColunaPreco::Total, ColunaPreco::PesoLiquido})
-            EXPECT_FALSE(w.cxGrid1->column(int(col)).editable) << int(col);
-        w.Q_LoteAbatePreco.cancel();
+            EXPECT_FALSE(w.paginaLotes()->cxGrid1->column(int(col)).editable) << int(col);
+        w.paginaLotes()->Q_LoteAbatePreco.cancel();
     });
     db.detach();
     sessao.reset();
@@ -657,20 +657,20 @@ TEST_F(LotesTest, BonusTotalsAndTheirLabelsFollowTheBonusProgramme)
              + " WHERE codigo_empresa = 1");
         altera(1, [&](TF_OrdemCompraDetalhe &w) {
             for (QWidget *c : {static_cast<QWidget *>(w.DBCheckBoxBonus),
-                               static_cast<QWidget *>(w.lblBonusFidelidade),
-                               static_cast<QWidget *>(w.DBText_bonus_fidelidade),
-                               static_cast<QWidget *>(w.lblPercFidelidade),
-                               static_cast<QWidget *>(w.DBText_perc_bonus_fidelidade),
-                               static_cast<QWidget *>(w.lblBonusUe),
-                               static_cast<QWidget *>(w.DBText_bonus_ue),
-                               static_cast<QWidget *>(w.lblPercUe),
-                               static_cast<QWidget *>(w.DBText_perc_bonus_ue)})
+                               static_cast<QWidget *>(w.paginaLotes()->lblBonusFidelidade),
+                               static_cast<QWidget *>(w.paginaLotes()->DBText_bonus_fidelidade),
+                               static_cast<QWidget *>(w.paginaLotes()->lblPercFidelidade),
+                               static_cast<QWidget *>(w.paginaLotes()->DBText_perc_bonus_fidelidade),
+                               static_cast<QWidget *>(w.paginaLotes()->lblBonusUe),
+                               static_cast<QWidget *>(w.paginaLotes()->DBText_bonus_ue),
+                               static_cast<QWidget *>(w.paginaLotes()->lblPercUe),
+                               static_cast<QWidget *>(w.paginaLotes()->DBText_perc_bonus_ue)})
                 EXPECT_EQ(korva::isVisible(c), k.bonus) << c->objectName().toStdString();
-            EXPECT_EQ(w.cxGrid2->isColumnVisible(w.cxGrid2->columnIndex("habilitado_ue")), k.bonus);
-            EXPECT_EQ(korva::isVisible(w.lblValorLiquido), k.liquido);
-            EXPECT_EQ(korva::isVisible(w.DBText_valor_liquido), k.liquido);
-            EXPECT_EQ(w.lblValorBruto->text(), k.rotulo);
-            EXPECT_EQ(w.cxGrid1->columnWidth(int(ColunaPreco::Especie)), k.larguraEspecie);
+            EXPECT_EQ(w.paginaLotes()->cxGrid2->isColumnVisible(w.paginaLotes()->cxGrid2->columnIndex("habilitado_ue")), k.bonus);
+            EXPECT_EQ(korva::isVisible(w.paginaLotes()->lblValorLiquido), k.liquido);
+            EXPECT_EQ(korva::isVisible(w.paginaLotes()->DBText_valor_liquido), k.liquido);
+            EXPECT_EQ(w.paginaLotes()->lblValorBruto->text(), k.rotulo);
+            EXPECT_EQ(w.paginaLotes()->cxGrid1->columnWidth(int(ColunaPreco::Especie)), k.larguraEspecie);
         });
     }
 }
@@ -679,15 +679,15 @@ TEST_F(LotesTest, ChoosingTheNegotiationTypeShowsOrHidesTheLiveWeightPricePageAt
 {
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
         auto vivoVisivel = [&] {
-            return w.pcLotePreco->isTabVisible(w.pcLotePreco->indexOf(w.TabSheetPesoVivo));
+            return w.paginaLotes()->pcLotePreco->isTabVisible(w.paginaLotes()->pcLotePreco->indexOf(w.paginaLotes()->TabSheetPesoVivo));
         };
         ASSERT_TRUE(vivoVisivel());
         w.PageControl2->setCurrentWidget(w.TabSheet12);
-        w.pcLotePreco->setCurrentWidget(w.TabSheetPesoVivo);
+        w.paginaLotes()->pcLotePreco->setCurrentWidget(w.paginaLotes()->TabSheetPesoVivo);
         w.rgPesoMorto->button(0)->click(); // "Peso de Carcaça (Morto)"
         EXPECT_EQ(w.MainTable->fieldByName("Peso Morto")->asInteger(), 1);
         EXPECT_FALSE(vivoVisivel());
-        EXPECT_EQ(w.pcLotePreco->currentWidget(), w.TabSheetCarcacas);
+        EXPECT_EQ(w.paginaLotes()->pcLotePreco->currentWidget(), w.paginaLotes()->TabSheetCarcacas);
         w.rgPesoMorto->button(1)->click(); // "Peso Vivo"
         EXPECT_EQ(w.MainTable->fieldByName("Peso Morto")->asInteger(), 0);
         EXPECT_TRUE(vivoVisivel());
@@ -703,12 +703,12 @@ TEST_F(LotesTest, TheAgeColumnFollowsSettlementByAnimalAge)
              + std::to_string(porIdade) + " WHERE codigo_empresa = 1");
         altera(2, [&](TF_OrdemCompraDetalhe &w) {
             abreLote(w, 21);
-            EXPECT_EQ(w.cxGrid1->isColumnVisible(int(ColunaPreco::Idade)), porIdade == 1);
+            EXPECT_EQ(w.paginaLotes()->cxGrid1->isColumnVisible(int(ColunaPreco::Idade)), porIdade == 1);
             // The live-weight page never shows it.
-            w.pcLotePreco->setCurrentWidget(w.TabSheetPesoVivo);
-            EXPECT_FALSE(w.cxGrid1->isColumnVisible(int(ColunaPreco::Idade)));
-            w.pcLotePreco->setCurrentWidget(w.TabSheetCarcacas);
-            EXPECT_EQ(w.cxGrid1->isColumnVisible(int(ColunaPreco::Idade)), porIdade == 1);
+            w.paginaLotes()->pcLotePreco->setCurrentWidget(w.paginaLotes()->TabSheetPesoVivo);
+            EXPECT_FALSE(w.paginaLotes()->cxGrid1->isColumnVisible(int(ColunaPreco::Idade)));
+            w.paginaLotes()->pcLotePreco->setCurrentWidget(w.paginaLotes()->TabSheetCarcacas);
+            EXPECT_EQ(w.paginaLotes()->cxGrid1->isColumnVisible(int(ColunaPreco::Idade)), porIdade == 1);
         });
     }
 }
@@ -722,11 +722,11 @@ TEST_F(LotesTest, PriceLinesShowSpeciesNamesAndTheUnitsBesideTheirValues)
     altera(2, [&](TF_OrdemCompraDetalhe &w) {
         abreLote(w, 21);
         linha(w, 211);
-        korva::GridView *g = w.cxGrid1;
+        korva::GridView *g = w.paginaLotes()->cxGrid1;
         const int row = g->focusedRow();
         EXPECT_EQ(g->cellText(row, int(ColunaPreco::EspeciePauta)), "Boi");
         EXPECT_EQ(g->cellText(row, int(ColunaPreco::EspecieNota)), "Boi");
-        EXPECT_EQ(w.Q_LoteAbatePreco.fieldByName("ESPECIE_PAUTA")->asInteger(), 1);
+        EXPECT_EQ(w.paginaLotes()->Q_LoteAbatePreco.fieldByName("ESPECIE_PAUTA")->asInteger(), 1);
 
         // Each unit sits right after its value, and both show on the carcass page.
         const QHeaderView *h = g->tableView()->horizontalHeader();
@@ -740,7 +740,7 @@ TEST_F(LotesTest, PriceLinesShowSpeciesNamesAndTheUnitsBesideTheirValues)
         EXPECT_EQ(g->dataModel()->headerData(unidadeDesconto, Qt::Horizontal, Qt::DisplayRole).toString().trimmed(), "");
         EXPECT_EQ(g->cellText(row, unidadeDesconto), "%");
         EXPECT_EQ(g->cellText(row, unidadeBonus), "%");
-        w.pcLotePreco->setCurrentWidget(w.TabSheetPesoVivo);
+        w.paginaLotes()->pcLotePreco->setCurrentWidget(w.paginaLotes()->TabSheetPesoVivo);
         EXPECT_FALSE(g->isColumnVisible(unidadeDesconto));
         EXPECT_FALSE(g->isColumnVisible(unidadeBonus));
     });
@@ -755,8 +755,8 @@ TEST_F(LotesTest, TheLotListCountsTheGreasePlantHeads)
          "UPDATE korva_pec.carcaca_pesagem SET id_tipificacao_gado = 2 WHERE id_carcaca_pesagem = 4");
     altera(2, [&](TF_OrdemCompraDetalhe &w) {
         abreLote(w, 21);
-        EXPECT_EQ(w.Q_LoteAbate.fieldByName("quantidade_graxaria")->asInteger(), 3);
-        const int coluna = w.cxGrid2->columnIndex("quantidade_graxaria");
-        EXPECT_EQ(w.cxGrid2->cellText(w.cxGrid2->focusedRow(), coluna), "3");
+        EXPECT_EQ(w.paginaLotes()->Q_LoteAbate.fieldByName("quantidade_graxaria")->asInteger(), 3);
+        const int coluna = w.paginaLotes()->cxGrid2->columnIndex("quantidade_graxaria");
+        EXPECT_EQ(w.paginaLotes()->cxGrid2->cellText(w.paginaLotes()->cxGrid2->focusedRow(), coluna), "3");
     });
 }

@@ -48,10 +48,10 @@ protected:
     static void clicaRomaneio(TF_OrdemCompraDetalhe &w)
     {
         w.PageControl2->setCurrentWidget(w.TabSheet12);
-        ASSERT_TRUE(w.Q_LoteAbate.locate("id_lote_abate", 1));
-        w.cxGrid2DBTableView1FocusedRecordChanged(w.cxGrid2);
-        ASSERT_TRUE(w.SpeedButton3->isEnabled());
-        korva::userClick(w.SpeedButton3);
+        ASSERT_TRUE(w.paginaLotes()->Q_LoteAbate.locate("id_lote_abate", 1));
+        w.paginaLotes()->cxGrid2DBTableView1FocusedRecordChanged(w.paginaLotes()->cxGrid2);
+        ASSERT_TRUE(w.paginaLotes()->SpeedButton3->isEnabled());
+        korva::userClick(w.paginaLotes()->SpeedButton3);
     }
 
     // Clicks the slip button; the set-up dialog is accepted when it shows.
@@ -62,7 +62,7 @@ protected:
             if (esperaImpressora)
                 dialogs->expectPrinter(true);
             clicaRomaneio(w);
-            EXPECT_FALSE(w.RDprint1.aberto());
+            EXPECT_FALSE(w.paginaLotes()->RDprint1.aberto());
         });
         return impressora.trabalhos;
     }
@@ -104,7 +104,7 @@ TEST_F(DetalheRomaneioTest, CancelledSetUpPrintsNothing)
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
         dialogs->expectPrinter(false);
         clicaRomaneio(w);
-        EXPECT_FALSE(w.RDprint1.aberto());
+        EXPECT_FALSE(w.paginaLotes()->RDprint1.aberto());
     });
     EXPECT_TRUE(impressora.trabalhos.isEmpty());
 }
@@ -132,7 +132,7 @@ TEST_F(DetalheRomaneioTest, FailingSlipClosesItsJob)
     ImpressoraFalsa impressora;
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
         clicaRomaneio(w);
-        EXPECT_FALSE(w.RDprint1.aberto());
+        EXPECT_FALSE(w.paginaLotes()->RDprint1.aberto());
     });
     exec("ALTER TABLE korva_pec.abate_sanitario RENAME COLUMN peso_x TO peso_medio");
     EXPECT_TRUE(impressora.trabalhos.isEmpty());

@@ -109,8 +109,8 @@ protected:
         Previa previa;
         altera(1, [&](TF_OrdemCompraDetalhe &w) {
             w.PageControl2->setCurrentWidget(w.TabSheet12);
-            ASSERT_TRUE(w.Q_LoteAbate.locate("id_lote_abate", 1));
-            w.cxGrid2DBTableView1FocusedRecordChanged(w.cxGrid2);
+            ASSERT_TRUE(w.paginaLotes()->Q_LoteAbate.locate("id_lote_abate", 1));
+            w.paginaLotes()->cxGrid2DBTableView1FocusedRecordChanged(w.paginaLotes()->cxGrid2);
             if (esperaPrevia)
                 script->expect("F_Preview", [&](korva::Form &f) {
                     auto &p = static_cast<TF_Preview &>(f);
@@ -128,7 +128,7 @@ protected:
     // Clicks the slip button of the lot.
     Previa clicaRomaneio(bool esperaPrevia = true)
     {
-        return naJanela([](TF_OrdemCompraDetalhe &w) { korva::userClick(w.SpeedButton3); },
+        return naJanela([](TF_OrdemCompraDetalhe &w) { korva::userClick(w.paginaLotes()->SpeedButton3); },
                         esperaPrevia);
     }
 
@@ -168,15 +168,15 @@ TEST_F(RomaneioGraficoTest, LayoutHSummaryCountsHalvesOnlyWithTheSwitch)
              + c.chave);
         naJanela(
             [&](TF_OrdemCompraDetalhe &w) {
-                w.ImprimeRomaneioLayoutH(1, false);
-                korva::Query &r = w.Q_ResumoRomaneioAbate;
+                w.paginaLotes()->ImprimeRomaneioLayoutH(1, false);
+                korva::Query &r = w.paginaLotes()->Q_ResumoRomaneioAbate;
                 EXPECT_EQ(coluna(r, "SIGLA"), c.tipificacoes);
                 EXPECT_EQ(coluna(r, "QUANTIDADE"), c.quantidades);
                 EXPECT_EQ(coluna(r, "PESO"), c.pesos);
                 EXPECT_EQ(coluna(r, "QUANTIDADE_TOTAL").value(0), "2");
-                EXPECT_EQ(coluna(w.Q_ResumoRomaneioAbate2, "QUANTIDADE"), QStringList{"2"});
-                EXPECT_EQ(coluna(w.Q_ResumoRomaneioAbate2, "PESO"), QStringList{"501.37"});
-                EXPECT_EQ(coluna(w.Q_ResumoRomaneioAbate2, "MEDIA"), QStringList{"250.69"});
+                EXPECT_EQ(coluna(w.paginaLotes()->Q_ResumoRomaneioAbate2, "QUANTIDADE"), QStringList{"2"});
+                EXPECT_EQ(coluna(w.paginaLotes()->Q_ResumoRomaneioAbate2, "PESO"), QStringList{"501.37"});
+                EXPECT_EQ(coluna(w.paginaLotes()->Q_ResumoRomaneioAbate2, "MEDIA"), QStringList{"250.69"});
             },
             false);
     }
@@ -269,8 +269,8 @@ TEST_F(RomaneioGraficoTest, LayoutMArrobasTruncateThenRound)
 {
     naJanela(
         [](TF_OrdemCompraDetalhe &w) {
-            w.ImprimeRomaneioLayoutM(1, false);
-            korva::Query &m = w.Q_LayoutM;
+            w.paginaLotes()->ImprimeRomaneioLayoutM(1, false);
+            korva::Query &m = w.paginaLotes()->Q_LayoutM;
             struct Caso
             {
                 const char *campo;
@@ -295,13 +295,13 @@ TEST_F(RomaneioGraficoTest, LayoutMArrobasTruncateThenRound)
                 EXPECT_EQ(coluna(m, c.campo), c.valores);
             }
             // The summary of the species: the weighings of the key range.
-            EXPECT_EQ(coluna(w.Q_TotalGeral, "PESO"), QStringList{"501.37"});
-            EXPECT_EQ(coluna(w.Q_TotalGeral, "MEDIA"), QStringList{"250.685"});
-            EXPECT_EQ(coluna(w.Q_TotalGeral, "MEDIA_ARROBA"), QStringList{"16.712"});
-            EXPECT_EQ(coluna(w.Q_TotalGeral, "PESO_ARROBA"), QStringList{"33.425"});
-            EXPECT_EQ(coluna(w.Q_TotalGeral_Classi, "PESO_ARROBA"), QStringList{"33.425"});
+            EXPECT_EQ(coluna(w.paginaLotes()->Q_TotalGeral, "PESO"), QStringList{"501.37"});
+            EXPECT_EQ(coluna(w.paginaLotes()->Q_TotalGeral, "MEDIA"), QStringList{"250.685"});
+            EXPECT_EQ(coluna(w.paginaLotes()->Q_TotalGeral, "MEDIA_ARROBA"), QStringList{"16.712"});
+            EXPECT_EQ(coluna(w.paginaLotes()->Q_TotalGeral, "PESO_ARROBA"), QStringList{"33.425"});
+            EXPECT_EQ(coluna(w.paginaLotes()->Q_TotalGeral_Classi, "PESO_ARROBA"), QStringList{"33.425"});
             // round(240 / 15 × 300, 3) + round(261.37 / 15 × 310, 3)
-            EXPECT_EQ(coluna(w.Q_Animais_Detalhe, "VALOR_TOTAL_ARROBA"),
+            EXPECT_EQ(coluna(w.paginaLotes()->Q_Animais_Detalhe, "VALOR_TOTAL_ARROBA"),
                       QStringList{"10201.647"});
         },
         false);
@@ -381,22 +381,22 @@ TEST_F(RomaneioGraficoTest, LayoutHSpeciesOrderPlantAndRancher)
                 SCOPED_TRACE(c.empresa);
                 exec("UPDATE korva_pec.ordem_compra_gado SET codigo_empresa = "
                      + std::to_string(c.empresa));
-                w.ImprimeRomaneioLayoutH(1, false);
-                EXPECT_EQ(coluna(w.Q_RomaneioAbate, "ESTABELECIMENTO").value(0),
+                w.paginaLotes()->ImprimeRomaneioLayoutH(1, false);
+                EXPECT_EQ(coluna(w.paginaLotes()->Q_RomaneioAbate, "ESTABELECIMENTO").value(0),
                           c.estabelecimento);
-                EXPECT_EQ(coluna(w.Q_RomaneioAbate, "PECUARISTA").value(0),
+                EXPECT_EQ(coluna(w.paginaLotes()->Q_RomaneioAbate, "PECUARISTA").value(0),
                           "Joaquim Ferreira Bastos");
-                EXPECT_EQ(coluna(w.Q_ResumoRomaneioAbate, "ESPECIE"),
+                EXPECT_EQ(coluna(w.paginaLotes()->Q_ResumoRomaneioAbate, "ESPECIE"),
                           (QStringList{"NOVILLOS", "Vacas", "Vacas"}));
-                EXPECT_EQ(coluna(w.Q_ResumoRomaneioAbate2, "ESPECIE"),
+                EXPECT_EQ(coluna(w.paginaLotes()->Q_ResumoRomaneioAbate2, "ESPECIE"),
                           (QStringList{"NOVILLOS", "Vacas"}));
-                EXPECT_EQ(coluna(w.Q_ResumoRomaneioAbate2, "QUANTIDADE"),
+                EXPECT_EQ(coluna(w.paginaLotes()->Q_ResumoRomaneioAbate2, "QUANTIDADE"),
                           (QStringList{"1", "2"}));
             }
             // An order without an owner names its assessor.
             exec("UPDATE korva_pec.ordem_compra_gado SET id_entidade_proprietario = NULL");
-            w.ImprimeRomaneioLayoutH(1, false);
-            EXPECT_EQ(coluna(w.Q_RomaneioAbate, "PECUARISTA").value(0), "Renata Albuquerque Pires");
+            w.paginaLotes()->ImprimeRomaneioLayoutH(1, false);
+            EXPECT_EQ(coluna(w.paginaLotes()->Q_RomaneioAbate, "PECUARISTA").value(0), "Renata Albuquerque Pires");
         },
         false);
 }
@@ -412,13 +412,13 @@ TEST_F(RomaneioGraficoTest, LayoutMCountsSanitarySlaughters)
     )");
     naJanela(
         [](TF_OrdemCompraDetalhe &w) {
-            w.ImprimeRomaneioLayoutM(1, false);
+            w.paginaLotes()->ImprimeRomaneioLayoutM(1, false);
             // 701.37 / 3 = 233.79; its arroba 15.586; 701.37 / 15 = 46.758
-            EXPECT_EQ(coluna(w.Q_TotalGeral, "PESO"), QStringList{"701.37"});
-            EXPECT_EQ(coluna(w.Q_TotalGeral, "QUANTIDADE"), QStringList{"3"});
-            EXPECT_EQ(coluna(w.Q_TotalGeral, "MEDIA"), QStringList{"233.79"});
-            EXPECT_EQ(coluna(w.Q_TotalGeral, "MEDIA_ARROBA"), QStringList{"15.586"});
-            EXPECT_EQ(coluna(w.Q_TotalGeral, "PESO_ARROBA"), QStringList{"46.758"});
+            EXPECT_EQ(coluna(w.paginaLotes()->Q_TotalGeral, "PESO"), QStringList{"701.37"});
+            EXPECT_EQ(coluna(w.paginaLotes()->Q_TotalGeral, "QUANTIDADE"), QStringList{"3"});
+            EXPECT_EQ(coluna(w.paginaLotes()->Q_TotalGeral, "MEDIA"), QStringList{"233.79"});
+            EXPECT_EQ(coluna(w.paginaLotes()->Q_TotalGeral, "MEDIA_ARROBA"), QStringList{"15.586"});
+            EXPECT_EQ(coluna(w.paginaLotes()->Q_TotalGeral, "PESO_ARROBA"), QStringList{"46.758"});
         },
         false);
     // The species' blocks: three halves and the sanitary slaughter under typification and
@@ -596,7 +596,7 @@ TEST_F(RomaneioGraficoTest, EmptyLotStopsTheGraphicalSlipsWithTheMessage)
             [&](TF_OrdemCompraDetalhe &w) {
                 dialogs->expectMessage(MessageKind::Information,
                                        "Não há dados para impressão do relatório!");
-                korva::userClick(w.SpeedButton3);
+                korva::userClick(w.paginaLotes()->SpeedButton3);
             },
             false);
     }
@@ -610,7 +610,7 @@ TEST_F(RomaneioGraficoTest, FailingSlipWindowIsReleasedBeforeTheError)
     exec("ALTER TABLE korva_pec.registro_abate RENAME COLUMN id_idade TO id_idade_x");
     naJanela(
         [&](TF_OrdemCompraDetalhe &w) {
-            korva::userClick(w.SpeedButton3);
+            korva::userClick(w.paginaLotes()->SpeedButton3);
             EXPECT_EQ(w.findChildren<TF_OrdemCompraDetalheRomaneioAbate *>().size(), 0);
         },
         false);

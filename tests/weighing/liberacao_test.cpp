@@ -55,26 +55,26 @@ TEST_F(Liberacao, OnlyTheSessionUsersLoginTogglesTheGenerationButton)
         ASSERT_NE(w.Visualizar1, nullptr);
         ASSERT_NE(w.popupMenu(), nullptr);
         EXPECT_EQ(w.Visualizar1->shortcut(), QKeySequence(QStringLiteral("Ctrl+F11")));
-        EXPECT_TRUE(w.SpeedButton2->isHidden());
+        EXPECT_TRUE(w.paginaLotes()->SpeedButton2->isHidden());
         const auto atalho = [&w] {
             EXPECT_TRUE(w.popupMenu()->isShortCut(QKeySequence(QStringLiteral("Ctrl+F11"))));
         };
 
         entra(outro, senha); // another valid user
         atalho();
-        EXPECT_TRUE(w.SpeedButton2->isHidden());
+        EXPECT_TRUE(w.paginaLotes()->SpeedButton2->isHidden());
 
         entra(papel, QStringLiteral("errada")); // a wrong password
         atalho();
-        EXPECT_TRUE(w.SpeedButton2->isHidden());
+        EXPECT_TRUE(w.paginaLotes()->SpeedButton2->isHidden());
 
         entra(papel, senha);
         atalho();
-        EXPECT_FALSE(w.SpeedButton2->isHidden()) << ultimo.toStdString();
+        EXPECT_FALSE(w.paginaLotes()->SpeedButton2->isHidden()) << ultimo.toStdString();
 
         entra(papel, senha); // used again, it hides the button
         atalho();
-        EXPECT_TRUE(w.SpeedButton2->isHidden());
+        EXPECT_TRUE(w.paginaLotes()->SpeedButton2->isHidden());
     });
     script->verify();
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();

@@ -69,10 +69,10 @@ protected:
     static void clicaRomaneio(TF_OrdemCompraDetalhe &w)
     {
         w.PageControl2->setCurrentWidget(w.TabSheet12);
-        ASSERT_TRUE(w.Q_LoteAbate.locate("id_lote_abate", 1));
-        w.cxGrid2DBTableView1FocusedRecordChanged(w.cxGrid2);
-        ASSERT_TRUE(w.SpeedButton3->isEnabled());
-        korva::userClick(w.SpeedButton3);
+        ASSERT_TRUE(w.paginaLotes()->Q_LoteAbate.locate("id_lote_abate", 1));
+        w.paginaLotes()->cxGrid2DBTableView1FocusedRecordChanged(w.paginaLotes()->cxGrid2);
+        ASSERT_TRUE(w.paginaLotes()->SpeedButton3->isEnabled());
+        korva::userClick(w.paginaLotes()->SpeedButton3);
     }
 };
 
@@ -100,7 +100,7 @@ TEST_F(DetalheRomaneiosTest, EachLayoutReachesItsSlip)
         altera(1, [&](TF_OrdemCompraDetalhe &w) {
             dialogs->expectPrinter(true);
             clicaRomaneio(w);
-            EXPECT_FALSE(w.RDprint1.aberto());
+            EXPECT_FALSE(w.paginaLotes()->RDprint1.aberto());
         });
         ASSERT_EQ(impressora.trabalhos.size(), 1) << errors.join('\n').toStdString();
         const auto &t = impressora.trabalhos[0];
@@ -134,7 +134,7 @@ TEST_F(DetalheRomaneiosTest, LotWithoutWeighingsShowsTheMessageAndPrintsNothing)
             dialogs->expectMessage(MessageKind::Information,
                                    "Não há dados para impressão do relatório!");
             clicaRomaneio(w);
-            EXPECT_FALSE(w.RDprint1.aberto());
+            EXPECT_FALSE(w.paginaLotes()->RDprint1.aberto());
         });
         EXPECT_TRUE(impressora.trabalhos.isEmpty());
     }
@@ -163,7 +163,7 @@ TEST_F(DetalheRomaneiosTest, FailingSlipClosesItsJob)
         altera(1, [&](TF_OrdemCompraDetalhe &w) {
             exec("ALTER TABLE " + tabela + " RENAME COLUMN " + coluna + " TO coluna_x");
             clicaRomaneio(w);
-            EXPECT_FALSE(w.RDprint1.aberto());
+            EXPECT_FALSE(w.paginaLotes()->RDprint1.aberto());
             exec("ALTER TABLE " + tabela + " RENAME COLUMN coluna_x TO " + coluna);
         });
         EXPECT_TRUE(impressora.trabalhos.isEmpty());

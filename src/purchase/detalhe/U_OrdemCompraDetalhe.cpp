@@ -1,7 +1,6 @@
 #include "U_OrdemCompraDetalhe.h"
 
 #include "U_OrdemCompra.h"
-#include "U_OrdemCompraAlteraEscalaAbate.h"
 #include "funcoes_controles.h"
 #include "funcoes_globais.h"
 
@@ -27,6 +26,7 @@
 #include <QScrollArea>
 #include <QPointer>
 #include <QTabWidget>
+#include <QWidgetAction>
 
 TF_OrdemCompraDetalhe *F_OrdemCompraDetalhe = nullptr;
 
@@ -77,8 +77,6 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QObject *owner) : TF_DetailGrid5(ow
     inheritDesign(static_cast<Ui::TCF_OrdemCompraDetalhe &>(*this), Panel_Client);
     MoveBotoesBarra(Panel_BotoesExtras, ToolBar1);
     ajustaAreaCliente();
-    // The design's retranslation puts back "Valor Bruto"; the label follows the bonus switch.
-    addRetranslation([this] { traduzRotuloValorBruto(); });
     onDestroy = [this](QObject *sender) { FormDestroy(sender); };
     if (F_OrdemCompra) {
         DS_MainTable.setDataSet(F_OrdemCompra->MainTable.get());
@@ -109,7 +107,6 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QObject *owner) : TF_DetailGrid5(ow
     });
 
     // The item and payment-term grids declare their columns in the design.
-    defineLotes();
     defineMenus();
     definePesagem();
     defineNegociacaoPesoVivo();
@@ -130,15 +127,23 @@ void TF_OrdemCompraDetalhe::criaPaginas()
     paginaGuiasIcms_ = new TP_OrdemCompraDetalheGuiasIcms(TbS_GuiaRecolhimentoICMS, *this);
     paginaItens_ = new TP_OrdemCompraDetalheItens(tabItens, *this);
     paginaFormasPagamento_ = new TP_OrdemCompraDetalheFormasPagamento(gbFormaPagamento, *this);
+    paginaLotes_ = new TP_OrdemCompraDetalheLotes(TabSheet12, *this);
+    paginaPesoVivoLote_ = new TP_OrdemCompraDetalhePesoVivoLote(TabPesoVivoLote, *this);
     registerComponents();
 
     // What one tab does to another.
     // A released lot refuses a receiving-order link.
-    connect(this, &TF_OrdemCompraDetalhe::LiberacaoFaturamentoAlterada, paginaRecebimentos_,
-            [this] { paginaRecebimentos_->AtualizaBotaoVinculoRecebimento(false); });
-    // A link changes the species of the order's invoices.
+    connect(paginaLotes_, &TP_OrdemCompraDetalheLotes::LiberacaoFaturamentoAlterada,
+            paginaRecebimentos_, [this] { paginaRecebimentos_->AtualizaBotaoVinculoRecebimento(false); });
+    // The current lot's release opens or closes the header's negotiation data.
+    connect(paginaLotes_, &TP_OrdemCompraDetalheLotes::DadosNegociacaoLiberados, this,
+            &TF_OrdemCompraDetalhe::liberaDadosNegociacao);
+    // A price check or a release marks the order's items: the item list is read again.
+    connect(paginaLotes_, &TP_OrdemCompraDetalheLotes::ItensSituacaoAlterada, paginaItens_,
+            &TP_OrdemCompraDetalheItens::ReleItensGravados);
+    // A link changes the species of the order's invoices the lot prices name.
     connect(paginaRecebimentos_, &TP_OrdemCompraDetalheRecebimentos::VinculoRecebimentoAlterado,
-            this, [this] { reabre(Q_EspecieGado, "ID_ORDEM_COMPRA_GADO", numeroOrdem()); });
+            paginaLotes_, &TP_OrdemCompraDetalheLotes::ReabreEspeciesNota);
     // An item change reads the advances again and adds or removes its species' discount rows.
     connect(paginaItens_, &TP_OrdemCompraDetalheItens::ItensAlterados, paginaAdiantamentos_,
             &TP_OrdemCompraDetalheAdiantamentos::Ativa_Adiantamento);
@@ -153,9 +158,18 @@ void TF_OrdemCompraDetalhe::criaPaginas()
 
 double TF_OrdemCompraDetalhe::loteAtual() const
 {
-    if (!Q_LoteAbate.isActive() || Q_LoteAbate.isEmpty())
-        return 0;
-    return Q_LoteAbate.fieldByName(QStringLiteral("id_lote_abate"))->asFloat();
+    return paginaLotes_->loteAtual();
+}
+
+bool TF_OrdemCompraDetalhe::liberandoFaturamento() const
+{
+    return paginaLotes_->vLiberandoFaturamento;
+}
+
+int TF_OrdemCompraDetalhe::direitoFuncionarioAtual(const char *coluna)
+{
+    reabre(Q_Funcionario, "USUARIO", UsuarioBanco());
+    return direitoFuncionario(coluna);
 }
 
 TComissaoEspecie TF_OrdemCompraDetalhe::comissaoAssessor()
@@ -180,8 +194,6 @@ TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe()
         F_OrdemCompra->ControleDetalhe = nullptr;
         F_OrdemCompra->DetalheNovaOrdem = nullptr;
     }
-    desligaLotes();
-    desligaNegociacaoPesoVivo();
 }
 
 // ---- small helpers ------------------------------------------------------------------------------
@@ -378,8 +390,7 @@ void TF_OrdemCompraDetalhe::reabreDetalhes()
     const double chave = numeroOrdem();
     paginaFormasPagamento_->Abre();
     AtivaQuery();
-    reabre(Q_EspecieGado, "ID_ORDEM_COMPRA_GADO", chave);
-    reabre(Q_EspecieGadoPauta, "ID_ORDEM_COMPRA_GADO", chave);
+    paginaLotes_->AbreEspecies();
     reabre(Q_ContratoVenda, "ID_ORDEM_COMPRA_GADO", chave);
 }
 
@@ -388,8 +399,8 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
     korva::Query &oc = ordem();
     somenteLeitura_ = false;
     // 1. Window state; the freight rule.
-    quantidade_inicial = 0;
-    vLiberandoFaturamento = false;
+    paginaLotes_->quantidade_inicial = 0;
+    paginaLotes_->vLiberandoFaturamento = false;
     FretePagadorClick(FretePagador);
     v_aliquota_funrural = 0;
     v_id_modifica_oc = oc.fieldByName(QStringLiteral("ID_MODIFICA_OC"))->value();
@@ -454,7 +465,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
         AtivaBotoes(oc);
 
     // 13-14. Lots, the state text, lot-price generation on for this session.
-    reabre(Q_LoteAbate, "ID_ORDEM_COMPRA", numeroOrdem());
+    paginaLotes_->AbreLotes();
     descricaoSituacao();
     setGerarRegistros(1);
 
@@ -469,20 +480,16 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
                                static_cast<QWidget *>(BTN_ResponsavelAbate)})
                 korva::setEnabled(c, false);
         }
-        if (!Q_LoteAbate.isEmpty()) {
-            reabre(Q_Consulta_Acerto, "id_lote_abate",
-                   Q_LoteAbate.fieldByName(QStringLiteral("id_lote_abate"))->value());
-            if (!Q_Consulta_Acerto.isEmpty()) {
-                somenteLeitura();
-                somenteLeitura_ = true;
-                paginaFormasPagamento_->DBGrid14->setReadOnly(true);
-            }
+        if (paginaLotes_->LoteAtualComAcertoEncerrado()) {
+            somenteLeitura();
+            somenteLeitura_ = true;
+            paginaFormasPagamento_->DBGrid14->setReadOnly(true);
         }
     }
 
     // 16. Funrural typed per lot-price line.
     digita_funrural_ordem_compra = parametro("DIGITA_FUNRURAL_ORDEM_COMPRA");
-    cxGrid1->setColumnVisible(int(ColunaPreco::ValorFunrural), digita_funrural_ordem_compra != 0);
+    paginaLotes_->ExibeFunruralDigitado(digita_funrural_ordem_compra != 0);
     paginaFormasPagamento_->forma_pagamento = true;
 
     // 17. The approved-order lock, in its opening variant.
@@ -575,8 +582,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
     HabilitaNegociacaoMercadoFuturo(inteiro(oc, "NEGOCIACAO_MERCADO_FUTURO") == 1);
 
     // 28. Lots grids, tracked flag, slaughter type while no carcass is released.
-    korva::setEnabled(cxGrid2, true);
-    korva::setEnabled(cxGrid1, true);
+    paginaLotes_->HabilitaGrades();
     DBCheckBoxRastreado->setReadOnly(true);
     // A settled order stays read-only here too.
     if (!somenteLeitura_)
@@ -585,10 +591,9 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
     // 29-30. Pages; live-weight lot prices; per-lot negotiation; ICMS guides.
     PageControl2->setCurrentWidget(TabSheet2);
     PageControl1->setCurrentWidget(TabGeral);
-    MostraAba(pcLotePreco, TabSheetPesoVivo, inteiro(oc, "Peso Morto") == 0);
-    pcLotePreco->setCurrentWidget(TabSheetCarcacas);
+    paginaLotes_->MostraPaginaPesoVivo(inteiro(oc, "Peso Morto") == 0);
     if (AbaVisivel(PageControl1, TabPesoVivoLote))
-        reabre(Q_LoteAbateNegociacao, "id_ordem_compra", numeroOrdem());
+        paginaPesoVivoLote_->Abre();
     const bool guia = parametroCompra("INFORMAR_GUIA_RECOLHIMENTO") == 1;
     MostraAba(PageControl2, TbS_GuiaRecolhimentoICMS, guia);
     if (guia)
@@ -670,9 +675,8 @@ void TF_OrdemCompraDetalhe::FormClose(QObject *sender, korva::CloseAction &actio
     };
     if (paginaFormasPagamento_->Q_Forma_Pagamento.isActive() && !paginaFormasPagamento_->Q_Forma_Pagamento.fieldByName(QStringLiteral("Código"))->isNull())
         posta(paginaFormasPagamento_->Q_Forma_Pagamento, true);
-    posta(Q_LoteAbatePreco, false);
-    posta(Q_LoteAbate, true);
-    posta(Q_LoteAbateNegociacao, false);
+    paginaLotes_->PostaPendentes();
+    paginaPesoVivoLote_->PostaPendente();
 
     // 6. A modification made while the window was open goes to approval once.
     const korva::Field *modifica = ordem().fieldByName(QStringLiteral("ID_MODIFICA_OC"));
@@ -728,21 +732,14 @@ void TF_OrdemCompraDetalhe::B_GravaClick(QObject *sender)
 {
     ExecutaOnExit();
     Grava();
-    for (korva::Query *q : {&Q_LoteAbate, &Q_LoteAbatePreco}) {
-        const korva::DataSetState s = q->state();
-        if (s == korva::DataSetState::Edit || s == korva::DataSetState::Insert) {
-            q->post();
-            q->applyUpdates();
-            q->commitUpdates();
-        }
-    }
+    paginaLotes_->GravaPendentes();
     TF_DetailGrid5::B_SairClick(sender);
 }
 
 void TF_OrdemCompraDetalhe::B_SairClick(QObject *sender)
 {
-    if (PageControl2->currentWidget() == TabSheet12 && korva::canFocus(cxGrid2))
-        setActiveControl(cxGrid2);
+    if (PageControl2->currentWidget() == TabSheet12 && korva::canFocus(paginaLotes_->cxGrid2))
+        setActiveControl(paginaLotes_->cxGrid2);
     TF_DetailGrid5::B_SairClick(sender);
 }
 
@@ -751,20 +748,15 @@ void TF_OrdemCompraDetalhe::B_SairClick(QObject *sender)
 void TF_OrdemCompraDetalhe::PageControl1Change(int)
 {
     if (PageControl1->currentWidget() == TabPesoVivoLote)
-        reabre(Q_LoteAbateNegociacao, "id_ordem_compra", numeroOrdem());
+        paginaPesoVivoLote_->Abre();
 }
 
 void TF_OrdemCompraDetalhe::PageControl2Change(int)
 {
     if (!ordem().isActive())
         return;
-    if (Q_LoteAbatePreco.state() == korva::DataSetState::Edit) {
-        Q_LoteAbatePreco.post();
-        Q_LoteAbatePreco.applyUpdates();
-        Q_LoteAbatePreco.commitUpdates();
-    }
+    paginaLotes_->GravaLinhaPendente();
     QWidget *pagina = PageControl2->currentWidget();
-    const double chave = numeroOrdem();
     if (pagina == TabSheet2) {
         AtivaQuery();
     } else if (pagina == TabSheet9) {
@@ -772,36 +764,8 @@ void TF_OrdemCompraDetalhe::PageControl2Change(int)
     } else if (pagina == TabSheet5) {
         paginaAdiantamentos_->Abre();
     } else if (pagina == TabSheet12) {
-        korva::Query acerto;
-        acerto.setDatabaseName(QStringLiteral("Data_Base"));
-        acerto.sql().setLines({QStringLiteral("select 1 from korva_pec.acerto"),
-                               QStringLiteral(" where id_ordem_compra_gado = :ID and coalesce(cancelado, 0) = 0")});
-        acerto.paramByName(QStringLiteral("ID")).setAsFloat(chave);
-        acerto.open();
-        // The lots are generated from the saved order: save it first, then go on editing.
-        if (acerto.isEmpty() && ordem().state() == korva::DataSetState::Edit) {
-            Grava();
-            Altera();
-        }
-        reabre(Q_LoteAbate, "ID_ORDEM_COMPRA", chave);
-        agrupaPorIdade_ = AgruparPorIdade();
-        cxGrid1->setColumnVisible(int(ColunaPreco::Idade),
-                                  agrupaPorIdade_ && pcLotePreco->currentWidget() != TabSheetPesoVivo);
-        if (!Q_LoteAbate.isEmpty() && inteiro(ordem(), "Peso Morto") == 0) {
-            reabreLotePreco();
-            quantidade_anterior = inteiro(Q_LoteAbatePreco, "quantidade_acerto");
-        }
+        paginaLotes_->EntraNaAba();
         DigitaValorComissao();
-        {
-            ColunasPreco fechadas = colunasPreco;
-            for (ColunaPreco c : {ColunaPreco::UnitarioAjustado, ColunaPreco::PesoBruto,
-                                  ColunaPreco::Classificacao, ColunaPreco::Tipificacao,
-                                  ColunaPreco::Qualidade, ColunaPreco::Quantidade})
-                fechadas[c].editavel = false;
-            aplicaColunasPreco(fechadas);
-        }
-        login_alteracao_LoteAbatePreco = false;
-        permite_alterar_precos_lote = false;
     }
     habilitaTipoAbate();
 }
@@ -823,8 +787,9 @@ void TF_OrdemCompraDetalhe::somenteLeitura()
     HabilitaControles(this, false);
     korva::setEnabled(B_Sair, true);
     // The entries follow their buttons; those without one are switched here.
-    for (QAction *a : {Adiciona1, Adiciona5, Modifica1, Exclui1, Exclui5, Detalhe1})
+    for (QAction *a : {Adiciona1, Adiciona5, Modifica1, Exclui1, Exclui5})
         korva::setEnabled(a, false);
+    paginaLotes_->SomenteLeitura();
     paginaAdiantamentos_->SomenteLeitura();
     // The data-aware radio groups are not among the kinds the control utility switches.
     for (QWidget *c : {static_cast<QWidget *>(DBCheckBox2), static_cast<QWidget *>(rgPesoMorto),
@@ -866,35 +831,6 @@ void TF_OrdemCompraDetalhe::defineMenus()
     entrada(PopupMenuFormaPagamento, Adiciona5, "Adiciona5", tr("&Adiciona"), ins, paginaFormasPagamento_->SpeedButton15);
     entrada(PopupMenuFormaPagamento, Exclui5, "Exclui5", tr("&Exclui"), del, paginaFormasPagamento_->SpeedButton16);
 
-    menu(PopupMenuLote, "PopupMenuLote", cxGrid2);
-    entrada(PopupMenuLote, Detalhe1, "Detalhe1", tr("&Detalhe"), {}, nullptr);
-    korva::events(Detalhe1).onClick = [this](QObject *sender) { SpeedButton39Click(sender); };
-    cxGrid2->onDblClick = [this](QObject *sender) { SpeedButton39Click(sender); };
-}
-
-void TF_OrdemCompraDetalhe::SpeedButton39Click(QObject *)
-{
-    if (ordemEmEdicao()) {
-        Grava();
-        Altera();
-    }
-    auto reabreLotes = [this] {
-        reabre(Q_LoteAbate, "ID_ORDEM_COMPRA", numeroOrdem());
-        reabreLotePreco();
-    };
-    TF_OrdemCompraAlteraEscalaAbate *escala =
-        korva::createForm(F_OrdemCompraAlteraEscalaAbate, static_cast<QObject *>(this));
-    try {
-        escala->showModal();
-    } catch (...) {
-        escala->free();
-        F_OrdemCompraAlteraEscalaAbate = nullptr;
-        reabreLotes();
-        throw;
-    }
-    escala->free();
-    F_OrdemCompraAlteraEscalaAbate = nullptr;
-    reabreLotes();
 }
 
 void TF_OrdemCompraDetalhe::exibeBonus()
@@ -903,23 +839,8 @@ void TF_OrdemCompraDetalhe::exibeBonus()
     // differs from the gross one by the Funrural, so it shows only where that is printed.
     const bool bonus = parametroCompra("PROGRAMA_BONUS") == 1;
     korva::setVisible(DBCheckBoxBonus, bonus);
-    cxGrid2->setColumnVisible(cxGrid2->columnIndex(QStringLiteral("habilitado_ue")), bonus);
-    for (QWidget *c : {static_cast<QWidget *>(lblPercFidelidade), static_cast<QWidget *>(DBText_perc_bonus_fidelidade),
-                       static_cast<QWidget *>(lblBonusFidelidade), static_cast<QWidget *>(DBText_bonus_fidelidade),
-                       static_cast<QWidget *>(lblPercUe), static_cast<QWidget *>(DBText_perc_bonus_ue),
-                       static_cast<QWidget *>(lblBonusUe), static_cast<QWidget *>(DBText_bonus_ue)})
-        korva::setVisible(c, bonus);
     const bool liquido = bonus || parametro("IMPRIME_INSS") == 1;
-    korva::setVisible(lblValorLiquido, liquido);
-    korva::setVisible(DBText_valor_liquido, liquido);
-    cxGrid1->setColumnWidth(int(ColunaPreco::Especie), bonus ? 54 : 154);
-    rotuloValorTotal_ = !bonus;
-    traduzRotuloValorBruto();
-}
-
-void TF_OrdemCompraDetalhe::traduzRotuloValorBruto()
-{
-    lblValorBruto->setText(rotuloValorTotal_ ? tr("Valor Total") : tr("Valor Bruto"));
+    paginaLotes_->ExibeBonus(bonus, liquido, !bonus);
 }
 
 void TF_OrdemCompraDetalhe::AtivaBotoes(korva::DataSet &oc)
@@ -1025,8 +946,8 @@ void TF_OrdemCompraDetalhe::AtivaBotoes(korva::DataSet &oc)
         travaOrdemAprovada(false);
 
     // Step C: a lot released for invoicing freezes the discount table; the settlement button.
-    reabre(Q_LoteAbate, "ID_ORDEM_COMPRA", numeroOrdem());
-    if (!Q_LoteAbate.isEmpty() && !Q_LoteAbate.fieldByName(QStringLiteral("data_liberacao_fat"))->isNull())
+    paginaLotes_->AbreLotes();
+    if (paginaLotes_->PrimeiroLoteLiberado())
         tabelaDesconto(false);
     if (gera_faturamento_ordem_compra == 1)
         ativaBotaoAcerto();
@@ -1042,7 +963,7 @@ void TF_OrdemCompraDetalhe::travaOrdemAprovada(bool abertura)
 
     bool travaPrazos = s == QLatin1String("AP");
     if (s == QLatin1String("RE"))
-        travaPrazos = !abertura || inteiro(Q_LoteAbate, "existe_acerto") == 1;
+        travaPrazos = !abertura || paginaLotes_->LoteAtualComAcerto();
     if (travaPrazos) {
         korva::setEnabled(paginaFormasPagamento_->SpeedButton15, false);
         korva::setEnabled(paginaFormasPagamento_->SpeedButton16, false);
@@ -1086,7 +1007,7 @@ void TF_OrdemCompraDetalhe::ativaBotaoAcerto()
     precos.paramByName(QStringLiteral("ID")).setAsFloat(numeroOrdem());
     precos.open();
     if (precos.isEmpty()) {
-        korva::setEnabled(btnAcerto, false);
+        paginaLotes_->HabilitaAcerto(false);
         return;
     }
     korva::Query notas;
@@ -1102,16 +1023,49 @@ void TF_OrdemCompraDetalhe::ativaBotaoAcerto()
     notas.paramByName(QStringLiteral("ID")).setAsFloat(numeroOrdem());
     notas.open();
     if (notas.isEmpty()) {
-        korva::setEnabled(btnAcerto, false);
+        paginaLotes_->HabilitaAcerto(false);
         return;
     }
     if (situacaoOrdem() != QLatin1String("AC"))
         return;
     const bool semNota = notas.fieldByName(QStringLiteral("sequencial_nota_entrada"))->isNull();
     if (semNota || inteiro(notas, "encerrado") == 1)
-        korva::setEnabled(btnAcerto, true);
+        paginaLotes_->HabilitaAcerto(true);
 }
 
-// ---- buttons whose features are built elsewhere ---------------------------------------------------
+void TF_OrdemCompraDetalhe::cxDBRadioGroupNegociacaoClick(QObject *)
+{
+    paginaLotes_->NegociacaoPesoVivoEscolhida(rgPesoMorto->itemIndex() == 1);
+}
 
-void TF_OrdemCompraDetalhe::btnAcertoClick(QObject *) {}
+// The hidden "Visualizar Tudo" entry of the base menu: no visible menu line, reached only by its
+// shortcut. A hidden action would also be a disabled one, so the entry is an action whose menu
+// line is an empty, zero-sized widget.
+void TF_OrdemCompraDetalhe::definePesagem()
+{
+    static const QKeySequence atalhoPadrao(Qt::CTRL | Qt::SHIFT | Qt::Key_F12);
+    auto *entrada = new QWidgetAction(this);
+    auto *vazio = new QWidget;
+    vazio->setFixedSize(0, 0);
+    entrada->setDefaultWidget(vazio);
+    entrada->setText(tr("Visualizar Tudo"));
+    Visualizar1 = entrada;
+    Visualizar1->setObjectName(QStringLiteral("Visualizar1"));
+    Visualizar1->setShortcut(atalhoPadrao);
+    PopupMenu1->addAction(Visualizar1);
+    korva::events(Visualizar1).onClick = [this](QObject *sender) {
+        paginaLotes_->Visualizar1Click(sender);
+    };
+
+    // The shortcut is the company's FUNCAO, read whenever the company's switches are.
+    auto anterior = Q_Parametros.afterOpen;
+    Q_Parametros.afterOpen = [this, anterior](korva::DataSet &ds) {
+        if (anterior)
+            anterior(ds);
+        const QString funcao = ds.isEmpty()
+                                   ? QString()
+                                   : ds.fieldByName(QStringLiteral("FUNCAO"))->asString().trimmed();
+        const QKeySequence atalho(funcao);
+        Visualizar1->setShortcut(funcao.isEmpty() || atalho.isEmpty() ? atalhoPadrao : atalho);
+    };
+}

@@ -6,7 +6,9 @@
 #include "U_OrdemCompraDetalheFormasPagamento.h"
 #include "U_OrdemCompraDetalheGuiasIcms.h"
 #include "U_OrdemCompraDetalheItens.h"
+#include "U_OrdemCompraDetalheLotes.h"
 #include "U_OrdemCompraDetalhePagina.h"
+#include "U_OrdemCompraDetalhePesoVivoLote.h"
 #include "U_OrdemCompraDetalheRecebimentos.h"
 #include "U_OrdemCompraDetalheTabelaDesconto.h"
 #include "itens_ordem_compra.h"
@@ -17,11 +19,6 @@
 #include "platform/ui/data/data_source_component.h"
 
 #include "ui_U_OrdemCompraDetalhe.h"
-
-#include "U_OrdemCompraDetalheRomaneioGrafico.h"
-#include "lote_abate_preco_regras.h"
-#include "platform/report/text_printer.h"
-#include "weighing/romaneio_texto.h"
 
 #include <QDateTime>
 #include <QString>
@@ -55,26 +52,14 @@ public:
     korva::DataSourceComponent DS_MainTable{this, "DS_MainTable"};
 
     // ---- editable detail sets (cached updates, written through their update objects)
-    korva::Query Q_LoteAbate;
-    korva::UpdateSql Upd_LoteAbate_obsAcerto;
-    korva::DataSourceComponent DS_LoteAbate{this, "DS_LoteAbate", &Q_LoteAbate};
-    korva::Query Q_LoteAbatePreco;
-    korva::UpdateSql Upd_LoteAbatePreco;
-    korva::DataSourceComponent DS_LoteAbatePreco{this, "DS_LoteAbatePreco", &Q_LoteAbatePreco};
     korva::Query Q_OrdemCompraMonitoramento;
     korva::UpdateSql UpdateSQLOrdemCompraMonitoramento;
     korva::DataSourceComponent DS_OrdemCompraMonitoramento{this, "DS_OrdemCompraMonitoramento",
                                                            &Q_OrdemCompraMonitoramento};
-    korva::Query Q_LoteAbateNegociacao;
-    korva::UpdateSql UPDSQL_LoteAbateNefociacao;
-    korva::DataSourceComponent DS_LoteAbateNegociacao{this, "DS_LoteAbateNegociacao",
-                                                      &Q_LoteAbateNegociacao};
     korva::Query Q_ContratoVenda;
     korva::UpdateSql UpdContratoVenda;
 
     // ---- read-only sets shown in the window
-    korva::Query Q_EspecieGado;
-    korva::Query Q_EspecieGadoPauta;
     korva::Query Q_PropriedadeRural;
     korva::DataSourceComponent DS_PropriedadeRural{this, "DS_PropriedadeRural",
                                                    &Q_PropriedadeRural};
@@ -88,25 +73,11 @@ public:
     korva::Query Q_RetornaKM;
     korva::Query Q_PecuaristaCartaoAssinatura;
     korva::Query Q_Empresa;
-    korva::Query Q_Consulta_Acerto;
 
-    // ---- window state
-    double quantidade_inicial = 0;
-    double quantidade_anterior = 0;
-    double peso_inicial = 0;
+    // ---- window state (the lots' own state is the lots page's)
     QString GuardaEntradaUF;
     QString GuardaSaidaUF;
-    bool liberado_faturamento = false;
-    bool vLiberandoFaturamento = false;
-    // While the lot list is read again after a weighing generation, a change of the focused lot
-    // refreshes the lot without opening the header's negotiation data.
-    bool vRelendoLoteAposPesagem = false;
-    bool permite_alterar_precos_lote = false;
-    bool login_alteracao_LoteAbatePreco = false;
     int vAssessorAnterior = 0;
-    double id_lote_abate = 0;
-    double primeira_cabeca = 0;
-    double ultima_cabeca = 0;
     QVariant v_id_modifica_oc; // Null while the order has no modification
     int digita_funrural_ordem_compra = 0;
     bool digita_comissao = false;
@@ -130,7 +101,6 @@ public:
     void AtualizaAliquotaComissaoItens();
     void AtivaEntidade(double codigo);
     void DigitaValorComissao();
-    void HabilitaValorComissao(bool habilita);
     void HabilitaCamposAprovacao(bool habilita);
 
     // ---- negotiation, logistics and signature card (U_OrdemCompraDetalheNegociacao.cpp)
@@ -197,7 +167,6 @@ public slots:
     void SpeedButton28Click(QObject *sender);
     void SpeedButton38Click(QObject *sender);
     void btnModificarClick(QObject *sender);
-    void btnAcertoClick(QObject *sender);
 
     // ---- the pages (each made with the window, placed into its tab)
     TP_OrdemCompraDetalheAdiantamentos *paginaAdiantamentos() const { return paginaAdiantamentos_; }
@@ -216,10 +185,8 @@ public slots:
     {
         return paginaFormasPagamento_;
     }
-
-signals:
-    // A lot was released for invoicing or its release undone.
-    void LiberacaoFaturamentoAlterada();
+    TP_OrdemCompraDetalheLotes *paginaLotes() const { return paginaLotes_; }
+    TP_OrdemCompraDetalhePesoVivoLote *paginaPesoVivoLote() const { return paginaPesoVivoLote_; }
 
 protected:
     // ---- what the pages may reach of the order (IOrdemCompraDetalhe)
@@ -237,8 +204,10 @@ protected:
     int direitoFuncionario(const char *coluna) const override;
     void gravaOrdem() override { Grava(); }
     TComissaoEspecie comissaoAssessor() override;
-    bool liberandoFaturamento() const override { return vLiberandoFaturamento; }
+    bool liberandoFaturamento() const override;
     double loteAtual() const override;
+    double aliquotaFunrural() const override { return v_aliquota_funrural; }
+    int direitoFuncionarioAtual(const char *coluna) override;
 
     // Gives a field the focus back once the focus move under way has ended.
     void focaCampo(QWidget *campo);
@@ -249,7 +218,6 @@ protected:
     void visibilidadeAbasPesoVivo();
     void somenteLeitura();
     void exibeBonus();
-    void traduzRotuloValorBruto();
     void travaOrdemAprovada(bool abertura);
     void ativaBotaoAcerto();
     void habilitaTipoAbate();
@@ -276,96 +244,29 @@ private:
     // Opening step: the Funrural label, value and rate by the company and the order.
     void exibeFunrural();
 
-    // ---- slaughter lots, their price lines and totals (U_OrdemCompraDetalheLotes.cpp)
+    // ---- the hidden "Visualizar Tudo" entry of the base menu: its shortcut is the company's
+    //      FUNCAO; it runs the lots page's re-login that shows the weighing generation.
 public:
-    korva::Query Q_TotalLAPreco;
-    korva::DataSourceComponent DS_TotalLAPreco{this, "DS_TotalLAPreco", &Q_TotalLAPreco};
-    korva::Query Q_TotalLoteAbatePreco;
-    korva::Query Q_AdiantamentoAcerto;
-    korva::Query Q_VerificaAcerto;
-    korva::Query Q_RetornaPesagens;
-    // The open/closed state of the price grid's columns, as last applied.
-    ColunasPreco colunasPreco;
-
-    // Recomputes the current line's net weight.
-    void AtualizaPesoLiquido();
-    // The Funrural discount of the current line.
-    double CalculaDescontoFunrural();
-    // Whether a new lot may be created for the order; warns and says no when not.
-    static bool LancarLoteAbatePreco(double idOrdem);
-    // Closes every price column (after a release for invoicing).
-    void BloqueiaColunasPrecoLote();
-    // A price-grid cell took a value (the column validations).
-    void ValidaColunaPreco(ColunaPreco coluna);
-    // The price lines of the current lot, reopened for the active page.
-    void reabreLotePreco();
-    // The current lot's price lines, buttons and totals. abreNegociacao false: the header's
-    // negotiation data may be closed by the lot's release but are never opened (the refresh
-    // after a weighing generation).
-    void atualizaLoteAtual(bool abreNegociacao);
-    void aplicaColunasPreco(const ColunasPreco &colunas);
-    ParametrosPrecoLote parametrosPrecoLote() const;
-    LinhaColunas linhaColunas() const;
-
-public slots:
-    void cxGrid2DBTableView1FocusedRecordChanged(QObject *sender);
-    void cxGrid2DBTableView1CellClick(QObject *sender);
-    void cxGrid2DBTableView1HABILITADO_UEPropertiesEditValueChanged(int coluna);
-    void PageControlPrecosLoteChange(int index);
-    void SpeedButton1Click(QObject *sender);
-    void cxGrid1DBBandedTableView1CellClick(QObject *sender);
+    QAction *Visualizar1 = nullptr;
 
 private:
-    void defineLotes();
-    // The grids stop calling back before the data sets they show are destroyed.
-    void desligaLotes();
-    void Q_LoteAbatePrecoBeforePost(korva::DataSet &ds);
-    void Q_LoteAbatePrecoAfterScroll(korva::DataSet &ds);
-    void reabreTotais();
-    void atualizaLimiteLote();
-    void recalculaValoresExibidos();
-    void pesquisaColunaPreco(ColunaPreco coluna);
+    void definePesagem();
 
     // ---- the line grids' pop-up menus: each entry clicks its tab's button and is enabled
-    // with it; the receipts' entries follow the received cattle.
+    // with it (the lot grid's menu is the lots page's).
 public:
     korva::PopupMenu *PopupMenuFormaPagamento = nullptr;
     QAction *Adiciona5 = nullptr;
     QAction *Exclui5 = nullptr;
-    korva::PopupMenu *PopupMenuLote = nullptr;
-    QAction *Detalhe1 = nullptr;
-
-public slots:
-    // The slaughter-schedule editor of the order's lots (the lot menu's "&Detalhe" and a double
-    // click on the lot grid).
-    void SpeedButton39Click(QObject *sender);
 
 private:
     void defineMenus();
-
-    // ---- carcass weighing of the current lot (U_OrdemCompraDetalhePesagem.cpp)
-public:
-    QAction *Visualizar1 = nullptr;
-
-public slots:
-    void SpeedButton2Click(QObject *sender);
-    void SpeedButton4Click(QObject *sender);
-    void Visualizar1Click(QObject *sender);
-
-private:
-    void definePesagem();
-    // Posts and applies a pending edit of the current lot and of its current price line.
-    void gravaLoteEPreco();
-
-private:
     void defineDados();
     void defineDadosConsulta();
     void defineGlifo(QAbstractButton *botao, const char *imagem);
     bool entidadeTemTipo(double idEntidade, const char *tipo);
     void ajustaAreaCliente();
     bool gerarRegistrosLigado_ = false;
-    bool agrupaPorIdade_ = false; // settlement by animal age: the lot prices show the age
-    bool rotuloValorTotal_ = false; // the gross-value label reads "Valor Total" (no bonus)
     bool somenteLeitura_ = false; // the order opened read-only (a closed settlement)
     void criaPaginas();
     TP_OrdemCompraDetalheAdiantamentos *paginaAdiantamentos_ = nullptr;
@@ -375,6 +276,8 @@ private:
     TP_OrdemCompraDetalheGuiasIcms *paginaGuiasIcms_ = nullptr;
     TP_OrdemCompraDetalheItens *paginaItens_ = nullptr;
     TP_OrdemCompraDetalheFormasPagamento *paginaFormasPagamento_ = nullptr;
+    TP_OrdemCompraDetalheLotes *paginaLotes_ = nullptr;
+    TP_OrdemCompraDetalhePesoVivoLote *paginaPesoVivoLote_ = nullptr;
 
     // ---- receiving-order link, receiving property and property monitoring
     //      (U_OrdemCompraDetalheRecebimento.cpp; the link is the receipts page's)
@@ -429,106 +332,23 @@ private:
     void executaRotina(korva::DataSet &ordem, const QString &rotina, bool empresa = false);
     bool confirma(const QString &pergunta);
 
-    // ---- weighing slips of the lots tab (U_OrdemCompraDetalheRomaneio.cpp)
-public:
-    // Print data sets of the focused lot, read by the text slips.
-    korva::Query Q_PesagemCarcaca;
-    korva::Query Q_Principal;
-    korva::Query Q_Totalizacao;
-    korva::Query Q_TotalEspecie;
-    korva::Query Q_CalcTotalClassif;
-    korva::Query Q_TotalTipificacao;
-    korva::Query Q_TotalQualidade;
-    korva::Query Q_TotalLayout_D;
-    korva::TextPrinter RDprint1;
-    QDateTime data_abate;
-    // The data sets and carcass range handed to the slips.
-    korva::romaneio::DadosRomaneio dadosRomaneio();
-
-public slots:
-    void SpeedButton3Click(QObject *sender);
-
-private:
-    void defineRomaneio();
-    bool romaneioDefinido_ = false;
-
-    // ---- live-weight negotiation, per order and per lot
-    //      (U_OrdemCompraDetalheNegociacaoPesoVivo.cpp)
+    // ---- live-weight negotiation of the order and the header's negotiation data
+    //      (U_OrdemCompraDetalheNegociacaoPesoVivo.cpp; per lot it is a page)
 public:
     korva::Query Q_TotaisNegociacaoPesoVivo;
 
     // Real yield, travel loss and loss/surplus per head of the order against its weighings.
     void CalculaNegociacaoPesoVivo();
+public slots:
     // Opens or closes the header's negotiation data as the current lot is released or not.
     void liberaDadosNegociacao(bool libera);
-
-public slots:
     void edtPesoOrigemExit(QObject *sender);
     void edtRendimentoNegociadoExit(QObject *sender);
     void edtLucroLoteExit(QObject *sender);
     void edtReducaoCustoExit(QObject *sender);
-    void bNegociacaoPesoVivoLoteClick(QObject *sender);
 
 private:
     void defineNegociacaoPesoVivo();
-    void desligaNegociacaoPesoVivo();
-    void Q_LoteAbateNegociacaoAfterOpen(korva::DataSet &ds);
-    void Q_LoteAbateNegociacaoBeforePost(korva::DataSet &ds);
-    void Q_LoteAbateNegociacaoAfterPost(korva::DataSet &ds);
-
-    // ---- release of a slaughter lot for invoicing and its undo
-    //      (U_OrdemCompraDetalheLiberacao.cpp)
-public:
-    // True when pens of the order's receipts are in no lot (after a warning listing them).
-    bool VerificaCurralNaoAlocado(double idOrdem, double codigoEmpresa, const QVariant &dataAbate);
-    // True when the lot was closed at the slaughter; false after a warning.
-    bool LoteEncerrado(double idLote);
-    // The quota and price-release check of the current lot's lines; aborts after its warning.
-    void ValidaPrecoLiberacaoFaturamento();
-    // Sets the situation of every item of the order.
-    void AtualizaSituacaoItens(const QString &situacao);
-
-public slots:
-    void b_LiberaFaturamentoClick(QObject *sender);
-
-private:
-    // The toggle's glyph and hint: release when libera, else undo.
-    void modoLiberacaoFaturamento(bool libera);
-    void verificaLiberacaoFaturamento();
-    void reabreLoteAtual();
-    // ---- graphical slaughter slips H and M and the slip window of layout N
-    //      (U_OrdemCompraDetalheRomaneioGrafico.cpp)
-public:
-    korva::Query Q_RomaneioAbate;
-    korva::Query Q_ResumoRomaneioAbate;
-    korva::Query Q_ResumoRomaneioAbate2;
-    korva::Query Q_LayoutM;
-    korva::Query Q_TotalGeral;
-    korva::Query Q_Classificacao;
-    korva::Query Q_Tipificacao;
-    korva::Query Q_Qualidade;
-    korva::Query Q_TotalGeral_Classi;
-    korva::Query Q_Animais_Detalhe;
-    korva::Query Q_Condenados;
-    std::unique_ptr<TR_RomaneioAbate> rbRelatorioRomaneioAbate;
-    std::unique_ptr<TR_LayoutM> ppLayout_M;
-    // The slips of the lot; `mostra` previews them (the slip button), otherwise only their data
-    // sets are opened. A lot without weighings stops with the message.
-    void ImprimeRomaneioLayoutH(const QVariant &idLote, bool mostra);
-    void ImprimeRomaneioLayoutM(const QVariant &idLote, bool mostra);
-    void ImprimeRomaneioLayoutN(const QVariant &idLote);
-    void defineRomaneioGrafico();
-
-private:
-    void Q_RomaneioAbateAfterOpen(korva::DataSet &ds);
-    void Q_LayoutMAfterOpen(korva::DataSet &ds);
-    void Q_CondenadosAfterOpen(korva::DataSet &ds);
-    void rbRelatorioRomaneioAbateBeforePrint();
-    void ppHeaderBand1BeforePrint(korva::ReportImage &logo);
-    void ppLayout_MBeforePrint();
-    void ppGroupHeaderBand2BeforePrint();
-    void previewRomaneio(korva::Report &relatorio);
-    bool romaneioGraficoDefinido_ = false;
 
 };
 

@@ -130,18 +130,7 @@ void TF_OrdemCompraDetalhe::AtivaEntidade(double codigo)
 
 void TF_OrdemCompraDetalhe::DigitaValorComissao()
 {
-    korva::setVisible(lblValorComissao, digita_comissao);
-    korva::setVisible(DBEditValorComissao, digita_comissao);
-}
-
-void TF_OrdemCompraDetalhe::HabilitaValorComissao(bool habilita)
-{
-    if (!korva::isVisible(DBEditValorComissao))
-        return;
-    korva::setEnabled(DBEditValorComissao, habilita);
-    QPalette p = DBEditValorComissao->palette();
-    p.setColor(QPalette::Base, palette().color(habilita ? QPalette::Base : QPalette::Window));
-    DBEditValorComissao->setPalette(p);
+    paginaLotes_->MostraValorComissao(digita_comissao);
 }
 
 void TF_OrdemCompraDetalhe::HabilitaCamposAprovacao(bool habilita)

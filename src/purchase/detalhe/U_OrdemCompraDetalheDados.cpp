@@ -15,66 +15,6 @@ using namespace DetalheDados;
 
 void TF_OrdemCompraDetalhe::defineDados()
 {
-    // The lots with what the lot grid and the lot rules read: owner, procedence, species, the
-    // release (either date), and the EU flag of the receiving property, else the order's.
-    // A lot of a carcass-weight order that started but received nothing is left out.
-    configura(Q_LoteAbate, "Q_LoteAbate", {
-        QStringLiteral("select /*PRG# 3362*/ la.id_lote_abate, la.id_ordem_compra_gado, la.numero_lote,"),
-        QStringLiteral("       la.sequencia, la.data, la.data_inicio, la.data_fim, la.data_encerramento,"),
-        QStringLiteral("       coalesce(la.data_liberacao_fat, la.data_liberacao_fat_wf) data_liberacao_fat,"),
-        QStringLiteral("       la.habilitado_ue, la.observacoes_acerto, ") + korva::RowVersion::column(QStringLiteral("la")) + QLatin1Char(','),
-        QStringLiteral("       ent.nome pecuarista, pr.descricao procedencia,"),
-        QStringLiteral("       (select string_agg(distinct e.descricao, ', ')"),
-        QStringLiteral("          from korva_pec.item_ordem_compra_gado i"),
-        QStringLiteral("          join korva_pec.especie_gado e on e.id_especie_gado = i.id_especie_gado"),
-        QStringLiteral("         where i.id_ordem_compra_gado = la.id_ordem_compra_gado) especies,"),
-        QStringLiteral("       rec.quantidade quantidade_recebida,"),
-        QStringLiteral("       (select count(*) from korva_pec.carcaca_pesagem c"),
-        QStringLiteral("          join korva_pec.tipificacao_gado t on t.id_tipificacao_gado = c.id_tipificacao_gado"),
-        QStringLiteral("         where c.id_lote_abate = la.id_lote_abate and t.graxaria = 1) quantidade_graxaria,"),
-        QStringLiteral("       case when coalesce(la.data_liberacao_fat, la.data_liberacao_fat_wf) is not null"),
-        QStringLiteral("            then 'FATURADO' when la.data_inicio is not null then 'ABATIDO'"),
-        QStringLiteral("            else 'CURRAL' end situacao,"),
-        QStringLiteral("       (select coalesce(sum(i.quantidade), 0) from korva_pec.item_ordem_compra_gado i"),
-        QStringLiteral("         where i.id_ordem_compra_gado = la.id_ordem_compra_gado) quantidade_prevista,"),
-        QStringLiteral("       case when exists (select 1 from korva_pec.acerto_lote al"),
-        QStringLiteral("                           join korva_pec.acerto a on a.id_acerto = al.id_acerto"),
-        QStringLiteral("                          where al.id_lote_abate = la.id_lote_abate"),
-        QStringLiteral("                            and coalesce(a.cancelado, 0) = 0)"),
-        QStringLiteral("            then 1 else 0 end existe_acerto,"),
-        QStringLiteral("       coalesce(prr.habilitado_ue, pr.habilitado_ue, 0) propriedade_habilitado_ue"),
-        QStringLiteral("  from korva_pec.lote_abate la"),
-        QStringLiteral("  join korva_pec.ordem_compra_gado oc on oc.id_ordem_compra_gado = la.id_ordem_compra_gado"),
-        QStringLiteral("  left join korva_ven.entidade ent on ent.id_entidade = oc.id_entidade_proprietario"),
-        QStringLiteral("  left join korva_pec.propriedade_rural pr on pr.id_propriedade_rural = oc.id_propriedade_rural"),
-        QStringLiteral("  left join korva_pec.propriedade_rural prr"),
-        QStringLiteral("         on prr.id_propriedade_rural = oc.id_propriedade_rural_receb"),
-        QStringLiteral("  left join lateral (select sum(ir.quantidade) quantidade"),
-        QStringLiteral("                       from korva_pec.recebimento_gado rg"),
-        QStringLiteral("                       join korva_pec.item_recebimento_gado ir"),
-        QStringLiteral("                         on ir.id_recebimento_gado = rg.id_recebimento_gado"),
-        QStringLiteral("                      where rg.id_ordem_compra_gado = la.id_ordem_compra_gado) rec on true"),
-        QStringLiteral(" where la.id_ordem_compra_gado = :ID_ORDEM_COMPRA"),
-        QStringLiteral("   and not (coalesce(oc.peso_morto, 0) = 1 and la.data_inicio is not null"),
-        QStringLiteral("            and coalesce(rec.quantidade, 0) <= 0)"),
-        QStringLiteral(" order by la.sequencia"),
-    }, &Upd_LoteAbate_obsAcerto);
-    Upd_LoteAbate_obsAcerto.modifySql().setLines({
-        QStringLiteral("update /*PRG# 3362*/ korva_pec.lote_abate"),
-        QStringLiteral("   set observacoes_acerto = :observacoes_acerto, habilitado_ue = :habilitado_ue"),
-        QStringLiteral(" where id_lote_abate = :OLD_id_lote_abate"),
-        korva::RowVersion::check(),
-        korva::RowVersion::returning(),
-    });
-
-    // Every computed column of a price line is worked out by the server in numeric, so the
-    // totals the window shows are the ones the settlement will pay. Modify only: the database
-    // generates and removes the lines; the reason for a changed price goes with the line.
-    configura(Q_LoteAbatePreco, "Q_LoteAbatePreco", LoteAbatePrecoSql::SelectLinhas(),
-              &Upd_LoteAbatePreco);
-    Upd_LoteAbatePreco.modifySql().setLines(LoteAbatePrecoSql::ModificaLinha());
-    Upd_LoteAbatePreco.insertSql().clear();
-    Upd_LoteAbatePreco.deleteSql().clear();
 
 
 
@@ -168,22 +108,7 @@ void TF_OrdemCompraDetalhe::defineDadosConsulta()
 {
 
 
-    configura(Q_EspecieGado, "Q_EspecieGado", {
-        QStringLiteral("select distinct /*PRG# 3362*/ e.id_especie_gado, e.descricao"),
-        QStringLiteral("  from korva_pec.nota_fiscal_produtor n"),
-        QStringLiteral("  join korva_pec.especie_gado e on e.id_especie_gado = n.id_especie_gado"),
-        QStringLiteral(" where n.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
-        QStringLiteral(" order by e.descricao"),
-    });
 
-    configura(Q_EspecieGadoPauta, "Q_EspecieGadoPauta", {
-        QStringLiteral("select distinct /*PRG# 3362*/ e.id_especie_gado, e.descricao"),
-        QStringLiteral("  from korva_pec.lote_abate_preco p"),
-        QStringLiteral("  join korva_pec.lote_abate la on la.id_lote_abate = p.id_lote_abate"),
-        QStringLiteral("  join korva_pec.especie_gado e on e.id_especie_gado = p.especie_pauta"),
-        QStringLiteral(" where la.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
-        QStringLiteral(" order by e.descricao"),
-    });
 
     configura(Q_PropriedadeRural, "Q_PropriedadeRural", {
         QStringLiteral("select /*PRG# 3362*/ id_propriedade_rural, roteiro"),
@@ -259,12 +184,4 @@ void TF_OrdemCompraDetalhe::defineDadosConsulta()
         QStringLiteral(" where codigo_empresa = :CODIGO_EMPRESA"),
     });
 
-    configura(Q_Consulta_Acerto, "Q_Consulta_Acerto", {
-        QStringLiteral("select /*PRG# 3362*/ a.id_acerto"),
-        QStringLiteral("  from korva_pec.acerto a"),
-        QStringLiteral("  join korva_pec.acerto_lote al on al.id_acerto = a.id_acerto"),
-        QStringLiteral(" where al.id_lote_abate = :id_lote_abate"),
-        QStringLiteral("   and encerrado = 1"),
-        QStringLiteral("   and cancelado = 0"),
-    });
 }

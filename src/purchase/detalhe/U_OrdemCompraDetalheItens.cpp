@@ -266,3 +266,7 @@ void TP_OrdemCompraDetalheItens::CalculaTotais()
         korva::convert::formatFloat(totais.valorTotal.toDouble(), QStringLiteral("#,##0.00")));
 }
 
+void TP_OrdemCompraDetalheItens::ReleItensGravados()
+{
+    ItensOrdemCompra::RelerItensGravados(Q_Item_Ordem_Compra_Gado);
+}

@@ -43,6 +43,9 @@ public:
     void CalculaTotais();
 
 public slots:
+    // The order's items were marked by a statement of the window: the list is read again when
+    // it holds no pending change.
+    void ReleItensGravados();
     void SpeedButton6Click(QObject *sender);
     void SpeedButton11Click(QObject *sender);
     void SpeedButton13Click(QObject *sender);

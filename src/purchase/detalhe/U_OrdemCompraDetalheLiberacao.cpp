@@ -4,9 +4,10 @@
 // "A" for a price release). The release itself is the database's
 // (pkg_lote_abate.liberar_faturamento / desfazer_liberacao_faturamento).
 #include "U_OrdemCompra.h"
-#include "U_OrdemCompraDetalhe.h"
+#include "U_OrdemCompraDetalheLotes.h"
 
 #include "consulta_sessao.h"
+#include "itens_ordem_compra.h"
 
 #include "platform/db/database.h"
 #include "platform/db/field.h"
@@ -78,10 +79,12 @@ void encerraEscopoLiberacao()
 
 // ---- the toggle ---------------------------------------------------------------------------------
 
-void TF_OrdemCompraDetalhe::modoLiberacaoFaturamento(bool libera)
+void TP_OrdemCompraDetalheLotes::modoLiberacaoFaturamento(bool libera)
 {
     const char *imagem = libera ? "ImageAvanca" : "ImageRetorna";
-    defineGlifo(b_LiberaFaturamento, imagem);
+    if (QLabel *origem = F_OrdemCompra ? F_OrdemCompra->findChild<QLabel *>(QString::fromLatin1(imagem)) : nullptr)
+        b_LiberaFaturamento->setIcon(QIcon(origem->pixmap()));
+    b_LiberaFaturamento->setProperty("glyph", QString::fromLatin1(imagem));
     // The register keeps no forward arrow of its own: the style's one stands in.
     if (libera && F_OrdemCompra && !F_OrdemCompra->findChild<QLabel *>(QStringLiteral("ImageAvanca")))
         b_LiberaFaturamento->setIcon(QApplication::style()->standardIcon(QStyle::SP_ArrowForward));
@@ -91,7 +94,7 @@ void TF_OrdemCompraDetalhe::modoLiberacaoFaturamento(bool libera)
     liberado_faturamento = libera;
 }
 
-void TF_OrdemCompraDetalhe::reabreLoteAtual()
+void TP_OrdemCompraDetalheLotes::reabreLoteAtual()
 {
     const QVariant lote = Q_LoteAbate.isActive() && !Q_LoteAbate.isEmpty()
         ? campo(Q_LoteAbate, "id_lote_abate")->value() : QVariant();
@@ -100,7 +103,7 @@ void TF_OrdemCompraDetalhe::reabreLoteAtual()
         Q_LoteAbate.locate(QStringLiteral("id_lote_abate"), lote);
 }
 
-void TF_OrdemCompraDetalhe::b_LiberaFaturamentoClick(QObject *)
+void TP_OrdemCompraDetalheLotes::b_LiberaFaturamentoClick(QObject *)
 {
     // 1. Other handlers can tell a release is under way; cleared however the click ends.
     vLiberandoFaturamento = true;
@@ -113,8 +116,8 @@ void TF_OrdemCompraDetalhe::b_LiberaFaturamentoClick(QObject *)
     if (editando(Q_LoteAbatePreco))
         Q_LoteAbatePreco.post();
     if (ordemEmEdicao()) {
-        Grava();
-        Altera();
+        ordem_.gravaOrdem();
+        ordem_.editaOrdem();
     }
     if (!Q_LoteAbate.isActive() || Q_LoteAbate.isEmpty())
         return;
@@ -166,7 +169,7 @@ void TF_OrdemCompraDetalhe::b_LiberaFaturamentoClick(QObject *)
         BloqueiaColunasPrecoLote();
         korva::setEnabled(SpeedButton1, false);
         modoLiberacaoFaturamento(false);
-        liberaDadosNegociacao(false);
+        emit DadosNegociacaoLiberados(false);
         reabreLoteAtual();
         HabilitaValorComissao(false);
     } else {
@@ -181,7 +184,7 @@ void TF_OrdemCompraDetalhe::b_LiberaFaturamentoClick(QObject *)
             korva::setEnabled(SpeedButton1, true);
             modoLiberacaoFaturamento(true);
             reabreLoteAtual();
-            liberaDadosNegociacao(true);
+            emit DadosNegociacaoLiberados(true);
             HabilitaValorComissao(true);
         }
     }
@@ -192,7 +195,7 @@ void TF_OrdemCompraDetalhe::b_LiberaFaturamentoClick(QObject *)
 
 // ---- the checks ---------------------------------------------------------------------------------
 
-bool TF_OrdemCompraDetalhe::VerificaCurralNaoAlocado(double idOrdem, double codigoEmpresa,
+bool TP_OrdemCompraDetalheLotes::VerificaCurralNaoAlocado(double idOrdem, double codigoEmpresa,
                                                      const QVariant &dataAbate)
 {
     auto currais = consultaSessao(
@@ -228,7 +231,7 @@ bool TF_OrdemCompraDetalhe::VerificaCurralNaoAlocado(double idOrdem, double codi
     return true;
 }
 
-bool TF_OrdemCompraDetalhe::LoteEncerrado(double idLote)
+bool TP_OrdemCompraDetalheLotes::LoteEncerrado(double idLote)
 {
     auto encerrado = consultaSessao(
         {QStringLiteral("select /*PRG# 3362*/ 1 encerrado from korva_pec.lote_abate"),
@@ -247,7 +250,7 @@ bool TF_OrdemCompraDetalhe::LoteEncerrado(double idLote)
 
 // Steps 4 to 8 of the release: discount rows, complete price lines, tax-table species and
 // typification of the shown lines, live against carcass heads, the commission.
-void TF_OrdemCompraDetalhe::verificaLiberacaoFaturamento()
+void TP_OrdemCompraDetalheLotes::verificaLiberacaoFaturamento()
 {
     const double idOrdem = numeroOrdem();
     const double lote = numero(Q_LoteAbate, "id_lote_abate");
@@ -378,7 +381,7 @@ void TF_OrdemCompraDetalhe::verificaLiberacaoFaturamento()
                                   "Ordem de Compra para Faturamento!\rProcesso Interrompido"));
 }
 
-void TF_OrdemCompraDetalhe::AtualizaSituacaoItens(const QString &situacao)
+void TP_OrdemCompraDetalheLotes::AtualizaSituacaoItens(const QString &situacao)
 {
     korva::Query Q_AtualizaItem;
     Q_AtualizaItem.setDatabaseName(QStringLiteral("Data_Base"));
@@ -388,12 +391,12 @@ void TF_OrdemCompraDetalhe::AtualizaSituacaoItens(const QString &situacao)
     Q_AtualizaItem.paramByName(QStringLiteral("SITUACAO")).setValue(situacao);
     Q_AtualizaItem.paramByName(QStringLiteral("ORDEM")).setValue(numeroOrdem());
     Q_AtualizaItem.execute();
-    ItensOrdemCompra::RelerItensGravados(paginaItens_->Q_Item_Ordem_Compra_Gado);
+    emit ItensSituacaoAlterada();
 }
 
-void TF_OrdemCompraDetalhe::ValidaPrecoLiberacaoFaturamento()
+void TP_OrdemCompraDetalheLotes::ValidaPrecoLiberacaoFaturamento()
 {
-    const ItensOrdemCompra::Ordem oc = OrdemItens();
+    const ItensOrdemCompra::Ordem oc = ordemItens();
     const int validarCota = parametroCompra("VALIDAR_COTA_OC");
     const QString metodo =
         F_OrdemCompra->Q_Parametro_Compra.fieldByName(QStringLiteral("validar_cota_metodo"))->asString();

@@ -3,9 +3,13 @@
 // the lot totals panel and the re-login that unlocks price editing. Which columns open and
 // which lot buttons are enabled are plain rules (lote_abate_preco_regras.h); the handlers here
 // read the row's values and apply them.
+#include "U_OrdemCompraDetalheLotes.h"
+
 #include "U_OrdemCompra.h"
-#include "U_OrdemCompraDetalhe.h"
+#include "U_OrdemCompraAlteraEscalaAbate.h"
 #include "U_OrdemCompraDetalheJustificativa.h"
+#include "detalhe_dados.h"
+#include "itens_ordem_compra.h"
 
 #include "U_LoginOrdemCompra.h"
 #include "U_PesquisaGlobal5.h"
@@ -19,6 +23,13 @@
 #include "platform/ui/application.h"
 #include "platform/ui/components.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/control_events.h"
+#include "platform/ui/popup_menu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QStyle>
 
 #include <QColor>
 
@@ -44,6 +55,14 @@ korva::Field *campo(const korva::DataSet &ds, const char *nome)
     return ds.fieldByName(QString::fromUtf8(nome));
 }
 
+int inteiro(const korva::DataSet &ds, const char *nome)
+{
+    if (!ds.isActive() || ds.isEmpty())
+        return 0;
+    const korva::Field *f = ds.findField(QString::fromUtf8(nome));
+    return f && !f->isNull() ? int(f->asInteger()) : 0;
+}
+
 bool editando(const korva::DataSet &ds)
 {
     return ds.state() == korva::DataSetState::Edit || ds.state() == korva::DataSetState::Insert;
@@ -67,38 +86,38 @@ std::vector<korva::GridViewColumn> colunasGridPreco(const korva::DataSet &especi
         int banda;
     };
     const Def defs[] = {
-        {"ESPECIE PESAGEM", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Espécie"), 54, {}, 0},
-        {"CLASSIFICACAO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Clas."), 60, {}, 0},
-        {"DESCONTO_CLASSIFICACAO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Desc"), 45, dinheiro, 0},
-        {"TIPIFICACAO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Tipif."), 40, {}, 0},
-        {"DESCONTO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Desc(%)"), 50, dinheiro, 0},
-        {"DESCRICAO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Qualid"), 60, {}, 0},
-        {"DESC_IDADE", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Idade"), 50, {}, 0},
-        {"QUANTIDADE", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Qtde"), 45, {}, 0},
-        {"PESO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Peso Bruto"), 75, dinheiro, 0},
-        {"RASTREADO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Ras."), 30, {}, 0},
-        {"ESPECIE_PAUTA", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Espécie Pauta"), 90, {}, 1},
-        {"ID_ESPECIE_GADO_NOTA", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Espécie Nota"), 80, {}, 1},
-        {"QUANTIDADE_ACERTO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Qtde"), 45, {}, 1},
-        {"DESCONTO EFETUADO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Desc(%)"), 50, dinheiro, 1},
-        {"VALOR_BONUS", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Bônus"), 50, dinheiro, 1},
-        {"PESO_LIQUIDO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Peso Líq.(Kg)"), 90, dinheiro, 1},
-        {"VALOR_UNITARIO_ORIGINAL", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Unit. Negociado"), 95, dinheiro, 1},
-        {"UNITARIO_CALCULADO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Unit. Calculado"), 95, dinheiro, 1},
-        {"VALOR_UNITARIO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Unit. Ajustado"), 95,
+        {"ESPECIE PESAGEM", QT_TRANSLATE_NOOP("TP_OrdemCompraDetalheLotes", "Espécie"), 54, {}, 0},
+        {"CLASSIFICACAO", QT_TRANSLATE_NOOP("TP_OrdemCompraDetalheLotes", "Clas."), 60, {}, 0},
+        {"DESCONTO_CLASSIFICACAO", QT_TRANSLATE_NOOP("TP_OrdemCompraDetalheLotes", "Desc"), 45, dinheiro, 0},
+        {"TIPIFICACAO", QT_TRANSLATE_NOOP("TP_OrdemCompraDetalheLotes", "Tipif."), 40, {}, 0},
+        {"DESCONTO", QT_TRANSLATE_NOOP("TP_OrdemCompraDetalheLotes", "Desc(%)"), 50, dinheiro, 0},
+        {"DESCRICAO", QT_TRANSLATE_NOOP("TP_OrdemCompraDetalheLotes", "Qualid"), 60, {}, 0},
+        {"DESC_IDADE", QT_TRANSLATE_NOOP("TP_OrdemCompraDetalheLotes", "Idade"), 50, {}, 0},
+        {"QUANTIDADE", QT_TRANSLATE_NOOP("TP_OrdemCompraDetalheLotes", "Qtde"), 45, {}, 0},
+        {"PESO", QT_TRANSLATE_NOOP("TP_OrdemCompraDetalheLotes", "Peso Bruto"), 75, dinheiro, 0},
+        {"RASTREADO", QT_TRANSLATE_NOOP("TP_OrdemCompraDetalheLotes", "Ras."), 30, {}, 0},
+        {"ESPECIE_PAUTA", QT_TRANSLATE_NOOP("TP_OrdemCompraDetalheLotes", "Espécie Pauta"), 90, {}, 1},
+        {"ID_ESPECIE_GADO_NOTA", QT_TRANSLATE_NOOP("TP_OrdemCompraDetalheLotes", "Espécie Nota"), 80, {}, 1},
+        {"QUANTIDADE_ACERTO", QT_TRANSLATE_NOOP("TP_OrdemCompraDetalheLotes", "Qtde"), 45, {}, 1},
+        {"DESCONTO EFETUADO", QT_TRANSLATE_NOOP("TP_OrdemCompraDetalheLotes", "Desc(%)"), 50, dinheiro, 1},
+        {"VALOR_BONUS", QT_TRANSLATE_NOOP("TP_OrdemCompraDetalheLotes", "Bônus"), 50, dinheiro, 1},
+        {"PESO_LIQUIDO", QT_TRANSLATE_NOOP("TP_OrdemCompraDetalheLotes", "Peso Líq.(Kg)"), 90, dinheiro, 1},
+        {"VALOR_UNITARIO_ORIGINAL", QT_TRANSLATE_NOOP("TP_OrdemCompraDetalheLotes", "Unit. Negociado"), 95, dinheiro, 1},
+        {"UNITARIO_CALCULADO", QT_TRANSLATE_NOOP("TP_OrdemCompraDetalheLotes", "Unit. Calculado"), 95, dinheiro, 1},
+        {"VALOR_UNITARIO", QT_TRANSLATE_NOOP("TP_OrdemCompraDetalheLotes", "Unit. Ajustado"), 95,
          QStringLiteral("##,########,##0.00######"), 1},
-        {"TOTAL", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Total"), 105, QStringLiteral("##,###,##0.0000"), 1},
-        {"VALOR_DESCONTO_FUNRURAL", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Vlr.Funrural"), 75, dinheiro, 1},
-        {"PERCENTUAL_ESPECIE", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "% Esp."), 45, {}, 1},
-        {"PERCENTUAL_TOTAL", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "% Total"), 45, {}, 1},
-        {"DESCONTO_PESO", QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Desc(Kg)"), 60, dinheiro, 1},
+        {"TOTAL", QT_TRANSLATE_NOOP("TP_OrdemCompraDetalheLotes", "Total"), 105, QStringLiteral("##,###,##0.0000"), 1},
+        {"VALOR_DESCONTO_FUNRURAL", QT_TRANSLATE_NOOP("TP_OrdemCompraDetalheLotes", "Vlr.Funrural"), 75, dinheiro, 1},
+        {"PERCENTUAL_ESPECIE", QT_TRANSLATE_NOOP("TP_OrdemCompraDetalheLotes", "% Esp."), 45, {}, 1},
+        {"PERCENTUAL_TOTAL", QT_TRANSLATE_NOOP("TP_OrdemCompraDetalheLotes", "% Total"), 45, {}, 1},
+        {"DESCONTO_PESO", QT_TRANSLATE_NOOP("TP_OrdemCompraDetalheLotes", "Desc(Kg)"), 60, dinheiro, 1},
         {"UNIDADE_DESCONTO", "", 25, {}, 0},
         {"UNIDADE_BONUS", "", 25, {}, 1},
     };
     std::vector<korva::GridViewColumn> colunas;
     for (const Def &d : defs) {
         korva::GridViewColumn c(QString::fromUtf8(d.campo),
-                                QCoreApplication::translate("TF_OrdemCompraDetalhe", d.titulo),
+                                QCoreApplication::translate("TP_OrdemCompraDetalheLotes", d.titulo),
                                 d.largura, d.formato);
         c.band = d.banda;
         // Every column starts closed; the re-login and the per-row rules open some.
@@ -123,9 +142,326 @@ std::vector<korva::GridViewColumn> colunasGridPreco(const korva::DataSet &especi
 
 } // namespace
 
+// ---- the page ------------------------------------------------------------------------------------
+
+TP_OrdemCompraDetalheLotes::TP_OrdemCompraDetalheLotes(QWidget *aba, IOrdemCompraDetalhe &ordem)
+    : TP_OrdemCompraDetalhePagina(aba, ordem)
+{
+    using namespace DetalheDados;
+    setupDesign(static_cast<Ui::TCP_OrdemCompraDetalheLotes &>(*this));
+    // The lots with what the lot grid and the lot rules read: owner, procedence, species, the
+    // release (either date), and the EU flag of the receiving property, else the order's.
+    // A lot of a carcass-weight order that started but received nothing is left out.
+    configura(Q_LoteAbate, "Q_LoteAbate", {
+        QStringLiteral("select /*PRG# 3362*/ la.id_lote_abate, la.id_ordem_compra_gado, la.numero_lote,"),
+        QStringLiteral("       la.sequencia, la.data, la.data_inicio, la.data_fim, la.data_encerramento,"),
+        QStringLiteral("       coalesce(la.data_liberacao_fat, la.data_liberacao_fat_wf) data_liberacao_fat,"),
+        QStringLiteral("       la.habilitado_ue, la.observacoes_acerto, ") + korva::RowVersion::column(QStringLiteral("la")) + QLatin1Char(','),
+        QStringLiteral("       ent.nome pecuarista, pr.descricao procedencia,"),
+        QStringLiteral("       (select string_agg(distinct e.descricao, ', ')"),
+        QStringLiteral("          from korva_pec.item_ordem_compra_gado i"),
+        QStringLiteral("          join korva_pec.especie_gado e on e.id_especie_gado = i.id_especie_gado"),
+        QStringLiteral("         where i.id_ordem_compra_gado = la.id_ordem_compra_gado) especies,"),
+        QStringLiteral("       rec.quantidade quantidade_recebida,"),
+        QStringLiteral("       (select count(*) from korva_pec.carcaca_pesagem c"),
+        QStringLiteral("          join korva_pec.tipificacao_gado t on t.id_tipificacao_gado = c.id_tipificacao_gado"),
+        QStringLiteral("         where c.id_lote_abate = la.id_lote_abate and t.graxaria = 1) quantidade_graxaria,"),
+        QStringLiteral("       case when coalesce(la.data_liberacao_fat, la.data_liberacao_fat_wf) is not null"),
+        QStringLiteral("            then 'FATURADO' when la.data_inicio is not null then 'ABATIDO'"),
+        QStringLiteral("            else 'CURRAL' end situacao,"),
+        QStringLiteral("       (select coalesce(sum(i.quantidade), 0) from korva_pec.item_ordem_compra_gado i"),
+        QStringLiteral("         where i.id_ordem_compra_gado = la.id_ordem_compra_gado) quantidade_prevista,"),
+        QStringLiteral("       case when exists (select 1 from korva_pec.acerto_lote al"),
+        QStringLiteral("                           join korva_pec.acerto a on a.id_acerto = al.id_acerto"),
+        QStringLiteral("                          where al.id_lote_abate = la.id_lote_abate"),
+        QStringLiteral("                            and coalesce(a.cancelado, 0) = 0)"),
+        QStringLiteral("            then 1 else 0 end existe_acerto,"),
+        QStringLiteral("       coalesce(prr.habilitado_ue, pr.habilitado_ue, 0) propriedade_habilitado_ue"),
+        QStringLiteral("  from korva_pec.lote_abate la"),
+        QStringLiteral("  join korva_pec.ordem_compra_gado oc on oc.id_ordem_compra_gado = la.id_ordem_compra_gado"),
+        QStringLiteral("  left join korva_ven.entidade ent on ent.id_entidade = oc.id_entidade_proprietario"),
+        QStringLiteral("  left join korva_pec.propriedade_rural pr on pr.id_propriedade_rural = oc.id_propriedade_rural"),
+        QStringLiteral("  left join korva_pec.propriedade_rural prr"),
+        QStringLiteral("         on prr.id_propriedade_rural = oc.id_propriedade_rural_receb"),
+        QStringLiteral("  left join lateral (select sum(ir.quantidade) quantidade"),
+        QStringLiteral("                       from korva_pec.recebimento_gado rg"),
+        QStringLiteral("                       join korva_pec.item_recebimento_gado ir"),
+        QStringLiteral("                         on ir.id_recebimento_gado = rg.id_recebimento_gado"),
+        QStringLiteral("                      where rg.id_ordem_compra_gado = la.id_ordem_compra_gado) rec on true"),
+        QStringLiteral(" where la.id_ordem_compra_gado = :ID_ORDEM_COMPRA"),
+        QStringLiteral("   and not (coalesce(oc.peso_morto, 0) = 1 and la.data_inicio is not null"),
+        QStringLiteral("            and coalesce(rec.quantidade, 0) <= 0)"),
+        QStringLiteral(" order by la.sequencia"),
+    }, &Upd_LoteAbate_obsAcerto);
+    Upd_LoteAbate_obsAcerto.modifySql().setLines({
+        QStringLiteral("update /*PRG# 3362*/ korva_pec.lote_abate"),
+        QStringLiteral("   set observacoes_acerto = :observacoes_acerto, habilitado_ue = :habilitado_ue"),
+        QStringLiteral(" where id_lote_abate = :OLD_id_lote_abate"),
+        korva::RowVersion::check(),
+        korva::RowVersion::returning(),
+    });
+
+    // Every computed column of a price line is worked out by the server in numeric, so the
+    // totals the window shows are the ones the settlement will pay. Modify only: the database
+    // generates and removes the lines; the reason for a changed price goes with the line.
+    configura(Q_LoteAbatePreco, "Q_LoteAbatePreco", LoteAbatePrecoSql::SelectLinhas(),
+              &Upd_LoteAbatePreco);
+    Upd_LoteAbatePreco.modifySql().setLines(LoteAbatePrecoSql::ModificaLinha());
+    Upd_LoteAbatePreco.insertSql().clear();
+    Upd_LoteAbatePreco.deleteSql().clear();
+
+    configura(Q_EspecieGado, "Q_EspecieGado", {
+        QStringLiteral("select distinct /*PRG# 3362*/ e.id_especie_gado, e.descricao"),
+        QStringLiteral("  from korva_pec.nota_fiscal_produtor n"),
+        QStringLiteral("  join korva_pec.especie_gado e on e.id_especie_gado = n.id_especie_gado"),
+        QStringLiteral(" where n.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral(" order by e.descricao"),
+    });
+
+    configura(Q_EspecieGadoPauta, "Q_EspecieGadoPauta", {
+        QStringLiteral("select distinct /*PRG# 3362*/ e.id_especie_gado, e.descricao"),
+        QStringLiteral("  from korva_pec.lote_abate_preco p"),
+        QStringLiteral("  join korva_pec.lote_abate la on la.id_lote_abate = p.id_lote_abate"),
+        QStringLiteral("  join korva_pec.especie_gado e on e.id_especie_gado = p.especie_pauta"),
+        QStringLiteral(" where la.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral(" order by e.descricao"),
+    });
+
+    configura(Q_Consulta_Acerto, "Q_Consulta_Acerto", {
+        QStringLiteral("select /*PRG# 3362*/ a.id_acerto"),
+        QStringLiteral("  from korva_pec.acerto a"),
+        QStringLiteral("  join korva_pec.acerto_lote al on al.id_acerto = a.id_acerto"),
+        QStringLiteral(" where al.id_lote_abate = :id_lote_abate"),
+        QStringLiteral("   and encerrado = 1"),
+        QStringLiteral("   and cancelado = 0"),
+    });
+
+    defineLotes();
+    defineMenu();
+}
+
+TP_OrdemCompraDetalheLotes::~TP_OrdemCompraDetalheLotes()
+{
+    desligaLotes();
+}
+
+void TP_OrdemCompraDetalheLotes::AbreLotes()
+{
+    reabre(Q_LoteAbate, "ID_ORDEM_COMPRA", numeroOrdem());
+}
+
+void TP_OrdemCompraDetalheLotes::AbreEspecies()
+{
+    reabre(Q_EspecieGado, "ID_ORDEM_COMPRA_GADO", numeroOrdem());
+    reabre(Q_EspecieGadoPauta, "ID_ORDEM_COMPRA_GADO", numeroOrdem());
+}
+
+void TP_OrdemCompraDetalheLotes::ReabreEspeciesNota()
+{
+    reabre(Q_EspecieGado, "ID_ORDEM_COMPRA_GADO", numeroOrdem());
+}
+
+double TP_OrdemCompraDetalheLotes::loteAtual() const
+{
+    return numero(Q_LoteAbate, "id_lote_abate");
+}
+
+bool TP_OrdemCompraDetalheLotes::LoteAtualComAcertoEncerrado()
+{
+    if (!Q_LoteAbate.isActive() || Q_LoteAbate.isEmpty())
+        return false;
+    reabre(Q_Consulta_Acerto, "id_lote_abate", campo(Q_LoteAbate, "id_lote_abate")->value());
+    return !Q_Consulta_Acerto.isEmpty();
+}
+
+bool TP_OrdemCompraDetalheLotes::PrimeiroLoteLiberado() const
+{
+    return Q_LoteAbate.isActive() && !Q_LoteAbate.isEmpty()
+        && !campo(Q_LoteAbate, "data_liberacao_fat")->isNull();
+}
+
+bool TP_OrdemCompraDetalheLotes::LoteAtualComAcerto() const
+{
+    return numero(Q_LoteAbate, "existe_acerto") == 1;
+}
+
+void TP_OrdemCompraDetalheLotes::HabilitaAcerto(bool habilita)
+{
+    korva::setEnabled(btnAcerto, habilita);
+}
+
+void TP_OrdemCompraDetalheLotes::btnAcertoClick(QObject *) {}
+
+void TP_OrdemCompraDetalheLotes::EntraNaAba()
+{
+    const double chave = numeroOrdem();
+    korva::Query acerto;
+    acerto.setDatabaseName(QStringLiteral("Data_Base"));
+    acerto.sql().setLines({QStringLiteral("select 1 from korva_pec.acerto"),
+                           QStringLiteral(" where id_ordem_compra_gado = :ID and coalesce(cancelado, 0) = 0")});
+    acerto.paramByName(QStringLiteral("ID")).setAsFloat(chave);
+    acerto.open();
+    // The lots are generated from the saved order: save it first, then go on editing.
+    if (acerto.isEmpty() && ordem().state() == korva::DataSetState::Edit) {
+        ordem_.gravaOrdem();
+        ordem_.editaOrdem();
+    }
+    reabre(Q_LoteAbate, "ID_ORDEM_COMPRA", chave);
+    agrupaPorIdade_ = ItensOrdemCompra::AgruparPorIdade(empresaOrdem());
+    cxGrid1->setColumnVisible(int(C::Idade),
+                              agrupaPorIdade_ && pcLotePreco->currentWidget() != TabSheetPesoVivo);
+    if (!Q_LoteAbate.isEmpty() && inteiro(ordem(), "Peso Morto") == 0) {
+        reabreLotePreco();
+        quantidade_anterior = inteiro(Q_LoteAbatePreco, "quantidade_acerto");
+    }
+    // The price columns that only a re-login opens are closed again.
+    ColunasPreco fechadas = colunasPreco;
+    for (ColunaPreco c : {C::UnitarioAjustado, C::PesoBruto, C::Classificacao, C::Tipificacao,
+                          C::Qualidade, C::Quantidade})
+        fechadas[c].editavel = false;
+    aplicaColunasPreco(fechadas);
+    login_alteracao_LoteAbatePreco = false;
+    permite_alterar_precos_lote = false;
+}
+
+void TP_OrdemCompraDetalheLotes::GravaLinhaPendente()
+{
+    if (Q_LoteAbatePreco.state() == korva::DataSetState::Edit) {
+        Q_LoteAbatePreco.post();
+        Q_LoteAbatePreco.applyUpdates();
+        Q_LoteAbatePreco.commitUpdates();
+    }
+}
+
+void TP_OrdemCompraDetalheLotes::PostaPendentes()
+{
+    if (Q_LoteAbatePreco.state() == korva::DataSetState::Edit)
+        Q_LoteAbatePreco.post();
+    if (editando(Q_LoteAbate))
+        Q_LoteAbate.post();
+}
+
+void TP_OrdemCompraDetalheLotes::GravaPendentes()
+{
+    for (korva::Query *q : {&Q_LoteAbate, &Q_LoteAbatePreco}) {
+        if (editando(*q)) {
+            q->post();
+            q->applyUpdates();
+            q->commitUpdates();
+        }
+    }
+}
+
+void TP_OrdemCompraDetalheLotes::MostraValorComissao(bool mostra)
+{
+    korva::setVisible(lblValorComissao, mostra);
+    korva::setVisible(DBEditValorComissao, mostra);
+}
+
+void TP_OrdemCompraDetalheLotes::HabilitaValorComissao(bool habilita)
+{
+    if (!korva::isVisible(DBEditValorComissao))
+        return;
+    korva::setEnabled(DBEditValorComissao, habilita);
+    QPalette p = DBEditValorComissao->palette();
+    p.setColor(QPalette::Base, window()->palette().color(habilita ? QPalette::Base : QPalette::Window));
+    DBEditValorComissao->setPalette(p);
+}
+
+bool TP_OrdemCompraDetalheLotes::ValorComissaoVisivel() const
+{
+    return korva::isVisible(DBEditValorComissao);
+}
+
+void TP_OrdemCompraDetalheLotes::ExibeFunruralDigitado(bool digita)
+{
+    cxGrid1->setColumnVisible(int(C::ValorFunrural), digita);
+}
+
+void TP_OrdemCompraDetalheLotes::ExibeBonus(bool bonus, bool liquido, bool rotuloValorTotal)
+{
+    cxGrid2->setColumnVisible(cxGrid2->columnIndex(QStringLiteral("habilitado_ue")), bonus);
+    for (QWidget *c : {static_cast<QWidget *>(lblPercFidelidade), static_cast<QWidget *>(DBText_perc_bonus_fidelidade),
+                       static_cast<QWidget *>(lblBonusFidelidade), static_cast<QWidget *>(DBText_bonus_fidelidade),
+                       static_cast<QWidget *>(lblPercUe), static_cast<QWidget *>(DBText_perc_bonus_ue),
+                       static_cast<QWidget *>(lblBonusUe), static_cast<QWidget *>(DBText_bonus_ue)})
+        korva::setVisible(c, bonus);
+    korva::setVisible(lblValorLiquido, liquido);
+    korva::setVisible(DBText_valor_liquido, liquido);
+    cxGrid1->setColumnWidth(int(C::Especie), bonus ? 54 : 154);
+    rotuloValorTotal_ = rotuloValorTotal;
+    traduzRotuloValorBruto();
+}
+
+void TP_OrdemCompraDetalheLotes::retranslate()
+{
+    // The design's retranslation puts back "Valor Bruto"; the label follows the bonus switch.
+    TP_OrdemCompraDetalhePagina::retranslate();
+    traduzRotuloValorBruto();
+}
+
+void TP_OrdemCompraDetalheLotes::traduzRotuloValorBruto()
+{
+    lblValorBruto->setText(rotuloValorTotal_ ? tr("Valor Total") : tr("Valor Bruto"));
+}
+
+void TP_OrdemCompraDetalheLotes::MostraPaginaPesoVivo(bool mostra)
+{
+    const int indice = pcLotePreco->indexOf(TabSheetPesoVivo);
+    if (indice >= 0)
+        pcLotePreco->setTabVisible(indice, mostra);
+    pcLotePreco->setCurrentWidget(TabSheetCarcacas);
+}
+
+void TP_OrdemCompraDetalheLotes::HabilitaGrades()
+{
+    korva::setEnabled(cxGrid2, true);
+    korva::setEnabled(cxGrid1, true);
+}
+
+void TP_OrdemCompraDetalheLotes::SomenteLeitura()
+{
+    korva::setEnabled(Detalhe1, false);
+}
+
+void TP_OrdemCompraDetalheLotes::defineMenu()
+{
+    PopupMenuLote = new korva::PopupMenu(this);
+    PopupMenuLote->setObjectName(QStringLiteral("PopupMenuLote"));
+    korva::setPopupMenu(cxGrid2, PopupMenuLote);
+    Detalhe1 = EntradaMenu(PopupMenuLote, "Detalhe1", tr("&Detalhe"), {}, nullptr);
+    korva::events(Detalhe1).onClick = [this](QObject *sender) { SpeedButton39Click(sender); };
+    cxGrid2->onDblClick = [this](QObject *sender) { SpeedButton39Click(sender); };
+}
+
+void TP_OrdemCompraDetalheLotes::SpeedButton39Click(QObject *)
+{
+    if (ordemEmEdicao()) {
+        ordem_.gravaOrdem();
+        ordem_.editaOrdem();
+    }
+    auto reabreLotes = [this] {
+        reabre(Q_LoteAbate, "ID_ORDEM_COMPRA", numeroOrdem());
+        reabreLotePreco();
+    };
+    TF_OrdemCompraAlteraEscalaAbate *escala =
+        korva::createForm(F_OrdemCompraAlteraEscalaAbate, static_cast<QObject *>(window()));
+    try {
+        escala->showModal();
+    } catch (...) {
+        escala->free();
+        F_OrdemCompraAlteraEscalaAbate = nullptr;
+        reabreLotes();
+        throw;
+    }
+    escala->free();
+    F_OrdemCompraAlteraEscalaAbate = nullptr;
+    reabreLotes();
+}
+
 // ---- data sets ----------------------------------------------------------------------------------
 
-void TF_OrdemCompraDetalhe::defineLotes()
+void TP_OrdemCompraDetalheLotes::defineLotes()
 {
     // Each post is saved at once as one unit, and counts as saved only once committed.
     Q_LoteAbate.afterPost = [this](korva::DataSet &ds) {
@@ -278,7 +614,7 @@ void TF_OrdemCompraDetalhe::defineLotes()
     });
 }
 
-void TF_OrdemCompraDetalhe::desligaLotes()
+void TP_OrdemCompraDetalheLotes::desligaLotes()
 {
     for (korva::GridView *grade : {static_cast<korva::GridView *>(cxGrid1), cxGrid2}) {
         grade->onFocusedRecordChanged = nullptr;
@@ -301,7 +637,7 @@ void TF_OrdemCompraDetalhe::desligaLotes()
 
 // ---- rules read from the window -----------------------------------------------------------------
 
-ParametrosPrecoLote TF_OrdemCompraDetalhe::parametrosPrecoLote() const
+ParametrosPrecoLote TP_OrdemCompraDetalheLotes::parametrosPrecoLote() const
 {
     ParametrosPrecoLote p;
     p.validarCotaOc = parametroCompra("VALIDAR_COTA_OC");
@@ -312,7 +648,7 @@ ParametrosPrecoLote TF_OrdemCompraDetalhe::parametrosPrecoLote() const
     return p;
 }
 
-LinhaColunas TF_OrdemCompraDetalhe::linhaColunas() const
+LinhaColunas TP_OrdemCompraDetalheLotes::linhaColunas() const
 {
     LinhaColunas l;
     l.ordemPesoMorto = ordem().fieldByName(QStringLiteral("Peso Morto"))->asInteger() == 1;
@@ -325,7 +661,7 @@ LinhaColunas TF_OrdemCompraDetalhe::linhaColunas() const
     return l;
 }
 
-void TF_OrdemCompraDetalhe::aplicaColunasPreco(const ColunasPreco &colunas)
+void TP_OrdemCompraDetalheLotes::aplicaColunasPreco(const ColunasPreco &colunas)
 {
     colunasPreco = colunas;
     std::vector<korva::GridViewColumn> definidas = cxGrid1->columns();
@@ -343,14 +679,14 @@ void TF_OrdemCompraDetalhe::aplicaColunasPreco(const ColunasPreco &colunas)
         cxGrid1->setColumns(std::move(definidas));
 }
 
-void TF_OrdemCompraDetalhe::BloqueiaColunasPrecoLote()
+void TP_OrdemCompraDetalheLotes::BloqueiaColunasPrecoLote()
 {
     aplicaColunasPreco(ColunasBloqueadas());
 }
 
 // ---- the current lot ----------------------------------------------------------------------------
 
-void TF_OrdemCompraDetalhe::reabreLotePreco()
+void TP_OrdemCompraDetalheLotes::reabreLotePreco()
 {
     const QVariant lote = Q_LoteAbate.isActive() && !Q_LoteAbate.isEmpty()
         ? campo(Q_LoteAbate, "id_lote_abate")->value() : QVariant();
@@ -368,7 +704,7 @@ void TF_OrdemCompraDetalhe::reabreLotePreco()
     Q_LoteAbatePreco.open();
 }
 
-void TF_OrdemCompraDetalhe::reabreTotais()
+void TP_OrdemCompraDetalheLotes::reabreTotais()
 {
     const QVariant lote = Q_LoteAbate.isActive() && !Q_LoteAbate.isEmpty()
         ? campo(Q_LoteAbate, "id_lote_abate")->value() : QVariant();
@@ -382,11 +718,11 @@ void TF_OrdemCompraDetalhe::reabreTotais()
     Q_TotalLAPreco.paramByName(QStringLiteral("programa_bonus"))
         .setValue(parametroCompra("PROGRAMA_BONUS"));
     Q_TotalLAPreco.paramByName(QStringLiteral("codigo_empresa")).setValue(empresaOrdem());
-    Q_TotalLAPreco.paramByName(QStringLiteral("aliquota_funrural")).setValue(v_aliquota_funrural);
+    Q_TotalLAPreco.paramByName(QStringLiteral("aliquota_funrural")).setValue(ordem_.aliquotaFunrural());
     Q_TotalLAPreco.open();
 }
 
-void TF_OrdemCompraDetalhe::atualizaLimiteLote()
+void TP_OrdemCompraDetalheLotes::atualizaLimiteLote()
 {
     Q_TotalLoteAbatePreco.close();
     Q_TotalLoteAbatePreco.paramByName(QStringLiteral("ID_LOTE_ABATE"))
@@ -395,12 +731,12 @@ void TF_OrdemCompraDetalhe::atualizaLimiteLote()
     Q_TotalLoteAbatePreco.open();
 }
 
-void TF_OrdemCompraDetalhe::cxGrid2DBTableView1FocusedRecordChanged(QObject *)
+void TP_OrdemCompraDetalheLotes::cxGrid2DBTableView1FocusedRecordChanged(QObject *)
 {
     atualizaLoteAtual(!vRelendoLoteAposPesagem);
 }
 
-void TF_OrdemCompraDetalhe::atualizaLoteAtual(bool abreNegociacao)
+void TP_OrdemCompraDetalheLotes::atualizaLoteAtual(bool abreNegociacao)
 {
     const bool temLote = Q_LoteAbate.isActive() && !Q_LoteAbate.isEmpty();
     const QVariant lote = temLote ? campo(Q_LoteAbate, "id_lote_abate")->value() : QVariant();
@@ -425,7 +761,7 @@ void TF_OrdemCompraDetalhe::atualizaLoteAtual(bool abreNegociacao)
     if (b.modo != ModoLiberacao::Nenhum)
         modoLiberacaoFaturamento(b.modo == ModoLiberacao::Libera);
     if (b.dadosNegociacao && (abreNegociacao || !*b.dadosNegociacao))
-        liberaDadosNegociacao(*b.dadosNegociacao);
+        emit DadosNegociacaoLiberados(*b.dadosNegociacao);
     korva::setEnabled(SpeedButton2, b.geraPesagem);
     korva::setEnabled(SpeedButton3, b.imprimePesagem);
     korva::setEnabled(SpeedButton4, b.alteraClassificacao);
@@ -451,14 +787,14 @@ void TF_OrdemCompraDetalhe::atualizaLoteAtual(bool abreNegociacao)
     }
 }
 
-void TF_OrdemCompraDetalhe::cxGrid2DBTableView1CellClick(QObject *)
+void TP_OrdemCompraDetalheLotes::cxGrid2DBTableView1CellClick(QObject *)
 {
     const QList<int> selecionados = cxGrid2->selectedDataRows();
     if (selecionados.size() == 1)
         id_lote_abate = numero(Q_LoteAbate, "id_lote_abate");
 }
 
-void TF_OrdemCompraDetalhe::cxGrid2DBTableView1HABILITADO_UEPropertiesEditValueChanged(int coluna)
+void TP_OrdemCompraDetalheLotes::cxGrid2DBTableView1HABILITADO_UEPropertiesEditValueChanged(int coluna)
 {
     if (coluna != cxGrid2->columnIndex(QStringLiteral("habilitado_ue")))
         return;
@@ -468,7 +804,7 @@ void TF_OrdemCompraDetalhe::cxGrid2DBTableView1HABILITADO_UEPropertiesEditValueC
 
 // ---- the price pages ----------------------------------------------------------------------------
 
-void TF_OrdemCompraDetalhe::PageControlPrecosLoteChange(int)
+void TP_OrdemCompraDetalheLotes::PageControlPrecosLoteChange(int)
 {
     const bool vivo = pcLotePreco->currentWidget() == TabSheetPesoVivo;
     // One grid serves both pages: it moves to the page shown.
@@ -486,23 +822,24 @@ void TF_OrdemCompraDetalhe::PageControlPrecosLoteChange(int)
     cxGrid1->setBandWidth(0, vivo ? 397 : 696);
 }
 
-void TF_OrdemCompraDetalhe::cxDBRadioGroupNegociacaoClick(QObject *)
+void TP_OrdemCompraDetalheLotes::NegociacaoPesoVivoEscolhida(bool vivo)
 {
     // The live-weight price page belongs to a live-weight order only.
-    const bool vivo = rgPesoMorto->itemIndex() == 1;
     if (!vivo && pcLotePreco->currentWidget() == TabSheetPesoVivo)
         pcLotePreco->setCurrentWidget(TabSheetCarcacas); // runs the page change
-    MostraAba(pcLotePreco, TabSheetPesoVivo, vivo);
+    const int indice = pcLotePreco->indexOf(TabSheetPesoVivo);
+    if (indice >= 0)
+        pcLotePreco->setTabVisible(indice, vivo);
 }
 
 // ---- the re-login -------------------------------------------------------------------------------
 
-void TF_OrdemCompraDetalhe::SpeedButton1Click(QObject *)
+void TP_OrdemCompraDetalheLotes::SpeedButton1Click(QObject *)
 {
     if (!SpeedButton1->isEnabled())
         return;
     // 1. Live-weight lines are edited on their own page.
-    if (AbaVisivel(pcLotePreco, TabSheetPesoVivo)) {
+    if (pcLotePreco->isTabVisible(pcLotePreco->indexOf(TabSheetPesoVivo))) {
         if (editando(Q_LoteAbate)) {
             Q_LoteAbate.post();
             Q_LoteAbate.applyUpdates();
@@ -517,7 +854,7 @@ void TF_OrdemCompraDetalhe::SpeedButton1Click(QObject *)
             PageControlPrecosLoteChange(pcLotePreco->currentIndex());
     }
 
-    TF_LoginOrdemCompra *login = korva::createForm(F_LoginOrdemCompra, static_cast<QObject *>(this));
+    TF_LoginOrdemCompra *login = korva::createForm(F_LoginOrdemCompra, static_cast<QObject *>(window()));
     try {
         login->showModal();
         // 2. Only the session user unlocks the prices.
@@ -527,16 +864,14 @@ void TF_OrdemCompraDetalhe::SpeedButton1Click(QObject *)
                 Q_LoteAbatePreco.edit();
             quantidade_anterior = numero(Q_LoteAbatePreco, "QUANTIDADE_ACERTO");
             bool funcionario = false;
-            if (ordem().fieldByName(QStringLiteral("Peso Morto"))->asInteger() == 1) {
-                reabre(Q_Funcionario, "USUARIO", UsuarioBanco());
-                funcionario = numero(Q_Funcionario, "permite_alterar_precos_lote") == 1;
-            }
+            if (ordem().fieldByName(QStringLiteral("Peso Morto"))->asInteger() == 1)
+                funcionario = ordem_.direitoFuncionarioAtual("permite_alterar_precos_lote") == 1;
             const ResultadoLogin r =
                 ColunasAposLogin(colunasPreco, linhaColunas(), parametrosPrecoLote(), funcionario);
             permite_alterar_precos_lote = r.permiteAlterarPrecos;
             aplicaColunasPreco(r.colunas);
             if (korva::canFocus(cxGrid1))
-                setActiveControl(cxGrid1);
+                focaControle(cxGrid1);
         } else {
             login_alteracao_LoteAbatePreco = false;
         }
@@ -548,10 +883,10 @@ void TF_OrdemCompraDetalhe::SpeedButton1Click(QObject *)
     login->free();
     F_LoginOrdemCompra = nullptr;
     if (korva::canFocus(cxGrid1))
-        setActiveControl(cxGrid1);
+        focaControle(cxGrid1);
 }
 
-void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoAfterScroll(korva::DataSet &ds)
+void TP_OrdemCompraDetalheLotes::Q_LoteAbatePrecoAfterScroll(korva::DataSet &ds)
 {
     quantidade_anterior = numero(ds, "QUANTIDADE_ACERTO");
     if (!login_alteracao_LoteAbatePreco)
@@ -560,7 +895,7 @@ void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoAfterScroll(korva::DataSet &ds)
                                       permite_alterar_precos_lote));
 }
 
-void TF_OrdemCompraDetalhe::cxGrid1DBBandedTableView1CellClick(QObject *)
+void TP_OrdemCompraDetalheLotes::cxGrid1DBBandedTableView1CellClick(QObject *)
 {
     if (cxGrid1->focusedColumn() == int(C::QuantidadeAcerto))
         quantidade_anterior = numero(Q_LoteAbatePreco, "QUANTIDADE_ACERTO");
@@ -568,7 +903,7 @@ void TF_OrdemCompraDetalhe::cxGrid1DBBandedTableView1CellClick(QObject *)
 
 // ---- a line's values ----------------------------------------------------------------------------
 
-void TF_OrdemCompraDetalhe::AtualizaPesoLiquido()
+void TP_OrdemCompraDetalheLotes::AtualizaPesoLiquido()
 {
     korva::DataSet &ds = Q_LoteAbatePreco;
     PesoLinhaLote linha;
@@ -606,20 +941,20 @@ void TF_OrdemCompraDetalhe::AtualizaPesoLiquido()
     campo(ds, "PESO_LIQUIDO")->setValue(PesoLiquidoLinha(linha));
 }
 
-double TF_OrdemCompraDetalhe::CalculaDescontoFunrural()
+double TP_OrdemCompraDetalheLotes::CalculaDescontoFunrural()
 {
     auto parametros = consultaSessao(
         {QStringLiteral("select /*PRG# 3362*/ digita_funrural_ordem_compra from korva_pec.parametros"),
          QStringLiteral(" where codigo_empresa = :EMPRESA")},
         {{QStringLiteral("EMPRESA"), empresaOrdem()}});
-    return DescontoFunruralLinha(v_aliquota_funrural,
+    return DescontoFunruralLinha(ordem_.aliquotaFunrural(),
                                  int(numero(*parametros, "digita_funrural_ordem_compra")),
                                  int(numero(ordem(), "Funrural")),
                                  numero(Q_LoteAbatePreco, "TOTAL"),
                                  numero(Q_LoteAbatePreco, "VALOR_DESCONTO_FUNRURAL"));
 }
 
-void TF_OrdemCompraDetalhe::recalculaValoresExibidos()
+void TP_OrdemCompraDetalheLotes::recalculaValoresExibidos()
 {
     korva::DataSet &ds = Q_LoteAbatePreco;
     campo(ds, "TOTAL")->setValue(
@@ -628,7 +963,7 @@ void TF_OrdemCompraDetalhe::recalculaValoresExibidos()
     campo(ds, "VALOR_DESCONTO_FUNRURAL")->setValue(CalculaDescontoFunrural());
 }
 
-void TF_OrdemCompraDetalhe::ValidaColunaPreco(ColunaPreco coluna)
+void TP_OrdemCompraDetalheLotes::ValidaColunaPreco(ColunaPreco coluna)
 {
     korva::DataSet &ds = Q_LoteAbatePreco;
     if (!editando(ds))
@@ -670,14 +1005,14 @@ void TF_OrdemCompraDetalhe::ValidaColunaPreco(ColunaPreco coluna)
     }
 }
 
-void TF_OrdemCompraDetalhe::pesquisaColunaPreco(ColunaPreco coluna)
+void TP_OrdemCompraDetalheLotes::pesquisaColunaPreco(ColunaPreco coluna)
 {
     korva::DataSet &ds = Q_LoteAbatePreco;
     if (!ds.isActive() || ds.isEmpty())
         return;
     const bool vivo = ordem().fieldByName(QStringLiteral("Peso Morto"))->asInteger() == 0;
     if (vivo) {
-        TF_PesquisaGlobal5 *pesquisa = korva::createForm(F_PesquisaGlobal5, static_cast<QObject *>(this));
+        TF_PesquisaGlobal5 *pesquisa = korva::createForm(F_PesquisaGlobal5, static_cast<QObject *>(window()));
         QVariant escolhido;
         try {
             if (coluna == C::Classificacao) {
@@ -745,7 +1080,7 @@ void TF_OrdemCompraDetalhe::pesquisaColunaPreco(ColunaPreco coluna)
 
 // ---- saving a line ------------------------------------------------------------------------------
 
-void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoBeforePost(korva::DataSet &ds)
+void TP_OrdemCompraDetalheLotes::Q_LoteAbatePrecoBeforePost(korva::DataSet &ds)
 {
     const double lote = numero(ds, "ID_LOTE_ABATE");
     const double idOrdem = numeroOrdem();
@@ -819,7 +1154,7 @@ void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoBeforePost(korva::DataSet &ds)
                                  QStringLiteral("Quantidade maior que a permitida! "),
                                  korva::MessageButtons::Ok);
         if (korva::canFocus(cxGrid1)) {
-            setActiveControl(cxGrid1);
+            focaControle(cxGrid1);
             cxGrid1->setFocusedColumn(int(C::QuantidadeAcerto));
         }
         korva::abortSilently();
@@ -832,7 +1167,7 @@ void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoBeforePost(korva::DataSet &ds)
         && !(unitario->isNull() && unitario->oldValue().isNull())
         && unitario->asFloat() != unitario->oldValue().toDouble()) {
         TF_OrdemCompraDetalheJustificativa *dialogo =
-            korva::createForm(F_OrdemCompraDetalheJustificativa, static_cast<QObject *>(this));
+            korva::createForm(F_OrdemCompraDetalheJustificativa, static_cast<QObject *>(window()));
         QVariant motivo;
         int resultado = korva::ModalResult::Cancel;
         try {
@@ -874,14 +1209,14 @@ void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoBeforePost(korva::DataSet &ds)
             Q_AtualizaItem.paramByName(QStringLiteral("SITUACAO")).setValue(QStringLiteral("A"));
             Q_AtualizaItem.paramByName(QStringLiteral("ORDEM")).setValue(idOrdem);
             Q_AtualizaItem.execute();
-            ItensOrdemCompra::RelerItensGravados(paginaItens_->Q_Item_Ordem_Compra_Gado);
+            emit ItensSituacaoAlterada();
         }
     }
 }
 
 // ---- a new lot ----------------------------------------------------------------------------------
 
-bool TF_OrdemCompraDetalhe::LancarLoteAbatePreco(double idOrdem)
+bool TP_OrdemCompraDetalheLotes::LancarLoteAbatePreco(double idOrdem)
 {
     auto recebido = consultaSessao(
         {QStringLiteral("select /*PRG# 3362*/ 1 from korva_pec.recebimento_gado r"),

@@ -6,6 +6,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/components.h"
 #include "platform/ui/control_events.h"
+#include "platform/ui/form.h"
 #include "platform/ui/popup_menu.h"
 
 #include <QAction>
@@ -48,6 +49,12 @@ void TP_OrdemCompraDetalhePagina::reabre(korva::Query &query, const char *parame
     query.close();
     query.paramByName(QString::fromLatin1(parametro)).setValue(valor);
     query.open();
+}
+
+void TP_OrdemCompraDetalhePagina::focaControle(QWidget *controle)
+{
+    if (auto *janela = qobject_cast<korva::Form *>(window()))
+        janela->setActiveControl(controle);
 }
 
 ItensOrdemCompra::Ordem TP_OrdemCompraDetalhePagina::ordemItens() const

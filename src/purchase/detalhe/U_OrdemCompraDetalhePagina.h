@@ -60,6 +60,10 @@ public:
     virtual bool liberandoFaturamento() const = 0;
     // The key of the slaughter lot focused in the lots tab; 0 when there is none.
     virtual double loteAtual() const = 0;
+    // The Funrural rate of the order's owner (0 until the order's rule has set it).
+    virtual double aliquotaFunrural() const = 0;
+    // The session user's employee right, read again from the database now.
+    virtual int direitoFuncionarioAtual(const char *coluna) = 0;
 
 protected:
     ~IOrdemCompraDetalhe() = default;
@@ -82,6 +86,16 @@ protected:
     ItensOrdemCompra::Ordem ordemItens() const;
     // Closes the query, gives it the parameter and opens it again.
     static void reabre(korva::Query &query, const char *parametro, const QVariant &valor);
+    // Gives a control of the page the focus in its window.
+    void focaControle(QWidget *controle);
+    // Shorthands of the order's interface.
+    korva::Query &ordem() const { return ordem_.ordem(); }
+    double numeroOrdem() const { return ordem_.numeroOrdem(); }
+    double empresaOrdem() const { return ordem_.empresaOrdem(); }
+    QString situacaoOrdem() const { return ordem_.situacaoOrdem(); }
+    bool ordemEmEdicao() const { return ordem_.ordemEmEdicao(); }
+    int parametro(const char *coluna) const { return ordem_.parametro(coluna); }
+    int parametroCompra(const char *coluna) const { return ordem_.parametroCompra(coluna); }
 };
 
 // Makes entrada click botao and be enabled exactly while botao is.

@@ -1,6 +1,6 @@
 // The weighing actions of the lots tab: generating carcass weighings (a button revealed by a
 // hidden menu entry and a re-login) and reclassifying them.
-#include "U_OrdemCompraDetalhe.h"
+#include "U_OrdemCompraDetalheLotes.h"
 
 #include "U_GeraPesagemCarcaca.h"
 #include "U_LoginFaturamento.h"
@@ -9,50 +9,10 @@
 
 #include "platform/db/field.h"
 #include "platform/ui/components.h"
-#include "platform/ui/control_events.h"
-#include "platform/ui/popup_menu.h"
 
-#include <QAction>
 #include <QWidget>
-#include <QWidgetAction>
-#include <QKeySequence>
 
-namespace {
-
-const QKeySequence kAtalhoPadrao(Qt::CTRL | Qt::SHIFT | Qt::Key_F12);
-
-} // namespace
-
-void TF_OrdemCompraDetalhe::definePesagem()
-{
-    // "Visualizar Tudo": no visible menu entry, reached only by its shortcut. A hidden action
-    // would also be a disabled one, so the entry is an action whose menu line is an empty,
-    // zero-sized widget.
-    auto *entrada = new QWidgetAction(this);
-    auto *vazio = new QWidget;
-    vazio->setFixedSize(0, 0);
-    entrada->setDefaultWidget(vazio);
-    entrada->setText(tr("Visualizar Tudo"));
-    Visualizar1 = entrada;
-    Visualizar1->setObjectName(QStringLiteral("Visualizar1"));
-    Visualizar1->setShortcut(kAtalhoPadrao);
-    PopupMenu1->addAction(Visualizar1);
-    korva::events(Visualizar1).onClick = [this](QObject *sender) { Visualizar1Click(sender); };
-
-    // The shortcut is the company's FUNCAO, read whenever the company's switches are.
-    auto anterior = Q_Parametros.afterOpen;
-    Q_Parametros.afterOpen = [this, anterior](korva::DataSet &ds) {
-        if (anterior)
-            anterior(ds);
-        const QString funcao = ds.isEmpty()
-                                   ? QString()
-                                   : ds.fieldByName(QStringLiteral("FUNCAO"))->asString().trimmed();
-        const QKeySequence atalho(funcao);
-        Visualizar1->setShortcut(funcao.isEmpty() || atalho.isEmpty() ? kAtalhoPadrao : atalho);
-    };
-}
-
-void TF_OrdemCompraDetalhe::gravaLoteEPreco()
+void TP_OrdemCompraDetalheLotes::gravaLoteEPreco()
 {
     for (korva::Query *q : {&Q_LoteAbate, &Q_LoteAbatePreco}) {
         if (q->state() == korva::DataSetState::Edit || q->state() == korva::DataSetState::Insert) {
@@ -62,11 +22,11 @@ void TF_OrdemCompraDetalhe::gravaLoteEPreco()
     }
 }
 
-void TF_OrdemCompraDetalhe::SpeedButton2Click(QObject *)
+void TP_OrdemCompraDetalheLotes::SpeedButton2Click(QObject *)
 {
     gravaLoteEPreco();
     TF_GeraPesagemCarcaca *gera =
-        korva::createForm(F_GeraPesagemCarcaca, static_cast<QObject *>(this),
+        korva::createForm(F_GeraPesagemCarcaca, static_cast<QObject *>(window()),
                           TF_GeraPesagemCarcaca::Lote::de(&Q_LoteAbate, &ordem()));
     try {
         gera->showModal();
@@ -92,12 +52,15 @@ void TF_OrdemCompraDetalhe::SpeedButton2Click(QObject *)
     atualizaLoteAtual(false);
 }
 
-void TF_OrdemCompraDetalhe::SpeedButton4Click(QObject *)
+void TP_OrdemCompraDetalheLotes::SpeedButton4Click(QObject *)
 {
     gravaLoteEPreco();
+    TF_ReclassificacaoPesagens::Lote lote =
+        TF_ReclassificacaoPesagens::Lote::de(&Q_LoteAbatePreco, &Q_LoteAbate, nullptr);
+    lote.informarAnimaisMortos = parametro("INFORMAR_ANIMAIS_MORTOS") == 1;
     TF_ReclassificacaoPesagens *reclassifica = korva::createForm(
-        F_ReclassificacaoPesagens, static_cast<QObject *>(this),
-        TF_ReclassificacaoPesagens::Lote::de(&Q_LoteAbatePreco, &Q_LoteAbate, &Q_Parametros));
+        F_ReclassificacaoPesagens, static_cast<QObject *>(window()),
+        lote);
     try {
         reclassifica->showModal();
     } catch (...) {
@@ -112,10 +75,10 @@ void TF_OrdemCompraDetalhe::SpeedButton4Click(QObject *)
     reabreLotePreco();
 }
 
-void TF_OrdemCompraDetalhe::Visualizar1Click(QObject *)
+void TP_OrdemCompraDetalheLotes::Visualizar1Click(QObject *)
 {
     TF_LoginFaturamento *login =
-        korva::createForm(F_LoginFaturamento, static_cast<QObject *>(this));
+        korva::createForm(F_LoginFaturamento, static_cast<QObject *>(window()));
     bool alterna = false;
     try {
         login->showModal();

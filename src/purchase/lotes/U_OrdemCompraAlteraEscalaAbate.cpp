@@ -277,7 +277,7 @@ void TF_OrdemCompraAlteraEscalaAbate::PosicionaDataEscala()
 {
     QDateTime data;
     if (F_OrdemCompraDetalhe) {
-        const korva::Query &lotes = F_OrdemCompraDetalhe->Q_LoteAbate;
+        const korva::Query &lotes = F_OrdemCompraDetalhe->paginaLotes()->Q_LoteAbate;
         if (lotes.isActive() && !lotes.isEmpty())
             data = lotes.fieldByName(QStringLiteral("Data"))->asDateTime();
     }
@@ -452,7 +452,7 @@ void TF_OrdemCompraAlteraEscalaAbate::B_NovoClick(QObject *sender)
     TCF_AlteraEscalaAbate::B_NovoClick(sender);
     korva::DataSet &ordem = *F_OrdemCompra->MainTable;
     const double idOrdem = numero(ordem, "Número Ordem Compra");
-    if (!TF_OrdemCompraDetalhe::LancarLoteAbatePreco(idOrdem))
+    if (!TP_OrdemCompraDetalheLotes::LancarLoteAbatePreco(idOrdem))
         return;
     const double lote = ProximoSequencial(QStringLiteral("KORVA_PEC.SQ_LOTE_ABATE"));
     const int sequencia = UltimaSequenciaLote() + 1;
@@ -512,7 +512,7 @@ void TF_OrdemCompraAlteraEscalaAbate::B_ExcluiClick(QObject *sender)
     AtivaBotoes();
     B_LocalizaClick(B_Localiza);
     if (F_OrdemCompraDetalhe) {
-        korva::Query &lotes = F_OrdemCompraDetalhe->Q_LoteAbate;
+        korva::Query &lotes = F_OrdemCompraDetalhe->paginaLotes()->Q_LoteAbate;
         lotes.close();
         lotes.open();
     }

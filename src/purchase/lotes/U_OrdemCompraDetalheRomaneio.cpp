@@ -1,7 +1,7 @@
 // The weighing-slip button of the lots tab: the slip of the focused lot in the layout the
 // installation configures, composed on the window's text printer.
 
-#include "U_OrdemCompraDetalhe.h"
+#include "U_OrdemCompraDetalheLotes.h"
 
 #include "U_OrdemCompra.h"
 #include "consulta_sessao.h"
@@ -29,7 +29,7 @@ QString layoutRomaneio()
 
 } // namespace
 
-void TF_OrdemCompraDetalhe::defineRomaneio()
+void TP_OrdemCompraDetalheLotes::defineRomaneio()
 {
     if (romaneioDefinido_)
         return;
@@ -46,7 +46,7 @@ void TF_OrdemCompraDetalhe::defineRomaneio()
     romaneioDefinido_ = true;
 }
 
-korva::romaneio::DadosRomaneio TF_OrdemCompraDetalhe::dadosRomaneio()
+korva::romaneio::DadosRomaneio TP_OrdemCompraDetalheLotes::dadosRomaneio()
 {
     defineRomaneio();
     double empresa = 0;
@@ -58,7 +58,7 @@ korva::romaneio::DadosRomaneio TF_OrdemCompraDetalhe::dadosRomaneio()
         primeira_cabeca,  ultima_cabeca,      empresa};
 }
 
-void TF_OrdemCompraDetalhe::SpeedButton3Click(QObject *)
+void TP_OrdemCompraDetalheLotes::SpeedButton3Click(QObject *)
 {
     if (editandoRomaneio(Q_LoteAbate)) {
         Q_LoteAbate.post();

@@ -4,7 +4,7 @@
 
 #include "U_OrdemCompraDetalheRomaneioGrafico.h"
 
-#include "U_OrdemCompraDetalhe.h"
+#include "U_OrdemCompraDetalheLotes.h"
 #include "consulta_sessao.h"
 
 #include "U_OrdemCompraDetalheRomaneioAbate.h"
@@ -886,7 +886,7 @@ TR_LayoutM::TR_LayoutM(const Dados &d)
                                 largura - 535, false);
 }
 
-void TF_OrdemCompraDetalhe::defineRomaneioGrafico()
+void TP_OrdemCompraDetalheLotes::defineRomaneioGrafico()
 {
     if (romaneioGraficoDefinido_)
         return;
@@ -943,14 +943,14 @@ bool semDados(korva::DataSet &ds)
 
 } // namespace
 
-void TF_OrdemCompraDetalhe::Q_RomaneioAbateAfterOpen(korva::DataSet &)
+void TP_OrdemCompraDetalheLotes::Q_RomaneioAbateAfterOpen(korva::DataSet &)
 {
     const QVariant lote = Q_RomaneioAbate.paramByName(QStringLiteral("ID_LOTE_ABATE")).value();
     reabreLote(Q_ResumoRomaneioAbate, lote);
     reabreLote(Q_ResumoRomaneioAbate2, lote);
 }
 
-void TF_OrdemCompraDetalhe::Q_LayoutMAfterOpen(korva::DataSet &)
+void TP_OrdemCompraDetalheLotes::Q_LayoutMAfterOpen(korva::DataSet &)
 {
     const QVariant lote = Q_LayoutM.paramByName(QStringLiteral("ID_LOTE_ABATE")).value();
     reabreLote(Q_TotalGeral_Classi, lote);
@@ -958,7 +958,7 @@ void TF_OrdemCompraDetalhe::Q_LayoutMAfterOpen(korva::DataSet &)
     reabreLote(Q_Condenados, lote);
 }
 
-void TF_OrdemCompraDetalhe::Q_CondenadosAfterOpen(korva::DataSet &ds)
+void TP_OrdemCompraDetalheLotes::Q_CondenadosAfterOpen(korva::DataSet &ds)
 {
     if (!ppLayout_M)
         return;
@@ -972,19 +972,19 @@ void TF_OrdemCompraDetalhe::Q_CondenadosAfterOpen(korva::DataSet &ds)
     ppLayout_M->ppLineEspecieCondenados->visible = !vazio;
 }
 
-void TF_OrdemCompraDetalhe::rbRelatorioRomaneioAbateBeforePrint()
+void TP_OrdemCompraDetalheLotes::rbRelatorioRomaneioAbateBeforePrint()
 {
     rbRelatorioRomaneioAbate->ppLabelUsuario->caption =
         QStringLiteral("Usuário: ") + UsuarioBanco();
 }
 
-void TF_OrdemCompraDetalhe::ppHeaderBand1BeforePrint(korva::ReportImage &logo)
+void TP_OrdemCompraDetalheLotes::ppHeaderBand1BeforePrint(korva::ReportImage &logo)
 {
     // LogotipoEmpresa gives an empty image for a missing or unreadable logo.
     logo.picture = LogotipoEmpresa();
 }
 
-void TF_OrdemCompraDetalhe::ppLayout_MBeforePrint()
+void TP_OrdemCompraDetalheLotes::ppLayout_MBeforePrint()
 {
     // Read once per print (the report's before-print runs once); LogotipoEmpresa gives an
     // empty image for a missing or unreadable logo.
@@ -994,7 +994,7 @@ void TF_OrdemCompraDetalhe::ppLayout_MBeforePrint()
     ppLayout_M->ppLabelNomeUsuario->caption = UsuarioBanco();
 }
 
-void TF_OrdemCompraDetalhe::ppGroupHeaderBand2BeforePrint()
+void TP_OrdemCompraDetalheLotes::ppGroupHeaderBand2BeforePrint()
 {
     const QVariant lote = Q_LayoutM.paramByName(QStringLiteral("ID_LOTE_ABATE")).value();
     const QVariant especie = Q_TotalGeral.fieldByName(QStringLiteral("ID_ESPECIE_GADO"))->value();
@@ -1012,11 +1012,11 @@ void TF_OrdemCompraDetalhe::ppGroupHeaderBand2BeforePrint()
     }
 }
 
-void TF_OrdemCompraDetalhe::previewRomaneio(korva::Report &relatorio)
+void TP_OrdemCompraDetalheLotes::previewRomaneio(korva::Report &relatorio)
 {
     relatorio.deviceType = korva::Report::Device::Screen;
     TF_Preview *preview = nullptr;
-    korva::createForm(preview, this);
+    korva::createForm(preview, static_cast<QObject *>(window()));
     try {
         preview->Execute(relatorio);
     } catch (...) {
@@ -1026,7 +1026,7 @@ void TF_OrdemCompraDetalhe::previewRomaneio(korva::Report &relatorio)
     preview->free();
 }
 
-void TF_OrdemCompraDetalhe::ImprimeRomaneioLayoutH(const QVariant &idLote, bool mostra)
+void TP_OrdemCompraDetalheLotes::ImprimeRomaneioLayoutH(const QVariant &idLote, bool mostra)
 {
     defineRomaneioGrafico();
     reabreLote(Q_RomaneioAbate, idLote);
@@ -1036,7 +1036,7 @@ void TF_OrdemCompraDetalhe::ImprimeRomaneioLayoutH(const QVariant &idLote, bool 
         previewRomaneio(*rbRelatorioRomaneioAbate);
 }
 
-void TF_OrdemCompraDetalhe::ImprimeRomaneioLayoutM(const QVariant &idLote, bool mostra)
+void TP_OrdemCompraDetalheLotes::ImprimeRomaneioLayoutM(const QVariant &idLote, bool mostra)
 {
     defineRomaneioGrafico();
     reabreLote(Q_LayoutM, idLote);
@@ -1053,10 +1053,10 @@ void TF_OrdemCompraDetalhe::ImprimeRomaneioLayoutM(const QVariant &idLote, bool 
         previewRomaneio(*ppLayout_M);
 }
 
-void TF_OrdemCompraDetalhe::ImprimeRomaneioLayoutN(const QVariant &idLote)
+void TP_OrdemCompraDetalheLotes::ImprimeRomaneioLayoutN(const QVariant &idLote)
 {
     TF_OrdemCompraDetalheRomaneioAbate *janela = nullptr;
-    korva::createForm(janela, this);
+    korva::createForm(janela, static_cast<QObject *>(window()));
     try {
         janela->visualizarRomaneio(idLote.isNull() ? 0 : idLote.toDouble());
     } catch (...) {

@@ -813,7 +813,7 @@ void TF_OrdemCompraDetalhe::ControlesAprovacao()
         korva::setEnabled(paginaItens_->SpeedButton11, false);
         korva::setEnabled(paginaItens_->SpeedButton13, false);
         HabilitaCamposAprovacao(false);
-        if (s == QLatin1String("AP") || valorInteiro(Q_LoteAbate, "existe_acerto") == 1) {
+        if (s == QLatin1String("AP") || paginaLotes_->LoteAtualComAcerto()) {
             korva::setEnabled(paginaFormasPagamento_->SpeedButton15, false);
             korva::setEnabled(paginaFormasPagamento_->SpeedButton16, false);
         }
@@ -846,10 +846,11 @@ void TF_OrdemCompraDetalhe::SpeedButton25Click(QObject *)
     // Asked before the server closes the order, so a refused setting leaves nothing closed.
     if (!fechada && !F_OrdemCompra->validarParametrizacaoAprovacaoPrecoAcimaTabela())
         return;
-    const korva::DataSetState lotes = Q_LoteAbate.state();
+    korva::Query &loteAbate = paginaLotes_->Q_LoteAbate;
+    const korva::DataSetState lotes = loteAbate.state();
     if (lotes == korva::DataSetState::Edit || lotes == korva::DataSetState::Insert) {
-        Q_LoteAbate.post();
-        Q_LoteAbate.applyUpdates();
+        loteAbate.post();
+        loteAbate.applyUpdates();
     }
     if (!Fechar(oc))
         return;

@@ -63,7 +63,7 @@
     </message>
     <message>
         <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="34"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="979"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="958"/>
         <source>Comprador</source>
         <translation>Buyer</translation>
     </message>
@@ -77,7 +77,7 @@
         <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="557"/>
         <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="835"/>
         <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="861"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="960"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="939"/>
         <source>...</source>
         <translation>...</translation>
     </message>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="443"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1266"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1023"/>
         <source>Geral</source>
         <translation>General</translation>
     </message>
@@ -263,7 +263,6 @@
         <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="528"/>
         <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="706"/>
         <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="893"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1096"/>
         <source>Peso Vivo</source>
         <translation>Live weight</translation>
     </message>
@@ -374,227 +373,104 @@
         <translation>TAC monitoring No.</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="900"/>
-        <source>Alterar</source>
-        <translation>Change</translation>
-    </message>
-    <message>
         <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="901"/>
-        <source>Alterar Negociação Peso Vivo</source>
-        <translation>Change live weight negotiation</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="922"/>
         <source>&amp;Itens</source>
         <translation>&amp;Items</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1118"/>
-        <source>Cabeças</source>
-        <translation>Head</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="925"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="904"/>
         <source>&amp;Tabela de Descontos</source>
         <translation>Discount &amp;table</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="934"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="913"/>
         <source>Forma de &amp;Pagamento</source>
         <translation>&amp;Payment terms</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="939"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1279"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="918"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1036"/>
         <source>Transporte</source>
         <translation>Transport</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="946"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="925"/>
         <source>Transportadora</source>
         <translation>Carrier</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="978"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="957"/>
         <source>Frete a Cargo</source>
         <translation>Freight paid by</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="979"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="958"/>
         <source>Produtor</source>
         <translation>Producer</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="994"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="973"/>
         <source>Adiantamentos</source>
         <translation>Advances</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="997"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1253"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="976"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1010"/>
         <source>Recebimento</source>
         <translation>Receiving</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1000"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="979"/>
         <source>Lotes Abate</source>
         <translation>Slaughter lots</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1007"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1008"/>
-        <source>Altera Preços do Lote</source>
-        <translation>Change lot prices</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1014"/>
-        <source>Gerar Pesagem</source>
-        <translation>Generate weighing</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1015"/>
-        <source>Gera Pesagem das Carcaças</source>
-        <translation>Generates the carcass weighing</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1022"/>
-        <source>Imprimir Pesagem</source>
-        <translation>Print weighing</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1023"/>
-        <source>Imprime Romaneio de Abate</source>
-        <translation>Prints the slaughter slip</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1029"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1030"/>
-        <source>Alterar Classificação</source>
-        <translation>Change grading</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1036"/>
-        <source>Imprimir Acerto</source>
-        <translation>Print settlement</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1041"/>
-        <source>Impimir recibo único</source>
-        <translation>Print single receipt</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1046"/>
-        <source>Libera Faturamento</source>
-        <translation>Release for invoicing</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1047"/>
-        <source>Libera Ordem de Compra para o Faturamento.</source>
-        <translation>Releases the purchase order for invoicing.</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1053"/>
-        <source>Acerto</source>
-        <translation>Settlement</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1054"/>
-        <source>Acerto do lote</source>
-        <translation>Lot settlement</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1061"/>
-        <source>Valor Comissão</source>
-        <translation>Commission amount</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1085"/>
-        <source>Carcaças Abatidas</source>
-        <translation>Carcasses slaughtered</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1106"/>
-        <source>Valor Bruto</source>
-        <translation>Gross amount</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1130"/>
-        <source>Desconto</source>
-        <translation>Discount</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1142"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1166"/>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1154"/>
-        <source>Bônus Fidelidade</source>
-        <translation>Loyalty bonus</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1178"/>
-        <source>Bônus U.E.</source>
-        <translation>EU bonus</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1190"/>
-        <source>Valor Líquido</source>
-        <translation>Net amount</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1209"/>
-        <source>Observações Acerto</source>
-        <translation>Settlement notes</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1225"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="982"/>
         <source>Contas Bancárias</source>
         <translation>Bank accounts</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1228"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="985"/>
         <source>API Integração</source>
         <translation>Integration API</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1232"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="989"/>
         <source>Ordem Compra Origem</source>
         <translation>Source purchase order</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1249"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1006"/>
         <source>Observação</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1293"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1050"/>
         <source>Monitoramento</source>
         <translation>Monitoring</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1300"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1057"/>
         <source>Inserir Solicitação de Monitoramento</source>
         <translation>Add monitoring request</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1306"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1063"/>
         <source>Consultar Solicitação de Monitoramento</source>
         <translation>Check monitoring request</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1329"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1086"/>
         <source>Guia Recolhimento ICMS</source>
         <translation>ICMS payment slip</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1338"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1095"/>
         <source>&amp;Cartão Assinatura</source>
         <translation>&amp;Signature card</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1339"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.ui" line="1096"/>
         <source>Visualizar o cartão de assinatura do pecuarista</source>
         <translation>Show the rancher&apos;s signature card</translation>
     </message>
@@ -827,6 +703,140 @@
     </message>
 </context>
 <context>
+    <name>TCP_OrdemCompraDetalheLotes</name>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.ui" line="12"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.ui" line="13"/>
+        <source>Altera Preços do Lote</source>
+        <translation>Change lot prices</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.ui" line="19"/>
+        <source>Gerar Pesagem</source>
+        <translation>Generate weighing</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.ui" line="20"/>
+        <source>Gera Pesagem das Carcaças</source>
+        <translation>Generates the carcass weighing</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.ui" line="27"/>
+        <source>Imprimir Pesagem</source>
+        <translation>Print weighing</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.ui" line="28"/>
+        <source>Imprime Romaneio de Abate</source>
+        <translation>Prints the slaughter slip</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.ui" line="34"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.ui" line="35"/>
+        <source>Alterar Classificação</source>
+        <translation>Change grading</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.ui" line="41"/>
+        <source>Imprimir Acerto</source>
+        <translation>Print settlement</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.ui" line="46"/>
+        <source>Impimir recibo único</source>
+        <translation>Print single receipt</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.ui" line="51"/>
+        <source>Libera Faturamento</source>
+        <translation>Release for invoicing</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.ui" line="52"/>
+        <source>Libera Ordem de Compra para o Faturamento.</source>
+        <translation>Releases the purchase order for invoicing.</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.ui" line="58"/>
+        <source>Acerto</source>
+        <translation>Settlement</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.ui" line="59"/>
+        <source>Acerto do lote</source>
+        <translation>Lot settlement</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.ui" line="66"/>
+        <source>Valor Comissão</source>
+        <translation>Commission amount</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.ui" line="90"/>
+        <source>Carcaças Abatidas</source>
+        <translation>Carcasses slaughtered</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.ui" line="101"/>
+        <source>Peso Vivo</source>
+        <translation>Live weight</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.ui" line="111"/>
+        <source>Valor Bruto</source>
+        <translation>Gross amount</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.ui" line="123"/>
+        <source>Cabeças</source>
+        <translation>Head</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.ui" line="135"/>
+        <source>Desconto</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.ui" line="147"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.ui" line="171"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.ui" line="159"/>
+        <source>Bônus Fidelidade</source>
+        <translation>Loyalty bonus</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.ui" line="183"/>
+        <source>Bônus U.E.</source>
+        <translation>EU bonus</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.ui" line="195"/>
+        <source>Valor Líquido</source>
+        <translation>Net amount</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.ui" line="214"/>
+        <source>Observações Acerto</source>
+        <translation>Settlement notes</translation>
+    </message>
+</context>
+<context>
+    <name>TCP_OrdemCompraDetalhePesoVivoLote</name>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalhePesoVivoLote.ui" line="12"/>
+        <source>Alterar</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalhePesoVivoLote.ui" line="13"/>
+        <source>Alterar Negociação Peso Vivo</source>
+        <translation>Change live weight negotiation</translation>
+    </message>
+</context>
+<context>
     <name>TCP_OrdemCompraDetalheRecebimentos</name>
     <message>
         <location filename="../detalhe/U_OrdemCompraDetalheRecebimentos.ui" line="12"/>
@@ -933,18 +943,8 @@
 <context>
     <name>TF_OrdemCompraDetalhe</name>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="922"/>
-        <source>Valor Bruto</source>
-        <translation>Gross Value</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="922"/>
-        <source>Valor Total</source>
-        <translation>Total Value</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="861"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="866"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="826"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="831"/>
         <source>&amp;Adiciona</source>
         <translation>&amp;Adds</translation>
     </message>
@@ -954,111 +954,95 @@
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="217"/>
-        <source>Procedência</source>
-        <translation>Origin</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="70"/>
-        <location filename="../detalhe/U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="133"/>
-        <source>Espécie</source>
-        <translation>Species</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="116"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="113"/>
         <source>Propriedade</source>
         <translation>Property</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="117"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="114"/>
         <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="367"/>
         <source>Solicitação</source>
         <translation>Request</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="118"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="115"/>
         <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="368"/>
         <source>Data Solicitação</source>
         <translation>Request date</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="119"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="116"/>
         <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="369"/>
         <source>Situação Solicitação</source>
         <translation>Request status</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="120"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="117"/>
         <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="371"/>
         <source>Situação Monitoramento</source>
         <translation>Monitoring status</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="448"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="459"/>
         <source>Desconto Livre</source>
         <translation>Free discount</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="449"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="460"/>
         <source>Funrural Livre</source>
         <translation>Funrural exempt</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="524"/>
-        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="301"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="531"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="276"/>
         <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="198"/>
         <source>O Código selecionado não é um pecuarista válido! </source>
         <translation>The code selected is not a valid rancher! </translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="646"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="651"/>
         <source>Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal de Entrada. Deseja Atualizar?</source>
         <translation>The weighing and the receiving invoice have different weights. Update?</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="862"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="827"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Modify</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="863"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="867"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="828"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="832"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="870"/>
-        <source>&amp;Detalhe</source>
-        <translation>&amp;Detail</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="960"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="881"/>
         <source>Fecha Ordem Compra</source>
         <translation>Closes the purchase order</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="961"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="882"/>
         <source>Cancela Aprovação</source>
         <translation>Cancels the approval</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="962"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="883"/>
         <source>Aprova Ordem Compra</source>
         <translation>Approves the purchase order</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="975"/>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="983"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="896"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="904"/>
         <source>Desfazer fechamento</source>
         <translation>Undo close</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="995"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="916"/>
         <source>Desfazer aprovação</source>
         <translation>Undo approval</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="1016"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="937"/>
         <source>Desfazer cancelamento</source>
         <translation>Undo cancellation</translation>
     </message>
@@ -1068,210 +1052,47 @@
         <translation>Attention! No commission rate registered for the species. Check the species of the items in the commission type [%1]</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="219"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="194"/>
         <source>Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>Attention! This livestock advisor is inactive in the system. Check the entity register! </translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="227"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="202"/>
         <source>O Código selecionado não é um assessor valido! </source>
         <translation>The code selected is not a valid advisor! </translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="293"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="268"/>
         <location filename="../detalhe/U_OrdemCompraDetalheNegociacao.cpp" line="146"/>
         <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="188"/>
         <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>Attention! This rancher is inactive in the system. Check the entity register! </translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="337"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="312"/>
         <source>É Necessário Cadastrar um Almoxarifado do tipo &quot;Estoque de Terceiro&quot; para o Pecuarista %1 - %2</source>
         <translation>A warehouse of the type &quot;Third-party stock&quot; must be registered for the rancher %1 - %2</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="407"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="382"/>
         <source>Atenção! Propriedade Rural Bloqueada!<byte value="xd"/>Motivo: %1</source>
         <translation>Attention! Rural property blocked!<byte value="xd"/>Reason: %1</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="409"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="384"/>
         <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="264"/>
         <source>Atenção</source>
         <translation>Attention</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="530"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="505"/>
         <source>O Código selecionado não é um Funcionário Comprador válido! </source>
         <translation>The code selected is not a valid buyer employee! </translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="539"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheCabecalho.cpp" line="514"/>
         <source>Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>Attention! This buyer is inactive in the system. Check the entity register! </translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLiberacao.cpp" line="89"/>
-        <source>Libera Ordem de Compra para o Faturamento.</source>
-        <translation>Releases the purchase order for invoicing.</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLiberacao.cpp" line="90"/>
-        <source>Desfaz Liberação da Ordem de Compra para o Faturamento.</source>
-        <translation>Undoes the release of the purchase order for invoicing.</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="71"/>
-        <source>Clas.</source>
-        <translation>Grade</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="72"/>
-        <source>Desc</source>
-        <translation>Desc</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="73"/>
-        <source>Tipif.</source>
-        <translation>Typif.</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="74"/>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="83"/>
-        <source>Desc(%)</source>
-        <translation>Disc(%)</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="75"/>
-        <source>Qualid</source>
-        <translation>Qual</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="76"/>
-        <source>Idade</source>
-        <translation>Age</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="77"/>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="82"/>
-        <source>Qtde</source>
-        <translation>Qty</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="78"/>
-        <source>Peso Bruto</source>
-        <translation>Gross weight</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="79"/>
-        <source>Ras.</source>
-        <translation>Trc.</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="80"/>
-        <source>Espécie Pauta</source>
-        <translation>List species</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="81"/>
-        <source>Espécie Nota</source>
-        <translation>Invoice species</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="84"/>
-        <source>Bônus</source>
-        <translation>Bonus</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="85"/>
-        <source>Peso Líq.(Kg)</source>
-        <translation>Net wt.(kg)</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="86"/>
-        <source>Unit. Negociado</source>
-        <translation>Negotiated unit</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="87"/>
-        <source>Unit. Calculado</source>
-        <translation>Calculated unit</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="88"/>
-        <source>Unit. Ajustado</source>
-        <translation>Adjusted unit</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="90"/>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="91"/>
-        <source>Vlr.Funrural</source>
-        <translation>Funrural amt.</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="92"/>
-        <source>% Esp.</source>
-        <translation>% Species</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="93"/>
-        <source>% Total</source>
-        <translation>% Total</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="94"/>
-        <source>Desc(Kg)</source>
-        <translation>Disc(kg)</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="215"/>
-        <location filename="../detalhe/U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="132"/>
-        <source>Lote</source>
-        <translation>Lot</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="218"/>
-        <source>Espécie(s)</source>
-        <translation>Species</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="219"/>
-        <source>Qtde Recebida</source>
-        <translation>Qty received</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="220"/>
-        <source>Graxaria</source>
-        <translation>Rendering</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="221"/>
-        <source>Data Abate</source>
-        <translation>Slaughter date</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="222"/>
-        <source>Sequência</source>
-        <translation>Sequence</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="224"/>
-        <source>Habilitado União Européia</source>
-        <translation>Approved for the European Union</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="232"/>
-        <source>Pesagem</source>
-        <translation>Weighing</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="232"/>
-        <source>Nota Fiscal de Entrada</source>
-        <translation>Receiving invoice</translation>
     </message>
     <message>
         <location filename="../detalhe/U_OrdemCompraDetalheNegociacao.cpp" line="57"/>
@@ -1324,52 +1145,7 @@
         <translation>Error loading the signature card!</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="130"/>
-        <source>Peso Origem</source>
-        <translation>Origin weight</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="130"/>
-        <source>Abate</source>
-        <translation>Slaughter</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="130"/>
-        <source>Rendimento (%)</source>
-        <translation>Yield (%)</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="134"/>
-        <source>Fazenda</source>
-        <translation>Farm</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="135"/>
-        <source>Desconto (Kg)</source>
-        <translation>Discount (kg)</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="136"/>
-        <source>Líquido</source>
-        <translation>Net</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="137"/>
-        <source>Peso</source>
-        <translation>Weight</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="138"/>
-        <source>Negociado</source>
-        <translation>Negotiated</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheNegociacaoPesoVivo.cpp" line="139"/>
-        <source>Real</source>
-        <translation>Actual</translation>
-    </message>
-    <message>
-        <location filename="../detalhe/U_OrdemCompraDetalhePesagem.cpp" line="35"/>
+        <location filename="../detalhe/U_OrdemCompraDetalhe.cpp" line="1051"/>
         <source>Visualizar Tudo</source>
         <translation>Show all</translation>
     </message>
@@ -1389,7 +1165,6 @@
         <translation>Rural property</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="216"/>
         <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="366"/>
         <source>Pecuarista</source>
         <translation>Rancher</translation>
@@ -1406,7 +1181,6 @@
         <translation>Message</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="223"/>
         <location filename="../detalhe/U_OrdemCompraDetalheRecebimento.cpp" line="374"/>
         <source>Situação</source>
         <translation>Status</translation>
@@ -1724,6 +1498,264 @@
         <location filename="../detalhe/U_OrdemCompraDetalheGuiasIcms.cpp" line="26"/>
         <source>Valor</source>
         <translation>Amount</translation>
+    </message>
+</context>
+<context>
+    <name>TP_OrdemCompraDetalheLotes</name>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLiberacao.cpp" line="92"/>
+        <source>Libera Ordem de Compra para o Faturamento.</source>
+        <translation>Releases the purchase order for invoicing.</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLiberacao.cpp" line="93"/>
+        <source>Desfaz Liberação da Ordem de Compra para o Faturamento.</source>
+        <translation>Undoes the release of the purchase order for invoicing.</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="89"/>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="90"/>
+        <source>Clas.</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="91"/>
+        <source>Desc</source>
+        <translation>Desc</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="92"/>
+        <source>Tipif.</source>
+        <translation>Typif.</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="93"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="102"/>
+        <source>Desc(%)</source>
+        <translation>Disc(%)</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="94"/>
+        <source>Qualid</source>
+        <translation>Qual</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="95"/>
+        <source>Idade</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="96"/>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="101"/>
+        <source>Qtde</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="97"/>
+        <source>Peso Bruto</source>
+        <translation>Gross weight</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="98"/>
+        <source>Ras.</source>
+        <translation>Trc.</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="99"/>
+        <source>Espécie Pauta</source>
+        <translation>List species</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="100"/>
+        <source>Espécie Nota</source>
+        <translation>Invoice species</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="103"/>
+        <source>Bônus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="104"/>
+        <source>Peso Líq.(Kg)</source>
+        <translation>Net wt.(kg)</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="105"/>
+        <source>Unit. Negociado</source>
+        <translation>Negotiated unit</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="106"/>
+        <source>Unit. Calculado</source>
+        <translation>Calculated unit</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="107"/>
+        <source>Unit. Ajustado</source>
+        <translation>Adjusted unit</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="109"/>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="110"/>
+        <source>Vlr.Funrural</source>
+        <translation>Funrural amt.</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="111"/>
+        <source>% Esp.</source>
+        <translation>% Species</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="112"/>
+        <source>% Total</source>
+        <translation>% Total</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="113"/>
+        <source>Desc(Kg)</source>
+        <translation>Disc(kg)</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="405"/>
+        <source>Valor Total</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="405"/>
+        <source>Valor Bruto</source>
+        <translation>Gross amount</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="432"/>
+        <source>&amp;Detalhe</source>
+        <translation>&amp;Detail</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="551"/>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="552"/>
+        <source>Pecuarista</source>
+        <translation>Rancher</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="553"/>
+        <source>Procedência</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="554"/>
+        <source>Espécie(s)</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="555"/>
+        <source>Qtde Recebida</source>
+        <translation>Qty received</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="556"/>
+        <source>Graxaria</source>
+        <translation>Rendering</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="557"/>
+        <source>Data Abate</source>
+        <translation>Slaughter date</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="558"/>
+        <source>Sequência</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="559"/>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="560"/>
+        <source>Habilitado União Européia</source>
+        <translation>Approved for the European Union</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="568"/>
+        <source>Pesagem</source>
+        <translation>Weighing</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.cpp" line="568"/>
+        <source>Nota Fiscal de Entrada</source>
+        <translation>Receiving invoice</translation>
+    </message>
+</context>
+<context>
+    <name>TP_OrdemCompraDetalhePesoVivoLote</name>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalhePesoVivoLote.cpp" line="99"/>
+        <source>Peso Origem</source>
+        <translation>Origin weight</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalhePesoVivoLote.cpp" line="99"/>
+        <source>Abate</source>
+        <translation>Slaughter</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalhePesoVivoLote.cpp" line="99"/>
+        <source>Rendimento (%)</source>
+        <translation>Yield (%)</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalhePesoVivoLote.cpp" line="101"/>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalhePesoVivoLote.cpp" line="102"/>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalhePesoVivoLote.cpp" line="103"/>
+        <source>Fazenda</source>
+        <translation>Farm</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalhePesoVivoLote.cpp" line="104"/>
+        <source>Desconto (Kg)</source>
+        <translation>Discount (kg)</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalhePesoVivoLote.cpp" line="105"/>
+        <source>Líquido</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalhePesoVivoLote.cpp" line="106"/>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalhePesoVivoLote.cpp" line="107"/>
+        <source>Negociado</source>
+        <translation>Negotiated</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalhePesoVivoLote.cpp" line="108"/>
+        <source>Real</source>
+        <translation>Actual</translation>
     </message>
 </context>
 <context>

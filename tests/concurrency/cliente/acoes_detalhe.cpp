@@ -119,15 +119,15 @@ void modifica(SessaoCliente &s, TF_OrdemCompraDetalhe &w)
 void abreLote(TF_OrdemCompraDetalhe &w, int lote)
 {
     w.PageControl2->setCurrentWidget(w.TabSheet12);
-    if (!w.Q_LoteAbate.locate(QStringLiteral("id_lote_abate"), lote))
+    if (!w.paginaLotes()->Q_LoteAbate.locate(QStringLiteral("id_lote_abate"), lote))
         throw FalhaRoteiro("lot " + std::to_string(lote) + " is not listed");
-    w.cxGrid2DBTableView1FocusedRecordChanged(w.cxGrid2);
+    w.paginaLotes()->cxGrid2DBTableView1FocusedRecordChanged(w.paginaLotes()->cxGrid2);
 }
 
 void alternaLiberacao(TF_OrdemCompraDetalhe &w)
 {
-    korva::Application::guard(w.b_LiberaFaturamento,
-                              [&] { w.b_LiberaFaturamentoClick(w.b_LiberaFaturamento); });
+    korva::Application::guard(w.paginaLotes()->b_LiberaFaturamento,
+                              [&] { w.paginaLotes()->b_LiberaFaturamentoClick(w.paginaLotes()->b_LiberaFaturamento); });
 }
 
 void desbloqueiaPrecos(SessaoCliente &s, TF_OrdemCompraDetalhe &w)
@@ -142,22 +142,22 @@ void desbloqueiaPrecos(SessaoCliente &s, TF_OrdemCompraDetalhe &w)
         if (l.modalResult() == korva::ModalResult::None)
             l.close();
     });
-    clica(w.SpeedButton1);
-    if (!w.login_alteracao_LoteAbatePreco)
+    clica(w.paginaLotes()->SpeedButton1);
+    if (!w.paginaLotes()->login_alteracao_LoteAbatePreco)
         throw FalhaRoteiro("the re-login did not unlock the price lines");
 }
 
 void alteraCabecasPagas(TF_OrdemCompraDetalhe &w, int linha, int cabecas)
 {
-    if (!w.Q_LoteAbatePreco.locate(QStringLiteral("id_lote_abate_preco"), linha))
+    if (!w.paginaLotes()->Q_LoteAbatePreco.locate(QStringLiteral("id_lote_abate_preco"), linha))
         throw FalhaRoteiro("price line " + std::to_string(linha) + " is not listed");
-    w.Q_LoteAbatePreco.edit();
-    w.Q_LoteAbatePreco.fieldByName(QStringLiteral("QUANTIDADE_ACERTO"))->setValue(cabecas);
+    w.paginaLotes()->Q_LoteAbatePreco.edit();
+    w.paginaLotes()->Q_LoteAbatePreco.fieldByName(QStringLiteral("QUANTIDADE_ACERTO"))->setValue(cabecas);
 }
 
 void gravaLinhaPreco(TF_OrdemCompraDetalhe &w)
 {
-    korva::Application::guard(w.cxGrid1, [&] { w.Q_LoteAbatePreco.post(); });
+    korva::Application::guard(w.paginaLotes()->cxGrid1, [&] { w.paginaLotes()->Q_LoteAbatePreco.post(); });
 }
 
 void geraPesagens(SessaoCliente &s, TF_OrdemCompraDetalhe &w, int cabecas, int especie,
@@ -171,7 +171,7 @@ void geraPesagens(SessaoCliente &s, TF_OrdemCompraDetalhe &w, int cabecas, int e
         korva::userClick(g.B_Sair); // "Gerar"
         g.setModalResult(korva::ModalResult::Ok);
     });
-    if (w.SpeedButton2->isHidden()) {
+    if (w.paginaLotes()->SpeedButton2->isHidden()) {
         // The button is revealed by its hidden menu entry and the user's own login.
         const QString senha = s.senha();
         s.aoAbrir(QStringLiteral("F_LoginFaturamento"), [senha](korva::Form &f) {
@@ -183,7 +183,7 @@ void geraPesagens(SessaoCliente &s, TF_OrdemCompraDetalhe &w, int cabecas, int e
         });
         korva::userClick(w.Visualizar1);
     }
-    clica(w.SpeedButton2);
+    clica(w.paginaLotes()->SpeedButton2);
 }
 
 void preencheNovaOrdem(TF_OrdemCompraDetalhe &w)

@@ -1,14 +1,17 @@
 #include "value_convert.h"
 
 #include "database_error.h"
+#include "decimal.h"
 
 #include <QFileInfo>
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include <time.h>
 
@@ -658,7 +661,16 @@ NumberMask parseNumberMask(const QString &section)
 QString applyNumberMask(double value, const NumberMask &mask, bool withSign)
 {
     const QLocale locale;
-    QString digits = QString::number(std::fabs(value), 'f', mask.maxDecimals);
+    // Rounded half away from zero on the value's shortest decimal form, as the server rounds:
+    // 2.675 to two places is 2.68 (its binary neighbour 2.67499999... would give 2.67).
+    QString digits;
+    if (std::isfinite(value)) {
+        std::vector<char> buffer(size_t(400 + mask.maxDecimals));
+        digits = QString::fromLatin1(buffer.data(),
+            roundedDigits(value, mask.maxDecimals, buffer.data(), int(buffer.size())));
+    } else {
+        digits = QString::number(std::fabs(value), 'f', mask.maxDecimals);
+    }
     QString integer = digits.section(QLatin1Char('.'), 0, 0);
     QString decimals = digits.section(QLatin1Char('.'), 1, 1);
     while (decimals.size() > mask.minDecimals && decimals.endsWith(QLatin1Char('0')))
@@ -676,8 +688,10 @@ QString applyNumberMask(double value, const NumberMask &mask, bool withSign)
         result += locale.decimalPoint() + decimals;
     if (result.isEmpty())
         result = QStringLiteral("0");
+    // Shown as zero (no digit but 0): no sign.
     const bool negative = withSign && value < 0
-        && std::round(std::fabs(value) * std::pow(10.0, mask.maxDecimals)) != 0;
+        && std::any_of(digits.cbegin(), digits.cend(),
+                       [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); });
     return (negative ? QStringLiteral("-") : QString()) + mask.prefix + result + mask.suffix;
 }
 

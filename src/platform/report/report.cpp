@@ -8,86 +8,14 @@
 
 namespace korva {
 
-namespace {
-
-// Decimal digits of an exact number text ("-1234.5600", "12", "1.5e3").
-bool parseDecimal(const QString &text, __int128 &units, int &scale)
-{
-    QString t = text.trimmed();
-    if (t.contains(QLatin1Char('e'), Qt::CaseInsensitive)) {
-        bool ok = false;
-        const double d = t.toDouble(&ok);
-        if (!ok)
-            return false;
-        t = QString::number(d, 'f', 10);
-    }
-    bool negative = false;
-    if (t.startsWith(QLatin1Char('-'))) {
-        negative = true;
-        t.remove(0, 1);
-    }
-    const qsizetype dot = t.indexOf(QLatin1Char('.'));
-    QString digits = t;
-    scale = 0;
-    if (dot >= 0) {
-        scale = int(t.size() - dot - 1);
-        digits.remove(dot, 1);
-    }
-    if (digits.isEmpty())
-        return false;
-    units = 0;
-    for (QChar c : digits) {
-        if (!c.isDigit())
-            return false;
-        units = units * 10 + c.digitValue();
-    }
-    if (negative)
-        units = -units;
-    return true;
-}
-
-__int128 pow10(int n)
-{
-    __int128 p = 1;
-    while (n-- > 0)
-        p *= 10;
-    return p;
-}
-
-QString decimalText(__int128 units, int scale)
-{
-    const bool negative = units < 0;
-    unsigned __int128 u = negative ? (unsigned __int128)(-units) : (unsigned __int128)units;
-    QString digits;
-    do {
-        digits.prepend(QChar(u'0' + int(u % 10)));
-        u /= 10;
-    } while (u != 0);
-    while (digits.size() <= scale)
-        digits.prepend(QLatin1Char('0'));
-    if (scale > 0)
-        digits.insert(digits.size() - scale, QLatin1Char('.'));
-    return negative ? QLatin1Char('-') + digits : digits;
-}
-
-} // namespace
-
 void ReportCalc::add(const QString &exactText)
 {
     ++total.count;
     if (calc != Calc::Sum)
         return;
-    __int128 units = 0;
-    int scale = 0;
-    if (!parseDecimal(exactText, units, scale))
-        return; // Null or not a number: counts, adds nothing
-    if (scale > total.scale) {
-        total.units *= pow10(scale - total.scale);
-        total.scale = scale;
-    } else {
-        units *= pow10(total.scale - scale);
-    }
-    total.units += units;
+    // Null or not a number: counts, adds nothing.
+    if (const std::optional<Decimal> value = Decimal::fromString(exactText))
+        total.sum += *value;
 }
 
 QString ReportCalc::totalText() const
@@ -95,11 +23,10 @@ QString ReportCalc::totalText() const
     if (calc == Calc::Count)
         return displayFormat.isEmpty() ? QString::number(total.count)
                                        : convert::formatFloat(double(total.count), displayFormat);
-    const QString exact = decimalText(total.units, total.scale);
     if (!displayFormat.isEmpty()) // the format rounds the exact sum for display only
-        return convert::formatFloat(exact.toDouble(), displayFormat);
-    QString text = exact;
-    if (total.scale > 0) { // no trailing zeros, as numbers show without a format
+        return convert::formatFloat(total.sum.toDouble(), displayFormat);
+    QString text = total.sum.toString();
+    if (total.sum.scale() > 0) { // no trailing zeros, as numbers show without a format
         while (text.endsWith(QLatin1Char('0')))
             text.chop(1);
         if (text.endsWith(QLatin1Char('.')))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/decimal.h"
+
 #include <QColor>
 #include <QDateTime>
 #include <QImage>
@@ -154,8 +156,7 @@ public:
     struct Total
     {
         qint64 count = 0;
-        __int128 units = 0; // the sum in units of 10^-scale
-        int scale = 0;
+        Decimal sum;
     };
     Total total;
     QString totalText() const;

@@ -1,11 +1,12 @@
 #include "format_settings.h"
 
+#include "platform/db/decimal.h"
+
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
-#include <cstring>
 #include <stdexcept>
+#include <vector>
 
 namespace korva {
 
@@ -119,89 +120,6 @@ double FormatSettings::strToFloat(const QString &text) const
     return value;
 }
 
-namespace {
-
-// Fixed notation of a finite, non-negative number with `decimals` digits after the point,
-// rounded as QString::number(value, 'f', decimals) rounds (to nearest, an exact tie upwards),
-// written into `buf` without allocating; returns its length.
-int fixedDigits(double value, int decimals, char *buf, int size)
-{
-    if (decimals <= 2 && value < 4e13) {
-        // Up to two decimals (weights, money, counts), from an integer: value x 10^decimals is
-        // exactly product + error (the error of a product is a double), so whether it lies at
-        // or past the half that rounds it up is decided exactly.
-        static constexpr double scale[] = {1.0, 10.0, 100.0};
-        const double product = value * scale[decimals];
-        const double error = std::fma(value, scale[decimals], -product);
-        const double whole = std::floor(product);
-        const double fraction = product - whole; // exact below 2^52
-        const bool up = fraction >= 0.25 && fraction - 0.5 >= -error;
-        const auto units = static_cast<unsigned long long>(whole) + (up ? 1 : 0);
-        char digits[24];
-        const int n = int(std::to_chars(digits, digits + sizeof digits, units).ptr - digits);
-        const int integerDigits = n > decimals ? n - decimals : 0;
-        int length = 0;
-        if (integerDigits == 0) {
-            buf[length++] = '0';
-        } else {
-            std::memcpy(buf, digits, size_t(integerDigits));
-            length = integerDigits;
-        }
-        if (decimals > 0) {
-            buf[length++] = '.';
-            for (int i = decimals; i > n; --i)
-                buf[length++] = '0';
-            std::memcpy(buf + length, digits + integerDigits, size_t(n - integerDigits));
-            length += n - integerDigits;
-        }
-        return length;
-    }
-    int exponent = 0;
-    const double fraction = std::frexp(value, &exponent); // value = fraction * 2^exponent
-    bool tie = false;
-    if (value != 0) {
-        // value = mantissa * 2^e with an odd mantissa lies exactly halfway between two numbers
-        // of `decimals` digits when e == -(decimals + 1).
-        auto mantissa = static_cast<unsigned long long>(std::ldexp(fraction, 53));
-        int e = exponent - 53;
-        while ((mantissa & 1) == 0) {
-            mantissa >>= 1;
-            ++e;
-        }
-        tie = e == -(decimals + 1);
-    }
-    if (!tie) {
-        const auto r = std::to_chars(buf, buf + size, value, std::chars_format::fixed, decimals);
-        return int(r.ptr - buf);
-    }
-    // The exact value has one digit more, a 5 (to_chars would round it to even): drop it and
-    // carry one upwards.
-    char *digits = buf + 1;
-    const auto r =
-        std::to_chars(digits, buf + size, value, std::chars_format::fixed, decimals + 1);
-    int length = int(r.ptr - digits) - 1; // without the 5
-    if (decimals == 0)
-        --length; // nor the point
-    int i = length - 1;
-    for (; i >= 0; --i) {
-        if (digits[i] == '.')
-            continue;
-        if (digits[i] != '9') {
-            ++digits[i];
-            break;
-        }
-        digits[i] = '0';
-    }
-    if (i < 0) {
-        buf[0] = '1';
-        return length + 1;
-    }
-    std::memmove(buf, digits, size_t(length));
-    return length;
-}
-
-} // namespace
-
 QString FormatSettings::formatFloat(const QString &format, double value) const
 {
     // One pass over the pattern: grouping, and the digits it asks before and after the point.
@@ -227,15 +145,24 @@ QString FormatSettings::formatFloat(const QString &format, double value) const
     }
     const int maxDecimals = minDecimals + optionalDecimals;
 
+    // Rounded half away from zero on the value's shortest decimal form (2.675 -> 2,68).
     std::array<char, 400> buffer;
-    QByteArray slow;
+    std::vector<char> large;
+    char *digitBuffer = buffer.data();
+    int size = int(buffer.size());
+    if (maxDecimals > 40) {
+        large.resize(size_t(400 + maxDecimals));
+        digitBuffer = large.data();
+        size = int(large.size());
+    }
+    QByteArray notFinite;
     QLatin1StringView digits;
-    if (std::isfinite(value) && maxDecimals <= 60) {
-        digits = QLatin1StringView(buffer.data(), fixedDigits(std::fabs(value), maxDecimals,
-                                                             buffer.data(), int(buffer.size())));
+    if (std::isfinite(value)) {
+        digits = QLatin1StringView(digitBuffer,
+                                   roundedDigits(value, maxDecimals, digitBuffer, size));
     } else {
-        slow = QByteArray::number(std::fabs(value), 'f', maxDecimals);
-        digits = QLatin1StringView(slow);
+        notFinite = QByteArray::number(std::fabs(value), 'f', maxDecimals); // "inf", "nan"
+        digits = QLatin1StringView(notFinite);
     }
     const auto dot = std::find(digits.begin(), digits.end(), '.');
     const qsizetype point = dot == digits.end() ? -1 : dot - digits.begin();

@@ -1,138 +1,39 @@
 #include "lote_abate_preco_regras.h"
 
-#include <QLocale>
+#include "platform/db/decimal.h"
 
-#include <cmath>
+using korva::Decimal;
 
 namespace {
 
-// An exact decimal: mantissa x 10^-escala. Values come from their shortest decimal form, so
-// what the user typed or the server sent is what is computed with.
-struct Decimal
-{
-    __int128 m = 0;
-    int escala = 0;
-};
-
-__int128 potencia10(int n)
-{
-    __int128 p = 1;
-    while (n-- > 0)
-        p *= 10;
-    return p;
-}
-
 Decimal decimal(double valor)
 {
-    Decimal d;
-    if (!std::isfinite(valor))
-        return d;
-    const QString texto = QString::number(valor, 'f', QLocale::FloatingPointShortest);
-    bool negativo = false;
-    bool fracao = false;
-    for (const QChar c : texto) {
-        if (c == QLatin1Char('-')) {
-            negativo = true;
-        } else if (c == QLatin1Char('.')) {
-            fracao = true;
-        } else if (c.isDigit()) {
-            d.m = d.m * 10 + c.digitValue();
-            if (fracao)
-                ++d.escala;
-        }
-    }
-    if (negativo)
-        d.m = -d.m;
-    return d;
+    return Decimal::fromDouble(valor);
 }
 
-double paraDouble(const Decimal &d)
+// A percentage of a value: valor x percentual / 100, exact.
+Decimal percentual(const Decimal &valor, const Decimal &percentual)
 {
-    __int128 v = d.m < 0 ? -d.m : d.m;
-    QString digitos;
-    do {
-        digitos.prepend(QChar(u'0' + int(v % 10)));
-        v /= 10;
-    } while (v > 0);
-    while (digitos.size() <= d.escala)
-        digitos.prepend(QLatin1Char('0'));
-    if (d.escala > 0)
-        digitos.insert(digitos.size() - d.escala, QLatin1Char('.'));
-    if (d.m < 0)
-        digitos.prepend(QLatin1Char('-'));
-    return digitos.toDouble();
-}
-
-Decimal escalado(const Decimal &d, int escala)
-{
-    if (escala <= d.escala)
-        return d;
-    return {d.m * potencia10(escala - d.escala), escala};
-}
-
-Decimal soma(Decimal a, Decimal b)
-{
-    const int e = std::max(a.escala, b.escala);
-    a = escalado(a, e);
-    b = escalado(b, e);
-    return {a.m + b.m, e};
-}
-
-Decimal negativo(Decimal a)
-{
-    a.m = -a.m;
-    return a;
-}
-
-Decimal produto(const Decimal &a, const Decimal &b)
-{
-    return {a.m * b.m, a.escala + b.escala};
-}
-
-// a / 10^n, exact.
-Decimal porPotencia10(Decimal a, int n)
-{
-    a.escala += n;
-    return a;
-}
-
-// numerador / divisor to `casas` places, truncated toward zero or rounded half away from zero.
-Decimal divide(const Decimal &a, __int128 divisor, int casas, bool arredonda)
-{
-    // a.m / 10^a.escala / divisor, scaled to 10^casas.
-    __int128 numerador = a.m;
-    __int128 denominador = divisor;
-    if (casas >= a.escala)
-        numerador *= potencia10(casas - a.escala);
-    else
-        denominador *= potencia10(a.escala - casas);
-    __int128 q = numerador / denominador;
-    const __int128 r = numerador % denominador;
-    if (arredonda && r != 0) {
-        const __int128 dobro = (r < 0 ? -r : r) * 2;
-        if (dobro >= (denominador < 0 ? -denominador : denominador))
-            q += (numerador < 0) ? -1 : 1;
-    }
-    return {q, casas};
+    return (valor * percentual).movePoint(-2);
 }
 
 } // namespace
 
 double TruncaDecimais(int casas, double valor)
 {
-    return paraDouble(divide(decimal(valor), 1, casas, false));
+    return decimal(valor).truncated(casas).toDouble();
 }
 
 double ArredondaDecimais(int casas, double valor)
 {
-    return paraDouble(divide(decimal(valor), 1, casas, true));
+    return decimal(valor).rounded(casas).toDouble();
 }
 
 double TotalLinhaLote(const QString &unidadeCompra, double pesoLiquido, double valorUnitario)
 {
-    const Decimal bruto = produto(decimal(pesoLiquido), decimal(valorUnitario));
+    const Decimal bruto = decimal(pesoLiquido) * decimal(valorUnitario);
     const bool arroba = unidadeCompra == QLatin1String("@");
-    return paraDouble(divide(bruto, arroba ? 15 : 1, 2, false));
+    return bruto.dividedBy(arroba ? 15 : 1, 2, false).toDouble();
 }
 
 double PesoLiquidoLinha(const PesoLinhaLote &linha)
@@ -143,25 +44,23 @@ double PesoLiquidoLinha(const PesoLinhaLote &linha)
         const double desconto = linha.descontoEfetuado > 0 ? linha.descontoEfetuado
                                 : linha.descontoTipificacao > 0 ? linha.descontoTipificacao
                                                                 : 0;
-        liquido = soma(peso, negativo(porPotencia10(produto(decimal(desconto), peso), 2)));
+        liquido = peso - percentual(peso, decimal(desconto));
     } else {
         const Decimal w = decimal(linha.pesoPesagens);
         liquido = linha.descontoEfetuado == 0
                       ? w
-                      : soma(w, negativo(porPotencia10(produto(decimal(linha.descontoEfetuado), w), 2)));
+                      : w - percentual(w, decimal(linha.descontoEfetuado));
     }
-    return paraDouble(soma(liquido, negativo(decimal(linha.descontoPeso))));
+    return (liquido - decimal(linha.descontoPeso)).toDouble();
 }
 
 double PesoLiquidoGravacao(double peso, double descontoEfetuado, double percentualAproveitamento,
                            double descontoPeso)
 {
     const Decimal p = decimal(peso);
-    const Decimal semDesconto =
-        soma(p, negativo(porPotencia10(produto(p, decimal(descontoEfetuado)), 2)));
-    const Decimal comRendimento =
-        porPotencia10(produto(semDesconto, decimal(percentualAproveitamento)), 2);
-    return paraDouble(soma(comRendimento, negativo(decimal(descontoPeso))));
+    const Decimal semDesconto = p - percentual(p, decimal(descontoEfetuado));
+    const Decimal comRendimento = percentual(semDesconto, decimal(percentualAproveitamento));
+    return (comRendimento - decimal(descontoPeso)).toDouble();
 }
 
 double DescontoFunruralLinha(double aliquotaFunrural, int digitaFunrural, int funruralLivre,
@@ -169,20 +68,19 @@ double DescontoFunruralLinha(double aliquotaFunrural, int digitaFunrural, int fu
 {
     if (digitaFunrural != 1 || funruralLivre != 0)
         return atual;
-    const Decimal taxa = aliquotaFunrural > 0 ? porPotencia10(decimal(aliquotaFunrural), 2)
-                                              : Decimal{23, 3};
-    return paraDouble(produto(decimal(total), taxa));
+    const Decimal taxa = aliquotaFunrural > 0 ? decimal(aliquotaFunrural).movePoint(-2)
+                                              : Decimal(23).movePoint(-3);
+    return (decimal(total) * taxa).toDouble();
 }
 
 double UnitarioCalculado(double original, double desconto, const QString &tipoBonus,
                          double valorBonus)
 {
     const Decimal o = decimal(original);
-    const Decimal d = divide(porPotencia10(produto(o, decimal(desconto)), 2), 1, 2, true);
-    const Decimal bonus = tipoBonus == QLatin1String("V")
-                              ? decimal(valorBonus)
-                              : porPotencia10(produto(o, decimal(valorBonus)), 2);
-    return paraDouble(soma(soma(o, negativo(d)), divide(bonus, 1, 2, true)));
+    const Decimal d = percentual(o, decimal(desconto)).rounded(2);
+    const Decimal bonus = tipoBonus == QLatin1String("V") ? decimal(valorBonus)
+                                                          : percentual(o, decimal(valorBonus));
+    return (o - d + bonus.rounded(2)).toDouble();
 }
 
 bool UnitarioAjustadoAberto(const ParametrosPrecoLote &p, bool somenteCota)

@@ -210,6 +210,23 @@ TEST_F(ReportEngineTest, SumsAreDecimalNotBinary)
     EXPECT_EQ(textsOf(layout, "Total"), QStringList{"1"}); // ten binary 0.1 make 0.9999999999999999
 }
 
+TEST_F(ReportEngineTest, AFormattedSumRoundsItsExactValueHalfAwayFromZero)
+{
+    auto q = std::make_unique<Query>();
+    q->setDatabaseName(QStringLiteral("Data_Base"));
+    q->sql().setLines({QStringLiteral(
+        "select v from (values (CAST(1.3375 AS numeric)), (1.3375), (1e-3), (-1e-3)) x(v)")});
+    q->open();
+    Report r;
+    r.dataSet = q.get();
+    r.addBand(BandKind::Detail, 5);
+    auto *total =
+        r.addBand(BandKind::Summary, 5)->add<ReportCalc>("Total", ReportCalc::Calc::Sum, "v");
+    total->displayFormat = QStringLiteral("#,##0.00");
+    const QString d = QLocale().decimalPoint();
+    EXPECT_EQ(textsOf(ReportEngine::build(r), "Total"), QStringList{"2" + d + "68"}); // 2.675
+}
+
 // A format section of text only prints as it stands: "#0.00;;  -    " shows 0 as a dash.
 TEST_F(ReportEngineTest, FormatSectionsOfTextPrintAsTheyStand)
 {

@@ -51,13 +51,16 @@ TEST_F(UiTest, FormatSettingsUseTheModuleDateFormatAndSeparators)
         {"#,##0", 999.5, "1.000"},
         {"0.###", 2.5, "2,5"},
         {"#,##0.00", 0, "0,00"},
-        // Exact halves round upwards; values just under a half do not.
+        // Halves of the shortest decimal form round away from zero, whatever the binary value
+        // (2.675 and 0.15 lie just below their halves in binary).
         {"0", 2.5, "3"},
         {"0", 9.5, "10"},
         {"0.00", 0.125, "0,13"},
         {"0000.0", 12.25, "0012,3"},
-        {"0.0", 0.15, "0,1"},
-        {"#,##0.00", -999999.995, "-999.999,99"},
+        {"0.0", 0.15, "0,2"},
+        {"#,##0.00", 2.675, "2,68"},
+        {"#,##0.00", -999999.995, "-1.000.000,00"},
+        {"0.00", 2.67499, "2,67"},
         {"0.00", 1e20, "100000000000000000000,00"},
         {"0.00", -std::numeric_limits<double>::infinity(), "inf"},
     };

@@ -160,6 +160,13 @@ TEST_F(NumEditTest, ValueReadsDigitsTheFirstSeparatorAndALeadingMinus)
     EXPECT_EQ(edit.displayedText(), "-1234567,89");
     edit.setDecimals(0);
     EXPECT_EQ(edit.text(), "-1234568");
+    // The text rounds as the display does: half away from zero on the shortest decimal form.
+    edit.setDecimals(2);
+    edit.setValue(2.675);
+    EXPECT_EQ(edit.text(), "2,68");
+    EXPECT_EQ(edit.displayedText(), "2,68");
+    edit.setValue(-0.004);
+    EXPECT_EQ(edit.text(), "0,00");
 }
 
 TEST_F(NumEditTest, EditingShowsThePlainNumberAndLeavingTheFormattedOne)

@@ -4,10 +4,15 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/silent_abort.h"
 
+#include "platform/db/decimal.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+
+#include <algorithm>
+#include <vector>
 
 namespace korva {
 
@@ -51,9 +56,18 @@ double TNumEdit::readNumber(const QString &text, QChar separator)
 
 QString TNumEdit::plainText(double value) const
 {
-    if (value == 0)
-        value = 0; // no "-0,00"
-    QString text = QString::number(value, 'f', decimals_);
+    // Rounded as the number masks round (half away from zero on the shortest decimal form), so
+    // the text and the formatted display agree: 2.675 with two decimals is 2,68.
+    std::vector<char> buffer(size_t(400 + decimals_));
+    const int length = roundedDigits(value, decimals_, buffer.data(), int(buffer.size()));
+    QString text = length < 0 ? QString::number(value, 'f', decimals_)
+                              : QString::fromLatin1(buffer.data(), length);
+    // No "-0,00": a value that shows as zero has no sign.
+    const bool zero = std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c >= QLatin1Char('1') && c <= QLatin1Char('9');
+    });
+    if (length >= 0 && value < 0 && !zero)
+        text.prepend(QLatin1Char('-'));
     text.replace(QLatin1Char('.'), decimalSeparator());
     return text;
 }

@@ -21,6 +21,11 @@ ALTER TABLE korva_pec.acerto
     ADD COLUMN IF NOT EXISTS serie_icms             varchar(10),
     ADD COLUMN IF NOT EXISTS documento_icms         varchar(4000);
 
+-- The species columns the line editor's species list reads.
+ALTER TABLE korva_fin.especie_titulo
+    ADD COLUMN IF NOT EXISTS contabilizar      numeric(1),
+    ADD COLUMN IF NOT EXISTS codigo_fornecedor numeric;
+
 -- The entry invoice's situation, shown beside its number in the settlement list.
 ALTER TABLE korva_mat.nota_entrada ADD COLUMN IF NOT EXISTS situacao varchar(1);
 

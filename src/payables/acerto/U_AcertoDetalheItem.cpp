@@ -65,9 +65,11 @@ void TF_AcertoDetalheItem::FormShow(QObject *sender)
     TCF_DetalheAcertoFormaPagamento::FormShow(sender);
     Q_EspecieTitulo.close();
     Q_EspecieTitulo.open();
+    formaAplicada_ = {};
     if (MainTable && MainTable->state() == korva::DataSetState::Edit) {
         const korva::Field *forma =
             MainTable->fieldByName(QStringLiteral("CODIGO_FORMA_PAGAMENTO"));
+        formaAplicada_ = forma->value();
         habilitaVencimento(!forma->isNull() && forma->asFloat() == Acerto::kFormaDataDigitada);
     }
     const QVariant plano = ValorConfiguracao(QStringLiteral("PLANO_CONTAS_UNIFICADO"));
@@ -82,6 +84,9 @@ void TF_AcertoDetalheItem::DBEdit1Exit(QObject *)
     korva::Field *codigo = MainTable->fieldByName(QStringLiteral("CODIGO_FORMA_PAGAMENTO"));
     if (vazioOuZero(codigo))
         return;
+    if (!formaAplicada_.isNull() && formaAplicada_.toDouble() == codigo->asFloat())
+        return;
+    formaAplicada_ = codigo->value();
     MainTable->fieldByName(QStringLiteral("Forma Pagamento"))
         ->setValue(BuscaValor(QStringLiteral("KORVA_MAT.FORMA_PAGAMENTO"),
                               QStringLiteral("DESCRICAO"),

@@ -35,6 +35,9 @@ public slots:
 private:
     bool editandoLinha() const;
     void habilitaVencimento(bool habilita);
+    // The payment form whose due date and account the line took last: leaving the form code
+    // unchanged (tabbing through it, or the save's exit run) keeps an account typed since.
+    QVariant formaAplicada_;
     // The settlement list's current row: the order's company, transfer flag and net value.
     QVariant valorAcerto(const char *campo) const;
 };

@@ -116,10 +116,3 @@ CREATE TABLE korva.notificacao_anexo (
 );
 CREATE INDEX notificacao_anexo_notificacao ON korva.notificacao_anexo (id_notificacao);
 
--- The settlement statement's process: its template and sender are the suite's to configure.
-INSERT INTO korva.auto_texto (id_auto_texto, nome, assunto, mensagem)
-VALUES (8, 'ACERTO DE COMPRA DE GADO', 'Acerto de abate <DATA_ABATE> - <NOME_FANTASIA_EMPRESA>',
-        'Prezado(a) <NOME_PECUARISTA>,' || chr(13) || chr(10)
-        || 'segue o acerto do abate de <DATA_ABATE> em <CIDADE_EMPRESA>/<UF_EMPRESA>.');
-INSERT INTO korva.processo_notificacao (id_processo_notificacao, descricao, id_auto_texto)
-VALUES (8, 'ENVIO DE ACERTO AO PECUARISTA', 8);

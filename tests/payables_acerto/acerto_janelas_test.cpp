@@ -101,6 +101,8 @@ TEST_F(AcertoTest, TheListShowsTheOrdersSettlementsInSituationCOncePerInvoiceTex
         EXPECT_EQ(q.fieldByName("VALOR_CSLL")->displayText(), "4,10");
         EXPECT_EQ(q.fieldByName("ALIQUOTA_FUNRURAL")->displayText(), "1,5000");
         EXPECT_EQ(q.fieldByName("SERIE_ICMS")->asString(), "A1");
+        EXPECT_EQ(q.fieldByName("DATA")->displayText(), "02/03/2026");
+        EXPECT_EQ(q.fieldByName("DATA_ICMS")->displayText(), "01/03/2026");
         EXPECT_EQ(q.fieldByName("DEVOLUCAO")->asInteger(), 0);
         EXPECT_FALSE(w.B_Novo->isVisible());
         EXPECT_FALSE(w.B_Exclui->isVisible());

@@ -32,6 +32,8 @@ TF_Acerto::TF_Acerto(QObject *owner) : TF_EntryGrid5(owner)
             ->setDisplayFormat(QStringLiteral("##,###,##0.00"));
     MainTable->addField(QStringLiteral("ALIQUOTA_FUNRURAL"))
         ->setDisplayFormat(QStringLiteral("##,###,##0.0000"));
+    for (const char *nome : {"DATA", "DATA_ICMS"})
+        MainTable->addField(QString::fromLatin1(nome))->setDisplayFormat(QStringLiteral("dd/mm/yyyy"));
 
     Q_Parametros.setName(QStringLiteral("Q_Parametros"));
     Q_Parametros.setDatabaseName(QStringLiteral("Data_Base"));

@@ -32,6 +32,9 @@ INSERT INTO korva_mat.tributacao_entrada (id_tributacao_entrada, id_nota_entrada
 SELECT nextval('korva_mat.sq_tributacao_entrada'), d.nota, t.imposto, 1, t.valor
   FROM demo_acerto d CROSS JOIN (VALUES (5, 91.50), (11, 61.00)) AS t(imposto, valor);
 
+INSERT INTO korva_pec.acerto_nota_fiscal (id_acerto_nota_fiscal, id_acerto, id_nota_entrada, tipo_nota)
+SELECT nextval('korva_pec.sq_acerto_nota_fiscal'), d.id_acerto, d.nota, 'E' FROM demo_acerto d;
+
 UPDATE korva_pec.acerto a
    SET situacao_acerto = 'C', usuario = 'COMPRADOR', id_propriedade_rural = d.propriedade,
        id_nota_entrada = d.nota, valor_bruto = 61000, icms_origem = 0, aliquota_funrural = 1.5,

@@ -4,12 +4,15 @@
 #include "romaneio_pesagens.h"
 #include "romaneio_texto.h"
 
+#include <QDir>
+
 namespace korva::romaneio {
 
 QString GravaRomaneioAcerto(TextPrinter &RDprint1, const QString &layout, double idOrdemCompra,
-                            double idLoteAbate, double codigoEmpresa)
+                            double idLoteAbate, double codigoEmpresa, const QString &pasta)
 {
-    const QString arquivo = NomeArquivoRomaneioAcerto(idOrdemCompra, idLoteAbate);
+    const QString nome = NomeArquivoRomaneioAcerto(idOrdemCompra, idLoteAbate);
+    const QString arquivo = pasta.isEmpty() ? nome : QDir(pasta).filePath(nome);
     if (layout == QStringLiteral("LAYOUT_G"))
         ImprimeRelatorioPesagens(RDprint1, false, arquivo, idLoteAbate);
     else if (layout == QStringLiteral("LAYOUT_J"))

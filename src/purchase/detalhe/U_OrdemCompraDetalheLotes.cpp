@@ -6,6 +6,7 @@
 #include "U_OrdemCompraDetalheLotes.h"
 
 #include "U_OrdemCompra.h"
+#include "U_Acerto.h"
 #include "U_OrdemCompraAlteraEscalaAbate.h"
 #include "U_OrdemCompraDetalheJustificativa.h"
 #include "detalhe_dados.h"
@@ -316,7 +317,73 @@ void TP_OrdemCompraDetalheLotes::HabilitaAcerto(bool habilita)
     korva::setEnabled(btnAcerto, habilita);
 }
 
-void TP_OrdemCompraDetalheLotes::btnAcertoClick(QObject *) {}
+void TP_OrdemCompraDetalheLotes::btnAcertoClick(QObject *)
+{
+    gravaLoteEPreco();
+    TF_Acerto *acerto = korva::createForm(
+        F_Acerto, static_cast<QObject *>(&korva::Application::current()));
+    acerto->FIdOrdemCompraGado = numeroOrdem();
+    auto libera = [] {
+        if (F_Acerto) {
+            F_Acerto->free();
+            F_Acerto = nullptr;
+        }
+    };
+    try {
+        acerto->showModal();
+    } catch (...) {
+        libera();
+        throw;
+    }
+    libera();
+}
+
+void TP_OrdemCompraDetalheLotes::GravaLotesRelatorioAcerto()
+{
+    // The chosen lots are read from the rows without moving the lot list, so its current row
+    // and bound controls stay as they are.
+    QStringList escolhidos;
+    const korva::Field *lote = Q_LoteAbate.isActive()
+                                   ? Q_LoteAbate.findField(QStringLiteral("id_lote_abate"))
+                                   : nullptr;
+    auto escolhe = [&](int linha) {
+        const QVariant id = Q_LoteAbate.valueAt(linha, lote);
+        if (!id.isNull())
+            escolhidos << QString::number(id.toDouble(), 'f', 0);
+    };
+    if (lote && !Q_LoteAbate.isEmpty()) {
+        const QList<int> selecionados = cxGrid2->selectedDataRows();
+        if (!cbxReciboUnico->isChecked())
+            escolhe(Q_LoteAbate.recNo() - 1);
+        else if (selecionados.size() < 2)
+            for (int linha = 0; linha < Q_LoteAbate.recordCount(); ++linha)
+                escolhe(linha);
+        else
+            for (int linha : selecionados)
+                escolhe(linha);
+    }
+    LimpaClausulaIn(1);
+    if (escolhidos.isEmpty())
+        return;
+    // One statement for every chosen lot: each brings the lots of its settlements, or itself
+    // when it has none.
+    Q_AcertoLote.setDatabaseName(QStringLiteral("Data_Base"));
+    Q_AcertoLote.sql().setLines({
+        QStringLiteral("INSERT /*PRG# 3362*/ INTO korva.clausula_in (chave, numero)"),
+        QStringLiteral("SELECT DISTINCT 1, COALESCE(co.id_lote_abate, l.id)"),
+        QStringLiteral("  FROM unnest(CAST(string_to_array(:LOTES, ',') AS numeric[])) AS l(id)"),
+        QStringLiteral("  LEFT JOIN LATERAL ("),
+        QStringLiteral("       SELECT LA.NUMERO_LOTE, LA.ID_LOTE_ABATE"),
+        QStringLiteral("         FROM korva_pec.acerto_lote al"),
+        QStringLiteral("         JOIN korva_pec.acerto a ON a.id_acerto = al.id_acerto"),
+        QStringLiteral("         JOIN korva_pec.acerto_lote al2 ON al2.id_acerto = a.id_acerto"),
+        QStringLiteral("         JOIN korva_pec.lote_abate LA ON LA.id_lote_abate = al2.id_lote_abate"),
+        QStringLiteral("        WHERE al.id_lote_abate = l.id"),
+        QStringLiteral("          AND a.situacao_acerto <> 'C') co ON true"),
+    });
+    Q_AcertoLote.paramByName(QStringLiteral("LOTES")).setValue(escolhidos.join(QLatin1Char(',')));
+    Q_AcertoLote.execute();
+}
 
 void TP_OrdemCompraDetalheLotes::EntraNaAba()
 {
@@ -462,6 +529,8 @@ void TP_OrdemCompraDetalheLotes::defineMenu()
 
 void TP_OrdemCompraDetalheLotes::SpeedButton39Click(QObject *)
 {
+    if (!korva::isEnabled(SpeedButton39))
+        return;
     if (ordemEmEdicao()) {
         ordem_.gravaOrdem();
         ordem_.editaOrdem();

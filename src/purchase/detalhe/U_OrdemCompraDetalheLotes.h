@@ -145,6 +145,14 @@ public:
     // Sets the situation of every item of the order.
     void AtualizaSituacaoItens(const QString &situacao);
 
+    // ---- settlement report
+    // Lots settled together with a lot (the lot list's choice for the settlement report).
+    korva::Query Q_AcertoLote;
+    // Key list 1 of KORVA.CLAUSULA_IN := the lots the settlement report covers: with one
+    // receipt, the selected rows (every lot when fewer than two are selected), otherwise the
+    // current lot; each brings the lots settled together with it, or itself when it has none.
+    void GravaLotesRelatorioAcerto();
+
     // ---- the lot grid's pop-up menu
     korva::PopupMenu *PopupMenuLote = nullptr;
     QAction *Detalhe1 = nullptr;

@@ -752,9 +752,9 @@
         <translation>Settlement</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.ui" line="59"/>
-        <source>Acerto do lote</source>
-        <translation>Lot settlement</translation>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.ui" line="64"/>
+        <source>Cadastrar Escala de Abate</source>
+        <translation>Register slaughter schedule</translation>
     </message>
     <message>
         <location filename="../detalhe/U_OrdemCompraDetalheLotes.ui" line="66"/>

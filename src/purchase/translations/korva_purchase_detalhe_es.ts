@@ -752,9 +752,9 @@
         <translation>Liquidación</translation>
     </message>
     <message>
-        <location filename="../detalhe/U_OrdemCompraDetalheLotes.ui" line="59"/>
-        <source>Acerto do lote</source>
-        <translation>Liquidación del lote</translation>
+        <location filename="../detalhe/U_OrdemCompraDetalheLotes.ui" line="64"/>
+        <source>Cadastrar Escala de Abate</source>
+        <translation>Registrar Escala de Faena</translation>
     </message>
     <message>
         <location filename="../detalhe/U_OrdemCompraDetalheLotes.ui" line="66"/>

@@ -1,0 +1,153 @@
+#include "U_AcertoDetalhe.h"
+
+#include "U_AcertoDetalheItem.h"
+#include "acerto_regras.h"
+
+#include "funcoes_globais.h"
+
+#include "platform/db/field.h"
+#include "platform/silent_abort.h"
+#include "platform/ui/application.h"
+#include "platform/ui/components.h"
+#include "platform/ui/data/db_grid.h"
+#include "platform/ui/dialogs.h"
+
+#include <QAction>
+
+TF_AcertoDetalhe *F_AcertoDetalhe = nullptr;
+
+namespace {
+
+bool editando(const korva::DataSet *ds)
+{
+    return ds && (ds->state() == korva::DataSetState::Edit
+                  || ds->state() == korva::DataSetState::Insert);
+}
+
+} // namespace
+
+TF_AcertoDetalhe::TF_AcertoDetalhe(QObject *owner) : TF_DetailGrid5(owner)
+{
+    setObjectName(QStringLiteral("F_AcertoDetalhe"));
+    inheritDesign(static_cast<Ui::TF_AcertoDetalhe &>(*this), Panel_Client);
+    resize(720, 600);
+    // The settlement is not stored here: only its lines are, by the line editor.
+    B_Novo->setVisible(false);
+    B_Grava->setVisible(false);
+    korva::setVisible(Novo1, false);
+    korva::setVisible(Grava1, false);
+
+    Q_FormaPagamento.setName(QStringLiteral("Q_FormaPagamento"));
+    Q_FormaPagamento.setDatabaseName(QStringLiteral("Data_Base"));
+    Q_FormaPagamento.sql().setLines(Acerto::SelectFormasPagamento());
+    Q_FormaPagamento.setUpdateObject(&Upd_FormaPagamento);
+    Q_FormaPagamento.setCachedUpdates(true);
+    Upd_FormaPagamento.insertSql().setLines(Acerto::InsertFormaPagamento());
+    Upd_FormaPagamento.modifySql().setLines(Acerto::ModifyFormaPagamento());
+    Upd_FormaPagamento.deleteSql().setLines(Acerto::DeleteFormaPagamento());
+    for (const char *nome : {"PERCENTAGEM", "VALOR"})
+        Q_FormaPagamento.addField(QString::fromLatin1(nome))
+            ->setDisplayFormat(QStringLiteral("##,###,##0.00"));
+    Q_FormaPagamento.beforePost = [this](korva::DataSet &ds) { Q_FormaPagamentoBeforePost(ds); };
+    Q_FormaPagamento.onNewRecord = [this](korva::DataSet &ds) { Q_FormaPagamentoNewRecord(ds); };
+
+    DBGrid1->setColumns({
+        {QStringLiteral("Forma Pagamento"), tr("Forma"), 160},
+        {QStringLiteral("Descrição Espécie Titulo"), tr("Espécie"), 180},
+        {QStringLiteral("PERCENTAGEM"), tr("Porcentagem"), 90},
+        {QStringLiteral("DATA"), tr("Vencimento"), 90},
+        {QStringLiteral("VALOR"), tr("Valor"), 110},
+    });
+}
+
+void TF_AcertoDetalhe::FormShow(QObject *sender)
+{
+    DS_Acerto.setDataSet(MainTable);
+    TF_DetailGrid5::FormShow(sender);
+    ReabreFormasPagamento();
+}
+
+void TF_AcertoDetalhe::ReabreFormasPagamento()
+{
+    Q_FormaPagamento.close();
+    Q_FormaPagamento.paramByName(QStringLiteral("ID_ACERTO"))
+        .setValue(MainTable && MainTable->isActive() && !MainTable->isEmpty()
+                      ? MainTable->fieldByName(QStringLiteral("ID_ACERTO"))->value()
+                      : QVariant());
+    Q_FormaPagamento.open();
+}
+
+// A new line belongs to the settlement shown, in situation "C", keyed from its sequence, so it
+// is stored and listed.
+void TF_AcertoDetalhe::Q_FormaPagamentoNewRecord(korva::DataSet &ds)
+{
+    ds.fieldByName(QStringLiteral("ID_ACERTO_FORMA_PAGAMENTO"))
+        ->setAsFloat(ProximoSequencial(QStringLiteral("KORVA_PEC.SQ_ACERTO_FORMA_PAGAMENTO")));
+    ds.fieldByName(QStringLiteral("ID_ACERTO"))
+        ->setValue(MainTable->fieldByName(QStringLiteral("ID_ACERTO"))->value());
+    ds.fieldByName(QStringLiteral("SITUACAO_PAGAMENTO"))->setValue(QStringLiteral("C"));
+}
+
+void TF_AcertoDetalhe::Q_FormaPagamentoBeforePost(korva::DataSet &ds)
+{
+    if (!F_AcertoDetalheItem || F_AcertoDetalheItem->plano_contas_unificado != 1)
+        return;
+    const korva::Field *conta = ds.fieldByName(QStringLiteral("CODIGO_EMPENHO"));
+    if (conta->isNull() || conta->asString().trimmed().isEmpty())
+        return;
+    korva::Query valida;
+    valida.setDatabaseName(QStringLiteral("Data_Base"));
+    valida.sql().setLines(Acerto::SelectContaContabilValida());
+    valida.paramByName(QStringLiteral("CONTA")).setValue(conta->value());
+    valida.paramByName(QStringLiteral("EMPRESA"))
+        .setValue(MainTable->fieldByName(QStringLiteral("Empresa"))->value());
+    valida.open();
+    if (valida.isEmpty()) {
+        korva::dialogs().message(
+            korva::MessageKind::Error,
+            QStringLiteral("Conta Contábil inválida, não pertencente á empresa ou não visível no "
+                           "Módulo Financeiro! É necessário configurá-la no cadastro de Plano de "
+                           "Contas! "));
+        korva::abortSilently();
+    }
+}
+
+void TF_AcertoDetalhe::SpeedButton1Click(QObject *sender)
+{
+    if (!korva::isEnabled(btnIncluiForma))
+        return;
+    if (MainTable && MainTable->state() == korva::DataSetState::Insert) {
+        Grava();
+        Altera();
+    }
+    TF_AcertoDetalheItem *item =
+        korva::createForm(F_AcertoDetalheItem, static_cast<QObject *>(this));
+    auto libera = [this] {
+        if (F_AcertoDetalheItem) {
+            F_AcertoDetalheItem->free();
+            F_AcertoDetalheItem = nullptr;
+        }
+        ReabreFormasPagamento();
+        if (MainTable && MainTable->isActive() && !editando(MainTable) && !MainTable->isEmpty())
+            Altera();
+    };
+    try {
+        if (sender == btnIncluiForma) {
+            item->NovoRegistro(Q_FormaPagamento);
+        } else if (!Q_FormaPagamento.isEmpty()) {
+            if (sender == btnExcluiForma)
+                item->ExcluiRegistro(Q_FormaPagamento, true, 0);
+            else
+                item->AlteraRegistro(Q_FormaPagamento);
+        }
+    } catch (...) {
+        libera();
+        throw;
+    }
+    libera();
+}
+
+void TF_AcertoDetalhe::DBGrid1DblClick(QObject *)
+{
+    SpeedButton1Click(btnAlteraForma);
+}

@@ -81,11 +81,11 @@ INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie,
 
 -- Terms are committed on the cattle-purchase accounts; at the Araguaína plant a term on the
 -- term account needs a method of at least 10 days.
-UPDATE korva.config_korva SET empenho_a_prazo = '2.1.01.003', empenho_a_vista = '2.1.01.001';
+UPDATE korva.config_korva SET empenho_a_prazo = 2101003, empenho_a_vista = 2101001;
 INSERT INTO korva_fin.parametros (id_parametro, codigo_empresa, dias_minimo_vencimento) VALUES
     (nextval('korva_fin.sq_parametros'), 1, 0), (nextval('korva_fin.sq_parametros'), 2, 0);
 INSERT INTO korva_fin.parametros_empenho (id_parametro, codigo_empenho, dias_minimo_vencimento)
-SELECT id_parametro, '2.1.01.003', 10 FROM korva_fin.parametros WHERE codigo_empresa = 1;
+SELECT id_parametro, 2101003, 10 FROM korva_fin.parametros WHERE codigo_empresa = 1;
 
 UPDATE korva_pec.propriedade_rural SET aliquota_funrural = 1.5;
 UPDATE korva_pec.parametros SET funrural_pessoa_fisica = 1.5, funrural_pessoa_juridica = 2.05,

@@ -3,6 +3,7 @@
 #include "base_design.h"
 
 #include "platform/db/field.h"
+#include "platform/db/param.h"
 #include "platform/ui/components.h"
 #include "platform/ui/control_events.h"
 
@@ -28,8 +29,17 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QObject *owner) : TF_PesquisaBase(owner)
 QVariant TF_PesquisaGlobal5::Open(const QString &SQL, int ResultField, int DefaultField,
                                   int DefaultOperator, pgStyle Style, const QString &OrderField)
 {
+    return Open(SQL, {}, ResultField, DefaultField, DefaultOperator, Style, OrderField);
+}
+
+QVariant TF_PesquisaGlobal5::Open(const QString &SQL, const QVariantMap &Valores,
+                                  int ResultField, int DefaultField, int DefaultOperator,
+                                  pgStyle Style, const QString &OrderField)
+{
     this->ResultField = ResultField;
     montaSelect(SQL, OrderField);
+    for (auto v = Valores.cbegin(); v != Valores.cend(); ++v)
+        Query.paramByName(v.key()).setValue(v.value());
     Query.open();
     const bool palavra = Style == pgWordSearch;
     Panel1->setVisible(palavra);

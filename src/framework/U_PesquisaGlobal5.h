@@ -4,6 +4,8 @@
 
 #include "ui_U_PesquisaGlobal5.h"
 
+#include <QVariantMap>
+
 // The newest lookup dialog: the caller's statement, a search by column, operator and case, and
 // title ordering. A search that finds exactly one row returns it at once.
 class TF_PesquisaGlobal5 : public TF_PesquisaBase, public Ui::TF_PesquisaGlobal5
@@ -18,6 +20,11 @@ public:
     // non-empty OrderField orders the list by that column until a title is clicked.
     QVariant Open(const QString &SQL, int ResultField, int DefaultField, int DefaultOperator,
                   pgStyle Style, const QString &OrderField = {});
+    // The same with values bound to the statement's parameters (name without the colon), kept
+    // through every search and ordering of the dialog; no value is written into the SQL.
+    QVariant Open(const QString &SQL, const QVariantMap &Valores, int ResultField,
+                  int DefaultField, int DefaultOperator, pgStyle Style,
+                  const QString &OrderField = {});
 
 protected slots:
     virtual void B_LocalizaClick(QObject *sender);

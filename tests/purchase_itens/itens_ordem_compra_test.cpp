@@ -444,16 +444,16 @@ TEST_F(TermosTest, TitleSpeciesCodesAndMethods)
 
 TEST_F(TermosTest, MinimumDaysByCommitmentAccountThenByCompany)
 {
-    exec("UPDATE korva.config_korva SET empenho_a_prazo = '2.1.03', empenho_a_vista = '2.1.01'");
+    exec("UPDATE korva.config_korva SET empenho_a_prazo = 2103, empenho_a_vista = 2101");
     exec("INSERT INTO korva.config_korva (id, empenho_a_prazo, empenho_a_vista) "
-         "SELECT 1, '2.1.03', '2.1.01' WHERE NOT EXISTS (SELECT 1 FROM korva.config_korva)");
+         "SELECT 1, 2103, 2101 WHERE NOT EXISTS (SELECT 1 FROM korva.config_korva)");
     exec("INSERT INTO korva_fin.parametros VALUES (1, 1, 20)");
-    exec("INSERT INTO korva_fin.parametros_empenho VALUES (1, '2.1.03', 15)");
+    exec("INSERT INTO korva_fin.parametros_empenho VALUES (1, 2103, 15)");
     auto q = termos();
 
     termo(*q, 10, "50", QDate(2027, 3, 20));
     dialogs->expectMessage(korva::MessageKind::Error,
-                           "A forma de pagamento nao será gravada!\nPara a conta contabil 2.1.03 a "
+                           "A forma de pagamento nao será gravada!\nPara a conta contabil 2103 a "
                            "data informada deverá ser maior que 15 dias! Por favor, verifique a "
                            "configuração nos Parametros Financeiros, Guia Vencimentos!");
     EXPECT_FALSE(posta(*q));

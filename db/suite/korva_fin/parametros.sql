@@ -8,7 +8,7 @@ CREATE TABLE korva_fin.parametros (
 
 CREATE TABLE korva_fin.parametros_empenho (
     id_parametro           numeric NOT NULL REFERENCES korva_fin.parametros,
-    codigo_empenho         varchar(20) NOT NULL,
+    codigo_empenho         numeric NOT NULL,
     dias_minimo_vencimento numeric,
     PRIMARY KEY (id_parametro, codigo_empenho)
 );

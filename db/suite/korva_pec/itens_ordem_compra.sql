@@ -33,7 +33,7 @@ ALTER TABLE korva_pec.parametros ADD COLUMN IF NOT EXISTS funrural_pessoa_fisica
 ALTER TABLE korva_pec.parametros ADD COLUMN IF NOT EXISTS funrural_pessoa_juridica numeric;
 ALTER TABLE korva_pec.parametros ADD COLUMN IF NOT EXISTS descricao_funrural varchar(60);
 ALTER TABLE korva_pec.parametros ADD COLUMN IF NOT EXISTS imprime_inss numeric(1);
-ALTER TABLE korva_pec.parametros ADD COLUMN IF NOT EXISTS empenho_transferencia varchar(20);
+ALTER TABLE korva_pec.parametros ADD COLUMN IF NOT EXISTS empenho_transferencia numeric;
 ALTER TABLE korva_pec.parametro_ordem_compra_gado
     ADD COLUMN IF NOT EXISTS acerto_por_idade_animal numeric(1);
 
@@ -42,5 +42,5 @@ ALTER TABLE korva_rh.funcionario ADD COLUMN IF NOT EXISTS username varchar(30);
 ALTER TABLE korva_rh.funcionario ADD COLUMN IF NOT EXISTS alterar_valor_negociado numeric(1);
 
 -- Commitment accounts of the payment terms: term ("PR") and cash ("VI").
-ALTER TABLE korva.config_korva ADD COLUMN IF NOT EXISTS empenho_a_prazo varchar(20);
-ALTER TABLE korva.config_korva ADD COLUMN IF NOT EXISTS empenho_a_vista varchar(20);
+ALTER TABLE korva.config_korva ADD COLUMN IF NOT EXISTS empenho_a_prazo numeric;
+ALTER TABLE korva.config_korva ADD COLUMN IF NOT EXISTS empenho_a_vista numeric;

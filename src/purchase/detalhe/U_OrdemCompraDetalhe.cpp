@@ -1,6 +1,7 @@
 #include "U_OrdemCompraDetalhe.h"
 
 #include "U_OrdemCompra.h"
+#include "U_OrdemCompraAdiantamento.h"
 #include "U_OrdemCompraAlteraEscalaAbate.h"
 #include "funcoes_controles.h"
 #include "funcoes_globais.h"
@@ -348,7 +349,11 @@ void TF_OrdemCompraDetalhe::descricaoSituacao()
 void TF_OrdemCompraDetalhe::FormCreate(QObject *sender)
 {
     TF_DetailGrid5::FormCreate(sender);
-    // The advance editor is created here once it exists.
+    // The advance editor lives as long as this window, which owns and frees it.
+    TF_OrdemCompraAdiantamento *editor = nullptr;
+    korva::createForm(editor, static_cast<QObject *>(this));
+    F_OrdemCompraAdiantamento = editor;
+    paginaAdiantamentos_->EditorAdiantamento = editor;
     CriaMonitoramento();
 }
 
@@ -780,7 +785,7 @@ void TF_OrdemCompraDetalhe::PageControl2Change(int)
     } else if (pagina == TabSheet9) {
         paginaRecebimentos_->Abre();
     } else if (pagina == TabSheet5) {
-        paginaAdiantamentos_->Abre();
+        paginaAdiantamentos_->Ativa_Adiantamento();
     } else if (pagina == TabSheet12) {
         korva::Query acerto;
         acerto.setDatabaseName(QStringLiteral("Data_Base"));

@@ -1,13 +1,24 @@
-// The advances tab of the order detail window: its data sets and the grid's pop-up menu.
+// The advances tab of the order detail window: the list with its checks and the account
+// registry, the actions through the advance editor, and the receipt.
 #include "U_OrdemCompraDetalheAdiantamentos.h"
 
+#include "U_OrdemCompra.h"
+#include "U_OrdemCompraAdiantamento.h"
+#include "U_Preview.h"
+#include "U_RAdiantamentoRecibo.h"
 #include "detalhe_dados.h"
 
+#include "clock.h"
 #include "funcoes_controles.h"
 
 #include "platform/db/field.h"
+#include "platform/db/param.h"
+#include "platform/silent_abort.h"
+#include "platform/ui/application.h"
 #include "platform/ui/components.h"
 #include "platform/ui/control_events.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/form.h"
 #include "platform/ui/popup_menu.h"
 
 #include <QAction>
@@ -28,10 +39,13 @@ TP_OrdemCompraDetalheAdiantamentos::TP_OrdemCompraDetalheAdiantamentos(QWidget *
         QStringLiteral("       a.tipo_conta, a.deduz_acerto_final,"),
         QStringLiteral("       case a.deduz_acerto_final when 0 then 'Não' else 'Sim' end \"Deduzir\","),
         QStringLiteral("       a.sequencial_especie_titulo, a.codigo_empenho, a.codigo_empresa_local,"),
+        QStringLiteral("       emp.descricao descricao_empenho,"),
         QStringLiteral("       em.razao_social razao_social_empresa, a.sequencial_titulo_pagar, ")
             + korva::RowVersion::column(QStringLiteral("a")),
         QStringLiteral("  from korva_pec.adiantamento_compra_gado a"),
-        QStringLiteral("  join korva_fin.banco b on b.codigo_banco = a.codigo_banco"),
+        // Outer: every advance the totals count is listed, also one whose bank is gone.
+        QStringLiteral("  left join korva_fin.banco b on b.codigo_banco = a.codigo_banco"),
+        QStringLiteral("  left join korva_ger.empenho emp on emp.codigo_empenho = a.codigo_empenho"),
         QStringLiteral("  left join korva_fis.empresa em on em.codigo_empresa = a.codigo_empresa_local"),
         QStringLiteral(" where a.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
         QStringLiteral(" order by a.data_pagamento"),
@@ -56,7 +70,7 @@ TP_OrdemCompraDetalheAdiantamentos::TP_OrdemCompraDetalheAdiantamentos(QWidget *
         QStringLiteral("       tipo_pessoa_favorecido = :tipo_pessoa_favorecido, codigo_banco = :\"Banco\","),
         QStringLiteral("       agencia = :\"Agência\", digito_agencia = :digito_agencia,"),
         QStringLiteral("       conta_corrente = :\"Conta Corrente\", digito_conta_corrente = :digito_conta_corrente,"),
-        QStringLiteral("       deduz_acerto_final = case :\"Deduzir\" when 'Não' then 0 else 1 end,"),
+        QStringLiteral("       tipo_conta = :tipo_conta, deduz_acerto_final = :deduz_acerto_final,"),
         QStringLiteral("       sequencial_especie_titulo = :sequencial_especie_titulo,"),
         QStringLiteral("       codigo_empenho = :codigo_empenho, codigo_empresa_local = :codigo_empresa_local,"),
         QStringLiteral("       sequencial_titulo_pagar = :sequencial_titulo_pagar"),
@@ -81,6 +95,16 @@ TP_OrdemCompraDetalheAdiantamentos::TP_OrdemCompraDetalheAdiantamentos(QWidget *
     });
     formatoMoeda(Q_Total_Adiantamento, {"Valor Total", "TOTAL SIM"});
     defineColunas();
+    defineEventos();
+
+    configura(Q_Empresa, "Q_Empresa", {
+        QStringLiteral("select /*PRG# 3362*/ codigo_empresa, razao_social, uf,"),
+        QStringLiteral("       trim(both ', ' from coalesce(endereco, '') || ', ' || coalesce(numero, '')) \"Filial\","),
+        QStringLiteral("       trim(both ' -' from coalesce(cidade, '') || ' - ' || coalesce(cep, '')) \"Endereço\","),
+        QStringLiteral("       cidade, fone fax, cgc, inscricao_estadual, id_pais"),
+        QStringLiteral("  from korva_fis.empresa"),
+        QStringLiteral(" where codigo_empresa = :CODIGO_EMPRESA"),
+    });
 
     PopupMenuAdiantamento = new korva::PopupMenu(this);
     PopupMenuAdiantamento->setObjectName(QStringLiteral("PopupMenuAdiantamento"));
@@ -110,6 +134,17 @@ void TP_OrdemCompraDetalheAdiantamentos::Abre()
 
 void TP_OrdemCompraDetalheAdiantamentos::Ativa_Adiantamento()
 {
+    Abre();
+    const QString s = ordem_.situacaoOrdem();
+    const bool travada = (ordem_.parametro("APROVACAO_ORDEM_COMPRA") == 1 && s == QLatin1String("AP"))
+                         || s == QLatin1String("RE") || s == QLatin1String("CA");
+    const bool libera = botoesLiberados_ && !ordem_.ordemSomenteLeitura();
+    for (QWidget *b : {static_cast<QWidget *>(SpeedButton18), static_cast<QWidget *>(SpeedButton19),
+                       static_cast<QWidget *>(SpeedButton20)})
+        korva::setEnabled(b, libera && !travada);
+    const bool temAdiantamento = !Q_Adiantamento.isEmpty();
+    korva::setEnabled(SpeedButton7, libera && temAdiantamento);
+    korva::setEnabled(SpeedButton8, libera && temAdiantamento);
 }
 
 void TP_OrdemCompraDetalheAdiantamentos::SomenteLeitura()
@@ -120,11 +155,329 @@ void TP_OrdemCompraDetalheAdiantamentos::SomenteLeitura()
 
 void TP_OrdemCompraDetalheAdiantamentos::HabilitaBotoes(bool habilita)
 {
+    botoesLiberados_ = habilita;
     HabilitaControles(pnlBotoesAdiantamento, habilita);
 }
 
-void TP_OrdemCompraDetalheAdiantamentos::SpeedButton18Click(QObject *) {}
-void TP_OrdemCompraDetalheAdiantamentos::SpeedButton19Click(QObject *) {}
-void TP_OrdemCompraDetalheAdiantamentos::SpeedButton20Click(QObject *) {}
+// ---------------------------------------------------------------- the list's events
+
+namespace {
+
+// A statement of this tab on the host's session.
+void prepara(korva::Query &q, const QStringList &linhas)
+{
+    q.setDatabaseName(QStringLiteral("Data_Base"));
+    q.sql().setLines(linhas);
+}
+
+QString texto(korva::DataSet &ds, const char *campo)
+{
+    return ds.fieldByName(QString::fromUtf8(campo))->asString().trimmed();
+}
+
+[[noreturn]] void recusa(korva::MessageKind tipo, const QString &mensagem)
+{
+    korva::dialogs().message(tipo, mensagem);
+    korva::abortSilently();
+}
+
+} // namespace
+
+void TP_OrdemCompraDetalheAdiantamentos::defineEventos()
+{
+    Q_Adiantamento.afterOpen = [this](korva::DataSet &ds) { Q_AdiantamentoAfterOpen(ds); };
+    Q_Adiantamento.afterInsert = [this](korva::DataSet &ds) { Q_AdiantamentoAfterInsert(ds); };
+    Q_Adiantamento.beforePost = [this](korva::DataSet &ds) { Q_AdiantamentoBeforePost(ds); };
+    Q_Adiantamento.afterPost = [this](korva::DataSet &ds) { Q_AdiantamentoAfterPost(ds); };
+    Q_Adiantamento.beforeDelete = [this](korva::DataSet &ds) { Q_AdiantamentoBeforeDelete(ds); };
+    Q_Total_Adiantamento.afterOpen = [this](korva::DataSet &ds) { Q_Total_AdiantamentoAfterOpen(ds); };
+}
+
+void TP_OrdemCompraDetalheAdiantamentos::Q_AdiantamentoAfterOpen(korva::DataSet &ds)
+{
+    ds.fieldByName(QStringLiteral("Valor"))->setDisplayFormat(QStringLiteral("##,###,##0.00"));
+}
+
+void TP_OrdemCompraDetalheAdiantamentos::Q_Total_AdiantamentoAfterOpen(korva::DataSet &ds)
+{
+    for (const char *c : {"Valor Total", "TOTAL SIM"})
+        ds.fieldByName(QString::fromLatin1(c))->setDisplayFormat(QStringLiteral("##,###,##0.00"));
+}
+
+void TP_OrdemCompraDetalheAdiantamentos::Q_AdiantamentoAfterInsert(korva::DataSet &ds)
+{
+    korva::Query &oc = ordem_.ordem();
+    ds.fieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO"))->setAsFloat(ordem_.numeroOrdem());
+    ds.fieldByName(QStringLiteral("Data Pagamento"))->setValue(QDateTime(korva::Clock::now().date(), QTime()));
+    ds.fieldByName(QStringLiteral("DEDUZ_ACERTO_FINAL"))->setAsFloat(1);
+    ds.fieldByName(QStringLiteral("Deduzir"))->setAsString(QStringLiteral("Sim"));
+    const double empresa = ordem_.empresaOrdem();
+    ds.fieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL"))->setAsFloat(empresa);
+    ds.fieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA"))
+        ->setValue(BuscaValor(QStringLiteral("KORVA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
+                              QStringLiteral("CODIGO_EMPRESA"), {}, empresa));
+    ds.fieldByName(QStringLiteral("Favorecido"))->setValue(oc.fieldByName(QStringLiteral("PECUARISTA"))->value());
+    ds.fieldByName(QStringLiteral("CNPJ_CPF_FAVORECIDO"))
+        ->setValue(BuscaValor(QStringLiteral("KORVA_VEN.ENTIDADE"), QStringLiteral("CPF_CNPJ"),
+                              QStringLiteral("CODIGO_ENTIDADE"), {},
+                              oc.fieldByName(QStringLiteral("Código Pecuarista"))->value()));
+    ds.fieldByName(QStringLiteral("TIPO_CONTA"))->setAsFloat(1);
+    ds.fieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO"))->setAsString(QStringLiteral("J"));
+}
+
+void TP_OrdemCompraDetalheAdiantamentos::Q_AdiantamentoBeforePost(korva::DataSet &ds)
+{
+    // 1-2. What the editor shows while it is open: the species chosen and the deduct box.
+    TF_OrdemCompraAdiantamento *editor = EditorAdiantamento;
+    const bool editorAberto = editor && editor->isVisible();
+    if (editorAberto && editor->Q_Especie_Titulo.isActive()) {
+        korva::Field *especie = ds.fieldByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO"));
+        if (editor->Q_Especie_Titulo.isEmpty())
+            especie->clear();
+        else
+            especie->setValue(editor->Q_Especie_Titulo.fieldByName(
+                QStringLiteral("SEQUENCIAL_ESPECIE_TITULO"))->value());
+    }
+    if (editorAberto) {
+        const bool deduz = editor->DBCheckBox1->isChecked();
+        ds.fieldByName(QStringLiteral("DEDUZ_ACERTO_FINAL"))->setAsFloat(deduz ? 1 : 0);
+        ds.fieldByName(QStringLiteral("Deduzir"))->setAsString(deduz ? QStringLiteral("Sim")
+                                                                     : QStringLiteral("Não"));
+    }
+
+    // 3. A settlement that took advances must be undone first (read inside the save).
+    {
+        korva::Query acerto;
+        prepara(acerto, {
+            QStringLiteral("select /*PRG# 3362*/ 1 from korva_pec.acerto"),
+            QStringLiteral(" where id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
+            QStringLiteral("   and coalesce(valor_adiantamento, 0) > 0 and cancelado = 0"),
+            QStringLiteral(" limit 1"),
+        });
+        acerto.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(ordem_.numeroOrdem());
+        acerto.open();
+        if (!acerto.isEmpty())
+            recusa(korva::MessageKind::Warning,
+                   QStringLiteral("ATENÇÃO: É necessário desfazer os acertos referentes à esta Ordem "
+                                  "de Compra para incluir ou modificar Adiantamento(s)! "));
+    }
+
+    const QString favorecido = texto(ds, "Favorecido");
+    const QString banco = texto(ds, "Banco");
+    const QString agencia = texto(ds, "Agência");
+    const QString conta = texto(ds, "Conta Corrente");
+    // 4. The ICMS of the purchase needs the whole payee.
+    if (texto(ds, "Tipo") == QLatin1String("ICMS COMPRA")
+        && (favorecido.isEmpty() || banco.isEmpty() || agencia.isEmpty() || conta.isEmpty()))
+        recusa(korva::MessageKind::Error,
+               QStringLiteral("Para ICMS de COMPRA, é necessário que os dados do Favorecido estejam "
+                              "preenchidos corretamente! "));
+
+    // 5. With the unified chart, an active financial leaf account of the company or of the
+    //    company it is a branch of.
+    const QString empenho = texto(ds, "CODIGO_EMPENHO");
+    if (editorAberto && editor->plano_contas_unificado == 1 && !empenho.isEmpty()) {
+        korva::Query contaContabil;
+        prepara(contaContabil, {
+            QStringLiteral("select /*PRG# 3362*/ 1"),
+            QStringLiteral("  from korva_ger.empenho e"),
+            QStringLiteral("  join korva_fis.conta_contabil cc on cc.conta = e.codigo_empenho"),
+            QStringLiteral(" where e.codigo_empenho = CAST(:CODIGO_EMPENHO AS numeric)"),
+            QStringLiteral("   and e.ativo = 1 and e.tipo_empenho_financeiro = 1"),
+            QStringLiteral("   and (cc.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)"),
+            QStringLiteral("        or cc.codigo_empresa in (select f.codigo_empresa from korva_fis.filial f"),
+            QStringLiteral("                                  where f.codigo_empresa_filial = CAST(:CODIGO_EMPRESA AS numeric)))"),
+            QStringLiteral("   and pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0"),
+            QStringLiteral(" limit 1"),
+        });
+        contaContabil.paramByName(QStringLiteral("CODIGO_EMPENHO"))
+            .setAsFloat(ds.fieldByName(QStringLiteral("CODIGO_EMPENHO"))->asFloat());
+        contaContabil.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(ordem_.empresaOrdem());
+        contaContabil.open();
+        if (contaContabil.isEmpty())
+            recusa(korva::MessageKind::Error,
+                   QStringLiteral("Conta Contábil inválida, não pertencente á empresa ou não visível no "
+                                  "Módulo Financeiro! É necessário configurá-la no cadastro de Plano "
+                                  "de Contas! "));
+    }
+
+    // 6. A registered bank.
+    {
+        korva::Query b;
+        prepara(b, {QStringLiteral("select /*PRG# 3362*/ 1 from korva_fin.banco"),
+                                   QStringLiteral(" where codigo_banco = CAST(:CODIGO_BANCO AS numeric)")});
+        korva::Param &p = b.paramByName(QStringLiteral("CODIGO_BANCO"));
+        if (banco.isEmpty())
+            p.setValue(QVariant());
+        else
+            p.setAsFloat(ds.fieldByName(QStringLiteral("Banco"))->asFloat());
+        b.open();
+        if (b.isEmpty())
+            recusa(korva::MessageKind::Warning,
+                   QStringLiteral("ATENÇÃO: Banco Inexistente ou não informado! "));
+    }
+    // 7. The payee's name, agency and account.
+    if (favorecido.isEmpty())
+        recusa(korva::MessageKind::Warning, QStringLiteral("ATENÇÃO: Nome do Favorecido não informado! "));
+    if (agencia.isEmpty())
+        recusa(korva::MessageKind::Warning,
+               QStringLiteral("ATENÇÃO: Agência do Favorecido não informada! "));
+    if (conta.isEmpty())
+        recusa(korva::MessageKind::Warning,
+               QStringLiteral("ATENÇÃO: Conta Corrente do Favorecido não informada! "));
+}
+
+void TP_OrdemCompraDetalheAdiantamentos::Q_AdiantamentoAfterPost(korva::DataSet &ds)
+{
+    // Runs inside the editor's save: a failure here undoes the advance too.
+    const double dono = ordem_.ordem().fieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO"))->asFloat();
+    korva::Query conta;
+    prepara(conta, {
+        QStringLiteral("select /*PRG# 3362*/ id_conta_corrente_entidade"),
+        QStringLiteral("  from korva_fin.conta_corrente_entidade"),
+        QStringLiteral(" where codigo_banco = CAST(:CODIGO_BANCO AS numeric) and conta = :CONTA"),
+        QStringLiteral("   and agencia = :AGENCIA and id_entidade = CAST(:ID_ENTIDADE AS numeric)"),
+        QStringLiteral(" order by id_conta_corrente_entidade"),
+        QStringLiteral(" limit 1"),
+    });
+    conta.paramByName(QStringLiteral("CODIGO_BANCO")).setAsFloat(ds.fieldByName(QStringLiteral("Banco"))->asFloat());
+    conta.paramByName(QStringLiteral("CONTA")).setAsString(texto(ds, "Conta Corrente"));
+    conta.paramByName(QStringLiteral("AGENCIA")).setAsString(texto(ds, "Agência"));
+    conta.paramByName(QStringLiteral("ID_ENTIDADE")).setAsFloat(dono);
+    conta.open();
+    const QString cnpj = texto(ds, "CNPJ_CPF_FAVORECIDO");
+    if (!conta.isEmpty()) {
+        if (cnpj.isEmpty())
+            return;
+        korva::Query atualiza;
+        prepara(atualiza, {
+            QStringLiteral("update /*PRG# 3362*/ korva_fin.conta_corrente_entidade"),
+            QStringLiteral("   set cnpj_cpf_favorecido = :CNPJ_CPF_FAVORECIDO"),
+            QStringLiteral(" where id_conta_corrente_entidade = CAST(:ID AS numeric)"),
+        });
+        atualiza.paramByName(QStringLiteral("CNPJ_CPF_FAVORECIDO")).setAsString(cnpj);
+        atualiza.paramByName(QStringLiteral("ID"))
+            .setAsFloat(conta.fieldByName(QStringLiteral("id_conta_corrente_entidade"))->asFloat());
+        atualiza.execute();
+        return;
+    }
+    if (korva::dialogs().message(korva::MessageKind::Confirmation,
+                                 QStringLiteral("Deseja incluir no cadastro de contas correntes?"),
+                                 korva::MessageButtons::YesNo)
+        != korva::ModalResult::Yes)
+        return;
+    korva::Query insere;
+    prepara(insere, {
+        QStringLiteral("insert into /*PRG# 3362*/ korva_fin.conta_corrente_entidade"),
+        QStringLiteral("  (id_conta_corrente_entidade, codigo_banco, id_entidade, conta, agencia, nome,"),
+        QStringLiteral("   ativa, tipo, cnpj_cpf_favorecido, tipo_pessoa_favorecido, digito_agencia,"),
+        QStringLiteral("   digito_conta)"),
+        QStringLiteral("values (nextval('korva_fin.sq_conta_corrente_entidade'),"),
+        QStringLiteral("   CAST(:CODIGO_BANCO AS numeric), CAST(:ID_ENTIDADE AS numeric), :CONTA, :AGENCIA,"),
+        QStringLiteral("   :NOME, 1, :TIPO, :CNPJ_CPF_FAVORECIDO, :TIPO_PESSOA_FAVORECIDO, :DIGITO_AGENCIA,"),
+        QStringLiteral("   :DIGITO_CONTA)"),
+    });
+    insere.paramByName(QStringLiteral("CODIGO_BANCO")).setAsFloat(ds.fieldByName(QStringLiteral("Banco"))->asFloat());
+    insere.paramByName(QStringLiteral("ID_ENTIDADE")).setAsFloat(dono);
+    insere.paramByName(QStringLiteral("CONTA")).setAsString(texto(ds, "Conta Corrente"));
+    insere.paramByName(QStringLiteral("AGENCIA")).setAsString(texto(ds, "Agência"));
+    insere.paramByName(QStringLiteral("NOME")).setAsString(texto(ds, "Favorecido"));
+    insere.paramByName(QStringLiteral("TIPO")).setAsString(texto(ds, "Tipo"));
+    insere.paramByName(QStringLiteral("CNPJ_CPF_FAVORECIDO")).setAsString(cnpj);
+    insere.paramByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO")).setAsString(texto(ds, "TIPO_PESSOA_FAVORECIDO"));
+    insere.paramByName(QStringLiteral("DIGITO_AGENCIA")).setAsString(texto(ds, "DIGITO_AGENCIA"));
+    insere.paramByName(QStringLiteral("DIGITO_CONTA")).setAsString(texto(ds, "DIGITO_CONTA_CORRENTE"));
+    insere.execute();
+}
+
+void TP_OrdemCompraDetalheAdiantamentos::Q_AdiantamentoBeforeDelete(korva::DataSet &ds)
+{
+    korva::Field *titulo = ds.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"));
+    if (titulo->isNull())
+        return;
+    korva::Query baixa;
+    prepara(baixa, {
+        QStringLiteral("select /*PRG# 3362*/ data_baixa from korva_fin.titulo_pagar"),
+        QStringLiteral(" where sequencial_titulo_pagar = CAST(:CHAVE AS numeric)"),
+    });
+    baixa.paramByName(QStringLiteral("CHAVE")).setAsFloat(titulo->asFloat());
+    baixa.open();
+    if (baixa.isEmpty() || baixa.fieldByName(QStringLiteral("data_baixa"))->isNull())
+        return;
+    korva::dialogs().message(korva::MessageKind::Warning,
+                             QStringLiteral("Este adiantamento não pode ser excluído, pois está "
+                                            "vinculado a um Título a Pagar Baixado(Liquidado).\n"
+                                            "Titulo a Pagar Chave: ")
+                                 + titulo->asString(),
+                             korva::MessageButtons::Ok, QStringLiteral("Atenção"));
+    korva::abortSilently();
+}
+
+// ---------------------------------------------------------------- actions
+
+void TP_OrdemCompraDetalheAdiantamentos::SpeedButton18Click(QObject *sender)
+{
+    if (!F_OrdemCompra->VerificaSituacao(true) || !SpeedButton18->isEnabled()
+        || !EditorAdiantamento)
+        return;
+    struct Atualiza
+    {
+        TP_OrdemCompraDetalheAdiantamentos *pagina;
+        ~Atualiza()
+        {
+            try {
+                pagina->Ativa_Adiantamento();
+            } catch (...) {
+                // the action's own error is the one the user sees
+            }
+        }
+    } atualiza{this};
+    if (ordem_.ordem().state() == korva::DataSetState::Insert) {
+        ordem_.gravaOrdem();
+        ordem_.editaOrdem();
+    }
+    if (!Q_Adiantamento.isActive())
+        Abre();
+    TF_OrdemCompraAdiantamento &editor = *EditorAdiantamento;
+    editor.OrdemCompra = &ordem_.ordem();
+    if (sender == SpeedButton19 || sender == Modifica2) {
+        if (!Q_Adiantamento.isEmpty())
+            editor.AlteraRegistro(Q_Adiantamento);
+    } else if (sender == SpeedButton20 || sender == Exclui2) {
+        if (!Q_Adiantamento.isEmpty())
+            editor.ExcluiRegistro(Q_Adiantamento, true, 0);
+    } else {
+        editor.NovoRegistro(Q_Adiantamento);
+    }
+}
+
+void TP_OrdemCompraDetalheAdiantamentos::DBGrid15DblClick(QObject *)
+{
+    SpeedButton18Click(SpeedButton19);
+}
+
+void TP_OrdemCompraDetalheAdiantamentos::DBGrid15TitleClick(int coluna)
+{
+    if (EditorAdiantamento)
+        EditorAdiantamento->CliqueTitulo(DBGrid15, coluna);
+}
+
 void TP_OrdemCompraDetalheAdiantamentos::SpeedButton7Click(QObject *) {}
-void TP_OrdemCompraDetalheAdiantamentos::SpeedButton8Click(QObject *) {}
+
+void TP_OrdemCompraDetalheAdiantamentos::SpeedButton8Click(QObject *)
+{
+    if (!SpeedButton8->isEnabled() || !Q_Adiantamento.isActive() || Q_Adiantamento.isEmpty())
+        return;
+    reabre(Q_Empresa, "CODIGO_EMPRESA", ordem_.empresaOrdem());
+    TF_RAdiantamentoRecibo recibo(Q_Adiantamento, Q_Empresa, ordem_.ordem());
+    recibo.deviceType = korva::Report::Device::Screen;
+    TF_Preview *preview = nullptr;
+    korva::createForm(preview, static_cast<QObject *>(window()));
+    try {
+        preview->Execute(recibo);
+    } catch (...) {
+        preview->free();
+        throw;
+    }
+    preview->free();
+}

@@ -1,0 +1,113 @@
+-- Finance functions the payable-title statements call: currency rates, a title's liquidated,
+-- open, paid and updated values, a description of its favoured party, and whether a ledger
+-- account has children. None changes anything.
+RESET ROLE;
+CREATE SCHEMA pkg_titulo_pagar AUTHORIZATION korva;
+CREATE SCHEMA pkg_conta_contabil AUTHORIZATION korva;
+GRANT USAGE ON SCHEMA pkg_titulo_pagar, pkg_conta_contabil TO korva_usuario;
+SET ROLE korva;
+
+-- The rate of a currency or index on a date: the last rate given on or before it; NULL when
+-- there is none.
+CREATE FUNCTION korva_fin.valor_indice(p_codigo_indice numeric, p_data timestamp)
+    RETURNS numeric
+    LANGUAGE sql STABLE
+AS $$
+    SELECT v.valor FROM korva_fin.indice_valor v
+     WHERE v.codigo_indice = p_codigo_indice AND v.data <= p_data
+     ORDER BY v.data DESC
+     LIMIT 1
+$$;
+
+-- What has been paid of a title up to a date, in the title's currency: payments in another
+-- currency are converted at the rates of their dates (a missing rate counts the payment as is).
+CREATE FUNCTION pkg_titulo_pagar.valor_liquidado(p_chave numeric, p_data timestamp,
+                                                  p_codigo_indice numeric)
+    RETURNS numeric
+    LANGUAGE sql STABLE
+AS $$
+    SELECT coalesce(sum(CASE
+               WHEN p.moeda_pagamento IS NULL OR p.moeda_pagamento = p_codigo_indice THEN p.valor_pago
+               ELSE p.valor_pago
+                    * coalesce(korva_fin.valor_indice(p.moeda_pagamento, p.data_pagamento), 1)
+                    / coalesce(nullif(korva_fin.valor_indice(p_codigo_indice, p.data_pagamento), 0), 1)
+           END), 0)
+      FROM korva_fin.pagamento_titulo p
+     WHERE p.sequencial_titulo_pagar = p_chave
+       AND p.data_pagamento < CAST(p_data AS date) + 1
+$$;
+
+-- Everything paid of a title.
+CREATE FUNCTION pkg_titulo_pagar.valor_pago(p_chave numeric) RETURNS numeric
+    LANGUAGE sql STABLE
+AS $$
+    SELECT coalesce(sum(valor_pago), 0) FROM korva_fin.pagamento_titulo
+     WHERE sequencial_titulo_pagar = p_chave
+$$;
+
+-- The part of a title still to pay at a date: its value less rebate and what was paid by then;
+-- 0 once it is settled.
+CREATE FUNCTION pkg_titulo_pagar.valor_aberto(p_chave numeric, p_data timestamp)
+    RETURNS numeric
+    LANGUAGE sql STABLE
+AS $$
+    SELECT CASE WHEN t.data_baixa IS NOT NULL AND t.data_baixa < CAST(p_data AS date) + 1 THEN 0
+                ELSE greatest(round(t.valor - coalesce(t.abatimento, 0)
+                                    - pkg_titulo_pagar.valor_liquidado(t.sequencial_titulo_pagar,
+                                                                       p_data, t.codigo_indice), 2), 0)
+           END
+      FROM korva_fin.titulo_pagar t
+     WHERE t.sequencial_titulo_pagar = p_chave
+$$;
+
+CREATE FUNCTION pkg_titulo_pagar.valor_aberto(p_chave numeric) RETURNS numeric
+    LANGUAGE sql STABLE
+AS $$
+    SELECT pkg_titulo_pagar.valor_aberto(p_chave, CAST(LOCALTIMESTAMP(0) AS date))
+$$;
+
+-- The open value at a date with what that date adds or takes: fine and interest when it is
+-- past the due date, the discount when it is on or before the discount date; expenses and the
+-- interest amount always; never below 0.
+CREATE FUNCTION pkg_titulo_pagar.valor_atualizado(p_chave numeric, p_data timestamp)
+    RETURNS numeric
+    LANGUAGE sql STABLE
+AS $$
+    SELECT CASE WHEN a.aberto = 0 THEN 0 ELSE greatest(round(
+               a.aberto + coalesce(t.despesas, 0) + coalesce(t.valor_juros, 0)
+               + CASE WHEN CAST(p_data AS date) > CAST(t.data_vencimento AS date) THEN
+                     coalesce(t.multa, 0) + a.aberto * coalesce(t.juros_multa, 0) / 100
+                     + (CAST(p_data AS date) - CAST(t.data_vencimento AS date))
+                       * (coalesce(t.mora_diaria, 0) + a.aberto * coalesce(t.juros_mora, 0) / 100)
+                 ELSE 0 END
+               - CASE WHEN coalesce(t.desconto, 0) <> 0 AND t.data_desconto IS NOT NULL
+                           AND CAST(p_data AS date) <= CAST(t.data_desconto AS date) THEN
+                     CASE t.tipo_desconto WHEN 'P' THEN a.aberto * t.desconto / 100
+                                          ELSE t.desconto END
+                 ELSE 0 END, 2), 0) END
+      FROM korva_fin.titulo_pagar t
+     CROSS JOIN LATERAL (SELECT pkg_titulo_pagar.valor_aberto(t.sequencial_titulo_pagar, p_data)
+                                AS aberto) a
+     WHERE t.sequencial_titulo_pagar = p_chave
+$$;
+
+-- Who a title pays: the favoured party's name, else the customer's, else the supplier's.
+CREATE FUNCTION korva_fin.descricao_titulo(p_chave numeric) RETURNS text
+    LANGUAGE sql STABLE
+AS $$
+    SELECT coalesce(nullif(trim(t.razao_social_favorecido), ''), fv.razao_social, c.nome,
+                    f.razao_social)
+      FROM korva_fin.titulo_pagar t
+      LEFT JOIN korva_mat.fornecedor fv ON fv.codigo_fornecedor = t.codigo_favorecido
+      LEFT JOIN korva_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
+      LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
+     WHERE t.sequencial_titulo_pagar = p_chave
+$$;
+
+-- 0 when the ledger account has no child accounts, else the number of its children.
+CREATE FUNCTION pkg_conta_contabil.possui_filhos(p_codigo_conta_contabil numeric) RETURNS numeric
+    LANGUAGE sql STABLE
+AS $$
+    SELECT count(*) FROM korva_fis.conta_contabil
+     WHERE codigo_conta_contabil_pai = p_codigo_conta_contabil
+$$;

@@ -1,0 +1,104 @@
+#include "conta_favorecido.h"
+
+#include "platform/db/field.h"
+#include "platform/db/query.h"
+#include "platform/ui/data/db_edit.h"
+#include "platform/ui/data/edit_mask.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+bool ValidaContaFavorecido(double codEntidade, double banco, const QString &agencia,
+                           const QString &conta)
+{
+    korva::Query q;
+    q.setDatabaseName(QStringLiteral("Data_Base"));
+    q.sql().setLines({
+        QStringLiteral("select /*PRG# 3362*/ c.id_conta_corrente_entidade"),
+        QStringLiteral("  from korva_fin.conta_corrente_entidade c"),
+        QStringLiteral("  join korva_ven.entidade e on e.id_entidade = c.id_entidade"),
+        QStringLiteral(" where coalesce(c.ativa, 1) = 0"),
+        QStringLiteral("   and c.codigo_banco = :BANCO"),
+        QStringLiteral("   and c.agencia = :AGENCIA"),
+        QStringLiteral("   and c.conta = :CONTA"),
+        QStringLiteral("   and e.id_entidade = :ID_ENTIDADE"),
+        QStringLiteral(" limit 1"),
+    });
+    q.paramByName(QStringLiteral("BANCO")).setAsFloat(banco);
+    q.paramByName(QStringLiteral("AGENCIA")).setAsString(agencia);
+    q.paramByName(QStringLiteral("CONTA")).setAsString(conta);
+    q.paramByName(QStringLiteral("ID_ENTIDADE")).setAsFloat(codEntidade);
+    q.open();
+    return q.isEmpty();
+}
+
+QString MensagemContaFavorecidoInativa()
+{
+    return QStringLiteral("Atenção! Conta Corrente do Favorecido esta Inativa no Cadastro de "
+                          "Fornecedor! Não pode ser utilizada, por favor verifique.");
+}
+
+QString MascaraTipoPessoa(const QString &tipoEntidade)
+{
+    // Q_Aux of the payee windows.
+    korva::Query q;
+    q.setDatabaseName(QStringLiteral("Data_Base"));
+    q.sql().setLines({
+        QStringLiteral("select /*PRG#3357*/ case :TIPO_ENTIDADE when 'J' then mascara_cnpj"),
+        QStringLiteral("                                     when 'F' then mascara_cpf end mascara"),
+        QStringLiteral("  from korva.config_korva"),
+    });
+    q.paramByName(QStringLiteral("TIPO_ENTIDADE")).setAsString(tipoEntidade);
+    q.open();
+    return q.isEmpty() ? QString() : q.fieldByName(QStringLiteral("mascara"))->asString();
+}
+
+QString BuscaMascaraCnpjCpf(const QVariant &entidade, bool porId)
+{
+    korva::Query q;
+    q.setDatabaseName(QStringLiteral("Data_Base"));
+    q.sql().setLines({
+        QStringLiteral("select /*PRG#3357*/ case e.tipo_entidade when 'J' then c.mascara_cnpj"),
+        QStringLiteral("                                        when 'F' then c.mascara_cpf end mascara"),
+        QStringLiteral("  from korva_ven.entidade e"),
+        QStringLiteral("  left join korva.config_korva c on true"),
+        porId ? QStringLiteral(" where e.id_entidade = :ENTIDADE")
+              : QStringLiteral(" where e.codigo_entidade = :ENTIDADE"),
+    });
+    korva::Param &p = q.paramByName(QStringLiteral("ENTIDADE"));
+    if (entidade.isNull() || entidade.toString().trimmed().isEmpty())
+        return {};
+    bool numero = false;
+    const double valor = entidade.toString().trimmed().toDouble(&numero);
+    if (!numero)
+        return {};
+    p.setAsFloat(valor);
+    q.open();
+    return q.isEmpty() ? QString() : q.fieldByName(QStringLiteral("mascara"))->asString();
+}
+
+QString TipoPessoaDoItem(int item)
+{
+    switch (item) {
+    case 0:
+        return QStringLiteral("J");
+    case 1:
+        return QStringLiteral("F");
+    default:
+        return {};
+    }
+}
+
+void AjustaTipoFavorecido(int item, QLabel *rotulo, QWidget *edicao)
+{
+    const QString tipo = TipoPessoaDoItem(item);
+    if (tipo.isEmpty())
+        return;
+    if (rotulo)
+        rotulo->setText(tipo == QLatin1String("J") ? QStringLiteral("CNPJ") : QStringLiteral("CPF"));
+    const QString mascara = MascaraTipoPessoa(tipo);
+    if (auto *e = qobject_cast<korva::DBEdit *>(edicao))
+        e->setEditMask(mascara);
+    else if (auto *l = qobject_cast<QLineEdit *>(edicao))
+        l->setInputMask(korva::EditMask(mascara).qtInputMask());
+}

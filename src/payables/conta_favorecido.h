@@ -1,0 +1,43 @@
+#pragma once
+
+// The payee bank data of advances and payee accounts, without windows: the check that a
+// registered account may still be paid into, the edit mask of a taxpayer number, and the
+// person-type switch of a payee's label and mask. The advance editor and the payee-account
+// window use them; the database itself guards the supplier's bank columns and the accounts'
+// person type (only a user with the update right changes them, see
+// db/suite/korva_pec/adiantamento_favorecido.sql).
+
+#include <QString>
+#include <QVariant>
+
+class QLabel;
+class QWidget;
+
+// True when the entity (korva_ven.entidade.id_entidade) has no registered account
+// (korva_fin.conta_corrente_entidade) with that bank, agency and account whose ATIVA is 0; a
+// NULL ATIVA counts as active, and an account that is not registered at all passes. Every value
+// is bound. A database error propagates to the caller (the save it guards stops and the error
+// window shows it).
+bool ValidaContaFavorecido(double codEntidade, double banco, const QString &agencia,
+                           const QString &conta);
+
+// The message shown when ValidaContaFavorecido refuses.
+QString MensagemContaFavorecidoInativa();
+
+// The edit mask of a person type: MASCARA_CNPJ of korva.config_korva for "J", MASCARA_CPF for
+// "F"; empty for any other type or when the setting is empty.
+QString MascaraTipoPessoa(const QString &tipoEntidade);
+
+// The edit mask of an entity's taxpayer number by its TIPO_ENTIDADE ("J" CNPJ, "F" CPF). The
+// entity is found by ID_ENTIDADE when porId is true, else by CODIGO_ENTIDADE; empty when there
+// is no such entity.
+QString BuscaMascaraCnpjCpf(const QVariant &entidade, bool porId);
+
+// The person type a payee's radio group holds: item 0 "J" (Pessoa Jurídica), item 1 "F" (Pessoa
+// Física), empty when none is chosen.
+QString TipoPessoaDoItem(int item);
+
+// Sets the taxpayer label ("CNPJ" or "CPF") and the edit mask of the taxpayer edit (a
+// korva::DBEdit or a QLineEdit) from the item chosen in the person-type group (0 legal person,
+// 1 natural person); with no item chosen (-1) nothing changes.
+void AjustaTipoFavorecido(int item, QLabel *rotulo, QWidget *edicao);

@@ -1,5 +1,7 @@
 #include "support/portuguese_texts.h"
 
+#include "platform/ui/form.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
@@ -55,9 +57,19 @@ QStringList portugueseTexts(const QWidget *window, const QStringList &catalogs,
         if (portuguese.contains(text))
             found << o->objectName() + QStringLiteral(": ") + text;
     };
+    // Only the window's own controls: a window it owns (an editor it creates, say) is another
+    // window with catalogs of its own.
+    auto propria = [window](const QObject *o) {
+        for (; o && o != window; o = o->parent()) {
+            if (qobject_cast<const korva::Form *>(o))
+                return false;
+        }
+        return true;
+    };
     QList<const QWidget *> widgets{window};
     for (const QWidget *w : window->findChildren<QWidget *>())
-        widgets << w;
+        if (propria(w))
+            widgets << w;
     check(window, window->windowTitle());
     for (const QWidget *w : widgets) {
         check(w, w->toolTip());
@@ -80,6 +92,8 @@ QStringList portugueseTexts(const QWidget *window, const QStringList &catalogs,
         }
     }
     for (const QAction *a : window->findChildren<QAction *>()) {
+        if (!propria(a))
+            continue;
         check(a, a->text());
         check(a, a->toolTip());
     }

@@ -590,6 +590,9 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
     // 25. Payee accounts.
     MostraAba(PageControl2, tabContaBancaria, parametroCompra("CONTA_BANCARIA_FAVORECIDO") == 1);
     paginaContasBancarias_->Abre();
+    // A settled order opened read-only keeps them off.
+    if (!somenteLeitura_)
+        paginaContasBancarias_->HabilitaContasBancarias();
 
     // 26. Route, signature card.
     reabre(Q_PropriedadeRural, "ID_PROPRIEDADE_RURAL",

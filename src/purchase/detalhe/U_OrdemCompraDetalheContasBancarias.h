@@ -8,8 +8,17 @@
 
 #include "ui_U_OrdemCompraDetalheContasBancarias.h"
 
-// The "Contas Bancárias" tab: the payee bank accounts of the order. Its buttons do nothing yet;
-// the payee accounts' own work fills them.
+#include <QPointer>
+
+class TF_OrdemCompraContaFavorecido;
+namespace korva {
+class DataSet;
+}
+
+// The "Contas Bancárias" tab: the payee bank accounts linked to the order. A new link is edited
+// in the payee-account window; saving it registers or reuses the owner's account and, with the
+// update right, writes the bank data back to the owner's supplier row and the person type to
+// the linked account, all in the window's one transaction. Deleting a link keeps the account.
 class TP_OrdemCompraDetalheContasBancarias : public TP_OrdemCompraDetalhePagina,
                                              public Ui::TCP_OrdemCompraDetalheContasBancarias
 {
@@ -24,14 +33,25 @@ public:
                                                         &Q_AcertoContasBancarias};
     // Every bank account of an entity (parameter id_entidade).
     korva::Query Q_AllContasBancarias;
+    // The payee-account window while it is shown: its supplier row and person type are what a
+    // link's save writes.
+    QPointer<TF_OrdemCompraContaFavorecido> JanelaFavorecido;
 
     // The order's accounts, read again.
     void Abre();
+    // Enables the include and exclude buttons.
+    void HabilitaContasBancarias();
+
+    void Q_AcertoContasBancariasAfterInsert(korva::DataSet &ds);
+    // Steps of a link's save; each refusal shows its warning and ends the save silently.
+    void Q_AcertoContasBancariasBeforePost(korva::DataSet &ds);
 
 public slots:
-    void btnIncluirContaClick(QObject *sender);
-    void btnExcluirContaClick(QObject *sender);
+    void btn_NovoContaBancariaClick(QObject *sender);
+    void btn_ExcluiContaBancariaClick(QObject *sender);
 
 private:
     void defineColunas();
+    // The order owner's entity (ID_ENTIDADE_PROPRIETARIO).
+    double proprietario() const;
 };

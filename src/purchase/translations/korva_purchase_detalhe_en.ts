@@ -537,8 +537,8 @@
     </message>
     <message>
         <location filename="../detalhe/U_OrdemCompraDetalheContasBancarias.ui" line="13"/>
-        <source>Incluir conta do favorecido</source>
-        <translation>Add payee account</translation>
+        <source>Inclui Conta Bancária na Ordem de Compra</source>
+        <translation>Adds a Bank Account to the Purchase Order</translation>
     </message>
     <message>
         <location filename="../detalhe/U_OrdemCompraDetalheContasBancarias.ui" line="19"/>
@@ -547,8 +547,8 @@
     </message>
     <message>
         <location filename="../detalhe/U_OrdemCompraDetalheContasBancarias.ui" line="20"/>
-        <source>Excluir conta do favorecido</source>
-        <translation>Delete payee account</translation>
+        <source>Exclui Conta Bancária da Ordem de Compra</source>
+        <translation>Removes a Bank Account from the Purchase Order</translation>
     </message>
 </context>
 <context>
@@ -1428,6 +1428,31 @@ Payable Title key: </translation>
         <location filename="../detalhe/U_OrdemCompraDetalheContasBancarias.cpp" line="74"/>
         <source>CNPJ/CPF</source>
         <translation>Tax ID</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheContasBancarias.cpp" line="154"/>
+        <source>Deseja reamlmente excluir a conta bancária do favorecido selecionada?</source>
+        <translation>Do you really want to delete the selected payee bank account?</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheContasBancarias.cpp" line="223"/>
+        <source>ATENÇÃO: Banco Inexistente ou não informado! </source>
+        <translation>ATTENTION: Bank does not exist or was not given! </translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheContasBancarias.cpp" line="227"/>
+        <source>ATENÇÃO: Nome do Favorecido não informado! </source>
+        <translation>ATTENTION: Payee name not given! </translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheContasBancarias.cpp" line="229"/>
+        <source>ATENÇÃO: Agência do Favorecido não informada! </source>
+        <translation>ATTENTION: Payee branch not given! </translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheContasBancarias.cpp" line="231"/>
+        <source>ATENÇÃO: Conta Corrente do Favorecido não informada! </source>
+        <translation>ATTENTION: Payee account not given! </translation>
     </message>
 </context>
 <context>

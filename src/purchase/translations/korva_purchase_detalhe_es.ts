@@ -537,8 +537,8 @@
     </message>
     <message>
         <location filename="../detalhe/U_OrdemCompraDetalheContasBancarias.ui" line="13"/>
-        <source>Incluir conta do favorecido</source>
-        <translation>Incluir cuenta del beneficiario</translation>
+        <source>Inclui Conta Bancária na Ordem de Compra</source>
+        <translation>Incluye Cuenta Bancaria en la Orden de Compra</translation>
     </message>
     <message>
         <location filename="../detalhe/U_OrdemCompraDetalheContasBancarias.ui" line="19"/>
@@ -547,8 +547,8 @@
     </message>
     <message>
         <location filename="../detalhe/U_OrdemCompraDetalheContasBancarias.ui" line="20"/>
-        <source>Excluir conta do favorecido</source>
-        <translation>Borrar cuenta del beneficiario</translation>
+        <source>Exclui Conta Bancária da Ordem de Compra</source>
+        <translation>Borra Cuenta Bancaria de la Orden de Compra</translation>
     </message>
 </context>
 <context>
@@ -1428,6 +1428,31 @@ Clave del Título a Pagar: </translation>
         <location filename="../detalhe/U_OrdemCompraDetalheContasBancarias.cpp" line="74"/>
         <source>CNPJ/CPF</source>
         <translation>CUIT/CI</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheContasBancarias.cpp" line="154"/>
+        <source>Deseja reamlmente excluir a conta bancária do favorecido selecionada?</source>
+        <translation>¿Desea realmente borrar la cuenta bancaria del beneficiario seleccionada?</translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheContasBancarias.cpp" line="223"/>
+        <source>ATENÇÃO: Banco Inexistente ou não informado! </source>
+        <translation>ATENCIÓN: ¡Banco inexistente o no informado! </translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheContasBancarias.cpp" line="227"/>
+        <source>ATENÇÃO: Nome do Favorecido não informado! </source>
+        <translation>ATENCIÓN: ¡Nombre del Beneficiario no informado! </translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheContasBancarias.cpp" line="229"/>
+        <source>ATENÇÃO: Agência do Favorecido não informada! </source>
+        <translation>ATENCIÓN: ¡Sucursal del Beneficiario no informada! </translation>
+    </message>
+    <message>
+        <location filename="../detalhe/U_OrdemCompraDetalheContasBancarias.cpp" line="231"/>
+        <source>ATENÇÃO: Conta Corrente do Favorecido não informada! </source>
+        <translation>ATENCIÓN: ¡Cuenta Corriente del Beneficiario no informada! </translation>
     </message>
 </context>
 <context>

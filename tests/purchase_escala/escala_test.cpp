@@ -83,6 +83,7 @@ protected:
                 korva::userClick(static_cast<Escala &>(f).B_Sair);
             });
             korva::createForm(F_OrdemCompraAlteraEscalaAbate, &w);
+            F_OrdemCompraAlteraEscalaAbate->lotesDetalhe = &w.paginaLotes()->Q_LoteAbate;
             F_OrdemCompraAlteraEscalaAbate->showModal();
             F_OrdemCompraAlteraEscalaAbate->free();
             F_OrdemCompraAlteraEscalaAbate = nullptr;

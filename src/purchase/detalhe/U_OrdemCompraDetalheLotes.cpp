@@ -541,6 +541,7 @@ void TP_OrdemCompraDetalheLotes::SpeedButton39Click(QObject *)
     };
     TF_OrdemCompraAlteraEscalaAbate *escala =
         korva::createForm(F_OrdemCompraAlteraEscalaAbate, static_cast<QObject *>(window()));
+    escala->lotesDetalhe = &Q_LoteAbate;
     try {
         escala->showModal();
     } catch (...) {

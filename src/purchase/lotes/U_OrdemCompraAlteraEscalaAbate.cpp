@@ -1,7 +1,7 @@
 #include "U_OrdemCompraAlteraEscalaAbate.h"
 
 #include "U_OrdemCompra.h"
-#include "U_OrdemCompraDetalhe.h"
+#include "U_OrdemCompraDetalheLotes.h"
 #include "consulta_sessao.h"
 #include "funcoes_globais.h"
 
@@ -276,11 +276,8 @@ void TF_OrdemCompraAlteraEscalaAbate::selecionaLinhaOrdem()
 void TF_OrdemCompraAlteraEscalaAbate::PosicionaDataEscala()
 {
     QDateTime data;
-    if (F_OrdemCompraDetalhe) {
-        const korva::Query &lotes = F_OrdemCompraDetalhe->paginaLotes()->Q_LoteAbate;
-        if (lotes.isActive() && !lotes.isEmpty())
-            data = lotes.fieldByName(QStringLiteral("Data"))->asDateTime();
-    }
+    if (lotesDetalhe && lotesDetalhe->isActive() && !lotesDetalhe->isEmpty())
+        data = lotesDetalhe->fieldByName(QStringLiteral("Data"))->asDateTime();
     if (!data.isValid())
         data = F_OrdemCompra->MainTable->fieldByName(QStringLiteral("Data Abate"))->asDateTime();
     cxDataAbate->setDate(data.date());
@@ -511,10 +508,9 @@ void TF_OrdemCompraAlteraEscalaAbate::B_ExcluiClick(QObject *sender)
     }
     AtivaBotoes();
     B_LocalizaClick(B_Localiza);
-    if (F_OrdemCompraDetalhe) {
-        korva::Query &lotes = F_OrdemCompraDetalhe->paginaLotes()->Q_LoteAbate;
-        lotes.close();
-        lotes.open();
+    if (lotesDetalhe) {
+        lotesDetalhe->close();
+        lotesDetalhe->open();
     }
     PosicionaDataEscala();
 }

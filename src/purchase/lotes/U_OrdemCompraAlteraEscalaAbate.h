@@ -36,7 +36,12 @@ public:
     korva::Query Q_Usuario;
     korva::Query Q_INAC;
 
-    // The date edit := the detail window's current lot's day, or the order's slaughter day.
+    // The lot list of the window that opened this editor, given when it opens it: its current
+    // lot gives the day shown, and a deleted lot makes it read the list again. None when the
+    // editor is opened on its own.
+    korva::Query *lotesDetalhe = nullptr;
+
+    // The date edit := the opener's current lot's day, or the order's slaughter day.
     void PosicionaDataEscala();
     // Sequence buttons: disabled without lots, or while the company closes the schedule at the
     // first weighed carcass and one of the day was weighed.

@@ -208,18 +208,7 @@ void TF_OrdemCompraAdiantamento::DBEdit3Exit(QObject *)
 {
     if (!editando())
         return;
-    const QString codigo = texto(campo("Banco"));
-    if (codigo.isEmpty() || codigo.toDouble() == 0) {
-        korva::dialogs().message(korva::MessageKind::Error, QStringLiteral("Este Banco não existe!"));
-        return;
-    }
-    const QVariant nome = BuscaValor(QStringLiteral("KORVA_FIN.BANCO"), QStringLiteral("DESCRICAO"),
-                                     QStringLiteral("CODIGO_BANCO"), {}, codigo);
-    korva::Field *f = campo("Nome Banco");
-    if (nome.isNull())
-        f->clear();
-    else
-        f->setValue(nome);
+    PreencheNomeBanco(*campo("Banco"), *campo("Nome Banco"));
 }
 
 void TF_OrdemCompraAdiantamento::DBEdit3KeyDown(QObject *, int &key, Qt::KeyboardModifiers)

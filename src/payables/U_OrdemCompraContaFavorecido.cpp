@@ -168,18 +168,7 @@ void TF_OrdemCompraContaFavorecido::DBEdit3Exit(QObject *)
 {
     if (!editando())
         return;
-    const QString codigo = texto(campo("CODIGO_BANCO"));
-    if (codigo.isEmpty() || codigo.toDouble() == 0) {
-        korva::dialogs().message(korva::MessageKind::Error, QStringLiteral("Este Banco não existe!"));
-        return;
-    }
-    const QVariant nome = BuscaValor(QStringLiteral("KORVA_FIN.BANCO"), QStringLiteral("DESCRICAO"),
-                                     QStringLiteral("CODIGO_BANCO"), {}, codigo);
-    korva::Field *f = campo("descricao");
-    if (nome.isNull())
-        f->clear();
-    else
-        f->setValue(nome);
+    PreencheNomeBanco(*campo("CODIGO_BANCO"), *campo("descricao"));
 }
 
 void TF_OrdemCompraContaFavorecido::DBEdit3KeyDown(QObject *, int &key, Qt::KeyboardModifiers)

@@ -1,7 +1,11 @@
 #include "conta_favorecido.h"
 
+#include "funcoes_globais.h"
+
 #include "platform/db/field.h"
 #include "platform/db/query.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/data/db_edit.h"
 #include "platform/ui/data/edit_mask.h"
 
@@ -101,4 +105,19 @@ void AjustaTipoFavorecido(int item, QLabel *rotulo, QWidget *edicao)
         e->setEditMask(mascara);
     else if (auto *l = qobject_cast<QLineEdit *>(edicao))
         l->setInputMask(korva::EditMask(mascara).qtInputMask());
+}
+
+void PreencheNomeBanco(const korva::Field &codigo, korva::Field &nome)
+{
+    const QString banco = codigo.asString().trimmed();
+    if (banco.isEmpty() || banco.toDouble() == 0) {
+        korva::dialogs().message(korva::MessageKind::Error, QStringLiteral("Este Banco não existe!"));
+        return;
+    }
+    const QVariant descricao = BuscaValor(QStringLiteral("KORVA_FIN.BANCO"), QStringLiteral("DESCRICAO"),
+                                          QStringLiteral("CODIGO_BANCO"), {}, banco);
+    if (descricao.isNull())
+        nome.clear();
+    else
+        nome.setValue(descricao);
 }

@@ -13,6 +13,10 @@
 class QLabel;
 class QWidget;
 
+namespace korva {
+class Field;
+}
+
 // True when the entity (korva_ven.entidade.id_entidade) has no registered account
 // (korva_fin.conta_corrente_entidade) with that bank, agency and account whose ATIVA is 0; a
 // NULL ATIVA counts as active, and an account that is not registered at all passes. Every value
@@ -41,3 +45,8 @@ QString TipoPessoaDoItem(int item);
 // korva::DBEdit or a QLineEdit) from the item chosen in the person-type group (0 legal person,
 // 1 natural person); with no item chosen (-1) nothing changes.
 void AjustaTipoFavorecido(int item, QLabel *rotulo, QWidget *edicao);
+
+// The payee bank's exit in the advance editor and the payee-account window: an empty or zero
+// code shows "Este Banco não existe!" and leaves the name as it is; otherwise the name takes the
+// bank's description, or is cleared when no bank has that code.
+void PreencheNomeBanco(const korva::Field &codigo, korva::Field &nome);

@@ -24,7 +24,16 @@ for arg in "$@"; do
 done
 
 scripts/localdb.sh start
-scripts/localdb.sh demo-exists || scripts/localdb.sh init-demo
+# The demo database is made again when the database scripts changed since it was made (a pull
+# that adds tables would otherwise open windows on a database without them); what a user changed
+# in the demo is kept while the scripts stay the same.
+demo_stamp=$(find db -type f -name '*.sql' -o -type f -name 'load-order.txt' | LC_ALL=C sort \
+    | xargs sha1sum | sha1sum | cut -d' ' -f1)
+stamp_file=var/demo-db.stamp
+if ! scripts/localdb.sh demo-exists || [ "$(cat "$stamp_file" 2>/dev/null)" != "$demo_stamp" ]; then
+    scripts/localdb.sh init-demo
+    mkdir -p var && echo "$demo_stamp" > "$stamp_file"
+fi
 eval "$(scripts/localdb.sh env)"
 
 if [ ! -x "$HOST" ]; then

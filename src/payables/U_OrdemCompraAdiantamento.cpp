@@ -62,25 +62,7 @@ TF_OrdemCompraAdiantamento::TF_OrdemCompraAdiantamento(QObject *owner)
         QStringLiteral("  left join korva_pec.parametros p on p.codigo_empresa = CAST(:codigo_empresa AS numeric)"),
     });
 
-    Q_Fornecedor.setName(QStringLiteral("Q_Fornecedor"));
-    Q_Fornecedor.setDatabaseName(QStringLiteral("Data_Base"));
-    Q_Fornecedor.sql().setLines({
-        QStringLiteral("select /*PRG# 3357*/ id_entidade, cgc, codigo_banco, codigo_agencia, digito_agencia,"),
-        QStringLiteral("       conta_corrente_fornecedor, digito_conta_corrente, tipo_conta"),
-        QStringLiteral("  from korva_mat.fornecedor"),
-        QStringLiteral(" where id_entidade = :id_entidade"),
-    });
-    Q_Fornecedor.setCachedUpdates(true);
-    Q_Fornecedor.setUpdateObject(&UPD_Fornecedor);
-    // Only the bank columns change; a supplier is never inserted or deleted here.
-    UPD_Fornecedor.modifySql().setLines({
-        QStringLiteral("update /*PRG# 3357*/ korva_mat.fornecedor"),
-        QStringLiteral("   set codigo_banco = :codigo_banco, codigo_agencia = :codigo_agencia,"),
-        QStringLiteral("       digito_agencia = :digito_agencia,"),
-        QStringLiteral("       conta_corrente_fornecedor = :conta_corrente_fornecedor,"),
-        QStringLiteral("       digito_conta_corrente = :digito_conta_corrente, tipo_conta = :tipo_conta"),
-        QStringLiteral(" where id_entidade = :OLD_id_entidade"),
-    });
+    DefineFornecedorBancario(Q_Fornecedor, UPD_Fornecedor);
 
     ChkBxIncluirContaCorrenteEntidade->setChecked(false);
     connect(cbEspecieTitulo, &QComboBox::currentIndexChanged, this,

@@ -4,6 +4,7 @@
 
 #include "platform/db/field.h"
 #include "platform/db/query.h"
+#include "platform/db/update_sql.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/data/db_edit.h"
@@ -120,4 +121,26 @@ void PreencheNomeBanco(const korva::Field &codigo, korva::Field &nome)
         nome.clear();
     else
         nome.setValue(descricao);
+}
+
+void DefineFornecedorBancario(korva::Query &fornecedor, korva::UpdateSql &atualizacao)
+{
+    fornecedor.setName(QStringLiteral("Q_Fornecedor"));
+    fornecedor.setDatabaseName(QStringLiteral("Data_Base"));
+    fornecedor.sql().setLines({
+        QStringLiteral("select /*PRG# 3357*/ id_entidade, cgc, codigo_banco, codigo_agencia, digito_agencia,"),
+        QStringLiteral("       conta_corrente_fornecedor, digito_conta_corrente, tipo_conta"),
+        QStringLiteral("  from korva_mat.fornecedor"),
+        QStringLiteral(" where id_entidade = :id_entidade"),
+    });
+    fornecedor.setCachedUpdates(true);
+    fornecedor.setUpdateObject(&atualizacao);
+    atualizacao.modifySql().setLines({
+        QStringLiteral("update /*PRG# 3357*/ korva_mat.fornecedor"),
+        QStringLiteral("   set codigo_banco = :codigo_banco, codigo_agencia = :codigo_agencia,"),
+        QStringLiteral("       digito_agencia = :digito_agencia,"),
+        QStringLiteral("       conta_corrente_fornecedor = :conta_corrente_fornecedor,"),
+        QStringLiteral("       digito_conta_corrente = :digito_conta_corrente, tipo_conta = :tipo_conta"),
+        QStringLiteral(" where id_entidade = :OLD_id_entidade"),
+    });
 }

@@ -15,6 +15,8 @@ class QWidget;
 
 namespace korva {
 class Field;
+class Query;
+class UpdateSql;
 }
 
 // True when the entity (korva_ven.entidade.id_entidade) has no registered account
@@ -50,3 +52,8 @@ void AjustaTipoFavorecido(int item, QLabel *rotulo, QWidget *edicao);
 // code shows "Este Banco não existe!" and leaves the name as it is; otherwise the name takes the
 // bank's description, or is cleared when no bank has that code.
 void PreencheNomeBanco(const korva::Field &codigo, korva::Field &nome);
+
+// The owner's supplier row with its bank columns (`Q_Fornecedor`, parameter id_entidade) and the
+// update object that writes those six columns back; a supplier is never inserted or deleted here.
+// The database refuses the write to a user without the update right.
+void DefineFornecedorBancario(korva::Query &fornecedor, korva::UpdateSql &atualizacao);

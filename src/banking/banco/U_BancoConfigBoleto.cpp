@@ -9,7 +9,10 @@
 #include "platform/db/query.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/application.h"
+#include "platform/ui/components.h"
 #include "platform/ui/dialogs.h"
+
+#include <QTimer>
 
 TF_BancoConfigBoleto *F_BancoConfigBoleto = nullptr;
 
@@ -62,7 +65,11 @@ void TF_BancoConfigBoleto::DBEdit2Exit(QObject *)
     if (CampoValido(MainTable->fieldByName(QStringLiteral("NOME_CAMPO"))->asString()))
         return;
     korva::dialogs().message(korva::MessageKind::Error, tr("Nome de Campo Inválido!"));
-    setActiveControl(DBEdit2);
+    // Once the focus change under way has ended, else it would take the focus on.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && korva::canFocus(DBEdit2))
+            setActiveControl(DBEdit2);
+    });
 }
 
 void TF_BancoConfigBoleto::DBEdit2KeyDown(QObject *, int &key, Qt::KeyboardModifiers)

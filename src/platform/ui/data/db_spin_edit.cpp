@@ -1,6 +1,7 @@
 #include "db_spin_edit.h"
 
 #include "platform/db/field.h"
+#include "platform/ui/application.h"
 
 #include <QLineEdit>
 
@@ -70,8 +71,13 @@ void DBSpinEdit::userChanged()
         lineEdit()->setCursorPosition(cursor);
         showing_ = false;
     });
-    if (!accepted)
+    if (!accepted) {
         showField(); // a read-only or closed data set keeps its value
+        return;
+    }
+    // The number goes into the field as it changes: closing a dialog by a button that takes no
+    // focus would otherwise leave it behind.
+    Application::guard(this, [this] { link_.updateRecord(); });
 }
 
 void DBSpinEdit::commitOnExit()

@@ -11,10 +11,10 @@ namespace korva {
 
 class DataSource;
 
-// Spin edit of one whole-number field. Typing or stepping puts the data set into edit; the
-// number goes into the field when the control is left, when the window clears its active
-// control, or when the data set posts. An empty text writes Null. No range is imposed beyond
-// what a whole number holds.
+// Spin edit of one whole-number field. Typing or stepping puts the data set into edit and writes
+// the number into the field at once (an empty text writes Null), so a value typed reaches the
+// record even when its dialog is closed by a button that takes no focus. No range is imposed
+// beyond what a whole number holds.
 class DBSpinEdit : public QSpinBox, public CommitsOnExit, public BindsDataSource<DBSpinEdit>
 {
     Q_OBJECT

@@ -5,394 +5,394 @@
     <name>TCF_Banco</name>
     <message>
         <source>Banco</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco</translation>
     </message>
 </context>
 <context>
     <name>TCF_BancoConfigBoleto</name>
     <message>
         <source>Detalhes Pagamento Eletrônico</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles Pago Electrónico</translation>
     </message>
     <message>
         <source>Ordem</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden</translation>
     </message>
     <message>
         <source>Campo</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <source>Pesquisa Nome do Campo</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda Nombre del Campo</translation>
     </message>
     <message>
         <source>Descrição</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Posição</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>Tamanho</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source> Tipo </source>
-        <translation type="unfinished"></translation>
+        <translation> Tipo </translation>
     </message>
     <message>
         <source>Código Barra</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de Barras</translation>
     </message>
     <message>
         <source>Linha Digitável</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea Digitable</translation>
     </message>
 </context>
 <context>
     <name>TCF_BancoCopiaConfigBoleto</name>
     <message>
         <source>Copiar Configuração do Boleto de um Banco para Outro</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar Configuración del Boleto de un Banco a Otro</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ok</translation>
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancela</translation>
     </message>
     <message>
         <source>Banco Origem</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco Origen</translation>
     </message>
     <message>
         <source>Tipo Origem</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo Origen</translation>
     </message>
     <message>
         <source>Código de Barras</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de Barras</translation>
     </message>
     <message>
         <source>Linha Digitável</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea Digitable</translation>
     </message>
     <message>
         <source>Banco Destino</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco Destino</translation>
     </message>
     <message>
         <source>Pesquisa Bancos</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda Bancos</translation>
     </message>
 </context>
 <context>
     <name>TCF_BancoDetalhe</name>
     <message>
         <source>Banco Detalhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco Detalle</translation>
     </message>
     <message>
         <source>Banco</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco</translation>
     </message>
     <message>
         <source>Nome</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Página Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Página Web</translation>
     </message>
     <message>
         <source>Conta Corrente Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta Corriente Predeterminada</translation>
     </message>
     <message>
         <source>Pesquisa Número das Contas</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda Número de las Cuentas</translation>
     </message>
     <message>
         <source>Pagamento Eletrônico</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago Electrónico</translation>
     </message>
     <message>
         <source>Adiciona Pagamento Eletrônico</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade Pago Electrónico</translation>
     </message>
     <message>
         <source>Adiciona</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade</translation>
     </message>
     <message>
         <source>Modifica Pagamento Eletrônico</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica Pago Electrónico</translation>
     </message>
     <message>
         <source>Modifica</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Exclui Pagamento Eletrônico</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra Pago Electrónico</translation>
     </message>
     <message>
         <source>Exclui</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra</translation>
     </message>
     <message>
         <source>Cópia</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Modelos</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos</translation>
     </message>
     <message>
         <source>C&amp;heque</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;heque</translation>
     </message>
     <message>
         <source>&amp;Boleto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Boleto</translation>
     </message>
     <message>
         <source>&amp;Adiciona</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añade</translation>
     </message>
     <message>
         <source>&amp;Modifica</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>&amp;Exclui</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borra</translation>
     </message>
 </context>
 <context>
     <name>TCF_BancoDetalheCheque</name>
     <message>
         <source>Cheque</source>
-        <translation type="unfinished"></translation>
+        <translation>Cheque</translation>
     </message>
     <message>
         <source>&amp;R$ 1.234,78</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;R$ 1.234,78</translation>
     </message>
     <message>
         <source>Pague por este cheque</source>
-        <translation type="unfinished"></translation>
+        <translation>Páguese por este cheque</translation>
     </message>
     <message>
         <source>(&amp;Hum mil, Duzentos e trinta e quatro reais e Setenta e </source>
-        <translation type="unfinished"></translation>
+        <translation>(&amp;Mil doscientos treinta y cuatro reales con setenta y </translation>
     </message>
     <message>
         <source>&amp;Oito Centavos)*********************************************************************************</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ocho Centavos)*********************************************************************************</translation>
     </message>
     <message>
         <source>Nominal a</source>
-        <translation type="unfinished"></translation>
+        <translation>A la orden de</translation>
     </message>
     <message>
         <source>Nome da Empresa</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la Empresa</translation>
     </message>
     <message>
         <source>Cidade, Dia de Mês </source>
-        <translation type="unfinished"></translation>
+        <translation>Ciudad, Día de Mes </translation>
     </message>
     <message>
         <source>Ano</source>
-        <translation type="unfinished"></translation>
+        <translation>Año</translation>
     </message>
     <message>
         <source>Assinatura</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>Quantidade Linhas</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad Líneas</translation>
     </message>
     <message>
         <source>Largura</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho</translation>
     </message>
 </context>
 <context>
     <name>TCF_BancoDetalheChequeValores</name>
     <message>
         <source>Informe os Valores...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe los Valores...</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ok</translation>
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancela</translation>
     </message>
     <message>
         <source>Linha</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Coluna</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna</translation>
     </message>
 </context>
 <context>
     <name>TCF_BancoNomeProcedureBoleto</name>
     <message>
         <source>Impressão de Boletos</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresión de Boletos</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ok</translation>
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancela</translation>
     </message>
     <message>
         <source>Nome do procedimento que imprimirá os Boletos</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del procedimiento que imprimirá los Boletos</translation>
     </message>
 </context>
 <context>
     <name>TF_Banco</name>
     <message>
         <source>Código</source>
-        <translation type="unfinished"></translation>
+        <translation>Código</translation>
     </message>
     <message>
         <source>Nome</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página Web</translation>
     </message>
 </context>
 <context>
     <name>TF_BancoConfigBoleto</name>
     <message>
         <source>Nome de Campo Inválido!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Nombre de Campo Inválido!</translation>
     </message>
 </context>
 <context>
     <name>TF_BancoCopiaConfigBoleto</name>
     <message>
         <source>Não é permitido fazer a copia para o mesmo banco!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se permite hacer la copia al mismo banco!</translation>
     </message>
     <message>
         <source>Banco Destino não cadastrado!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Banco Destino no registrado!</translation>
     </message>
     <message>
         <source>O Banco Origem não possui configurações para Código de Barras! Deseja continuar mesmo assim?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El Banco Origen no tiene configuraciones para Código de Barras! ¿Desea continuar de todos modos?</translation>
     </message>
     <message>
         <source>O Banco Origem não possui configurações para Linha Digitável! Deseja continuar mesmo assim?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El Banco Origen no tiene configuraciones para Línea Digitable! ¿Desea continuar de todos modos?</translation>
     </message>
     <message>
         <source>Nenhum tipo de configuração selecionado para a cópia!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ningún tipo de configuración seleccionado para la copia!</translation>
     </message>
     <message>
         <source>O Banco Destino já possui configurações! Deseja regravá-las?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El Banco Destino ya tiene configuraciones! ¿Desea grabarlas de nuevo?</translation>
     </message>
     <message>
         <source>Copia Efetuada!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Copia Efectuada!</translation>
     </message>
 </context>
 <context>
     <name>TF_BancoDetalhe</name>
     <message>
         <source>Ordem</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden</translation>
     </message>
     <message>
         <source>Descrição</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Campo</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <source>Posição</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>Tamanho</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
 </context>
 <context>
     <name>TF_BancoDetalheChequeAno</name>
     <message>
         <source>Informe os Valores...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe los Valores...</translation>
     </message>
 </context>
 <context>
     <name>TF_BancoDetalheChequeData</name>
     <message>
         <source>Informe os Valores...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe los Valores...</translation>
     </message>
 </context>
 <context>
     <name>TF_BancoDetalheChequeExtenso1</name>
     <message>
         <source>Informe os Valores...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe los Valores...</translation>
     </message>
 </context>
 <context>
     <name>TF_BancoDetalheChequeExtenso2</name>
     <message>
         <source>Informe os Valores...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe los Valores...</translation>
     </message>
 </context>
 <context>
     <name>TF_BancoDetalheChequeNominal</name>
     <message>
         <source>Informe o Valor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe el Valor...</translation>
     </message>
 </context>
 <context>
     <name>TF_BancoDetalheChequeValores</name>
     <message>
         <source>Informe os valores...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe los valores...</translation>
     </message>
 </context>
 <context>
     <name>TF_BancoNomeProcedureBoleto</name>
     <message>
         <source>Nome de procedimento inválido!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Nombre de procedimiento inválido!</translation>
     </message>
 </context>
 </TS>

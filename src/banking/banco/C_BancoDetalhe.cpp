@@ -8,7 +8,7 @@ TCF_BancoDetalhe::TCF_BancoDetalhe(QObject *owner) : TF_DetailGrid5(owner)
 {
     RegistraCatalogoBanco();
     inheritDesign(static_cast<Ui::TCF_BancoDetalhe &>(*this), Panel_Client);
-    resize(640, 440);
+    resize(680, 440);
     korva::setPopupMenu(DBGrid1, PopupMenuConfig);
     MantemMaiusculas(DBEdit2);
     FirstTabField = DBEdit1;

@@ -44,12 +44,12 @@ TF_BancoDetalhe::TF_BancoDetalhe(QObject *owner) : TCF_BancoDetalhe(owner)
     Q_Config_Boleto.afterInsert = [this](korva::DataSet &ds) { Q_Config_BoletoAfterInsert(ds); };
 
     DBGrid1->setColumns({
-        {QStringLiteral("ordem"), tr("Ordem"), 50},
-        {QStringLiteral("descricao"), tr("Descrição"), 170},
-        {QStringLiteral("nome_campo"), tr("Campo"), 150},
-        {QStringLiteral("posicao"), tr("Posição"), 60},
+        {QStringLiteral("ordem"), tr("Ordem"), 45},
+        {QStringLiteral("descricao"), tr("Descrição"), 150},
+        {QStringLiteral("nome_campo"), tr("Campo"), 140},
+        {QStringLiteral("posicao"), tr("Posição"), 55},
         {QStringLiteral("tamanho"), tr("Tamanho"), 60},
-        {QStringLiteral("tipo"), tr("Tipo"), 40},
+        {QStringLiteral("tipo"), tr("Tipo"), 35},
     });
 }
 

@@ -79,13 +79,15 @@ TEST_F(BancoRegistroTest, AChangeOfCodeRenamesTheBankUnlessPayeeAccountsNameIt)
         digita(d, d.DBEdit1, "2");
         korva::userClick(d.B_Grava);
         ASSERT_EQ(errors.size(), 1);
-        EXPECT_TRUE(errors.first().contains("conta_corrente_entidade")) << errors.first().toStdString();
+        EXPECT_TRUE(errors.first().contains("conta_corrente_entidade"))
+            << errors.first().toStdString();
         errors.clear();
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(d.MainTable->state(), korva::DataSetState::Edit);
         EXPECT_EQ(d.MainTable->fieldByName("CODIGO_BANCO")->asInteger(), 2);
         dialogs->expectMessage(korva::MessageKind::Confirmation,
-                               "Dados alterados. Deseja gravar o registro?", korva::ModalResult::No);
+                               "Dados alterados. Deseja gravar o registro?",
+                               korva::ModalResult::No);
         korva::userClick(d.B_Sair);
     });
     EXPECT_EQ(banco(1, "nome"), "BANCO DO BRASIL");

@@ -108,7 +108,8 @@ TEST_F(ChequeTest, DiscardingTheBankDiscardsThePositions)
         korva::userClick(d.B_Cheque);
         EXPECT_EQ(d.MainTable->fieldByName("LINHA_VALOR")->asInteger(), 9);
         dialogs->expectMessage(korva::MessageKind::Confirmation,
-                               "Dados alterados. Deseja gravar o registro?", korva::ModalResult::No);
+                               "Dados alterados. Deseja gravar o registro?",
+                               korva::ModalResult::No);
         korva::userClick(d.B_Sair);
     });
     EXPECT_EQ(banco(237, "linha_valor"), "0");
@@ -121,7 +122,8 @@ TEST_F(ChequeTest, TheSlipRoutineTakesOnlyARoutineName)
         script->expect("F_BancoNomeProcedureBoleto", [&](korva::Form &f) {
             auto &p = static_cast<TF_BancoNomeProcedureBoleto &>(f);
             EXPECT_EQ(p.activeControl(), p.DBEdit1);
-            for (const char *invalido : {"pkg_boleto.imprime; drop table x", "imprime(1)", "a..b"}) {
+            for (const char *invalido :
+                 {"pkg_boleto.imprime; drop table x", "imprime(1)", "a..b"}) {
                 SCOPED_TRACE(invalido);
                 digita(p, p.DBEdit1, QString::fromUtf8(invalido));
                 dialogs->expectMessage(korva::MessageKind::Error, "Nome de procedimento inválido!");

@@ -136,7 +136,8 @@ QStringList TF_Banco::ModifyBanco()
     for (const ColunaLeiaute &c : ColunasLeiaute)
         atribuicoes << QStringLiteral("%1 = :%1").arg(QLatin1String(c.nome));
     return {
-        QStringLiteral("UPDATE KORVA_FIN.BANCO SET ") + atribuicoes.join(QStringLiteral(",\n       ")),
+        QStringLiteral("UPDATE KORVA_FIN.BANCO SET ")
+            + atribuicoes.join(QStringLiteral(",\n       ")),
         QStringLiteral(" WHERE CODIGO_BANCO = :OLD_CODIGO_BANCO") + korva::RowVersion::check(),
         korva::RowVersion::returning(),
     };

@@ -143,11 +143,13 @@ void TF_BancoCopiaConfigBoleto::B_OkClick(QObject *)
     // keys.
     korva::Query copia;
     copia.setDatabaseName(QStringLiteral("Data_Base"));
-    copia.sql().setLines({QStringLiteral("INSERT INTO KORVA_FIN.CONFIG_BOLETO (ORDEM, CODIGO_BANCO,"),
-                          QStringLiteral("       NOME_CAMPO, POSICAO, TAMANHO, DESCRICAO, TIPO)"),
-                          QStringLiteral("SELECT Q.ORDEM, CAST(:DESTINO AS numeric), Q.NOME_CAMPO,"),
-                          QStringLiteral("       Q.POSICAO, Q.TAMANHO, Q.DESCRICAO, Q.TIPO"),
-                          QStringLiteral("  FROM (")});
+    copia.sql().setLines({
+        QStringLiteral("INSERT INTO KORVA_FIN.CONFIG_BOLETO (ORDEM, CODIGO_BANCO,"),
+        QStringLiteral("       NOME_CAMPO, POSICAO, TAMANHO, DESCRICAO, TIPO)"),
+        QStringLiteral("SELECT Q.ORDEM, CAST(:DESTINO AS numeric), Q.NOME_CAMPO,"),
+        QStringLiteral("       Q.POSICAO, Q.TAMANHO, Q.DESCRICAO, Q.TIPO"),
+        QStringLiteral("  FROM ("),
+    });
     for (const QString &linha : Q_Config.sql().lines())
         copia.sql().add(linha);
     copia.sql().add(QStringLiteral(") Q"));

@@ -86,7 +86,8 @@ QStringList TF_BancoDetalhe::ModifyConfigBoleto()
 {
     return {
         QStringLiteral("UPDATE KORVA_FIN.CONFIG_BOLETO"),
-        QStringLiteral("   SET SEQUENCIAL_CONFIG_BOLETO = :SEQUENCIAL_CONFIG_BOLETO, ORDEM = :ORDEM,"),
+        QStringLiteral("   SET SEQUENCIAL_CONFIG_BOLETO = :SEQUENCIAL_CONFIG_BOLETO,"),
+        QStringLiteral("       ORDEM = :ORDEM,"),
         QStringLiteral("       CODIGO_BANCO = :CODIGO_BANCO, NOME_CAMPO = :NOME_CAMPO,"),
         QStringLiteral("       POSICAO = :POSICAO, TAMANHO = :TAMANHO, DESCRICAO = :DESCRICAO,"),
         QStringLiteral("       TIPO = :TIPO"),

@@ -18,13 +18,14 @@ DBSpinEdit::DBSpinEdit(QWidget *parent) : QSpinBox(parent)
         Field *f = link_.field();
         if (!f)
             return;
+        if (lineEdit()->text().trimmed().isEmpty()) {
+            f->clear();
+            return;
+        }
         showing_ = true; // the number of a text still being typed, without another change
         interpretText();
         showing_ = false;
-        if (lineEdit()->text().trimmed().isEmpty())
-            f->clear();
-        else
-            f->setAsInteger(value());
+        f->setAsInteger(value());
     };
     // A typed digit or an arrow step: both are the user's change.
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { userChanged(); });

@@ -14,6 +14,7 @@
 #include "platform/report/report_engine.h"
 #include "platform/ui/application.h"
 #include "platform/ui/control_events.h"
+#include "platform/ui/translation_dispatcher.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -325,3 +325,28 @@ TEST_F(CopiaConfigBoletoTest, AFailingInsertLeavesTheDestinationUnchanged)
 }
 
 } // namespace
+
+namespace {
+
+// The windows and their messages follow the user's language.
+TEST_F(CopiaConfigBoletoTest, TextsFollowTheLanguage)
+{
+    app->translations().setActiveLanguage(3);
+    noDetalhe(237, [&](TF_BancoDetalhe &d) {
+        EXPECT_EQ(d.caption(), "Bank Detail");
+        EXPECT_EQ(d.PageControl1->tabText(0), "Electronic Payment");
+        script->expect("F_BancoCopiaConfigBoleto", [&](korva::Form &f) {
+            auto &c = static_cast<TF_BancoCopiaConfigBoleto &>(f);
+            EXPECT_EQ(c.CheckBox2->text(), "Typeable Line");
+            destino(c, 237);
+            dialogs->expectMessage(korva::MessageKind::Error,
+                                   "Copying to the same bank is not allowed!");
+            korva::userClick(c.B_Ok);
+            korva::userClick(c.B_Cancel);
+        });
+        korva::userClick(d.SpeedButton6);
+        d.close();
+    });
+}
+
+} // namespace

@@ -93,8 +93,17 @@ TEST_F(BancoRegistroTest, AChangeOfCodeRenamesTheBankUnlessPayeeAccountsNameIt)
     EXPECT_EQ(banco(1, "nome"), "BANCO DO BRASIL");
 }
 
-TEST_F(BancoRegistroTest, DeleteAsksAndRemovesTheBank)
+// A delete the database refuses (payee accounts name the bank) takes the base path: the error
+// is shown and the bank stays listed.
+TEST_F(BancoRegistroTest, DeleteAsksAndRemovesTheBankUnlessTheDatabaseRefuses)
 {
+    exec(R"(
+        INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, ativa)
+        VALUES (9001, 9001, 'PAGADOR', 'F', 1) ON CONFLICT DO NOTHING;
+        INSERT INTO korva_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade,
+                                                       codigo_banco, agencia, conta, nome, ativa)
+        VALUES (9001, 9001, 1, '1234', '55', 'PAGADOR', 1);
+    )");
     noRegistro([&](TF_Banco &w) {
         ASSERT_TRUE(w.MainTable->locate("CODIGO_BANCO", 341));
         dialogs->expectMessage(korva::MessageKind::Confirmation, "Deseja excluir registro?",
@@ -105,8 +114,21 @@ TEST_F(BancoRegistroTest, DeleteAsksAndRemovesTheBank)
                                korva::ModalResult::Yes);
         korva::userClick(w.B_Exclui);
         EXPECT_EQ(codigos(*w.MainTable), (QStringList{"1", "237"}));
+
+        ASSERT_TRUE(w.MainTable->locate("CODIGO_BANCO", 1));
+        dialogs->expectMessage(korva::MessageKind::Confirmation, "Deseja excluir registro?",
+                               korva::ModalResult::Yes);
+        korva::userClick(w.B_Exclui);
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors.first().contains("conta_corrente_entidade"))
+            << errors.first().toStdString();
+        errors.clear();
+        EXPECT_EQ(codigos(*w.MainTable), (QStringList{"1", "237"}));
+        EXPECT_FALSE(w.MainTable->updatesPending());
     });
-    EXPECT_EQ(scalar("SELECT count(*) FROM korva_fin.banco WHERE codigo_banco = 341"), "0");
+    EXPECT_EQ(scalar("SELECT string_agg(codigo_banco::text, ',' ORDER BY codigo_banco) "
+                     "FROM korva_fin.banco"),
+              "1,237");
 }
 
 TEST_F(BancoRegistroTest, LocalizaReadsTheListAgainAndTheTitleClickOrders)

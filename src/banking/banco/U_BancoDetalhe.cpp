@@ -212,6 +212,7 @@ void TF_BancoDetalhe::SpeedButton4Click(QObject *)
 
 void TF_BancoDetalhe::SpeedButton6Click(QObject *)
 {
+    MantemBancoGravado(); // the origin is the stored bank
     TF_BancoCopiaConfigBoleto *copia =
         korva::createForm(F_BancoCopiaConfigBoleto, static_cast<QObject *>(this));
     const auto limpa = qScopeGuard([copia] {

@@ -131,6 +131,15 @@ void TF_BancoCopiaConfigBoleto::B_OkClick(QObject *)
         korva::abortSilently();
 
     korva::TransactionScope escopo(*DataModule_Library->Database1);
+    // The destination stays registered until the copy ends (the rows name it without a key).
+    korva::Query trava;
+    trava.setDatabaseName(QStringLiteral("Data_Base"));
+    trava.sql().setLines({QStringLiteral("SELECT 1 FROM KORVA_FIN.BANCO"),
+                          QStringLiteral(" WHERE CODIGO_BANCO = :CODIGO_BANCO FOR KEY SHARE")});
+    trava.paramByName(QStringLiteral("CODIGO_BANCO")).setValue(destino);
+    trava.open();
+    if (trava.isEmpty())
+        recusa(tr("Banco Destino não cadastrado!"));
     korva::Query apaga;
     apaga.setDatabaseName(QStringLiteral("Data_Base"));
     apaga.sql().setLines({QStringLiteral("DELETE FROM KORVA_FIN.CONFIG_BOLETO"),

@@ -50,7 +50,7 @@ SELECT o.id_ordem_compra_gado, o.id_entidade_proprietario AS id_entidade
 UPDATE korva_pec.ordem_compra_gado o SET valor_icms = 4350.00
   FROM demo_adiantamento d WHERE d.id_ordem_compra_gado = o.id_ordem_compra_gado;
 
-INSERT INTO korva_fin.banco (codigo_banco, descricao) VALUES (341, 'Itaú Unibanco S.A.')
+INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (341, 'Itaú Unibanco S.A.')
 ON CONFLICT DO NOTHING;
 
 INSERT INTO korva_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade,

@@ -1,7 +1,7 @@
 -- Slips: the banks that issue the demo's slips, a default barcode type for each bank, and the
 -- slip-field rows of Bradesco (237) and Itaú (341), which cut a slip's barcode or linha
 -- digitável into the payment modality's columns. No workstation has a barcode reader.
-INSERT INTO korva_fin.banco (codigo_banco, descricao) VALUES
+INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES
     (1, 'Banco do Brasil S.A.'), (33, 'Banco Santander (Brasil) S.A.'),
     (104, 'Caixa Econômica Federal'), (237, 'Banco Bradesco S.A.'),
     (341, 'Itaú Unibanco S.A.'), (756, 'Banco Cooperativo Sicoob S.A.')

@@ -35,7 +35,7 @@ UPDATE korva_pec.parametro_ordem_compra_gado
                          || 'inclusive o preço, a forma de pagamento e a data de abate.'
  WHERE codigo_empresa = 1;
 
-INSERT INTO korva_fin.banco (codigo_banco, descricao) VALUES
+INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES
     (1, 'Banco do Brasil S.A.'), (104, 'Caixa Econômica Federal'), (237, 'Banco Bradesco S.A.');
 
 -- The first company's price table in force (made here when the demo has none): base value and

@@ -222,7 +222,7 @@ void TF_OrdemCompraAdiantamento::pesquisa(QWidget *edit, const QString &sql,
 void TF_OrdemCompraAdiantamento::SpeedButton12Click(QObject *)
 {
     pesquisa(DBEdit3,
-             QStringLiteral("select /*PRG# 3357*/ codigo_banco \"Banco\", descricao \"Nome\" "
+             QStringLiteral("select /*PRG# 3357*/ codigo_banco \"Banco\", nome \"Nome\" "
                             "from korva_fin.banco"),
              {}, 1, 2, 3, "Banco", &TF_OrdemCompraAdiantamento::DBEdit3Exit);
 }
@@ -242,7 +242,7 @@ QString contasDoPecuarista()
         "x.\"Tipo Conta\", x.\"Tipo Pessoa\", "
         "row_number() over (order by x.parte, x.\"Banco\", x.\"Agência\", x.\"Conta\", x.chave) \"Seq\" "
         "from (select 1 parte, c.id_conta_corrente_entidade chave, c.codigo_banco \"Banco\", "
-        "b.descricao \"Descrição\", c.agencia \"Agência\", c.digito_agencia \"Dígito Agência\", "
+        "b.nome \"Descrição\", c.agencia \"Agência\", c.digito_agencia \"Dígito Agência\", "
         "c.conta \"Conta\", c.digito_conta \"Dígito Conta\", c.nome \"Favorecido\", "
         "e.cpf_cnpj \"CNPJ/CPF\", e.id_entidade \"Código Favorecido\", c.tipo_conta \"Tipo Conta\", "
         "c.tipo_pessoa_favorecido \"Tipo Pessoa\" "
@@ -251,7 +251,7 @@ QString contasDoPecuarista()
         "join korva_ven.entidade e on e.id_entidade = c.id_entidade "
         "where c.ativa = 1 and c.id_entidade = CAST(:ID_ENTIDADE AS numeric) "
         "union all "
-        "select 2, f.codigo_fornecedor, f.codigo_banco, b.descricao, "
+        "select 2, f.codigo_fornecedor, f.codigo_banco, b.nome, "
         "CAST(f.codigo_agencia AS varchar), f.digito_agencia, "
         "CAST(f.conta_corrente_fornecedor AS varchar), f.digito_conta_corrente, f.razao_social, "
         "f.cgc, f.id_entidade, "

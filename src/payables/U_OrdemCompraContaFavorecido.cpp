@@ -32,7 +32,7 @@ QString ContasFavorecidoPecuarista()
         "x.\"Tipo Conta\", x.\"Tipo Pessoa\", x.\"ID Conta Corrente\", "
         "row_number() over (order by x.parte, x.\"ID Conta Corrente\", x.chave) \"Seq\" "
         "from (select 1 parte, c.id_conta_corrente_entidade chave, c.codigo_banco \"Banco\", "
-        "b.descricao \"Descrição\", c.agencia \"Agência\", c.digito_agencia \"Dígito Agência\", "
+        "b.nome \"Descrição\", c.agencia \"Agência\", c.digito_agencia \"Dígito Agência\", "
         "c.conta \"Conta\", c.digito_conta \"Dígito Conta\", c.nome \"Favorecido\", "
         "c.cnpj_cpf_favorecido \"CNPJ/CPF\", c.id_entidade \"Código Favorecido\", "
         "c.tipo_conta \"Tipo Conta\", c.tipo_pessoa_favorecido \"Tipo Pessoa\", "
@@ -41,7 +41,7 @@ QString ContasFavorecidoPecuarista()
         "left join korva_fin.banco b on b.codigo_banco = c.codigo_banco "
         "where c.ativa = 1 and c.id_entidade = CAST(:ID_ENTIDADE AS numeric) "
         "union all "
-        "select 2, f.codigo_fornecedor, f.codigo_banco, b.descricao, "
+        "select 2, f.codigo_fornecedor, f.codigo_banco, b.nome, "
         "CAST(f.codigo_agencia AS varchar), f.digito_agencia, "
         "CAST(f.conta_corrente_fornecedor AS varchar), f.digito_conta_corrente, f.razao_social, "
         "f.cgc, f.id_entidade, "
@@ -166,7 +166,7 @@ void TF_OrdemCompraContaFavorecido::SpeedButton12Click(QObject *)
     if (korva::canFocus(DBEdit3))
         setActiveControl(DBEdit3);
     const QVariant escolha = F_PesquisaGlobal5->Open(
-        QStringLiteral("select /*PRG# 3357*/ codigo_banco \"Banco\", descricao \"Nome\" "
+        QStringLiteral("select /*PRG# 3357*/ codigo_banco \"Banco\", nome \"Nome\" "
                        "from korva_fin.banco"),
         1, 2, 3, pgWordSearch);
     if (escolha.isNull())

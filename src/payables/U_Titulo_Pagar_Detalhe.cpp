@@ -3,6 +3,7 @@
 #include "U_Titulo_Pagar_Detalhe.h"
 
 #include "U_Titulo_Pagar.h"
+#include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "consultas_pagar.h"
 
 #include "clock.h"
@@ -123,6 +124,8 @@ QVariant TF_Titulo_Pagar_Detalhe::chaveTitulo() const
 void TF_Titulo_Pagar_Detalhe::FormCreate(QObject *sender)
 {
     TF_DetailGrid2::FormCreate(sender);
+    // The payment-modality window, shown for each add or modify; freed with this window.
+    korva::createForm(F_Titulo_Pagar_Detalhe_Modalidade, this);
     montaOrigem(RG_Origem, ValorConfiguracao(QStringLiteral("UTILIZA_ACADEMICO")).toInt() == 1);
     if (QRadioButton *adiantamento = RG_Origem->button(2))
         adiantamento->setEnabled(false);

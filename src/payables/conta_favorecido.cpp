@@ -115,7 +115,7 @@ void PreencheNomeBanco(const korva::Field &codigo, korva::Field &nome)
         korva::dialogs().message(korva::MessageKind::Error, QStringLiteral("Este Banco não existe!"));
         return;
     }
-    const QVariant descricao = BuscaValor(QStringLiteral("KORVA_FIN.BANCO"), QStringLiteral("DESCRICAO"),
+    const QVariant descricao = BuscaValor(QStringLiteral("KORVA_FIN.BANCO"), QStringLiteral("NOME"),
                                           QStringLiteral("CODIGO_BANCO"), {}, banco);
     if (descricao.isNull())
         nome.clear();

@@ -25,7 +25,7 @@ protected:
         // Bank 900 has three types, two of them marked default; 901 has one type, not default;
         // 902 has slip-field rows but no type.
         test::exec(conn_.get(), R"(
-            INSERT INTO korva_fin.banco (codigo_banco, descricao)
+            INSERT INTO korva_fin.banco (codigo_banco, nome)
             VALUES (900, 'Banco Novecentos'), (901, 'Banco Um'), (902, 'Banco Dois');
             INSERT INTO korva_fin.tipo_codbar (id_tipo_codbar, descricao, codigo_banco,
                                                codigo_barra_padrao)

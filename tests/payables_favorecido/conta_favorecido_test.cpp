@@ -27,7 +27,7 @@ protected:
         DetalheTest::SetUp();
         exec(R"(
             TRUNCATE korva_fin.banco, korva.direito_usuario CASCADE;
-            INSERT INTO korva_fin.banco (codigo_banco, descricao) VALUES
+            INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES
                 (1, 'Banco do Brasil'), (237, 'Bradesco'), (341, 'Itaú');
             UPDATE korva.config_korva SET mascara_cnpj = '00.000.000/0000-00;0;_',
                                           mascara_cpf = '000.000.000-00;0;_';

@@ -1,7 +1,11 @@
 -- Banks and the bank accounts of entities (payees of advances and settlements).
+-- REMESSA_PAGAMENTO_ELETRONICO not null marks a bank that takes electronic-payment
+-- remittances; LEIAUTE_PAGFOR names its remittance layout ("CNAB 240" for Bradesco's).
 CREATE TABLE korva_fin.banco (
-    codigo_banco numeric NOT NULL PRIMARY KEY,
-    descricao    varchar(100) NOT NULL
+    codigo_banco                 numeric NOT NULL PRIMARY KEY,
+    nome                         varchar(100) NOT NULL,
+    remessa_pagamento_eletronico varchar(30),
+    leiaute_pagfor               varchar(30)
 );
 
 CREATE SEQUENCE korva_fin.sq_conta_corrente_entidade;

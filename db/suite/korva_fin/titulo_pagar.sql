@@ -381,18 +381,6 @@ CREATE TABLE korva_fin.item_pagamento_eletronico (
     retorno                      varchar(2)
 );
 
--- Payment modalities of a title (the modality window fills the rest of its columns).
-CREATE SEQUENCE korva_fin.sq_titulo_pagar_modalidade;
-CREATE TABLE korva_fin.titulo_pagar_modalidade (
-    id_titulo_pagar_modalidade numeric NOT NULL PRIMARY KEY,
-    sequencial_titulo_pagar    numeric NOT NULL REFERENCES korva_fin.titulo_pagar,
-    valor                      numeric,
-    modalidade_pagamento       varchar(3),
-    descricao_modalidade       varchar(100),
-    codigo_banco_modalidade    numeric
-);
-CREATE INDEX titulo_pagar_modalidade_titulo ON korva_fin.titulo_pagar_modalidade (sequencial_titulo_pagar);
-
 -- Cost lines of a title.
 CREATE SEQUENCE korva_fin.sq_custo_titulo_pagar;
 CREATE TABLE korva_fin.custo_titulo_pagar (

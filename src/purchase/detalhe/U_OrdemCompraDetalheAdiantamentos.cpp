@@ -46,7 +46,7 @@ TP_OrdemCompraDetalheAdiantamentos::TP_OrdemCompraDetalheAdiantamentos(QWidget *
         QStringLiteral("select /*PRG# 3362*/ a.id_adiantamento_compra_gado, a.id_ordem_compra_gado,"),
         QStringLiteral("       a.data_pagamento \"Data Pagamento\", a.valor \"Valor\", a.tipo \"Tipo\","),
         QStringLiteral("       a.favorecido \"Favorecido\", a.cnpj_cpf_favorecido, a.tipo_pessoa_favorecido,"),
-        QStringLiteral("       a.codigo_banco \"Banco\", b.descricao \"Nome Banco\", a.agencia \"Agência\","),
+        QStringLiteral("       a.codigo_banco \"Banco\", b.nome \"Nome Banco\", a.agencia \"Agência\","),
         QStringLiteral("       a.digito_agencia, a.conta_corrente \"Conta Corrente\", a.digito_conta_corrente,"),
         QStringLiteral("       a.tipo_conta, a.deduz_acerto_final,"),
         QStringLiteral("       case a.deduz_acerto_final when 0 then 'Não' else 'Sim' end \"Deduzir\","),

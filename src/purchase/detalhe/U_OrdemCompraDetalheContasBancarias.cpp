@@ -26,7 +26,7 @@ TP_OrdemCompraDetalheContasBancarias::TP_OrdemCompraDetalheContasBancarias(
     setupDesign(static_cast<Ui::TCP_OrdemCompraDetalheContasBancarias &>(*this));
     configura(Q_AcertoContasBancarias, "Q_AcertoContasBancarias", {
         QStringLiteral("select /*PRG# 3362*/ acb.id_acerto_conta_bancaria, acb.id_ordem_compra_gado,"),
-        QStringLiteral("       acb.id_conta_corrente_entidade, c.codigo_banco, b.descricao, c.agencia,"),
+        QStringLiteral("       acb.id_conta_corrente_entidade, c.codigo_banco, b.nome descricao, c.agencia,"),
         QStringLiteral("       c.digito_agencia, c.conta, c.digito_conta,"),
         // The number is what the payee window and the supplier copy take; the grid shows the
         // text.
@@ -70,7 +70,7 @@ TP_OrdemCompraDetalheContasBancarias::TP_OrdemCompraDetalheContasBancarias(
     };
 
     configura(Q_AllContasBancarias, "Q_AllContasBancarias", {
-        QStringLiteral("select /*PRG# 3362*/ c.*, b.descricao desc_banco"),
+        QStringLiteral("select /*PRG# 3362*/ c.*, b.nome desc_banco"),
         QStringLiteral("  from korva_fin.conta_corrente_entidade c"),
         QStringLiteral("  left join korva_fin.banco b on b.codigo_banco = c.codigo_banco"),
         QStringLiteral(" where c.id_entidade = :id_entidade"),

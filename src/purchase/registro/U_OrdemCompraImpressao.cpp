@@ -496,7 +496,7 @@ void TF_OrdemCompra::PreparaImpressao()
     Q_RelatorioAdiantamento.setDatabaseName(QStringLiteral("Data_Base"));
     Q_RelatorioAdiantamento.sql().setLines({
         QStringLiteral("select /*PRG# 3362*/ a.data_pagamento, a.tipo, a.favorecido, a.codigo_banco,"),
-        QStringLiteral("       b.descricao nome_banco, a.agencia, a.conta_corrente, a.valor,"),
+        QStringLiteral("       b.nome nome_banco, a.agencia, a.conta_corrente, a.valor,"),
         QStringLiteral("       case when a.deduz_acerto_final = 0 then 'Não' else 'Sim' end Deduzir"),
         QStringLiteral("  from korva_pec.adiantamento_compra_gado a"),
         QStringLiteral("  join korva_fin.banco b on b.codigo_banco = a.codigo_banco"),

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "C_DetailGrid2.h"
+
+#include "platform/db/query.h"
+#include "platform/db/update_sql.h"
+#include "platform/ui/data/data_source_component.h"
+
+#include "ui_U_Titulo_Pagar_Detalhe_Modalidade.h"
+
+#include <QString>
+
+namespace korva {
+class DataSet;
+class SpeedButton;
+} // namespace korva
+
+// "Modalidade de Pagamento": edits one payment modality of a payable title, on the page of its
+// paying bank. It never owns the row: its controls show the modality list of the window that
+// owns it (the data source DS_Titulo_Modalidade found up its owners, taken as MainTable at every
+// show) and the title row of DS_TituloPagar, found the same way. Created once by the title's
+// detail window and shown modally for each add or modify.
+class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2,
+                                           public Ui::TF_Titulo_Pagar_Detalhe_Modalidade
+{
+    Q_OBJECT
+
+public:
+    explicit TF_Titulo_Pagar_Detalhe_Modalidade(QObject *owner);
+
+    korva::DataSourceComponent DS_Titulo_Modalidade{this, "DS_Titulo_Modalidade"};
+    korva::DataSourceComponent DS_TituloPagar{this, "DS_TituloPagar"};
+
+    // Slip-field grid (cached updates).
+    korva::Query Q_Grid;
+    korva::UpdateSql Upd_Grid;
+    korva::DataSourceComponent DS_Grid{this, "DS_Grid", &Q_Grid};
+    korva::Query Q_ParametroPerifericos;
+    korva::Query Q_EmpresaLocal;
+    // The per-bank lists of the Banrisul, Safra, Sofisa and Sicoob pages.
+    korva::Query Q_ModalidadePagFor;
+    korva::DataSourceComponent DS_ModalidadePagFor{this, "DS_ModalidadePagFor", &Q_ModalidadePagFor};
+    korva::Query Q_FinalidadeDocPagto;
+    korva::DataSourceComponent DS_FinalidadeDocPagto{this, "DS_FinalidadeDocPagto",
+                                                     &Q_FinalidadeDocPagto};
+    korva::Query Q_CompTipoServicoPagto;
+    korva::DataSourceComponent DS_CompTipoServicoPagto{this, "DS_CompTipoServicoPagto",
+                                                       &Q_CompTipoServicoPagto};
+    korva::Query Q_FinalidadeTedPagto;
+    korva::DataSourceComponent DS_FinalidadeTedPagto{this, "DS_FinalidadeTedPagto",
+                                                     &Q_FinalidadeTedPagto};
+
+    // "&Leitor" and "&Atualizar Fornecedor", after the base window's buttons.
+    korva::SpeedButton *B_Leitor = nullptr;
+    korva::SpeedButton *B_AtualizaCadForn = nullptr;
+
+    // The paying bank's remittance layout: "CNAB 240" selects Bradesco's CNAB 240 page.
+    QString leiaute_pagfor;
+    // The payee bank shown when the window opened.
+    double NovoCodBanco = 0;
+
+    // Shows the page of the paying bank and sets up its fields.
+    void MostraTabBanco();
+    // Per-bank and per-modality field set-up.
+    void ConfiguraCamposModalidade();
+    void Grava() override;
+    void AtualizaContaFornecedor();
+
+    // Fixed lists, built once at creation.
+    QString SQL_TipoDocUnb;
+    QString SQL_FilialCitiBank;
+    QString SQL_Boleto;
+
+    // The title row (the register's data set), null before the first show.
+    korva::DataSet *TituloPagar() const;
+
+    // ---- routines of the later pages, called where the window's rules call them
+    void AbreListasModalidadeBanco();
+    void ConfiguraModalidadeBanrisul();
+    void ConfiguraModalidadeSafra();
+    void ConfiguraModalidadeSofisa();
+    void ConfiguraModalidadeSicoob();
+    void LimpaCamposModalidadeBanrisul();
+    void LimpaCamposModalidadeSafra();
+    void LimpaCamposModalidadeSofisa();
+    void LimpaCamposModalidadeSicoob();
+    void AplicaFormaLancamentoBB();
+    void MontaGridCamposBoleto();
+    void SetaValorCampoBoleto();
+    void ProtegeCamposCodBarra(const QString &tipo);
+    void AbreLeitorCodBar();
+    void NormalizaChavePix();
+    void PesquisaNomeBancoFornecedor();
+    void PesquisaFilialCitiBank();
+
+protected:
+    void FormCreate(QObject *sender) override;
+    void FormShow(QObject *sender) override;
+    void B_GravaClick(QObject *sender) override;
+
+public slots:
+    void FormDestroy(QObject *sender);
+    void B_AtualizaCadFornClick(QObject *sender);
+    void B_LeitorClick(QObject *sender);
+    void SpeedButton1Click(QObject *sender);
+    void SpeedButton5Click(QObject *sender);
+    void SpeedButton7Click(QObject *sender);
+    void PageControl1Change(QObject *sender);
+    void TabBrasilShow(QObject *sender);
+    void TabRealShow(QObject *sender);
+    void TabCreditoCCBBShow(QObject *sender);
+    // List and field handlers of the bank pages.
+    void DBComboBox1Change(QObject *sender);
+    void DBComboBox2Change(QObject *sender);
+    void dbFormaLancamentoChange(QObject *sender);
+    void dbFormaLancamentoRealChange(QObject *sender);
+    void dbFormaLancamentoUnbChange(QObject *sender);
+    void dbFormaLancamentoCtbChange(QObject *sender);
+    void dbFormaLancamentoItauChange(QObject *sender);
+    void dbFormaLancamentoSantanderChange(QObject *sender);
+    void DBCBFormaLancamentoBradescoChange(QObject *sender);
+    void AdrockRadioGroup2Click(QObject *sender);
+    void AdrockRadioGroup2Exit(QObject *sender);
+    void AdrockRadioGroup3Exit(QObject *sender);
+    void AdrockDBDateTimeEdit4Exit(QObject *sender);
+    void cxDBRadioGroup10Exit(QObject *sender);
+    void DBEdit32Exit(QObject *sender);
+    void DBEdit4Exit(QObject *sender);
+    void DBEdit5Exit(QObject *sender);
+    void AdrockDBRadioGroup6Exit(QObject *sender);
+    void DBM_chave_pixExit(QObject *sender);
+
+private:
+    void montaListasFixas();
+    void configuraPagFor();
+    void configuraHSBC();
+
+    QString V_ModalidadePagamento;
+};
+
+extern TF_Titulo_Pagar_Detalhe_Modalidade *F_Titulo_Pagar_Detalhe_Modalidade;

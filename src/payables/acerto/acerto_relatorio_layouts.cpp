@@ -158,20 +158,20 @@ TR_AcertoLayoutA::TR_AcertoLayoutA(const Dados &d)
     cab->groupField = QStringLiteral("ID_ORDEM_COMPRA_GADO");
     ppDetailBand = addBand(korva::BandKind::Detail, px(14), QStringLiteral("ppDetailBand"));
     colunas(*cab, 4, *ppDetailBand, r,
-            {{"Espécie", "ESPECIE PESAGEM", 0, 88, ""},
-             {"Classificação", "CLASSIFICACAO", 90, 100, ""},
-             {"Tipificação", "TIPIFICACAO_NORMAL", 192, 90, ""},
-             {"Qualidade", "DESCRICAO", 284, 70, ""},
-             {"Qtde.", "QUANTIDADE", 388, 40, "#,0.0;-#,0.0"},
-             {"Desconto(%)", "DESCONTO EFETUADO", 430, 56, "##,###,###,##0.00"},
-             {"Bruto", "PESO", 488, 62, "##,###,##0.00"},
-             {"Líquido", "PESO_LIQUIDO", 552, 62, "##,###,###,##0.00"},
-             {"Unitário", "VALOR_UNITARIO", 616, 46, "#,0.00;(#,0.00)"},
-             {"Total", "TOTAL", 664, largura - 664, ",#0.00##"}},
+            {{"Espécie", "ESPECIE PESAGEM", 0, 80, ""},
+             {"Classificação", "CLASSIFICACAO", 82, 96, ""},
+             {"Tipificação", "TIPIFICACAO_NORMAL", 180, 86, ""},
+             {"Qualidade", "DESCRICAO", 268, 66, ""},
+             {"Qtde.", "QUANTIDADE", 368, 40, "#,0.0;-#,0.0"},
+             {"Desconto(%)", "DESCONTO EFETUADO", 410, 66, "##,###,###,##0.00"},
+             {"Bruto", "PESO", 478, 60, "##,###,##0.00"},
+             {"Líquido", "PESO_LIQUIDO", 540, 62, "##,###,###,##0.00"},
+             {"Unitário", "VALOR_UNITARIO", 604, 54, "#,0.00;(#,0.00)"},
+             {"Total", "TOTAL", 660, largura - 660, ",#0.00##"}},
             QStringLiteral("ppColuna"));
-    ppLabelIdade = rotulo(*cab, QStringLiteral("ppLabelIdade"), QStringLiteral("Idade"), 356, 4,
+    ppLabelIdade = rotulo(*cab, QStringLiteral("ppLabelIdade"), QStringLiteral("Idade"), 336, 4,
                           30, true, Qt::AlignLeft, 9);
-    ppDBTextIdade = campo(*ppDetailBand, r, QStringLiteral("ID_IDADE"), 356, 0, 30, {},
+    ppDBTextIdade = campo(*ppDetailBand, r, QStringLiteral("ID_IDADE"), 336, 0, 30, {},
                           Qt::AlignLeft, false, 9);
     linha(*cab, QStringLiteral("ppLineColunas"), 19, largura);
 
@@ -180,15 +180,15 @@ TR_AcertoLayoutA::TR_AcertoLayoutA(const Dados &d)
     auto &sum = *ppSummaryBand;
     linha(sum, QStringLiteral("ppLineTotais"), 1, largura);
     rotulo(sum, QStringLiteral("ppLabelTotais"), QStringLiteral("Totais"), 0, 4, 100);
-    campo(sum, r, QStringLiteral("QUANTIDADE_TOTAL"), 370, 4, 58, FormatoQuantidade,
+    campo(sum, r, QStringLiteral("QUANTIDADE_TOTAL"), 350, 4, 58, FormatoQuantidade,
           Qt::AlignRight, true, 9);
-    soma(sum, r, QStringLiteral("ppCalcPeso"), QStringLiteral("PESO"), 488, 4, 62,
+    soma(sum, r, QStringLiteral("ppCalcPeso"), QStringLiteral("PESO"), 478, 4, 60,
          QStringLiteral("##,###,##0.00"));
-    soma(sum, r, QStringLiteral("ppCalcPesoLiquido"), QStringLiteral("PESO_LIQUIDO"), 552, 4, 62,
+    soma(sum, r, QStringLiteral("ppCalcPesoLiquido"), QStringLiteral("PESO_LIQUIDO"), 540, 4, 62,
          QStringLiteral("##,###,###,##0.00"));
-    campo(sum, r, QStringLiteral("VALOR_UNITARIO_MEDIO"), 616, 4, 46, FormatoDinheiro,
+    campo(sum, r, QStringLiteral("VALOR_UNITARIO_MEDIO"), 604, 4, 54, FormatoDinheiro,
           Qt::AlignRight, true, 9);
-    ppDBTextTotalGeral = campo(sum, r, QStringLiteral("TOTAL_GERAL"), 664, 4, largura - 664,
+    ppDBTextTotalGeral = campo(sum, r, QStringLiteral("TOTAL_GERAL"), 660, 4, largura - 660,
                                QStringLiteral(",#0.00##"), Qt::AlignRight, true, 9);
 
     ppRegionBonus = sum.add<korva::ReportRegion>(QStringLiteral("ppRegionBonus"));

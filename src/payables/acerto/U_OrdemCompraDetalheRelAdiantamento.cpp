@@ -324,10 +324,14 @@ void TF_OrdemCompraDetalheRelAdiantamento::ppSummaryBandABeforePrint()
     r.ppLabelDespesas->caption = numero(Q_Parametros, "DIGITA_FUNRURAL_ORDEM_COMPRA") == 1
                                      ? QStringLiteral("Descontos")
                                      : QStringLiteral("Despesas");
-    r.ppLabelFunrural->caption = texto(Q_Parametros, "DESCRICAO_FUNRURAL");
+    // A company without its own captions keeps the design's.
+    const QString funrural = texto(Q_Parametros, "DESCRICAO_FUNRURAL");
+    r.ppLabelFunrural->caption = funrural.isEmpty() ? QStringLiteral("Funrural") : funrural;
+    const QString fundepec = texto(Q_Parametros, "DESCRICAO_CAMPO_FUNDEPEC");
     const bool fundesa = numero(Q_RelatorioA, "VALOR_FUNDESA") > 0;
-    r.ppLabelFundepec->caption = fundesa ? QStringLiteral("Fundesa")
-                                         : texto(Q_Parametros, "DESCRICAO_CAMPO_FUNDEPEC");
+    r.ppLabelFundepec->caption = fundesa                ? QStringLiteral("Fundesa")
+                                 : fundepec.isEmpty()   ? QStringLiteral("Fundepec")
+                                                        : fundepec;
     r.ppDBTextFundepec->visible = !fundesa;
     r.ppDBTextFundesa->visible = fundesa;
     const bool bonus = numero(Q_Parametros, "PROGRAMA_BONUS") == 1;

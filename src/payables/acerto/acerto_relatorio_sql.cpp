@@ -213,7 +213,7 @@ cabecalho AS (
                           WHERE ee.id_entidade = pe.id_entidade AND ee.tipo = 'PE')),
                         '[,; ]+', ';', 'g') E_MAIL_PECUARISTA
     FROM ordem o
-    JOIN korva_fis.empresa em ON em.codigo_empresa = o.codigo_empresa
+    LEFT JOIN korva_fis.empresa em ON em.codigo_empresa = o.codigo_empresa
     LEFT JOIN korva_ven.entidade pe ON pe.id_entidade = o.id_entidade_proprietario
     LEFT JOIN korva_ven.entidade ac ON ac.id_entidade = o.id_entidade_acessor
     LEFT JOIN korva_pec.propriedade_rural pr ON pr.id_propriedade_rural = o.id_propriedade_rural

@@ -589,11 +589,13 @@ void TF_Titulo_Pagar_Detalhe::PreparaRelatorioHistorico()
     auto moveEmAberto = [&] {
         comp(QStringLiteral("ppLabelEmAberto"))->top = comp(QStringLiteral("ppValorEmAberto"))->top = 21.96;
     };
-    if (LbEstrangeira1->isHidden() && DBText27->isHidden()) {
+    // What the tab shows, whichever tab is current.
+    auto visivel = [this](const QWidget *w) { return w->isVisibleTo(TabSheet3); };
+    if (!visivel(LbEstrangeira1) && !visivel(DBText27)) {
         comp(QStringLiteral("ppLabelLiquidado1"))->visible = comp(QStringLiteral("ppValorLiquidado1"))->visible = false;
         moveEmAberto();
         rotulo(QStringLiteral("ppLabelLiquidadoN"))->caption = LbNacional->text();
-    } else if (LbNacional->isHidden() && DBText32->isHidden()) {
+    } else if (!visivel(LbNacional) && !visivel(DBText32)) {
         comp(QStringLiteral("ppLabelLiquidadoN"))->visible = comp(QStringLiteral("ppValorLiquidadoN"))->visible = false;
         comp(QStringLiteral("ppLabelLiquidado1"))->top = comp(QStringLiteral("ppValorLiquidado1"))->top = 17.73;
         moveEmAberto();

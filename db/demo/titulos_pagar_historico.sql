@@ -57,9 +57,11 @@ SELECT nextval('korva_fin.sq_titulo_pagar_anexos'), sequencial_titulo_pagar, 'Bo
 INSERT INTO korva_mat.ordem_compra_entregue VALUES (9001, 4471), (9001, 4480);
 
 -- CONV-0007 converted into FR-1192.
-INSERT INTO korva_fin.conversao_titulo_pagar VALUES (9001, date_trunc('day', LOCALTIMESTAMP(0)) - interval '5 days', 'FINANCEIRO');
-INSERT INTO korva_fin.item_conversao_pagar (sequencial_conversao, sequencial_titulo_origem, sequencial_titulo_destino)
-SELECT 9001, o.sequencial_titulo_pagar, d.sequencial_titulo_pagar
+INSERT INTO korva_fin.conversao_titulo_pagar (sequencial_conversao, data, usuario, codigo_empresa)
+VALUES (9001, date_trunc('day', LOCALTIMESTAMP(0)) - interval '5 days', 'FINANCEIRO', 1);
+INSERT INTO korva_fin.item_conversao_pagar (sequencial_conversao, sequencial_titulo_origem,
+    sequencial_titulo_destino, valor)
+SELECT 9001, o.sequencial_titulo_pagar, d.sequencial_titulo_pagar, 800.00
   FROM korva_fin.titulo_pagar o, korva_fin.titulo_pagar d
  WHERE o.numero_titulo = 'CONV-0007' AND d.numero_titulo = 'FR-1192';
 

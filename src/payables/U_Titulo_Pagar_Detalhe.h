@@ -17,6 +17,7 @@ class QFrame;
 namespace korva {
 class DataSet;
 class DBEdit;
+class DBGrid;
 class PopupMenu;
 class SpeedButton;
 } // namespace korva
@@ -125,6 +126,8 @@ public:
     void Q_BaixaAfterOpen();
     void Q_NotaEntradaAfterScroll();
     void DBGrid1DrawColumnCell(korva::DataSetModel::CellStyle &cell);
+    // The current title's row navy and bold in either conversion list.
+    void GradeConversaoDrawColumnCell(korva::DBGrid *grade, korva::DataSetModel::CellStyle &cell);
 
     // ---- attachments and the entry invoice's windows (U_Titulo_Pagar_Detalhe_AbaAnexos.cpp)
     korva::SpeedButton *btnAdicionaAnexo = nullptr;

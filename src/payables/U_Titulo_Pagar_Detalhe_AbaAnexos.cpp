@@ -106,7 +106,7 @@ void TF_Titulo_Pagar_Detalhe::defineAnexos()
     };
     cxGridAnexos->onDblClick = [this](QObject *) { korva::click(btnModificaAnexo); };
     B_Anexo->hide(); // the file is picked in the editor
-    auto *barra = qobject_cast<QBoxLayout *>(B_Anexo->parentWidget()->layout()->itemAt(1)->layout());
+    auto *barra = tabAnexos->findChild<QBoxLayout *>(QStringLiteral("layoutAnexosBotoes"));
     btnAdicionaAnexo = botao(tabAnexos, "btnAdicionaAnexo", QStringLiteral("&Adiciona"), QStringLiteral("Adiciona Anexo"));
     btnModificaAnexo = botao(tabAnexos, "btnModificaAnexo", QStringLiteral("&Modifica"), QStringLiteral("Modifica Anexo"));
     btnExcluiAnexo = botao(tabAnexos, "btnExcluiAnexo", QStringLiteral("E&xclui   "), QStringLiteral("Exclui Anexo"));

@@ -121,19 +121,6 @@ void TF_Titulo_Pagar_Detalhe::defineConsultas()
         QStringLiteral("  FROM korva_fin.historico_cancelamento_pagfor"),
         QStringLiteral(" WHERE sequencial_titulo_pagar = :sequencial_titulo_pagar ORDER BY data"),
     });
-    const QStringList conversao = {
-        QStringLiteral("SELECT /*PRG #4044*/ t.sequencial_titulo_pagar \"Chave\", t.numero_titulo \"Número\","),
-        QStringLiteral("       t.data_vencimento \"Vencimento\", t.valor \"Valor\""),
-        QStringLiteral("  FROM korva_fin.item_conversao_pagar i"),
-        QStringLiteral("  JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = i.%1"),
-        QStringLiteral(" WHERE i.sequencial_conversao = :SEQUENCIAL_CONVERSAO"),
-        QStringLiteral(" ORDER BY t.sequencial_titulo_pagar"),
-    };
-    QStringList origem = conversao, destino = conversao;
-    origem[3] = origem[3].arg(QStringLiteral("sequencial_titulo_origem"));
-    destino[3] = destino[3].arg(QStringLiteral("sequencial_titulo_destino"));
-    prepara(Q_ConversaoOrigem, "Q_ConversaoOrigem", origem);
-    prepara(Q_ConversaoDestino, "Q_ConversaoDestino", destino);
     prepara(Q_Conversao, "Q_Conversao", {
         QStringLiteral("SELECT /*PRG #4044*/ sequencial_conversao FROM korva_fin.item_conversao_pagar"),
         QStringLiteral(" WHERE sequencial_titulo_destino = :SEQUENCIAL_TITULO_PAGAR"),

@@ -241,3 +241,33 @@ TEST_F(HistoricoTest, ForeignCurrenciesComeInBankMovementOrder)
         EXPECT_EQ(d.Q_Resumo.fieldByName("VALOR_LIQUIDADO_N")->displayText(), QStringLiteral("0,00"));
     });
 }
+
+TEST_F(HistoricoTest, ConversionListsOriginsAndDestinationsWithTheCurrentTitleInNavy)
+{
+    titulo(3);
+    titulo(4);
+    exec(R"(
+        INSERT INTO korva_fin.conversao_titulo_pagar (sequencial_conversao, data, usuario, codigo_empresa)
+            VALUES (7, DATE '2026-12-01', 'ANA', 1);
+        INSERT INTO korva_fin.item_conversao_pagar (sequencial_conversao, sequencial_titulo_origem,
+            sequencial_titulo_destino, valor) VALUES (7, 3, 2, 60), (7, 4, 2, 40);
+    )");
+    modifica(3, [&](TF_Titulo_Pagar_Detalhe &d) {
+        EXPECT_TRUE(d.PageControl1->isTabVisible(d.PageControl1->indexOf(d.tbs_Conversao)));
+        ASSERT_EQ(d.Q_ConversaoOrigem.recordCount(), 2);
+        ASSERT_EQ(d.Q_ConversaoDestino.recordCount(), 1); // distinct
+        EXPECT_EQ(d.Q_ConversaoOrigem.fieldByName("Valor")->displayText(), QStringLiteral("60,00"));
+        EXPECT_EQ(d.Q_ConversaoDestino.fieldByName("Valor")->displayText(), QStringLiteral("100,00"));
+        for (int linha = 0; linha < 2; ++linha) {
+            korva::DataSetModel::CellStyle cell;
+            cell.row = linha;
+            d.GradeConversaoDrawColumnCell(d.DBGrid8, cell);
+            EXPECT_EQ(cell.bold, linha == 0) << linha; // title 3 is the first origin
+            EXPECT_EQ(cell.textColor, linha == 0 ? QColor(Qt::darkBlue) : QColor(Qt::black));
+        }
+        korva::DataSetModel::CellStyle destino;
+        destino.row = 0;
+        d.GradeConversaoDrawColumnCell(d.DBGrid9, destino);
+        EXPECT_FALSE(destino.bold);
+    });
+}

@@ -176,3 +176,7 @@ ALTER TABLE korva_acad.matricula
     ADD COLUMN IF NOT EXISTS ano                   numeric(4),
     ADD COLUMN IF NOT EXISTS id_pessoa_matriculada numeric REFERENCES korva_acad.pessoa,
     ADD COLUMN IF NOT EXISTS situacao              varchar(20);
+
+-- A conversion's company and the value each origin title gave to it.
+ALTER TABLE korva_fin.conversao_titulo_pagar ADD COLUMN IF NOT EXISTS codigo_empresa numeric(4);
+ALTER TABLE korva_fin.item_conversao_pagar ADD COLUMN IF NOT EXISTS valor numeric;

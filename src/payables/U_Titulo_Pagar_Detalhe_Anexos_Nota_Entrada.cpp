@@ -15,7 +15,8 @@ TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::TF_Titulo_Pagar_Detalhe_Anexos_Nota
     resize(760, 360);
     // The invoice's own attachments, then those of its titles: tied by the invoice key (when
     // it has no due-date rows and the title is not paid by a settlement), by its due-date rows,
-    // and through a settlement that lists the invoice.
+    // and through a settlement that lists the invoice; each file once, however many due-date
+    // rows tie its title to the invoice.
     const QString titulo = QStringLiteral(
         "SELECT 'T' tipo, 'Título' || ' - ' || t.numero_titulo origem, a.descricao, a.nome_arquivo,"
         " CAST(NULL AS numeric) id_nota_entrada_anexos, CAST(NULL AS numeric) sequencial_nota_entrada,"
@@ -27,20 +28,21 @@ TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::TF_Titulo_Pagar_Detalhe_Anexos_Nota
         QStringLiteral("       n.id_nota_entrada_anexos, n.sequencial_nota_entrada, n.id_nota_entrada_anexos id_anexo"),
         QStringLiteral("  FROM korva_mat.nota_entrada_anexos n"),
         QStringLiteral(" WHERE n.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA"),
-        QStringLiteral("UNION ALL"),
+        QStringLiteral("UNION"),
         titulo,
         QStringLiteral(" WHERE t.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA"),
         QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM korva_mat.vencimentos_nota v WHERE v.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA)"),
         QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM korva_pec.acerto_forma_pagamento f WHERE f.sequencial_titulo_pagar = t.sequencial_titulo_pagar)"),
-        QStringLiteral("UNION ALL"),
+        QStringLiteral("UNION"),
         titulo,
         QStringLiteral("  JOIN korva_mat.vencimentos_nota v ON v.sequencial_titulo_pagar = t.sequencial_titulo_pagar"),
         QStringLiteral(" WHERE v.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA"),
-        QStringLiteral("UNION ALL"),
+        QStringLiteral("UNION"),
         titulo,
         QStringLiteral("  JOIN korva_pec.acerto_forma_pagamento f ON f.sequencial_titulo_pagar = t.sequencial_titulo_pagar"),
         QStringLiteral("  JOIN korva_pec.acerto_nota_fiscal anf ON anf.id_acerto = f.id_acerto"),
         QStringLiteral(" WHERE anf.id_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA"),
+        QStringLiteral(" ORDER BY 1, 2, 7"),
     });
     cxGridAnexosNota->setColumns({{"ORIGEM", QStringLiteral("Origem"), 180},
                                   {"DESCRICAO", QStringLiteral("Descrição"), 300},

@@ -8,6 +8,7 @@
 #include "U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 #include "arquivo_temporario.h"
 
+#include "platform/db/param.h"
 #include "platform/ui/data/db_edit.h"
 #include "platform/ui/speed_button.h"
 
@@ -154,6 +155,8 @@ TEST_F(AnexosTest, InvoiceAttachmentsAndDueDatesOfItsTitles)
         INSERT INTO korva_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar,
             descricao, nome_arquivo, arquivo) VALUES (1, 3, 'Boleto', 'boleto.txt', convert_to('boleto', 'UTF8'));
         INSERT INTO korva_mat.vencimentos_nota VALUES (1, 41, 4, 25), (2, 41, 4, 25);
+        INSERT INTO korva_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar,
+            descricao, nome_arquivo) VALUES (2, 4, 'Comprovante', 'ted.txt');
     )");
     modifica(2, [&](TF_Titulo_Pagar_Detalhe &d) {
         d.PageControl1->setCurrentWidget(d.TabSheet6);
@@ -180,6 +183,14 @@ TEST_F(AnexosTest, InvoiceAttachmentsAndDueDatesOfItsTitles)
         });
         korva::userClick(d.SpeedButton6);
     });
+    // Through due-date rows: the title's file listed once though two rows tie it.
+    TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada *anexos = nullptr;
+    korva::createForm(anexos, app.get());
+    anexos->Q_NotaEntradaAnexos.paramByName("SEQUENCIAL_NOTA_ENTRADA").setValue(41);
+    anexos->Q_NotaEntradaAnexos.open();
+    ASSERT_EQ(anexos->Q_NotaEntradaAnexos.recordCount(), 1);
+    EXPECT_EQ(anexos->Q_NotaEntradaAnexos.fieldByName("ORIGEM")->asString(), QStringLiteral("Título - NF4"));
+    anexos->free();
     // A title with its own due-date rows is listed once per row of the invoice.
     TF_Titulo_Pagar_Vencimentos_Notas_Entrada *janela = nullptr;
     korva::createForm(janela, app.get());

@@ -3,6 +3,7 @@
 // an advance's balance; the foreign currencies in bank-movement order; the payee lookup.
 #include "historico_fixture.h"
 
+#include "C_Pesquisa.h"
 #include "U_PesquisaGlobal5.h"
 
 #include "platform/report/report_engine.h"
@@ -10,6 +11,8 @@
 #include "platform/ui/data/db_edit.h"
 #include "platform/ui/data/db_text.h"
 #include "platform/ui/speed_button.h"
+
+#include <QScopeGuard>
 
 using korva::MessageKind;
 
@@ -269,5 +272,68 @@ TEST_F(HistoricoTest, ConversionListsOriginsAndDestinationsWithTheCurrentTitleIn
         destino.row = 0;
         d.GradeConversaoDrawColumnCell(d.DBGrid9, destino);
         EXPECT_FALSE(destino.bold);
+    });
+}
+
+TEST_F(HistoricoTest, SearchesFillPayeeContractAndEnrolment)
+{
+    korva::createForm(F_PesquisaGlobal5, static_cast<QObject *>(app.get()));
+    const auto libera = qScopeGuard([] {
+        F_PesquisaGlobal5->free();
+        F_PesquisaGlobal5 = nullptr;
+    });
+    exec(R"(
+        INSERT INTO korva_fin.banco VALUES (1, 'Banco do Brasil');
+        INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, ativa)
+            VALUES (3, 1003, 'Transportes Norte Ltda', 'J', 1);
+        INSERT INTO korva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, tipo_pessoa, situacao)
+            VALUES (503, 3, 'Transportes Norte Ltda', '17.305.882/0001-45', 'J', 'A');
+        INSERT INTO korva_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, codigo_banco,
+            agencia, digito_agencia, conta, digito_conta, id_entidade_favorecido, tipo_pessoa_favorecido)
+            VALUES (1, 1, 1, '3325', '0', '104455', '2', 3, 'J');
+        INSERT INTO korva_fin.tipo_contrato (id_tipo_contrato, descricao, tipo, codigo_fornecedor_tit) VALUES
+            (1, 'Fornecimento', 'FO', 500), (2, 'Locação', 'LO', NULL);
+        INSERT INTO korva_fin.contrato (id_contrato, id_tipo_contrato, codigo_fornecedor, codigo_empresa, valor) VALUES
+            (70, 1, 500, 1, 900), (71, 1, NULL, 1, 100), (72, 2, 500, 1, 50), (73, 1, 501, 1, 10);
+        INSERT INTO korva_acad.curso VALUES (1, 'Técnico em Agropecuária', 1), (2, 'Outro', 3);
+        INSERT INTO korva_acad.serie VALUES (1, 1, '1º ano'), (2, 2, '1º ano');
+        INSERT INTO korva_acad.pessoa VALUES (1, 'Bruna Souza'), (2, 'Aluno de Outra Empresa');
+        INSERT INTO korva_acad.matricula (id_matricula, id_serie, ano, id_pessoa_matriculada, situacao) VALUES
+            (900, 1, 2026, 1, 'Ativa'), (901, 2, 2026, 2, 'Ativa');
+    )");
+    modifica(2, [&](TF_Titulo_Pagar_Detalhe &d) {
+        korva::Query &t = *d.MainTable;
+        // The payee: the accounts of the title's supplier; the choice runs the exit.
+        script->expect("F_PesquisaGlobal5", [](korva::Form &s) {
+            korva::Query &q = static_cast<TF_PesquisaBase &>(s).Query;
+            EXPECT_EQ(q.recordCount(), 1);
+            EXPECT_EQ(q.fieldByName("Conta")->asString(), QStringLiteral("104455-2"));
+            korva::userClick(s.findComponent("B_OK"));
+        });
+        d.btnFavorecidoClick(nullptr);
+        EXPECT_EQ(t.fieldByName("CODIGO_FAVORECIDO")->asInteger(), 503);
+        EXPECT_EQ(t.fieldByName("BANCO_FAV")->asString(), QStringLiteral("1-Banco do Brasil"));
+        EXPECT_EQ(d.lblCNPJ->text(), QStringLiteral("CNPJ"));
+        // Contracts of types FO, DP, CG of the supplier or of none, by key.
+        script->expect("F_PesquisaGlobal5", [](korva::Form &s) {
+            korva::Query &q = static_cast<TF_PesquisaBase &>(s).Query;
+            ASSERT_EQ(q.recordCount(), 2);
+            q.first();
+            EXPECT_EQ(q.fieldByName("Contrato")->asInteger(), 70);
+            q.next();
+            EXPECT_EQ(q.fieldByName("Fornecedor")->asString(), QStringLiteral("João Pecuarista")); // the type's
+            korva::userClick(s.findComponent("B_OK"));
+        });
+        d.B_ContratoClick(nullptr);
+        EXPECT_EQ(t.fieldByName("ID_CONTRATO")->asInteger(), 71);
+        // Enrolments of the title's company; the key stored as text.
+        script->expect("F_PesquisaGlobal5", [](korva::Form &s) {
+            korva::Query &q = static_cast<TF_PesquisaBase &>(s).Query;
+            ASSERT_EQ(q.recordCount(), 1);
+            EXPECT_EQ(q.fieldByName("Aluno")->asString(), QStringLiteral("Bruna Souza"));
+            korva::userClick(s.findComponent("B_OK"));
+        });
+        d.b_MatriculaClick(nullptr);
+        EXPECT_EQ(t.fieldByName("DOCUMENTO")->asString(), QStringLiteral("900"));
     });
 }

@@ -105,6 +105,11 @@ void TF_Titulo_Pagar_Detalhe::defineAnexos()
             AbreAnexoTitulo();
     };
     cxGridAnexos->onDblClick = [this](QObject *) { korva::click(btnModificaAnexo); };
+    // The file name reads as a link: a click opens the file.
+    cxGridAnexos->onDrawColumnCell = [this](korva::DataSetModel::CellStyle &cell) {
+        if (cell.column == 1 && !(cell.selected && cxGridAnexos->hasFocus()))
+            cell.textColor = QColor(Qt::blue);
+    };
     B_Anexo->hide(); // the file is picked in the editor
     auto *barra = tabAnexos->findChild<QBoxLayout *>(QStringLiteral("layoutAnexosBotoes"));
     btnAdicionaAnexo = botao(tabAnexos, "btnAdicionaAnexo", QStringLiteral("&Adiciona"), QStringLiteral("Adiciona Anexo"));

@@ -47,6 +47,10 @@ TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::TF_Titulo_Pagar_Detalhe_Anexos_Nota
     cxGridAnexosNota->setColumns({{"ORIGEM", QStringLiteral("Origem"), 180},
                                   {"DESCRICAO", QStringLiteral("Descrição"), 300},
                                   {"NOME_ARQUIVO", QStringLiteral("Arquivo"), 220}});
+    cxGridAnexosNota->onDrawColumnCell = [this](korva::DataSetModel::CellStyle &cell) {
+        if (cell.column == 2 && !(cell.selected && cxGridAnexosNota->hasFocus()))
+            cell.textColor = QColor(Qt::blue);
+    };
     cxGridAnexosNota->onCellClick = [this](QObject *) {
         if (cxGridAnexosNota->selectedIndex() == 2)
             AbreArquivo();

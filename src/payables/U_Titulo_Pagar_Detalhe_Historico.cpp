@@ -358,7 +358,7 @@ void TF_Titulo_Pagar_Detalhe::defineHistorico()
 
     // The grids.
     DBGrid1->setColumns({{"CONCILIADO", QStringLiteral("Conc."), 36},
-                         {"DATA", QStringLiteral("Data"), 76},
+                         {"DATA", QStringLiteral("Data"), 86},
                          {"CODIGO_TIPO_BAIXA", QStringLiteral("Tipo"), 40},
                          {"CIFRA", QStringLiteral("Moeda"), 44},
                          {"VALOR_BRUTO", QStringLiteral("Bruto"), 84},
@@ -573,13 +573,13 @@ void TF_Titulo_Pagar_Detalhe::MontaRelatorioHistorico()
     korva::ReportBand *detalhe = r.addBand(korva::BandKind::Detail, 3.4, QStringLiteral("ppDetailBand1"));
     struct Coluna { const char *titulo; const char *campo; double left; double width; Qt::Alignment alinhamento; };
     const Coluna colunas[] = {
-        {"Conc.", "CONCILIADO", 0, 8, Qt::AlignHCenter}, {"Data", "DATA", 9, 15, Qt::AlignHCenter},
-        {"Tipo", "CODIGO_TIPO_BAIXA", 25, 8, Qt::AlignLeft}, {"Moeda", "CIFRA", 34, 9, Qt::AlignLeft},
-        {"Bruto", "VALOR_BRUTO", 44, 18, Qt::AlignRight}, {"Acréscimos", "ACRESCIMOS", 63, 16, Qt::AlignRight},
-        {"Descontos", "DESCONTOS", 80, 16, Qt::AlignRight}, {"Líquido", "VALOR_LIQUIDO", 97, 18, Qt::AlignRight},
-        {"Banco", "CODIGO_BANCO", 117, 9, Qt::AlignLeft}, {"Agência", "CODIGO_AGENCIA", 127, 11, Qt::AlignLeft},
-        {"Conta", "NUMERO_CONTA", 139, 14, Qt::AlignLeft}, {"Documento", "DOCUMENTO", 154, 24, Qt::AlignLeft},
-        {"Usuário", "USUARIO", 179, largura - 179, Qt::AlignLeft}};
+        {"Conc.", "CONCILIADO", 0, 8, Qt::AlignHCenter}, {"Data", "DATA", 9, 16, Qt::AlignHCenter},
+        {"Tipo", "CODIGO_TIPO_BAIXA", 26, 8, Qt::AlignLeft}, {"Moeda", "CIFRA", 35, 11, Qt::AlignLeft},
+        {"Bruto", "VALOR_BRUTO", 46, 17, Qt::AlignRight}, {"Acréscimos", "ACRESCIMOS", 64, 18, Qt::AlignRight},
+        {"Descontos", "DESCONTOS", 83, 16, Qt::AlignRight}, {"Líquido", "VALOR_LIQUIDO", 100, 17, Qt::AlignRight},
+        {"Banco", "CODIGO_BANCO", 119, 10, Qt::AlignLeft}, {"Agência", "CODIGO_AGENCIA", 130, 13, Qt::AlignLeft},
+        {"Conta", "NUMERO_CONTA", 144, 14, Qt::AlignLeft}, {"Documento", "DOCUMENTO", 159, 25, Qt::AlignLeft},
+        {"Usuário", "USUARIO", 185, largura - 185, Qt::AlignLeft}};
     n = 0;
     for (const Coluna &c : colunas) {
         ++n;
@@ -634,7 +634,8 @@ void TF_Titulo_Pagar_Detalhe::PreparaRelatorioHistorico()
     auto comp = [&](const QString &nome) { return r.findComponent(nome); };
     auto rotulo = [&](const QString &nome) { return static_cast<korva::ReportLabel *>(comp(nome)); };
     const korva::FormatSettings &fmt = korva::formatSettings();
-    const QString formato = QStringLiteral("#,0.00;-#,0.00");
+    // The labels' amounts: the report's "#,0.00;-#,0.00", whose negative section is a plain minus.
+    const QString formato = QStringLiteral(",0.00");
     auto valorDe = [&](korva::DataSet *ds, const char *campo) {
         return ds && ds->isActive() && !ds->isEmpty()
                    ? fmt.formatFloat(formato, ds->fieldByName(QString::fromLatin1(campo))->asFloat())

@@ -578,8 +578,8 @@ void TF_Titulo_Pagar_Detalhe::MontaRelatorioHistorico()
         {"Bruto", "VALOR_BRUTO", 46, 17, Qt::AlignRight}, {"Acréscimos", "ACRESCIMOS", 64, 18, Qt::AlignRight},
         {"Descontos", "DESCONTOS", 83, 16, Qt::AlignRight}, {"Líquido", "VALOR_LIQUIDO", 100, 17, Qt::AlignRight},
         {"Banco", "CODIGO_BANCO", 119, 10, Qt::AlignLeft}, {"Agência", "CODIGO_AGENCIA", 130, 13, Qt::AlignLeft},
-        {"Conta", "NUMERO_CONTA", 144, 14, Qt::AlignLeft}, {"Documento", "DOCUMENTO", 159, 25, Qt::AlignLeft},
-        {"Usuário", "USUARIO", 185, largura - 185, Qt::AlignLeft}};
+        {"Conta", "NUMERO_CONTA", 144, 13, Qt::AlignLeft}, {"Documento", "DOCUMENTO", 158, 21, Qt::AlignLeft},
+        {"Usuário", "USUARIO", 180, largura - 180, Qt::AlignLeft}};
     n = 0;
     for (const Coluna &c : colunas) {
         ++n;

@@ -47,8 +47,27 @@ bool TF_Titulo_Pagar_Detalhe_Ocorrencia::editando() const
 
 void TF_Titulo_Pagar_Detalhe_Ocorrencia::defineMascara(const QString &mascara)
 {
+    if (mascara == mascara_.text())
+        return;
     mascara_ = korva::EditMask(mascara);
+    // What was typed for another kind of complement does not fit the new mask.
+    if (!mascara_.isEmpty())
+        MaskEdit1->clear();
     MaskEdit1->setInputMask(mascara_.qtInputMask());
+    if (!mascara_.isEmpty())
+        MaskEdit1->clear();
+}
+
+QString TF_Titulo_Pagar_Detalhe_Ocorrencia::semLiterais(const QString &texto) const
+{
+    // The literal characters of the mask ("/" of a date) are not stored.
+    static const QString codigos = QStringLiteral("09#LlAaCc<>!\\");
+    const QString desenho = mascara_.text().section(u';', 0, 0);
+    QString valor;
+    for (QChar c : texto)
+        if (codigos.contains(c) || !desenho.contains(c))
+            valor += c;
+    return valor;
 }
 
 void TF_Titulo_Pagar_Detalhe_Ocorrencia::MaskEdit1Change(const QString &texto)
@@ -56,7 +75,7 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::MaskEdit1Change(const QString &texto)
     if (!editando())
         return;
     MainTable->fieldByName(QStringLiteral("COMPLEMENTO"))
-        ->setValue(mascara_.isEmpty() ? texto : mascara_.valueOf(texto));
+        ->setValue(mascara_.isEmpty() || mascara_.keepsLiterals() ? texto : semLiterais(texto));
 }
 
 void TF_Titulo_Pagar_Detalhe_Ocorrencia::FormShow(QObject *sender)
@@ -131,8 +150,10 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit1Exit(QObject *)
         return existe ? tipo->fieldByName(QString::fromLatin1(nome))->asString() : QString();
     };
     if (existe) {
-        // 1
-        defineMascara({});
+        // 1 The mask goes, unless the type takes a date again (what was typed then stays).
+        const bool data = tipo->fieldByName(QStringLiteral("tem_complemento"))->asInteger() == 1
+                          && texto("tipo_complemento") == QLatin1String("D");
+        defineMascara(data ? QStringLiteral("!99/99/0000;0;") : QString());
         // 2
         if (tipo->fieldByName(QStringLiteral("permissao_usuario"))->asInteger() == 0) {
             korva::dialogs().message(korva::MessageKind::Error,
@@ -151,7 +172,7 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit1Exit(QObject *)
             const QString tipoComplemento = texto("tipo_complemento");
             const QString campo = texto("campo_modificacao");
             if (tipoComplemento == QLatin1String("D")) {
-                defineMascara(QStringLiteral("!99/99/0000;0;"));
+                // the date mask, set above
             } else if (tipoComplemento == QLatin1String("C")) {
                 if (campo == QLatin1String("U")) {
                     MaskEdit1->setText(Titulo ? Titulo->fieldByName(QStringLiteral("NUMERO_TITULO"))->asString()

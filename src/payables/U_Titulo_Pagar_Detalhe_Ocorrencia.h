@@ -40,6 +40,7 @@ protected slots:
 
 private:
     void MaskEdit1Change(const QString &texto);
+    QString semLiterais(const QString &texto) const;
     bool editando() const;
 
     korva::EditMask mascara_;

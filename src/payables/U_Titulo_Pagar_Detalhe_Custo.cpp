@@ -383,8 +383,14 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit2Exit(QObject *)
         korva::abortSilently();
     }
     poeEmEdicao();
-    MainTable->fieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO"))
-        ->setValue(achou->fieldByName(QStringLiteral("Descrição"))->value());
+    // Shown as the list shows it, "(code) description": a line opened and left unchanged keeps
+    // nothing to save.
+    const QString descricao = QStringLiteral("(") + campo("CODIGO_OBJETO_CUSTO").toString().trimmed()
+                              + QStringLiteral(") ")
+                              + achou->fieldByName(QStringLiteral("Descrição"))->asString().trimmed();
+    korva::Field *campoDescricao = MainTable->fieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO"));
+    if (campoDescricao->asString() != descricao)
+        campoDescricao->setValue(descricao);
     mostraContaContabil();
 }
 

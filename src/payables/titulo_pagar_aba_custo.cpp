@@ -118,6 +118,10 @@ void AbaCusto::ligaEventos()
     d.Q_Total_Custo.afterOpen = [this, formato](korva::DataSet &ds) {
         if (formato)
             formato(ds);
+        // A title whose currency gives no mask shows the totals as its list shows amounts.
+        for (const char *nome : {"VALOR_DISTRIBUIDO", "A_DISTRIBUIR"})
+            if (korva::Field *f = ds.findField(QString::fromLatin1(nome)); f && f->displayFormat().isEmpty())
+                f->setDisplayFormat(QStringLiteral("##,###,##0.00"));
         const bool semLinhas = ds.isEmpty();
         for (korva::DBText *texto : {janela_.DBText24, editor_->DBText4}) {
             texto->setDataSource(semLinhas ? &janela_.DS_TituloPagar

@@ -390,3 +390,27 @@ TEST_F(CustoTest, InvoiceLinesFollowTheValueInTheSameUnitAsTheTitlesSave)
     EXPECT_EQ(scalar("SELECT numero_titulo FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 2"), "NF2-B");
     EXPECT_EQ(scalar("SELECT string_agg(DISTINCT origem, '') FROM korva_fin.custo_titulo_pagar"), "A");
 }
+
+TEST_F(CustoTest, LineOpenedAndLeftUnchangedAsksNothingAndShowsItsHistory)
+{
+    exec("INSERT INTO korva_fis.historico VALUES (1, 101, 'Pagamento de frete');"
+         "INSERT INTO korva_fis.parametro_contabil VALUES ('p$_visualiza_historico_titulo_pagar', 1);"
+         "INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, "
+         "codigo_empenho, codigo_objeto_custo, valor, id_historico) VALUES (1, 2, 3102005, 10, 70, 1)");
+    modifica([&](TF_Titulo_Pagar_Detalhe &d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        EXPECT_EQ(d.DBText23->text(), "70,00");
+        EXPECT_EQ(d.DBText24->text(), "30,00");
+        script->expect("F_Titulo_Pagar_Detalhe_Custo", [&](korva::Form &f) {
+            auto &editor = static_cast<TF_Titulo_Pagar_Detalhe_Custo &>(f);
+            EXPECT_EQ(editor.windowTitle(), "Distribuição Financeira");
+            EXPECT_TRUE(editor.Panelhistorico->isVisible());
+            EXPECT_EQ(editor.DBText5->text(), "Pagamento de frete");
+            EXPECT_EQ(editor.DBText2->text(), "(10) Compras de Gado");
+            EXPECT_EQ(editor.Label2->text(), "Empenho");
+            korva::userClick(editor.B_Sair);
+        });
+        korva::userClick(d.b_modifica);
+        sai(d);
+    });
+}

@@ -145,7 +145,7 @@ BEGIN
      WHERE id_ocorrencia_pagar = NEW.id_ocorrencia_pagar;
     IF NOT FOUND OR pkg_ocorrencia_pagar.permissao_usuario(NEW.id_ocorrencia_pagar) = 0 THEN
         RAISE EXCEPTION 'Operação não permitida! Usuário: "%", não tem permissão na oocorrencia a pagar: "%".  Por favor, verifique!',
-            session_user, coalesce(v_tipo.descricao, '') USING ERRCODE = '42501';
+            upper(session_user), coalesce(v_tipo.descricao, '') USING ERRCODE = '42501';
     END IF;
     IF coalesce(NEW.complemento, '') = '' THEN
         RAISE EXCEPTION 'Por Favor informe o Complemento!' USING ERRCODE = '23514';

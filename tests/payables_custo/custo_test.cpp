@@ -3,6 +3,7 @@
 // entry invoice and the import of an apportionment table.
 #include "custo_fixture.h"
 
+#include "U_PesquisaGlobal2.h"
 #include "U_Titulo_Pagar_Detalhe_Custo.h"
 #include "titulo_pagar_aba_custo.h"
 #include "user_error.h"
@@ -413,4 +414,78 @@ TEST_F(CustoTest, LineOpenedAndLeftUnchangedAsksNothingAndShowsItsHistory)
         korva::userClick(d.b_modifica);
         sai(d);
     });
+}
+
+TEST_F(CustoTest, SearchesAndExitsOfTheLineInBothCharts)
+{
+    exec("INSERT INTO korva_fis.historico VALUES (1, 101, 'Pagamento de frete'), (2, 102, 'Compra de sal');"
+         "INSERT INTO korva_fis.parametro_contabil VALUES ('p$_visualiza_historico_titulo_pagar', 1)");
+    // The shared search window, made at the module's load.
+    korva::createForm(F_PesquisaGlobal2, app.get());
+    struct Libera {
+        ~Libera()
+        {
+            if (F_PesquisaGlobal2)
+                F_PesquisaGlobal2->free();
+            F_PesquisaGlobal2 = nullptr;
+        }
+    } libera;
+    for (int unificado = 0; unificado < 2; ++unificado) {
+        SCOPED_TRACE(unificado);
+        exec(unificado ? "UPDATE korva.config_korva SET plano_contas_unificado = 1"
+                       : "UPDATE korva.config_korva SET plano_contas_unificado = 0");
+        // Picks the row whose column holds the value in the search that opens next.
+        auto escolhe = [&](const QStringList &esperados, const char *coluna, const QVariant &valor) {
+            script->expect("F_PesquisaGlobal2", [=](korva::Form &f) {
+                auto &busca = static_cast<TF_PesquisaGlobal2 &>(f);
+                QStringList lidos;
+                for (busca.Query.first(); !busca.Query.eof(); busca.Query.next())
+                    lidos << busca.Query.fields().at(1)->asString();
+                lidos.sort();
+                EXPECT_EQ(lidos, esperados);
+                EXPECT_TRUE(busca.Query.locate(QString::fromUtf8(coluna), valor));
+                busca.setModalResult(korva::ModalResult::Ok);
+            });
+        };
+        modifica([&](TF_Titulo_Pagar_Detalhe &d) {
+            d.PageControl1->setCurrentWidget(d.TabSheet2);
+            script->expect("F_Titulo_Pagar_Detalhe_Custo", [&](korva::Form &f) {
+                auto &editor = static_cast<TF_Titulo_Pagar_Detalhe_Custo &>(f);
+                EXPECT_EQ(editor.Label2->text(), unificado ? "Conta Contábil" : "Empenho");
+                // An unknown code: the exit's warning, by the chart.
+                editor.MainTable->fieldByName("CODIGO_EMPENHO")->setValue(3109000);
+                dialogs->expectMessage(
+                    MessageKind::Warning,
+                    unificado ? "Esta conta contábil pode não estar cadastrada, pode não estar ativa ou "
+                                "não estar marcada como visível para o módulo financeiro! Verifique o "
+                                "cadastro de Conta Contábil!"
+                              : "Este empenho pode não estar cadastrado ou então não permitido para o "
+                                "usuário, pode não estar ativo ou não ser um empenho financeiro! "
+                                "Verifique no cadastro de empenho!");
+                EXPECT_THROW(korva::events(editor.DBEdit3).onExit(editor.DBEdit3), korva::SilentAbort);
+                if (unificado)
+                    escolhe({"3102005", "3104002", "3105001", "3106001"}, "Conta Contábil", 3102005);
+                else
+                    escolhe({"3102005"}, "Código Empenho", 3102005);
+                korva::click(editor.b_empenho);
+                EXPECT_EQ(editor.DBText1->text(), "(3102005) Fretes");
+                escolhe({"10", "20"}, "Código", 20);
+                korva::click(editor.b_objeto);
+                EXPECT_EQ(editor.DBText2->text(), "(20) Currais");
+                if (!unificado) {
+                    EXPECT_EQ(editor.L_Conta_Contabil->text(), "3102005 - Fretes");
+                }
+                escolhe({"Compra de sal", "Pagamento de frete"}, "Código", 101);
+                korva::click(editor.btn_historico);
+                EXPECT_EQ(editor.DBText5->text(), "Pagamento de frete");
+                korva::userClick(editor.B_Grava);
+            });
+            korva::userClick(d.b_adiciona);
+            sai(d);
+        });
+        EXPECT_EQ(scalar("SELECT concat_ws('/', codigo_empenho, codigo_objeto_custo, valor, id_historico) "
+                         "FROM korva_fin.custo_titulo_pagar"),
+                  "3102005/20/100/1");
+        exec("DELETE FROM korva_fin.custo_titulo_pagar");
+    }
 }

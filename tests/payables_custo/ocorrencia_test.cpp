@@ -3,6 +3,7 @@
 // the remark viewer.
 #include "custo_fixture.h"
 
+#include "U_PesquisaGlobal.h"
 #include "U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "U_Titulo_Pagar_Ocorrencia.h"
 #include "titulo_pagar_aba_ocorrencias.h"
@@ -280,4 +281,44 @@ TEST_F(OcorrenciaTest, RemarkColumnOpensTheViewerWithTheFirst250Characters)
         d.Q_HistoricoOcorrencia.cancel();
         sai(d);
     });
+}
+
+TEST_F(OcorrenciaTest, SearchListsOnlyTheTypesTheUserMayUse)
+{
+    korva::createForm(F_PesquisaGlobal, app.get());
+    struct Libera {
+        ~Libera()
+        {
+            if (F_PesquisaGlobal)
+                F_PesquisaGlobal->free();
+            F_PesquisaGlobal = nullptr;
+        }
+    } libera;
+    modifica([&](TF_Titulo_Pagar_Detalhe &d) {
+        script->expect("F_Titulo_Pagar_Detalhe_Ocorrencia", [&](korva::Form &f) {
+            auto &e = static_cast<TF_Titulo_Pagar_Detalhe_Ocorrencia &>(f);
+            script->expect("F_PesquisaGlobal", [](korva::Form &f) {
+                auto &busca = static_cast<TF_PesquisaGlobal &>(f);
+                busca.Word_Search->setText(QStringLiteral("o"));
+                korva::click(busca.B_Pesquisa);
+                QStringList tipos;
+                for (busca.Query.first(); !busca.Query.eof(); busca.Query.next())
+                    tipos << busca.Query.fields().at(0)->asString();
+                EXPECT_EQ(tipos.size(), 8) << tipos.join(u',').toStdString();
+                EXPECT_FALSE(tipos.contains(QStringLiteral("Restrita")));
+                EXPECT_TRUE(busca.Query.locate(QStringLiteral("Código"), 2));
+                busca.setModalResult(korva::ModalResult::Ok);
+            });
+            korva::click(e.b_ocorrencia);
+            EXPECT_EQ(e.DBText1->text(), "Prorrogação de vencimento");
+            EXPECT_FALSE(e.MaskEdit1->inputMask().isEmpty());
+            dialogs->expectMessage(MessageKind::Confirmation, "Dados alterados. Deseja gravar o registro?",
+                                   ModalResult::No);
+            korva::userClick(e.B_Sair);
+        });
+        d.PageControl1->setCurrentWidget(d.TabSheet5);
+        korva::userClick(d.b_add_ocorrencia);
+        sai(d);
+    });
+    EXPECT_EQ(scalar("SELECT count(*) FROM korva_fin.historico_ocorrencia"), "0");
 }

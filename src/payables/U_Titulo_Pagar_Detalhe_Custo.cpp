@@ -130,7 +130,11 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormShow(QObject *sender)
     if (MainTable && MainTable->state() == korva::DataSetState::Insert) {
         L_Conta_Contabil->clear();
     } else {
-        DBEdit2Exit(DBEdit2);
+        // A cost object no longer allowed is told by the exit's warning; the line still opens.
+        try {
+            DBEdit2Exit(DBEdit2);
+        } catch (const korva::SilentAbort &) {
+        }
     }
     if (MainTable && MainTable->state() == korva::DataSetState::Edit && plano_contas_unificado == 1)
         verifica_conta_contabil(campo("CODIGO_EMPENHO"));

@@ -489,3 +489,24 @@ TEST_F(CustoTest, SearchesAndExitsOfTheLineInBothCharts)
         exec("DELETE FROM korva_fin.custo_titulo_pagar");
     }
 }
+
+TEST_F(CustoTest, LineWhoseObjectIsNoLongerAllowedStillOpensAfterTheWarning)
+{
+    exec("INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, "
+         "codigo_empenho, codigo_objeto_custo, valor) VALUES (1, 2, 3102005, 10, 100);"
+         "DELETE FROM korva_ger.objeto_custo_funcionario WHERE codigo_objeto_custo = 10");
+    modifica([&](TF_Titulo_Pagar_Detalhe &d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        dialogs->expectMessage(MessageKind::Warning,
+                               "Este objeto de custo pode não estar cadastrado ou então não permitido "
+                               "para o usuário, pode não estar ativo ou não pertencer a este empenho! "
+                               "Verifique no cadastro de empenho!");
+        script->expect("F_Titulo_Pagar_Detalhe_Custo", [&](korva::Form &f) {
+            auto &editor = static_cast<TF_Titulo_Pagar_Detalhe_Custo &>(f);
+            EXPECT_TRUE(editor.isVisible());
+            korva::userClick(editor.B_Sair);
+        });
+        korva::userClick(d.b_modifica);
+        sai(d);
+    });
+}

@@ -5,6 +5,7 @@
 #include "U_Titulo_Pagar_Detalhe.h"
 #include "consultas_pagar.h"
 #include "banking/conversion_error.h"
+#include "titulo_pagar_documento.h"
 #include "titulo_pagar_parcelas.h"
 #include "user_error.h"
 
@@ -69,6 +70,7 @@ QDateTime meiaNoite(const QDate &data)
 
 TF_GerarParcelasContasPagar::TF_GerarParcelasContasPagar(QObject *owner) : TF_Single_Form(owner)
 {
+    RegistraCatalogoTitulo();
     inheritDesign(static_cast<Ui::TF_GerarParcelasContasPagar &>(*this), Panel_Client);
     if (auto *barra = qobject_cast<QBoxLayout *>(ToolBar1->layout()))
         barra->insertWidget(0, B_OK);

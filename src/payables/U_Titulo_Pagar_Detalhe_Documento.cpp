@@ -50,10 +50,29 @@ void foca(QWidget *controle)
         korva::setFocus(controle);
 }
 
+// While a refused exit gives the focus back to its edit, the control that had just taken it
+// runs no exit of its own: two refusing fields would otherwise take the focus from each other
+// without end.
+bool devolvendoFoco = false;
+
+void devolveFoco(QWidget *edit)
+{
+    if (devolvendoFoco)
+        return;
+    devolvendoFoco = true;
+    try {
+        foca(edit);
+    } catch (...) {
+        devolvendoFoco = false;
+        throw;
+    }
+    devolvendoFoco = false;
+}
+
 // A refused exit: the focus goes back to the edit and the handler ends silently.
 [[noreturn]] void recusaSaida(QWidget *edit)
 {
-    foca(edit);
+    devolveFoco(edit);
     korva::abortSilently();
 }
 
@@ -78,6 +97,7 @@ const char *const EmpresasPermitidas =
 
 void TF_Titulo_Pagar_Detalhe::ligaEventosDocumento()
 {
+    RegistraCatalogoTitulo();
     using Saida = void (TF_Titulo_Pagar_Detalhe::*)(QObject *);
     const std::pair<QObject *, Saida> saidas[] = {
         {DBEdit7, &TF_Titulo_Pagar_Detalhe::DBEdit7Exit},
@@ -104,7 +124,10 @@ void TF_Titulo_Pagar_Detalhe::ligaEventosDocumento()
         {RG_Origem, &TF_Titulo_Pagar_Detalhe::RG_OrigemExit},
     };
     for (const auto &[controle, saida] : saidas)
-        korva::events(controle).onExit = [this, saida](QObject *s) { (this->*saida)(s); };
+        korva::events(controle).onExit = [this, saida](QObject *s) {
+            if (!devolvendoFoco)
+                (this->*saida)(s);
+        };
     const std::pair<QObject *, Saida> cliques[] = {
         {B_Local, &TF_Titulo_Pagar_Detalhe::B_LocalClick},
         {b_Empresa, &TF_Titulo_Pagar_Detalhe::b_EmpresaClick},
@@ -180,7 +203,7 @@ void TF_Titulo_Pagar_Detalhe::VerificaEmpresaPermitida(const QVariant &codigo, Q
         {{QStringLiteral("codigo_empresa"), codigo}});
     if (!permitida->isEmpty())
         return;
-    foca(controle);
+    devolveFoco(controle);
     throw korva::UserError(tr("Empresa não permitida!"));
 }
 

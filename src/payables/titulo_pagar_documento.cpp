@@ -1,5 +1,8 @@
 #include "titulo_pagar_documento.h"
 
+#include "platform/ui/application.h"
+#include "platform/ui/translation_dispatcher.h"
+
 QString LimpaNumeroTitulo(const QString &numero)
 {
     struct Troca
@@ -25,4 +28,12 @@ QString LimpaNumeroTitulo(const QString &numero)
 QString ComCifra(const QString &legenda, const QString &cifra)
 {
     return legenda + QStringLiteral(" (") + cifra + QStringLiteral(") ");
+}
+
+void RegistraCatalogoTitulo()
+{
+    korva::TranslationDispatcher &traducoes = korva::Application::current().translations();
+    const QString catalogo = QStringLiteral("korva_payables_titulo");
+    if (!traducoes.catalogs().contains(catalogo))
+        traducoes.addCatalog(catalogo);
 }

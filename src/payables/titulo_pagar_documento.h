@@ -11,3 +11,7 @@ QString LimpaNumeroTitulo(const QString &numero);
 
 // A symbol appended to a caption of the payment totals: " (US$) ".
 QString ComCifra(const QString &legenda, const QString &cifra);
+
+// Adds the catalog of the title's values, document fields and instalments
+// ("korva_payables_titulo") to the application's translation dispatcher, once.
+void RegistraCatalogoTitulo();

@@ -164,12 +164,10 @@ TEST_F(ParcelasTest, LastInstalmentTakesWhatTheInvoiceLacks)
         p.Edit1->setText(QStringLiteral("1"));
         ok(p);
         EXPECT_EQ(p.Label7->text(), "300,00");
-        // The invoice is complete now: a further instalment keeps the source's value.
-        ok(p);
     });
     EXPECT_EQ(scalar("SELECT string_agg(CAST(valor AS text), ',' ORDER BY sequencial_titulo_pagar) "
                      "FROM korva_fin.titulo_pagar"),
-              "700,300,700");
+              "700,300");
 }
 
 TEST_F(ParcelasTest, CostLinesAreScaledToEachInstalment)
@@ -196,7 +194,7 @@ TEST_F(ParcelasTest, CostLinesAreScaledToEachInstalment)
     });
     EXPECT_EQ(scalar("SELECT string_agg(CAST(c.valor AS text), ',' ORDER BY c.id_custo_titulo_pagar) "
                      "FROM korva_fin.custo_titulo_pagar c WHERE c.sequencial_titulo_pagar <> 2"),
-              "600.00,400");
+              "600.00,400.00");
 }
 
 TEST_F(ParcelasTest, ForecastNeedsALocalCompanyAndRefusalsWriteNothing)

@@ -3,6 +3,8 @@
 // invoice links, and "G&erar Parcelas" with its generator.
 #include "payables_fixture.h"
 
+#include "C_Pesquisa.h"
+#include "U_PesquisaGlobal.h"
 #include "U_GerarParcelasContasPagar.h"
 #include "titulo_pagar_documento.h"
 #include "user_error.h"
@@ -34,12 +36,14 @@ protected:
              "korva_mat.nota_entrada CASCADE;"
              "INSERT INTO korva_ger.empenho (codigo_empenho, descricao) VALUES (2101003, 'Gado')");
         titulo(2);
+        korva::createForm(F_PesquisaGlobal, app.get());
     }
     void TearDown() override
     {
         script->verify();
         script.reset();
         PayablesTest::TearDown();
+        F_PesquisaGlobal = nullptr; // freed with the application
     }
     // Opens title 2 for editing as the order detail window does; `acao` runs while it shows and
     // leaves it (the test's changes cancelled).
@@ -283,4 +287,57 @@ TEST_F(TituloDocumentoTest, LeavingTheInvoiceOriginUnlinksItsInvoicesOnlyWhenCon
         d.Grava();
     });
     EXPECT_EQ(scalar("SELECT origem || coalesce(sequencial_nota_entrada, 0) FROM korva_fin.titulo_pagar"), "D0");
+}
+
+TEST_F(TituloDocumentoTest, F3PicksAnAllowedSpeciesAndTheExitChecksIt)
+{
+    modifica([&](TF_Titulo_Pagar_Detalhe &d) {
+        script->expect("F_PesquisaGlobal", [&](korva::Form &f) {
+            auto &q = static_cast<TF_PesquisaBase &>(f).Query;
+            QStringList listadas;
+            for (q.first(); !q.eof(); q.next())
+                listadas << q.fieldByName("Código")->asString();
+            EXPECT_EQ(listadas.join(u','), "DUP,TIT") << "NP is nobody's";
+            ASSERT_TRUE(q.locate("Código", QStringLiteral("TIT")));
+            korva::userClick(f.findComponent("B_OK"));
+        });
+        int tecla = Qt::Key_F3;
+        korva::events(d.DBEdit15).onKeyDown(d.DBEdit15, tecla, Qt::NoModifier);
+        EXPECT_EQ(d.MainTable->fieldByName("CODIGO_ESPECIE")->asString(), "TIT");
+        EXPECT_EQ(d.MainTable->fieldByName("DESCRICAO_ESPECIE_TITULO")->asString(), "TÍTULO");
+    });
+}
+
+TEST_F(TituloDocumentoTest, PaymentTotalsShowTheCurrenciesAndResetOnClose)
+{
+    exec("UPDATE korva.config_korva SET moeda_estrangeira1 = 2;"
+         "UPDATE korva_fin.indice SET cifra_moeda = CASE codigo_indice WHEN 1 THEN 'R$' ELSE 'US$' END;"
+         "UPDATE korva_fin.titulo_pagar SET codigo_indice = 2;"
+         "INSERT INTO korva_fin.movimento_bancario (id_movimento_bancario) VALUES (1);"
+         "INSERT INTO korva_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar, "
+         "id_movimento_bancario, data_pagamento, valor_pago, moeda_pagamento) "
+         "VALUES (1, 2, 1, DATE '2026-12-10', 20, 2)");
+    TF_Titulo_Pagar_Detalhe *janela = nullptr;
+    modifica([&](TF_Titulo_Pagar_Detalhe &d) {
+        janela = &d;
+        EXPECT_EQ(d.lbMoedaNacional->text(), "Moeda Nacional (R$) ");
+        EXPECT_EQ(d.lbMoedaEstrangeira->text(), "US$ (US$) ");
+        EXPECT_EQ(d.LbEstrangeira1->text(), "Liquidado (US$) ");
+        EXPECT_TRUE(d.LbEstrangeira2->isHidden());
+        EXPECT_FALSE(d.pCotacao->isHidden());
+        EXPECT_EQ(d.pMoedaNacional->geometry().x(), 185);
+        EXPECT_EQ(d.pMoedaNacional->width(), 409);
+        EXPECT_EQ(d.pCotacao->x(), 602);
+        EXPECT_EQ(d.pMoedaEstrangeira->x(), 680);
+        // Back to reais: the foreign columns go and the national one widens.
+        d.MainTable->fieldByName("CODIGO_INDICE")->setValue(1);
+        d.DBEdit4->setText(QStringLiteral("1"));
+        d.DBEdit4Exit(d.DBEdit4);
+        EXPECT_TRUE(d.pCotacao->isHidden());
+        EXPECT_EQ(d.pMoedaNacional->width(), 608);
+        EXPECT_EQ(d.MainTable->fieldByName("DESCRICAO_INDICE")->asString(), "Real");
+    });
+    ASSERT_TRUE(janela);
+    EXPECT_EQ(janela->lbMoedaNacional->text(), "Moeda Nacional");
+    EXPECT_EQ(janela->LbEstrangeira1->text(), "Liquidado");
 }

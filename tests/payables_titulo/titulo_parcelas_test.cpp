@@ -230,3 +230,45 @@ TEST_F(ParcelasTest, ForecastNeedsALocalCompanyAndRefusalsWriteNothing)
                      "FROM korva_fin.titulo_pagar WHERE origem = 'P'"),
               "2 05/01/2027");
 }
+
+TEST_F(ParcelasTest, AnUnbalancedCostDistributionStopsBeforeTheFirstInstalment)
+{
+    exec("UPDATE korva_fin.especie_titulo SET obrigatorio_rateio_custo_pagar = 1;"
+         "UPDATE korva_fin.titulo_pagar SET data_vencimento_original = DATE '2027-01-01';"
+         "INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, "
+         "codigo_empenho, valor) VALUES (nextval('korva_fin.sq_custo_titulo_pagar'), 2, 2101003, 50)");
+    gera([&](TF_GerarParcelasContasPagar &p) {
+        p.Edit1->setText(QStringLiteral("2"));
+        p.v_new_sequencial = 77;
+        dialogs->expectMessage(MessageKind::Confirmation, "Confirma a criação das parcelas?",
+                               ModalResult::Yes);
+        dialogs->expectMessage(MessageKind::Error, "O total do rateio custo ( 50,00 ) não confere com o "
+                                                   "\nvalor do título ( 100,00 ) !");
+        EXPECT_THROW(korva::click(p.B_OK), korva::SilentAbort);
+        EXPECT_EQ(p.v_new_sequencial, 0.0);
+        // The detail window closes without asking again for the distribution.
+        exec("UPDATE korva_fin.especie_titulo SET obrigatorio_rateio_custo_pagar = 0");
+    });
+    EXPECT_EQ(scalar("SELECT count(*) FROM korva_fin.titulo_pagar"), "1");
+}
+
+TEST_F(ParcelasTest, AFailedInsertKeepsWholeInstalmentsOnly)
+{
+    // The second number no longer fits the column (30 characters).
+    exec("UPDATE korva_fin.titulo_pagar SET numero_titulo = repeat('A', 28) || '-8', "
+         "data_vencimento_original = DATE '2027-01-01';"
+         "INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, "
+         "codigo_empenho, valor) VALUES (nextval('korva_fin.sq_custo_titulo_pagar'), 2, 2101003, 100)");
+    gera([&](TF_GerarParcelasContasPagar &p) {
+        p.Edit1->setText(QStringLiteral("3"));
+        dialogs->expectMessage(MessageKind::Confirmation, "Confirma a criação das parcelas?",
+                               ModalResult::Yes);
+        EXPECT_THROW(korva::click(p.B_OK), std::exception);
+        EXPECT_EQ(p.v_new_sequencial, 0.0);
+    });
+    EXPECT_EQ(scalar("SELECT string_agg(right(t.numero_titulo, 3) || ':' || "
+                     "(SELECT sum(c.valor) FROM korva_fin.custo_titulo_pagar c "
+                     "  WHERE c.sequencial_titulo_pagar = t.sequencial_titulo_pagar), ',' "
+                     "ORDER BY t.sequencial_titulo_pagar) FROM korva_fin.titulo_pagar t"),
+              "A-8:100,A-9:100");
+}

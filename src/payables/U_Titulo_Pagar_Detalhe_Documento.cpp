@@ -28,6 +28,7 @@
 
 #include <QBoxLayout>
 #include <QGridLayout>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -168,6 +169,7 @@ void TF_Titulo_Pagar_Detalhe::ligaEventosDocumento()
     layoutCotacao->addWidget(DBText34, 1, 0);
     layoutCotacao->addWidget(Label39, 2, 0);
     layoutCotacao->addWidget(DBText35, 3, 0);
+    Label39->setWordWrap(true); // "Cotação Hoje" in the quotation's narrow column
     int altura = 0;
     for (QWidget *painel : {pLegenda, pMoedaNacional, pCotacao, pMoedaEstrangeira})
         altura = qMax(altura, painel->sizeHint().height());

@@ -196,6 +196,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *sender)
         w->setVisible(academico);
     // 8
     MostraCifrasMoeda();
+    ligaOrigem();
     // 10, 11
     reabreListas(chave);
     // 12

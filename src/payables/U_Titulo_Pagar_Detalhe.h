@@ -176,6 +176,9 @@ private:
     QVariant chaveTitulo() const;
     // Binds the handlers of the value, document and instalment controls.
     void ligaEventosDocumento();
+    // The origin items take the origin's enter and exit (the items hold the focus, not the
+    // group); they are made again when the origins are listed, so this runs at every show.
+    void ligaOrigem();
     // The payment totals laid out at fixed places (PosicionaPaineisMoeda).
     QWidget *pTotais = nullptr;
 };

@@ -26,6 +26,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/speed_button.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -457,6 +458,18 @@ void TF_Titulo_Pagar_Detalhe::b_indiceClick(QObject *)
 
 // ---- origin -------------------------------------------------------------------------------------
 
+void TF_Titulo_Pagar_Detalhe::ligaOrigem()
+{
+    oldOrigem = RG_Origem->itemIndex();
+    for (int i = 0; QRadioButton *item = RG_Origem->button(i); ++i) {
+        korva::events(item).onEnter = [this](QObject *s) { RG_OrigemEnter(s); };
+        korva::events(item).onExit = [this](QObject *s) {
+            if (!devolvendoFoco)
+                RG_OrigemExit(s);
+        };
+    }
+}
+
 void TF_Titulo_Pagar_Detalhe::RG_OrigemEnter(QObject *)
 {
     oldOrigem = RG_Origem->itemIndex();
@@ -560,6 +573,9 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(QObject *)
 
 void TF_Titulo_Pagar_Detalhe::RG_OrigemExit(QObject *)
 {
+    // Moving between the items is no exit of the origin.
+    if (QWidget *foco = QApplication::focusWidget(); foco && RG_Origem->isAncestorOf(foco))
+        return;
     if (RG_Origem->value() != QLatin1String("T") || !F_Titulo_Pagar
         || campo(&F_Titulo_Pagar->Q_TituloPagar, "CONTRATO_CAMBIO")->asFloat() != 0)
         return;

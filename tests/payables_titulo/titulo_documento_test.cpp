@@ -208,6 +208,8 @@ TEST_F(TituloDocumentoTest, CodesAreCheckedAsTheyAreLeft)
         dialogs->expectMessage(MessageKind::Warning,
                                "Não é possível realizar esta operação com um fornecedor bloqueado");
         EXPECT_THROW(d.DBEdit2Exit(d.DBEdit2), korva::SilentAbort);
+        ASSERT_FALSE(dialogs->shown().isEmpty());
+        EXPECT_EQ(dialogs->shown().last().caption, "Fornecedor bloqueado");
         poe(d, "CODIGO_FORNECEDOR", 501);
         dialogs->expectMessage(MessageKind::Error,
                                "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o "

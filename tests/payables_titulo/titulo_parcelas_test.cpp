@@ -4,6 +4,7 @@
 #include "payables_fixture.h"
 
 #include "U_GerarParcelasContasPagar.h"
+#include "banking/conversion_error.h"
 
 #include "support/modal_script.h"
 
@@ -213,6 +214,9 @@ TEST_F(ParcelasTest, ForecastNeedsALocalCompanyAndRefusalsWriteNothing)
         dialogs->expectMessage(MessageKind::Confirmation, "Confirma a criação das parcelas?",
                                ModalResult::Yes);
         EXPECT_THROW(korva::click(p.B_OK), std::runtime_error);
+        // A count that is no number.
+        p.Edit1->setText(QStringLiteral("2x"));
+        EXPECT_THROW(korva::click(p.B_OK), korva::ConversionError);
         // No count at all.
         p.Edit1->clear();
         dialogs->expectMessage(MessageKind::Error, "Digite a quantidade de parcelas !");

@@ -284,9 +284,8 @@ QString TF_Titulo_Pagar_Detalhe::CifraMoeda(const QVariant &indice)
 double TF_Titulo_Pagar_Detalhe::ValorIndiceData(const QVariant &indice)
 {
     auto q = Pagar::consulta(
-        {QStringLiteral("SELECT korva_fin.valor_indice(CAST(:INDICE AS numeric), CAST(:DATA AS timestamp)) valor")},
-        {{QStringLiteral("INDICE"), indice},
-         {QStringLiteral("DATA"), QDateTime(DataHoraServidor().date(), QTime())}});
+        {QStringLiteral("SELECT korva_fin.valor_indice(CAST(:INDICE AS numeric), CAST(current_date AS timestamp)) valor")},
+        {{QStringLiteral("INDICE"), indice}});
     // No row: 1. A rate the server does not have: 0.
     return q->isEmpty() ? 1.0 : q->fieldByName(QStringLiteral("valor"))->asFloat();
 }

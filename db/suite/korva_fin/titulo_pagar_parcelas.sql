@@ -64,7 +64,10 @@ DECLARE
     f korva_fin.titulo_pagar%ROWTYPE;
     falta numeric;
 BEGIN
-    SELECT * INTO STRICT f FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = p_fonte;
+    -- Two generations from one title (or one invoice) take their turns: the duplicate check
+    -- and what the invoice still lacks are read after the other one committed.
+    SELECT * INTO STRICT f FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = p_fonte
+       FOR UPDATE;
     valor := p_valor;
     duplicado := false;
     IF p_ultima AND p_origem <> 'P' AND f.sequencial_nota_entrada IS NOT NULL THEN
@@ -72,7 +75,8 @@ BEGIN
                                           WHERE t.sequencial_nota_entrada = n.id_nota_entrada), 0)
           INTO falta
           FROM korva_mat.nota_entrada n
-         WHERE n.id_nota_entrada = f.sequencial_nota_entrada;
+         WHERE n.id_nota_entrada = f.sequencial_nota_entrada
+           FOR UPDATE OF n;
         IF falta > 0 THEN
             valor := falta;
         END IF;

@@ -143,6 +143,19 @@ void TF_Titulo_Pagar_Detalhe::ligaEventosDocumento()
     for (const auto &[controle, clique] : cliques)
         korva::events(controle).onClick = [this, clique](QObject *s) { (this->*clique)(s); };
     korva::events(RG_Origem).onEnter = [this](QObject *s) { RG_OrigemEnter(s); };
+
+    // The tab order of the header and of "Documento", which decides which exit runs when.
+    const std::initializer_list<QWidget *> ordem = {
+        RG_Origem, DBEdit13, DBEdit20, DBEdit15, DBEdit1, DBEdit2, DBEdit18, dbdtDocumento,
+        DBDateEdit1, DBDateEdit2, DBDateEdit3, DBEdit4, DBEdit7, dbMultaPerc, DBEdit8, dbMoraPerc,
+        DBEdit9, DBEdit12, dbEdtTaxaBoleto, AdrockDBCalcEdit4, DBDateEdit4, DBEdit16, DBEdit10,
+        DBEdit11, DBEdit14, DBComboBox1};
+    QWidget *anterior = nullptr;
+    for (QWidget *w : ordem) {
+        if (anterior)
+            QWidget::setTabOrder(anterior, w);
+        anterior = w;
+    }
     for (QObject *edit : {static_cast<QObject *>(DBEdit20), static_cast<QObject *>(DBEdit13),
                           static_cast<QObject *>(DBEdit15), static_cast<QObject *>(DBEdit2),
                           static_cast<QObject *>(DBEdit4), static_cast<QObject *>(DBEdit10),

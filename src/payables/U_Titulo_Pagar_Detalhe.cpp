@@ -2,6 +2,7 @@
 // save of the title and the reload of its row.
 #include "U_Titulo_Pagar_Detalhe.h"
 
+#include "U_GerarParcelasContasPagar.h"
 #include "U_Titulo_Pagar.h"
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "consultas_pagar.h"
@@ -104,6 +105,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QObject *owner) : TF_DetailGrid
     defineHistorico();
     defineAnexos();
     defineFavorecido();
+    ligaEventosDocumento();
     DBGrid2->setColumns({{"VALOR", QStringLiteral("Valor"), 90},
                          {"DESCRICAO_OBJETO_CUSTO", QStringLiteral("Objeto Custo"), 220},
                          {"DESCRICAO_EMPENHO", QStringLiteral("Empenho"), 260}});
@@ -202,9 +204,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *sender)
     for (QWidget *w : {static_cast<QWidget *>(lblDocumento), static_cast<QWidget *>(dbdtDocumento),
                        static_cast<QWidget *>(b_Matricula)})
         w->setVisible(academico);
-    const bool outraMoeda = !indice.isNull() && indice.toDouble() != nacional.toDouble();
-    pCotacao->setVisible(outraMoeda);
-    pMoedaEstrangeira->setVisible(outraMoeda);
+    // 8
+    MostraCifrasMoeda();
+    ligaOrigem();
     // 10, 11
     reabreListas(chave);
     // 12
@@ -371,6 +373,8 @@ void TF_Titulo_Pagar_Detalhe::AplicaEstadoControles()
 {
     const Pagar::EstadoControles estados = Pagar::EstadoDosControles(SituacaoAtual());
     aplica(estados.controles);
+    // 8: the user's local billing company, before the rules that lock everything.
+    LocalCobrancaUsuario();
     if (estados.bloqueiaTudo) {
         HabilitaControles(Panel1, false);
         HabilitaControles(PageControl1, false);
@@ -430,6 +434,10 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(int indice)
     } else if (aba == TabSheet2) {
         GeraCustoTituloPagar();
     } else if (aba == TabSheet3) {
+        const QVariant indice = MainTable->fieldByName(QStringLiteral("CODIGO_INDICE"))->value();
+        PosicionaPaineisMoeda(!indice.isNull()
+                              && indice.toDouble()
+                                     != ValorConfiguracao(QStringLiteral("MOEDA_NACIONAL")).toDouble());
         if (MainTable->fieldByName(QStringLiteral("VALOR_ABERTO"))->asFloat() == 0 && emEdicao(MainTable))
             MainTable->fieldByName(QStringLiteral("COTACAO_HOJE"))->setValue(0);
     } else if (aba == tbFavorecido) {
@@ -523,6 +531,8 @@ void TF_Titulo_Pagar_Detalhe::Verifica_Rateio()
         formato, soma->fieldByName(QStringLiteral("soma"))->asFloat());
     if (textoValor == textoSoma)
         return;
+    if (F_GerarParcelasContasPagar)
+        F_GerarParcelasContasPagar->v_new_sequencial = 0;
     if (!emEdicao(MainTable))
         MainTable->edit();
     korva::dialogs().message(korva::MessageKind::Error,

@@ -166,6 +166,60 @@ public:
     void B_ContratoClick(QObject *sender);
     void DBEdit18Exit(QObject *sender);
     void b_MatriculaClick(QObject *sender);
+    // ---- the title's values (U_Titulo_Pagar_Detalhe_Valores.cpp)
+    // The net value of the current row on the workstation's date; 0 for a settled title.
+    double CalculaValorComEncargos();
+    // VALOR_ATUALIZADO from the server and VALOR_LIQUIDO, written only while the title is edited.
+    void Calcula_Valor_Liquido();
+    // The symbol of a currency (index), empty when unknown.
+    QString CifraMoeda(const QVariant &indice);
+    // Today's (the server's) rate of a currency; 1 when the query returns no row.
+    double ValorIndiceData(const QVariant &indice);
+    // Lays out the payment totals, with the quotation and foreign columns or without.
+    void PosicionaPaineisMoeda(bool estrangeira);
+    // The currency captions of the payment totals at show.
+    void MostraCifrasMoeda();
+
+    // ---- the document fields (U_Titulo_Pagar_Detalhe_Documento.cpp)
+    // Raises "Empresa não permitida!" (focus on `controle`) for a company the user may not use.
+    void VerificaEmpresaPermitida(const QVariant &codigo, QWidget *controle);
+    // For an entry invoice's title: the user's local billing company fills and locks the local
+    // company.
+    void LocalCobrancaUsuario();
+
+public slots:
+    void DBEdit7Exit(QObject *sender);
+    void DBEdit4Exit(QObject *sender);
+    void dbMultaPercExit(QObject *sender);
+    void DBEdit8Exit(QObject *sender);
+    void dbMoraPercExit(QObject *sender);
+    void DBEdit9Exit(QObject *sender);
+    void DBEdit12Exit(QObject *sender);
+    void AdrockDBCalcEdit4Exit(QObject *sender);
+    void DBComboBox1Exit(QObject *sender);
+    void DBEdit16Exit(QObject *sender);
+    void dbEdtTaxaBoletoExit(QObject *sender);
+    void DBEdit13Exit(QObject *sender);
+    void DBEdit20Exit(QObject *sender);
+    void DBEdit15Exit(QObject *sender);
+    void DBEdit1Exit(QObject *sender);
+    void DBEdit2Exit(QObject *sender);
+    void DBEdit10Exit(QObject *sender);
+    void DBDateEdit2Exit(QObject *sender);
+    void DBDateEdit3Exit(QObject *sender);
+    void B_LocalClick(QObject *sender);
+    void b_EmpresaClick(QObject *sender);
+    void B_EspecieClick(QObject *sender);
+    void b_FornecedorClick(QObject *sender);
+    void b_BancoClick(QObject *sender);
+    void b_indiceClick(QObject *sender);
+    void RG_OrigemEnter(QObject *sender);
+    void RG_OrigemClick(QObject *sender);
+    void RG_OrigemChange(QObject *sender);
+    void RG_OrigemExit(QObject *sender);
+    void CampoKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
+    // "G&erar Parcelas" (U_Titulo_Pagar_Detalhe_Parcelas.cpp).
+    void b_parcelaClick(QObject *sender);
 
 protected:
     void FormCreate(QObject *sender) override;
@@ -183,6 +237,13 @@ private:
     void defineFavorecido();
     void reabreListas(const QVariant &chave);
     QVariant chaveTitulo() const;
+    // Binds the handlers of the value, document and instalment controls.
+    void ligaEventosDocumento();
+    // The origin items take the origin's enter and exit (the items hold the focus, not the
+    // group); they are made again when the origins are listed, so this runs at every show.
+    void ligaOrigem();
+    // The payment totals laid out at fixed places (PosicionaPaineisMoeda).
+    QWidget *pTotais = nullptr;
 };
 
 extern TF_Titulo_Pagar_Detalhe *F_Titulo_Pagar_Detalhe;

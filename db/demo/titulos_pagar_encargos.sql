@@ -67,12 +67,15 @@ SELECT nextval('korva_fin.sq_custo_titulo_pagar'), t.sequencial_titulo_pagar, c.
  CROSS JOIN (VALUES (2101003, 2000.00), (3102005, 350.75)) AS c(empenho, valor)
  WHERE t.numero_titulo = 'NF18077-1';
 
--- Its rebate is the occurrence that granted it (a save keeps the rebate equal to them).
+-- Its rebate is the occurrence that granted it (a save keeps the rebate equal to them), loaded
+-- as stored: the recording rules are the users'.
+SET session_replication_role = replica;
 INSERT INTO korva_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar,
-                                            codigo_ocorrencia, data, complemento, usuario)
+                                            id_ocorrencia_pagar, data, complemento, usuario)
 SELECT nextval('korva_fin.sq_historico_ocorrencia'),
        t.sequencial_titulo_pagar, 1, t.data_emissao + interval '2 days', '50', 'FINANCEIRO'
   FROM korva_fin.titulo_pagar t WHERE t.numero_titulo = 'NF18077-1';
+RESET session_replication_role;
 
 -- The order's ICMS advance is paid by that title.
 UPDATE korva_pec.adiantamento_compra_gado a

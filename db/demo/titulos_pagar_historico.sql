@@ -94,8 +94,10 @@ INSERT INTO korva_mat.nota_entrada (id_nota_entrada, codigo_empresa, numero_nota
 SELECT 9002, o.codigo_empresa, 31877, '2', 'NFP', date_trunc('day', LOCALTIMESTAMP(0)) - interval '3 days',
        date_trunc('day', LOCALTIMESTAMP(0)) - interval '2 days', o.id_entidade_proprietario, 48600.00, 1
   FROM korva_pec.ordem_compra_gado o WHERE o.id_ordem_compra_gado = 47;
-INSERT INTO korva_mat.vencimentos_nota (id_vencimentos_nota, sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago)
-SELECT 9001, 9002, sequencial_titulo_pagar, 1350.75 FROM korva_fin.titulo_pagar WHERE numero_titulo = 'AD-47/2';
+INSERT INTO korva_mat.vencimentos_nota (id_vencimento_nota, sequencial_nota_entrada, sequencial_titulo_pagar,
+        data_vencimento, valor, valor_pago)
+SELECT 9001, 9002, sequencial_titulo_pagar, data_vencimento, valor, 1350.75
+  FROM korva_fin.titulo_pagar WHERE numero_titulo = 'AD-47/2';
 INSERT INTO korva_mat.nota_entrada_anexos VALUES
     (9003, 9002, 'Nota fiscal de produtor 31877', 'NFP-31877.xml',
      convert_to('<?xml version="1.0" encoding="UTF-8"?><nfeProc><NFe><infNFe><ide><nNF>31877</nNF><mod>04</mod></ide></infNFe></NFe></nfeProc>', 'UTF8')),

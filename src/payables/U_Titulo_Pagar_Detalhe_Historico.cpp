@@ -266,7 +266,7 @@ void TF_Titulo_Pagar_Detalhe::defineHistorico()
         QStringLiteral("   AND EXISTS (SELECT 1 FROM korva_fin.historico_ocorrencia h"),
         QStringLiteral("                 JOIN korva_fin.parametros pa ON pa.codigo_empresa = t.codigo_empresa"),
         QStringLiteral("                WHERE h.sequencial_titulo_pagar = t.sequencial_titulo_pagar"),
-        QStringLiteral("                  AND h.codigo_ocorrencia = pa.ocorrencia_adiantamento)"),
+        QStringLiteral("                  AND h.id_ocorrencia_pagar = pa.ocorrencia_adiantamento)"),
         QStringLiteral("UNION ALL"),
         QStringLiteral("SELECT t.valor, least(n.valor_total, t.valor), 0"),
         QStringLiteral("  FROM korva_fin.titulo_pagar t"),

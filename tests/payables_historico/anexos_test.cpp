@@ -154,7 +154,8 @@ TEST_F(AnexosTest, InvoiceAttachmentsAndDueDatesOfItsTitles)
         INSERT INTO korva_mat.nota_entrada_anexos VALUES (1, 40, 'XML da nota', 'nota.xml', convert_to('<nfe/>', 'UTF8'));
         INSERT INTO korva_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar,
             descricao, nome_arquivo, arquivo) VALUES (1, 3, 'Boleto', 'boleto.txt', convert_to('boleto', 'UTF8'));
-        INSERT INTO korva_mat.vencimentos_nota VALUES (1, 41, 4, 25), (2, 41, 4, 25);
+        INSERT INTO korva_mat.vencimentos_nota VALUES (1, 41, 4, DATE '2026-12-20', 25, 25),
+            (2, 41, 4, DATE '2026-12-21', 25, 25);
         INSERT INTO korva_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar,
             descricao, nome_arquivo) VALUES (2, 4, 'Comprovante', 'ted.txt');
     )");

@@ -112,14 +112,18 @@ CREATE TABLE korva_mat.nota_entrada_anexos (
     arquivo                 bytea
 );
 CREATE INDEX nota_entrada_anexos_nota ON korva_mat.nota_entrada_anexos (sequencial_nota_entrada);
+-- The due dates of an entry invoice and the payable titles that pay them.
+CREATE SEQUENCE korva_mat.sq_vencimentos_nota;
 CREATE TABLE korva_mat.vencimentos_nota (
-    id_vencimentos_nota     numeric NOT NULL PRIMARY KEY,
+    id_vencimento_nota      numeric NOT NULL PRIMARY KEY,
     sequencial_nota_entrada numeric NOT NULL REFERENCES korva_mat.nota_entrada,
-    sequencial_titulo_pagar numeric NOT NULL REFERENCES korva_fin.titulo_pagar,
+    sequencial_titulo_pagar numeric REFERENCES korva_fin.titulo_pagar,
+    data_vencimento         timestamp(0) without time zone NOT NULL,
+    valor                   numeric NOT NULL,
     valor_pago              numeric
 );
-CREATE INDEX vencimentos_nota_titulo ON korva_mat.vencimentos_nota (sequencial_titulo_pagar);
 CREATE INDEX vencimentos_nota_nota ON korva_mat.vencimentos_nota (sequencial_nota_entrada);
+CREATE INDEX vencimentos_nota_titulo ON korva_mat.vencimentos_nota (sequencial_titulo_pagar);
 CREATE TABLE korva_mat.ordem_compra_entregue (
     sequencial_nota_entrada numeric NOT NULL REFERENCES korva_mat.nota_entrada,
     numero_ordem_compra     numeric NOT NULL

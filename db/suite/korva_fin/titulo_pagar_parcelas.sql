@@ -31,18 +31,7 @@ REVOKE INSERT, UPDATE, DELETE ON korva_fin.parametro_local_cobranca FROM korva_u
 
 -- ---- due dates of entry invoices
 
--- The due dates of an entry invoice and the payable titles that pay them.
-CREATE SEQUENCE korva_mat.sq_vencimentos_nota;
-CREATE TABLE korva_mat.vencimentos_nota (
-    id_vencimento_nota      numeric NOT NULL PRIMARY KEY,
-    sequencial_nota_entrada numeric NOT NULL REFERENCES korva_mat.nota_entrada,
-    sequencial_titulo_pagar numeric REFERENCES korva_fin.titulo_pagar,
-    data_vencimento         timestamp(0) without time zone NOT NULL,
-    valor                   numeric NOT NULL,
-    valor_pago              numeric
-);
-CREATE INDEX vencimentos_nota_nota ON korva_mat.vencimentos_nota (sequencial_nota_entrada);
-CREATE INDEX vencimentos_nota_titulo ON korva_mat.vencimentos_nota (sequencial_titulo_pagar);
+-- (korva_mat.vencimentos_nota is made with the entry invoices' other tables, titulo_pagar_historico.sql.)
 CREATE INDEX titulo_pagar_nota_entrada ON korva_fin.titulo_pagar (sequencial_nota_entrada);
 
 -- ---- instalments of a title

@@ -3,6 +3,7 @@
 #include "funcoes_texto.h"
 #include "user_error.h"
 
+#include "platform/db/database.h"
 #include "platform/db/database_error.h"
 #include "platform/db/field.h"
 #include "platform/db/params.h"
@@ -123,6 +124,16 @@ QVariant EmpresaAtual()
 
 QString UsuarioBanco()
 {
+    // The server reports the session's user to the connection: no round trip. A name outside
+    // ASCII is upper-cased by the server, whose rules for it are the database's.
+    if (const korva::Database *db = korva::Database::find(DataBase)) {
+        const QString usuario = db->sessionUser();
+        bool ascii = !usuario.isEmpty();
+        for (const QChar c : usuario)
+            ascii = ascii && c.unicode() < 0x80;
+        if (ascii)
+            return usuario.toUpper();
+    }
     auto query = novaConsulta({QStringLiteral("select upper(session_user) \"USER\"")});
     query->open();
     return query->fieldByName(QStringLiteral("USER"))->asString();

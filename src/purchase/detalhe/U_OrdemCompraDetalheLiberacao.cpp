@@ -22,7 +22,9 @@
 #include <QLabel>
 #include <QStyle>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -256,10 +258,12 @@ void TP_OrdemCompraDetalheLotes::verificaLiberacaoFaturamento()
     const double lote = numero(Q_LoteAbate, "id_lote_abate");
     const bool pesoMorto = ordem().fieldByName(QStringLiteral("Peso Morto"))->asInteger() != 0;
 
+    // Steps 4, 5 and 7 are read together, then checked in their order.
     // 4. Every carcass classification of the order's lots has a discount row of the order, also
     //    a line left without heads.
+    std::unique_ptr<korva::Query> semDesconto;
     if (parametroCompra("CONTROLE_DESCONTO") == 1) {
-        auto semDesconto = consultaSessao(
+        semDesconto = novaConsulta(
             {
                 QStringLiteral("select /*PRG# 3362*/ e.descricao especie, c.descricao classificacao,"),
                 QStringLiteral("       t.descricao tipificacao, q.descricao qualidade"),
@@ -282,21 +286,10 @@ void TP_OrdemCompraDetalheLotes::verificaLiberacaoFaturamento()
                 QStringLiteral("                      and td.id_qualidade_carcaca = p.id_qualidade_carcaca)"),
                 QStringLiteral(" order by e.descricao, c.descricao, t.descricao, q.descricao"),
                 QStringLiteral(" limit 1"),
-            },
-            {{QStringLiteral("ORDEM"), idOrdem}});
-        if (!semDesconto->isEmpty())
-            interrompe(QStringLiteral("Operação não permitida! Não existe negociação de desconto "
-                                      "cadastrada para a \rEspécie: ")
-                       + campo(*semDesconto, "especie")->asString() + QStringLiteral("\r")
-                       + QStringLiteral("Classificação: ") + campo(*semDesconto, "classificacao")->asString()
-                       + QStringLiteral("\r") + QStringLiteral("Tipificação: ")
-                       + campo(*semDesconto, "tipificacao")->asString() + QStringLiteral("\r")
-                       + QStringLiteral("Qualidade: ") + campo(*semDesconto, "qualidade")->asString()
-                       + QStringLiteral("\r") + QStringLiteral("Processo Interrompido"));
+            });
+        semDesconto->paramByName(QStringLiteral("ORDEM")).setValue(idOrdem);
     }
-
-    // 5. The lot's lines of the order's weight type are complete (grease-plant lines aside).
-    auto precos = consultaSessao(
+    auto precos = novaConsulta(
         {
             QStringLiteral("select /*PRG# 3362*/"),
             QStringLiteral("       count(*) filter (where round(p.valor_unitario, 2) is null"),
@@ -313,9 +306,47 @@ void TP_OrdemCompraDetalheLotes::verificaLiberacaoFaturamento()
             QStringLiteral(" where p.id_lote_abate = CAST(:LOTE AS numeric)"),
             QStringLiteral("   and p.tipo_peso = :TIPO_PESO and p.quantidade > 0"),
             QStringLiteral("   and coalesce(t.graxaria, 0) <> 1"),
-        },
-        {{QStringLiteral("LOTE"), lote},
-         {QStringLiteral("TIPO_PESO"), pesoMorto ? QStringLiteral("M") : QStringLiteral("V")}});
+        });
+    precos->paramByName(QStringLiteral("LOTE")).setValue(lote);
+    precos->paramByName(QStringLiteral("TIPO_PESO"))
+        .setValue(pesoMorto ? QStringLiteral("M") : QStringLiteral("V"));
+    std::unique_ptr<korva::Query> divergente;
+    if (!pesoMorto) {
+        divergente = novaConsulta(
+            {
+                QStringLiteral("select /*PRG# 3362*/ e.descricao"),
+                QStringLiteral("  from (select coalesce(p.id_especie_gado_nota, p.id_especie_gado) especie,"),
+                QStringLiteral("               sum(case when p.tipo_peso = 'V' then coalesce(p.quantidade, 0) else 0 end) vivo,"),
+                QStringLiteral("               sum(case when p.tipo_peso = 'M' and p.peso > 0"),
+                QStringLiteral("                        then coalesce(p.quantidade, 0) else 0 end) morto"),
+                QStringLiteral("          from korva_pec.lote_abate_preco p"),
+                QStringLiteral("         where p.id_lote_abate = CAST(:LOTE AS numeric)"),
+                QStringLiteral("         group by 1) s"),
+                QStringLiteral("  join korva_pec.especie_gado e on e.id_especie_gado = s.especie"),
+                QStringLiteral(" where s.morto > s.vivo"),
+                QStringLiteral(" order by e.descricao limit 1"),
+            });
+        divergente->paramByName(QStringLiteral("LOTE")).setValue(lote);
+    }
+    std::vector<korva::Query *> leituras;
+    for (korva::Query *q : {semDesconto.get(), precos.get(), divergente.get()})
+        if (q)
+            leituras.push_back(q);
+    korva::Query::openTogether(leituras);
+
+    if (semDesconto) {
+        if (!semDesconto->isEmpty())
+            interrompe(QStringLiteral("Operação não permitida! Não existe negociação de desconto "
+                                      "cadastrada para a \rEspécie: ")
+                       + campo(*semDesconto, "especie")->asString() + QStringLiteral("\r")
+                       + QStringLiteral("Classificação: ") + campo(*semDesconto, "classificacao")->asString()
+                       + QStringLiteral("\r") + QStringLiteral("Tipificação: ")
+                       + campo(*semDesconto, "tipificacao")->asString() + QStringLiteral("\r")
+                       + QStringLiteral("Qualidade: ") + campo(*semDesconto, "qualidade")->asString()
+                       + QStringLiteral("\r") + QStringLiteral("Processo Interrompido"));
+    }
+
+    // 5. The lot's lines of the order's weight type are complete (grease-plant lines aside).
     const struct {
         const char *contagem;
         const char *texto;
@@ -352,22 +383,7 @@ void TP_OrdemCompraDetalheLotes::verificaLiberacaoFaturamento()
     }
 
     // 7. A live-weight order pays no more carcass heads than live heads, per invoice species.
-    if (!pesoMorto) {
-        auto divergente = consultaSessao(
-            {
-                QStringLiteral("select /*PRG# 3362*/ e.descricao"),
-                QStringLiteral("  from (select coalesce(p.id_especie_gado_nota, p.id_especie_gado) especie,"),
-                QStringLiteral("               sum(case when p.tipo_peso = 'V' then coalesce(p.quantidade, 0) else 0 end) vivo,"),
-                QStringLiteral("               sum(case when p.tipo_peso = 'M' and p.peso > 0"),
-                QStringLiteral("                        then coalesce(p.quantidade, 0) else 0 end) morto"),
-                QStringLiteral("          from korva_pec.lote_abate_preco p"),
-                QStringLiteral("         where p.id_lote_abate = CAST(:LOTE AS numeric)"),
-                QStringLiteral("         group by 1) s"),
-                QStringLiteral("  join korva_pec.especie_gado e on e.id_especie_gado = s.especie"),
-                QStringLiteral(" where s.morto > s.vivo"),
-                QStringLiteral(" order by e.descricao limit 1"),
-            },
-            {{QStringLiteral("LOTE"), lote}});
+    if (divergente) {
         if (!divergente->isEmpty())
             interrompe(QStringLiteral("Quantidades divergentes entre peso vivo e peso morto da Espécie ")
                        + campo(*divergente, "descricao")->asString() + QStringLiteral(".")

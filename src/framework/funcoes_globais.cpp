@@ -1,4 +1,5 @@
 #include "funcoes_globais.h"
+#include "funcoes_consulta.h"
 
 #include "funcoes_texto.h"
 #include "user_error.h"
@@ -186,16 +187,26 @@ QImage LogotipoEmpresa()
     }
 }
 
-int EntidadeAtiva(double idEntidade)
+std::unique_ptr<korva::Query> ConsultaEntidadeAtiva(double idEntidade)
 {
     auto query = novaConsulta({QStringLiteral(" select ativa "),
                                QStringLiteral("   from korva_ven.entidade "),
                                QStringLiteral("  where id_entidade = :id_entidade ")});
     query->paramByName(QStringLiteral("id_entidade")).setAsFloat(idEntidade);
-    query->open();
-    if (query->isEmpty())
+    return query;
+}
+
+int EntidadeAtiva(korva::Query &consulta)
+{
+    consulta.open();
+    if (consulta.isEmpty())
         return 0;
-    return int(query->fieldByName(QStringLiteral("ativa"))->asInteger());
+    return int(consulta.fieldByName(QStringLiteral("ativa"))->asInteger());
+}
+
+int EntidadeAtiva(double idEntidade)
+{
+    return EntidadeAtiva(*ConsultaEntidadeAtiva(idEntidade));
 }
 
 bool RecursoIntegracaoHabilitado(const QString &nomeApi, const QString &nomeRecurso)

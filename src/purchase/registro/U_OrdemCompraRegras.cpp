@@ -8,6 +8,7 @@
 #include "U_SEFAZ.h"
 #include "clock.h"
 #include "consulta_sessao.h"
+#include "funcoes_consulta.h"
 #include "funcoes_globais.h"
 
 #include "platform/db/database.h"
@@ -308,11 +309,19 @@ void TF_OrdemCompra::MainTableBeforePost(korva::DataSet &ds)
         : nullptr;
     const auto nomePecuarista = consultaNomeEntidade(codigoPecuarista);
     const auto nomeAssessor = consultaNomeEntidade(campo(ds, "Código Assessor"));
+    const korva::Field *assessor = campo(ds, "ID_ENTIDADE_ACESSOR");
+    const auto assessorAtivo = !assessor->isNull() && assessor->asFloat() != 0
+        ? ConsultaEntidadeAtiva(assessor->asFloat())
+        : nullptr;
+    const auto pecuaristaAtivo = !codigoPecuarista->isNull() && codigoPecuarista->asFloat() != 0
+        ? ConsultaEntidadeAtiva(proprietario)
+        : nullptr;
     std::vector<korva::Query *> antecipadas{escala.get(), faturado.get(), janela.get(),
                                             parametro.get(), parametrosCompra.get(),
                                             &Q_VerificaSituacao};
     for (korva::Query *q : {recebimento.get(), contagem.get(), propriedadeProprietario.get(),
-                            nomePecuarista.get(), nomeAssessor.get()})
+                            nomePecuarista.get(), nomeAssessor.get(), assessorAtivo.get(),
+                            pecuaristaAtivo.get()})
         if (q)
             antecipadas.push_back(q);
     korva::Query::readAhead(antecipadas);
@@ -510,12 +519,10 @@ void TF_OrdemCompra::MainTableBeforePost(korva::DataSet &ds)
                ControleRegra::Procedencia);
 
     // 21, 22. Active assessor and owner.
-    const korva::Field *assessor = campo(ds, "ID_ENTIDADE_ACESSOR");
-    if (!assessor->isNull() && assessor->asFloat() != 0 && EntidadeAtiva(assessor->asFloat()) == 0)
+    if (assessorAtivo && EntidadeAtiva(*assessorAtivo) == 0)
         recusa(K::Error, tr("Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. "
                             "Verificar o Cadastro de Entidades! "));
-    if (!codigoPecuarista->isNull() && codigoPecuarista->asFloat() != 0
-        && EntidadeAtiva(proprietario) == 0)
+    if (pecuaristaAtivo && EntidadeAtiva(*pecuaristaAtivo) == 0)
         recusa(K::Error, tr("Atenção! Esse Pecuarista encontra-se inativado no Sistema. "
                             "Verificar o Cadastro de Entidades! "));
 

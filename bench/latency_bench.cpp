@@ -5,7 +5,8 @@
 //   eval "$(scripts/localdb.sh env)"; build/release/bench/korva_latency_bench
 //
 // KORVA_LATENCY_ROUNDS=1 runs the round without added delay only; KORVA_LATENCY_TRACE=<file>
-// appends the protocol messages of each opening of the detail window to the file.
+// appends the protocol messages of each opening of the detail window and of each lot release
+// to the file.
 //
 // The actions: the register opened for a period of about 1 500 orders; the detail window of an
 // order with items and a lot (and of the order of the 1 000-carcass lot, to see that its round
@@ -267,9 +268,22 @@ Measure liberaLote(const korva_bench::TcpRelay &relay, TF_OrdemCompraDetalhe &w,
         korva::Application::guard(w.paginaLotes()->b_LiberaFaturamento,
                                   [&] { w.paginaLotes()->b_LiberaFaturamentoClick(w.paginaLotes()->b_LiberaFaturamento); });
     };
+    FILE *trace = nullptr;
+    if (const char *path = std::getenv("KORVA_LATENCY_TRACE")) {
+        trace = std::fopen(path, "a");
+        std::fprintf(trace, "---- release\n");
+        std::fflush(trace);
+        PQtrace(DataModule_Library->Database1->handle(), trace);
+        PQsetTraceFlags(DataModule_Library->Database1->handle(), PQTRACE_SUPPRESS_TIMESTAMPS);
+    }
     Meter meter(relay);
     toggle();
     const Measure liberada = meter.done();
+    if (trace) {
+        PQuntrace(DataModule_Library->Database1->handle());
+        std::fprintf(trace, "---- end of release\n");
+        std::fclose(trace);
+    }
     toggle();
     return liberada;
 }

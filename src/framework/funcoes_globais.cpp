@@ -1,8 +1,10 @@
 #include "funcoes_globais.h"
+#include "funcoes_consulta.h"
 
 #include "funcoes_texto.h"
 #include "user_error.h"
 
+#include "platform/db/database.h"
 #include "platform/db/database_error.h"
 #include "platform/db/field.h"
 #include "platform/db/params.h"
@@ -123,6 +125,16 @@ QVariant EmpresaAtual()
 
 QString UsuarioBanco()
 {
+    // The server reports the session's user to the connection: no round trip. A name outside
+    // ASCII is upper-cased by the server, whose rules for it are the database's.
+    if (const korva::Database *db = korva::Database::find(DataBase)) {
+        const QString usuario = db->sessionUser();
+        bool ascii = !usuario.isEmpty();
+        for (const QChar c : usuario)
+            ascii = ascii && c.unicode() < 0x80;
+        if (ascii)
+            return usuario.toUpper();
+    }
     auto query = novaConsulta({QStringLiteral("select upper(session_user) \"USER\"")});
     query->open();
     return query->fieldByName(QStringLiteral("USER"))->asString();
@@ -175,16 +187,26 @@ QImage LogotipoEmpresa()
     }
 }
 
-int EntidadeAtiva(double idEntidade)
+std::unique_ptr<korva::Query> ConsultaEntidadeAtiva(double idEntidade)
 {
     auto query = novaConsulta({QStringLiteral(" select ativa "),
                                QStringLiteral("   from korva_ven.entidade "),
                                QStringLiteral("  where id_entidade = :id_entidade ")});
     query->paramByName(QStringLiteral("id_entidade")).setAsFloat(idEntidade);
-    query->open();
-    if (query->isEmpty())
+    return query;
+}
+
+int EntidadeAtiva(korva::Query &consulta)
+{
+    consulta.open();
+    if (consulta.isEmpty())
         return 0;
-    return int(query->fieldByName(QStringLiteral("ativa"))->asInteger());
+    return int(consulta.fieldByName(QStringLiteral("ativa"))->asInteger());
+}
+
+int EntidadeAtiva(double idEntidade)
+{
+    return EntidadeAtiva(*ConsultaEntidadeAtiva(idEntidade));
 }
 
 bool RecursoIntegracaoHabilitado(const QString &nomeApi, const QString &nomeRecurso)

@@ -14,6 +14,11 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 
+#include <libpq-fe.h>
+
+#include <cstdio>
+#include <string>
+
 using korva::MessageKind;
 namespace ModalResult = korva::ModalResult;
 
@@ -951,5 +956,50 @@ TEST_F(DetalheTest, EveryTabSpeaksSpanishAndEnglish)
             dialogs->verify();
         });
     }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// Over a plant's link every round trip counts: opening the window costs the same number for an
+// order with one item and one lot as for one with many items, lots and price lines.
+TEST_F(DetalheTest, TheOpeningsRoundTripsDoNotGrowWithTheOrdersRows)
+{
+    ordem(1, 0, "PE");
+    ordem(2, 0, "PE");
+    exec("INSERT INTO korva_pec.especie_gado (id_especie_gado, descricao) "
+         "SELECT g, 'Espécie ' || g FROM generate_series(3, 20) g;"
+         "INSERT INTO korva_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, "
+         "id_ordem_compra_gado, id_especie_gado, quantidade, peso_medio, valor_arroba, valor_pauta) "
+         "SELECT g, CASE WHEN g = 1 THEN 1 ELSE 2 END, CASE WHEN g = 1 THEN 1 ELSE g - 1 END, 10, "
+         "18, 300.00, 2150.00 FROM generate_series(1, 21) g;"
+         "INSERT INTO korva_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, numero_lote, sequencia) "
+         "SELECT g, CASE WHEN g = 1 THEN 1 ELSE 2 END, g, g FROM generate_series(1, 6) g;"
+         "INSERT INTO korva_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, tipo_peso, "
+         "id_especie_gado, quantidade, quantidade_acerto, peso, desconto, desconto_peso, "
+         "percentual_aproveitamento, peso_liquido) "
+         "SELECT g, 1 + g % 6, 'V', 1 + g % 2, 10, 10, 4500.0, 0, 0, 100, 4500.0 "
+         "FROM generate_series(1, 60) g");
+    const auto idaEVolta = [&](int id) {
+        FILE *trace = std::tmpfile();
+        PQtrace(conn.get(), trace);
+        PQsetTraceFlags(conn.get(), PQTRACE_SUPPRESS_TIMESTAMPS);
+        altera(id, [&](TF_OrdemCompraDetalhe &) { PQuntrace(conn.get()); });
+        std::rewind(trace);
+        int vezes = 0;
+        char linha[8192];
+        while (std::fgets(linha, sizeof linha, trace)) {
+            const std::string texto(linha);
+            if (texto.rfind("F\t", 0) == 0
+                && (texto.find("\tSync") != std::string::npos
+                    || texto.find("\tQuery\t") != std::string::npos))
+                ++vezes;
+        }
+        std::fclose(trace);
+        return vezes;
+    };
+    idaEVolta(1); // the register's first opening reads what it keeps
+    const int poucas = idaEVolta(1);
+    EXPECT_EQ(idaEVolta(2), poucas);
+    EXPECT_GT(poucas, 5);
+    EXPECT_LE(poucas, 20);
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }

@@ -590,6 +590,51 @@ Database::ApplyResult Database::runApply(
     }
 }
 
+std::vector<std::shared_ptr<ResultHandle>>
+Database::runReads(const std::vector<const PreparedCall *> &calls)
+{
+    checkConnected();
+    std::vector<std::shared_ptr<ResultHandle>> done(calls.size());
+    if (calls.empty())
+        return done;
+    const PGTransactionStatusType status = PQtransactionStatus(conn_);
+    if (status != PQTRANS_IDLE && status != PQTRANS_INTRANS)
+        return done;
+    const bool inTransaction = status == PQTRANS_INTRANS;
+    std::vector<PipelineCommand> commands;
+    commands.reserve(calls.size() + 2);
+    if (inTransaction)
+        commands.push_back({"SAVEPOINT korva_reads"});
+    for (const PreparedCall *call : calls)
+        commands.push_back({call->text.constData(), needsTypes(*call) ? &call->typed : &call->values});
+    if (inTransaction)
+        commands.push_back({"RELEASE SAVEPOINT korva_reads"});
+    std::vector<PGresult *> step = runPipeline(conn_, commands);
+    const bool ok = std::all_of(step.begin(), step.end(),
+                                [](const PGresult *r) { return r && succeeded(r); });
+    if (!ok) {
+        clearAll(step);
+        if (inTransaction && PQtransactionStatus(conn_) != PQTRANS_IDLE)
+            PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT korva_reads; "
+                                  "RELEASE SAVEPOINT korva_reads"));
+        return done;
+    }
+    const size_t first = inTransaction ? 1 : 0;
+    for (size_t i = 0; i < calls.size(); ++i)
+        done[i] = resultHandle(std::exchange(step[first + i], nullptr));
+    clearAll(step);
+    return done;
+}
+
+QString Database::sessionUser() const
+{
+    if (!conn_)
+        return {};
+    // Reported by the server at login and again after SET SESSION AUTHORIZATION.
+    const char *user = PQparameterStatus(conn_, "session_authorization");
+    return user ? QString::fromUtf8(user) : QString();
+}
+
 quint64 Database::currentTransactionId()
 {
     checkConnected();

@@ -124,6 +124,17 @@ public:
     ApplyResult runApply(const std::vector<const PreparedCall *> &calls,
                          const std::function<void(size_t call, ResultHandle &result)> &check);
 
+    // For the layer itself: independent reads sent in one round trip. One result per call,
+    // or none for every call when any of them failed (the server then undid them all: inside
+    // a transaction under a savepoint, outside in the pipeline's implicit transaction), so the
+    // caller runs each on its own and meets the error, or the retry with declared types, as
+    // it would have without the batch.
+    std::vector<std::shared_ptr<ResultHandle>> runReads(const std::vector<const PreparedCall *> &calls);
+
+    // The session's user as the server reports it (session_user), read without a round trip;
+    // empty when not connected or the server did not report it.
+    QString sessionUser() const;
+
     // For the layer itself: the server's id of the open transaction (0 when it has written
     // nothing yet or none is open). One round trip.
     quint64 currentTransactionId();

@@ -273,10 +273,51 @@ Decimal Decimal::dividedBy(qint64 divisor, int places, bool round) const
     return {quotient, places};
 }
 
+namespace {
+
+// The digits of |value| with `places` decimals when it has no more decimals than that and at
+// most 15 significant digits (counts, weights, prices): such a value is its own shortest form,
+// and its digits come from one integer, without the shortest-form search. -1 otherwise.
+int exactDigits(double magnitude, int places, char *buffer, int size)
+{
+    static constexpr double scale[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (places > 15)
+        return -1;
+    const double scaled = magnitude * scale[places];
+    if (!(scaled < 1e15))
+        return -1;
+    const double integer = std::round(scaled);
+    // Both exact, the division correctly rounded: the decimal integer x 10^-places reads back
+    // as the value, and no other decimal of 15 digits does.
+    if (integer / scale[places] != magnitude)
+        return -1;
+    char digits[24];
+    const auto r = std::to_chars(digits, digits + sizeof digits,
+                                 static_cast<unsigned long long>(integer));
+    const int n = int(r.ptr - digits);
+    const int integerDigits = std::max(n - places, 1);
+    const int length = integerDigits + (places > 0 ? 1 + places : 0);
+    if (length + 1 > size) // as much room as the general way asks
+        return -1;
+    const int padding = integerDigits + places - n;
+    char *out = buffer;
+    for (int i = 0; i < integerDigits + places; ++i) {
+        if (i == integerDigits)
+            *out++ = '.';
+        *out++ = i < padding ? '0' : digits[i - padding];
+    }
+    return length;
+}
+
+} // namespace
+
 int roundedDigits(double value, int places, char *buffer, int size)
 {
     if (!std::isfinite(value) || places < 0)
         return -1;
+    if (const int exact = exactDigits(std::fabs(value), places, buffer, size); exact >= 0)
+        return exact;
     char text[350];
     const int length = shortestFixed(std::fabs(value), text, int(sizeof text));
     if (length < 0)

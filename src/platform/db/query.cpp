@@ -12,6 +12,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <utility>
+
 namespace korva {
 
 class Query::MasterLink : public DataSourceListener
@@ -112,8 +115,13 @@ Database &Query::requireDatabase()
 std::shared_ptr<ResultHandle> Query::runStatement()
 {
     Database &db = requireDatabase();
+    return db.run(prepareStatement());
+}
+
+PreparedCall Query::prepareStatement() const
+{
     DataSet *master = masterSource_ ? masterSource_->dataSet() : nullptr;
-    const PreparedCall call = prepare(statement_, [&](int index) {
+    return prepare(statement_, [&](int index) {
         const Param &param = params_.at(index);
         if (!param.isBound() && master && master->isActive()) {
             if (Field *field = master->findField(param.name()))
@@ -124,15 +132,100 @@ std::shared_ptr<ResultHandle> Query::runStatement()
                              QStringLiteral("No value for parameter '%1'").arg(param.name()));
         return std::make_pair(param.value(), param.dataType());
     });
-    return db.run(call);
 }
+
+void Query::readAhead(const std::vector<Query *> &queries)
+{
+    std::vector<Query *> batch;
+    std::vector<PreparedCall> calls;
+    Database *db = nullptr;
+    forgetReadAhead(queries);
+    for (Query *q : queries) {
+        if (q->readOnly_ || q->statement_.isEmpty() || q->beforeOpen || q->masterSource_)
+            continue;
+        Database *own = q->connection();
+        if (!own || (db && own != db))
+            continue;
+        try {
+            own->checkThread();
+            calls.push_back(q->prepareStatement());
+        } catch (const std::exception &) {
+            continue; // its own open reports it
+        }
+        db = own;
+        batch.push_back(q);
+    }
+    if (batch.size() < 2)
+        return;
+    std::vector<const PreparedCall *> pointers;
+    for (const PreparedCall &call : calls)
+        pointers.push_back(&call);
+    std::vector<std::shared_ptr<ResultHandle>> results = db->runReads(pointers);
+    for (size_t i = 0; i < batch.size(); ++i) {
+        if (results[i] && PQresultStatus(results[i]->get()) == PGRES_TUPLES_OK) {
+            batch[i]->fetched_ = std::move(results[i]);
+            batch[i]->fetchedCall_ = std::make_shared<const PreparedCall>(std::move(calls[i]));
+            batch[i]->fetchedDb_ = db;
+        }
+    }
+}
+
+void Query::forgetReadAhead(const std::vector<Query *> &queries)
+{
+    for (Query *q : queries) {
+        q->fetched_.reset();
+        q->fetchedCall_.reset();
+        q->fetchedDb_ = nullptr;
+    }
+}
+
+void Query::openTogether(const std::vector<Query *> &queries)
+{
+    for (Query *q : queries)
+        q->close();
+    readAhead(queries);
+    try {
+        for (Query *q : queries)
+            q->open();
+    } catch (...) {
+        forgetReadAhead(queries);
+        throw;
+    }
+    // A result not taken by its open (an event handler opened the query first) is not kept.
+    forgetReadAhead(queries);
+}
+
+namespace {
+
+bool sameCall(const PreparedCall &a, const PreparedCall &b)
+{
+    const auto same = [](const std::vector<convert::BindValue> &x,
+                         const std::vector<convert::BindValue> &y) {
+        return std::equal(x.begin(), x.end(), y.begin(), y.end(),
+                          [](const convert::BindValue &v, const convert::BindValue &w) {
+                              return v.null == w.null && v.binary == w.binary
+                                  && v.typeOid == w.typeOid && v.data == w.data;
+                          });
+    };
+    return a.text == b.text && same(a.values, b.values) && same(a.typed, b.typed);
+}
+
+} // namespace
 
 std::shared_ptr<ResultHandle> Query::openCursor()
 {
     if (statement_.isEmpty())
         throw usageError(name(), QStringLiteral("No SQL statement available"));
     std::shared_ptr<ResultHandle> result;
-    if (readOnly_) {
+    // Rows read ahead serve this open only for the same statement and values on the same
+    // database.
+    std::shared_ptr<ResultHandle> ahead = std::exchange(fetched_, nullptr);
+    const std::shared_ptr<const PreparedCall> aheadCall = std::exchange(fetchedCall_, nullptr);
+    Database *aheadDb = std::exchange(fetchedDb_, nullptr);
+    if (ahead && !readOnly_ && !masterSource_ && aheadDb == connection()
+        && sameCall(prepareStatement(), *aheadCall))
+        result = std::move(ahead);
+    if (!result && readOnly_) {
         // The rows stay in the result; what the statement did on the server is undone when
         // the scope ends, and an open transaction of the caller goes on untouched.
         Database &db = requireDatabase();
@@ -147,7 +240,7 @@ std::shared_ptr<ResultHandle> Query::openCursor()
                              .toUtf8()
                              .constData());
         result = runStatement();
-    } else {
+    } else if (!result) {
         result = runStatement();
     }
     if (PQresultStatus(result->get()) != PGRES_TUPLES_OK)

@@ -55,6 +55,18 @@ public:
         readOnlyTimeoutMs_ = timeoutMs;
     }
 
+    // Independent reads a window needs one after another, sent to the server in one round
+    // trip: each query keeps its rows for its next open, which takes them when its statement and
+    // parameter values are still the same (else it reads as usual). For reads that nothing in
+    // between changes; forgetReadAhead drops what no open took. Not read ahead: a read-only
+    // query, one with a before-open handler (it may change the parameters), a detail of a
+    // master, one on another database than the first. When any statement of the batch fails
+    // nothing is kept, and each open meets its error, or retry, as it would have.
+    static void readAhead(const std::vector<Query *> &queries);
+    static void forgetReadAhead(const std::vector<Query *> &queries);
+    // Closes the queries, reads them ahead and opens them in their order.
+    static void openTogether(const std::vector<Query *> &queries);
+
     // Runs the statement without opening; returns the number of rows it touched.
     qint64 execute();
     qint64 rowsAffected() const { return rowsAffected_; }
@@ -74,6 +86,7 @@ private:
 
     void sqlChanged();
     Database &requireDatabase();
+    PreparedCall prepareStatement() const;
     std::shared_ptr<ResultHandle> runStatement();
     void masterChanged(DataEvent event, Field *field);
 
@@ -85,6 +98,10 @@ private:
     UpdateSql *updateObject_ = nullptr;
     DataSource *masterSource_ = nullptr;
     std::unique_ptr<MasterLink> masterLink_;
+    // Read ahead for the next open of the same call.
+    std::shared_ptr<ResultHandle> fetched_;
+    std::shared_ptr<const PreparedCall> fetchedCall_;
+    Database *fetchedDb_ = nullptr;
     qint64 rowsAffected_ = -1;
     bool readOnly_ = false;
     int readOnlyTimeoutMs_ = 0;

@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QPointer>
@@ -413,10 +414,75 @@ void TF_OrdemCompraDetalhe::reabreDetalhes()
     reabre(Q_ContratoVenda, "ID_ORDEM_COMPRA_GADO", chave);
 }
 
+std::vector<korva::Query *> TF_OrdemCompraDetalhe::leiturasAbertura()
+{
+    korva::Query &oc = ordem();
+    const auto parametriza = [](korva::Query &q, const char *nome, const QVariant &valor) {
+        q.paramByName(QString::fromLatin1(nome)).setValue(valor);
+        return &q;
+    };
+    korva::Query &compra = F_OrdemCompra->Q_Parametro_Compra;
+    compra.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresaOrdem());
+    Q_Tipo_Entidade.paramByName(QStringLiteral("CODIGO_TIPO_ASSESSOR")).setAsInteger(6);
+    Q_Tipo_Entidade.paramByName(QStringLiteral("CODIGO_TIPO_PECUARISTA")).setAsInteger(5);
+    std::vector<korva::Query *> leituras{
+        parametriza(Q_Parametros, "EMPRESA", empresaOrdem()), &compra,
+        parametriza(Q_Funcionario, "USUARIO", UsuarioBanco()), &Q_Tipo_Entidade, &Q_Configuracao,
+        parametriza(Q_ContratoVenda, "ID_ORDEM_COMPRA_GADO", numeroOrdem()),
+        parametriza(Q_PropriedadeRural, "ID_PROPRIEDADE_RURAL",
+                    oc.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL"))->value())};
+    const korva::Field *pecuarista = oc.fieldByName(QStringLiteral("Código Pecuarista"));
+    if (!pecuarista->isNull() && pecuarista->asFloat() != 0) {
+        Q_Entidade.paramByName(QStringLiteral("CODIGO_ENTIDADE")).setAsFloat(pecuarista->asFloat());
+        leituras.push_back(&Q_Entidade);
+    }
+    const korva::Field *assinatura = oc.fieldByName(QStringLiteral("ID_PECUARISTA"));
+    if (inteiro(oc, "EXIGE_CONFERENCIA_ASSINATURA") == 1 && !assinatura->isNull())
+        leituras.push_back(parametriza(Q_PecuaristaCartaoAssinatura, "ID_ENTIDADE", assinatura->value()));
+    for (TP_OrdemCompraDetalhePagina *pagina :
+         std::initializer_list<TP_OrdemCompraDetalhePagina *>{
+             paginaFormasPagamento_, paginaItens_, paginaLotes_, paginaTabelaDesconto_,
+             paginaContasBancarias_, paginaPesoVivoLote_, paginaGuiasIcms_}) {
+        for (korva::Query *q : pagina->leiturasAbertura())
+            leituras.push_back(q);
+    }
+    return leituras;
+}
+
+bool TF_OrdemCompraDetalhe::existeEscalaAbate()
+{
+    // Asked by the lot refresh and by the opening itself: once while the window opens.
+    if (abrindo_ && escalaAbate_)
+        return *escalaAbate_;
+    const bool existe = F_OrdemCompra->VerificaExisteEscalaAbate();
+    if (abrindo_)
+        escalaAbate_ = existe;
+    return existe;
+}
+
+int TF_OrdemCompraDetalhe::configuracao(const char *coluna) const
+{
+    if (!Q_Configuracao.isActive() || Q_Configuracao.isEmpty())
+        return 0;
+    return Q_Configuracao.fieldByName(QString::fromLatin1(coluna))->value().toInt();
+}
+
 void TF_OrdemCompraDetalhe::FormShow(QObject *)
 {
     korva::Query &oc = ordem();
     somenteLeitura_ = false;
+    // The reads below that depend only on the order row, its company and the user go to the
+    // server together; each open further down takes its rows when its parameters still match.
+    abrindo_ = true;
+    monitoramentoLido_ = false;
+    entidadeLida_ = -1;
+    escalaAbate_.reset();
+    const std::vector<korva::Query *> antecipadas = leiturasAbertura();
+    korva::Query::readAhead(antecipadas);
+    const auto fim = qScopeGuard([this, &antecipadas] {
+        abrindo_ = false;
+        korva::Query::forgetReadAhead(antecipadas);
+    });
     // 1. Window state; the freight rule.
     paginaLotes_->quantidade_inicial = 0;
     paginaLotes_->vLiberandoFaturamento = false;
@@ -450,12 +516,13 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
     const bool validade = inteiro(oc, "UTILIZA_VALIDADE_OC") == 1;
     korva::setVisible(lblValidade, validade);
     korva::setVisible(txtValidade, validade);
-    paginaRecebimentos_->MostraVinculo(
-        ValorConfiguracao(QStringLiteral("UTILIZA_ORDEM_RECEBIMENTO")).toInt() == 1);
+    Q_Configuracao.close();
+    Q_Configuracao.open();
+    paginaRecebimentos_->MostraVinculo(configuracao("UTILIZA_ORDEM_RECEBIMENTO") == 1);
     paginaRecebimentos_->AtualizaBotaoVinculoRecebimento(false);
 
     // 5-6. Billing switch, purchase parameters, live-weight tabs.
-    gera_faturamento_ordem_compra = ValorConfiguracao(QStringLiteral("gera_faturamento_ordem_compra")).toInt();
+    gera_faturamento_ordem_compra = configuracao("gera_faturamento_ordem_compra");
     korva::setVisible(DBCheckBox4, false);
     F_OrdemCompra->Q_Parametro_Compra.close();
     F_OrdemCompra->Q_Parametro_Compra.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresaOrdem());
@@ -495,7 +562,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
     if (gera_faturamento_ordem_compra != 0) {
         AtivaBotoes(oc);
     } else if (oc.state() == korva::DataSetState::Edit) {
-        if (F_OrdemCompra->VerificaExisteEscalaAbate()) {
+        if (existeEscalaAbate()) {
             for (QWidget *c : {static_cast<QWidget *>(DBEdit2), static_cast<QWidget *>(SpeedButton9),
                                static_cast<QWidget *>(DBEdit3), static_cast<QWidget *>(SpeedButton10),
                                static_cast<QWidget *>(DBEDT_ResponsavelAbate),
@@ -536,15 +603,46 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
     else if (korva::canFocus(DBEdit1))
         setActiveControl(DBEdit1);
 
-    // 21. The owner must still be a rancher.
+    // The checks of steps 21 to 28, read together: the owner's type and Funrural switch, a
+    // settlement not cancelled, the commission's method, a carcass released for entry.
     const korva::Field *codigoPecuarista = oc.fieldByName(QStringLiteral("Código Pecuarista"));
-    if (!codigoPecuarista->isNull() && codigoPecuarista->asFloat() != 0) {
+    const bool temPecuarista = !codigoPecuarista->isNull() && codigoPecuarista->asFloat() != 0;
+    korva::Query tipoPecuarista;
+    korva::Query destacaFunrural;
+    korva::Query tipoComissao;
+    std::vector<korva::Query *> verificacoes;
+    double idEntidade = 0;
+    if (temPecuarista) {
         AtivaEntidade(codigoPecuarista->asFloat());
-        const double idEntidade = Q_Entidade.isEmpty()
-                                      ? 0
-                                      : Q_Entidade.fieldByName(QStringLiteral("ID_ENTIDADE"))->asFloat();
+        idEntidade = Q_Entidade.isEmpty()
+                         ? 0
+                         : Q_Entidade.fieldByName(QStringLiteral("ID_ENTIDADE"))->asFloat();
+        consultaTipoEntidade(tipoPecuarista, idEntidade, "Proprietario");
+        destacaFunrural.setDatabaseName(QStringLiteral("Data_Base"));
+        destacaFunrural.sql().setLines({QStringLiteral(
+            "SELECT DESTACA_FUNRURAL FROM KORVA_PEC.PECUARISTA WHERE ID_ENTIDADE = :ID_ENTIDADE")});
+        destacaFunrural.paramByName(QStringLiteral("ID_ENTIDADE")).setAsFloat(idEntidade);
+        verificacoes = {&tipoPecuarista, &destacaFunrural};
+    }
+    const std::unique_ptr<korva::Query> acerto = ItensOrdemCompra::ConsultaExisteAcerto(numeroOrdem());
+    tipoComissao.setDatabaseName(QStringLiteral("Data_Base"));
+    tipoComissao.sql().setLines({QStringLiteral("select t.metodo_calculo from korva_pec.assessor_pecuario a"),
+                                 QStringLiteral("  join korva_pec.tipo_comissao t on t.id_tipo_comissao = a.id_tipo_comissao"),
+                                 QStringLiteral(" where a.id_entidade = :ID")});
+    tipoComissao.paramByName(QStringLiteral("ID")).setValue(oc.fieldByName(QStringLiteral("ID_ENTIDADE_ACESSOR"))->value());
+    verificacoes.push_back(acerto.get());
+    verificacoes.push_back(&tipoComissao);
+    // A settled order stays read-only: its slaughter type is not looked at.
+    const std::unique_ptr<korva::Query> abate =
+        somenteLeitura_ ? nullptr : F_OrdemCompra->ConsultaExisteAbate();
+    if (abate)
+        verificacoes.push_back(abate.get());
+    korva::Query::openTogether(verificacoes);
+
+    // 21. The owner must still be a rancher.
+    if (temPecuarista) {
         // A row only shown (consult) keeps the name it was read with.
-        if (entidadeTemTipo(idEntidade, "Proprietario")) {
+        if (!tipoPecuarista.isEmpty()) {
             if (ordemEmEdicao())
                 oc.fieldByName(QStringLiteral("Pecuarista"))
                     ->setAsString(Q_Entidade.fieldByName(QStringLiteral("NOME"))->asString());
@@ -557,8 +655,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
                 oc.fieldByName(QStringLiteral("Pecuarista"))->clear();
         }
         const QVariant destaca =
-            BuscaValor(QStringLiteral("KORVA_PEC.PECUARISTA"), QStringLiteral("DESTACA_FUNRURAL"),
-                       QStringLiteral("ID_ENTIDADE"), {}, idEntidade);
+            destacaFunrural.isEmpty() ? QVariant() : destacaFunrural.field(0)->value();
         if (!destaca.isNull())
             korva::setVisible(DBCheckBox4, destaca.toInt() == 1);
     }
@@ -571,20 +668,12 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
     pageControlItens->setCurrentWidget(tabItens);
 
     // 23. Accessory expenses only while no settlement is open.
-    korva::setEnabled(DBCheckBoxDespesas, !ExisteAcerto(numeroOrdem()));
+    korva::setEnabled(DBCheckBoxDespesas, acerto->isEmpty());
 
     // 24. Commission typed as a value.
-    {
-        korva::Query tipo;
-        tipo.setDatabaseName(QStringLiteral("Data_Base"));
-        tipo.sql().setLines({QStringLiteral("select t.metodo_calculo from korva_pec.assessor_pecuario a"),
-                             QStringLiteral("  join korva_pec.tipo_comissao t on t.id_tipo_comissao = a.id_tipo_comissao"),
-                             QStringLiteral(" where a.id_entidade = :ID")});
-        tipo.paramByName(QStringLiteral("ID")).setValue(oc.fieldByName(QStringLiteral("ID_ENTIDADE_ACESSOR"))->value());
-        tipo.open();
-        digita_comissao = !tipo.isEmpty()
-                          && tipo.fieldByName(QStringLiteral("metodo_calculo"))->asString() == QLatin1String("F");
-    }
+    digita_comissao = !tipoComissao.isEmpty()
+                      && tipoComissao.fieldByName(QStringLiteral("metodo_calculo"))->asString()
+                             == QLatin1String("F");
     DigitaValorComissao();
 
     // 25. Payee accounts.
@@ -611,7 +700,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
     DBCheckBoxRastreado->setReadOnly(true);
     // A settled order stays read-only here too.
     if (!somenteLeitura_)
-        HabilitaControles(pnlTipoAbate, !F_OrdemCompra->VerificaExisteAbate());
+        HabilitaControles(pnlTipoAbate, !TF_OrdemCompra::ExisteAbate(abate.get()));
 
     // 29-30. Pages; live-weight lot prices; per-lot negotiation; ICMS guides.
     PageControl2->setCurrentWidget(TabSheet2);
@@ -1113,7 +1202,11 @@ void TF_OrdemCompraDetalhe::HabilitaMonitoramento()
         return;
     }
     MostraAba(PageControl2, tabMonitoramento, true);
+    // Read once while the window opens (the state rules and the opening both ask for it).
+    if (abrindo_ && monitoramentoLido_)
+        return;
     paginaMonitoramento_->Abre();
+    monitoramentoLido_ = abrindo_;
 }
 
 void TF_OrdemCompraDetalhe::AtualizaBotoesMonitoramento()

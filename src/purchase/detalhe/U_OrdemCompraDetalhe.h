@@ -25,6 +25,8 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QAction;
 class QTabWidget;
@@ -70,6 +72,7 @@ public:
     korva::Query Q_RetornaKM;
     korva::Query Q_PecuaristaCartaoAssinatura;
     korva::Query Q_Empresa;
+    korva::Query Q_Configuracao; // the suite's switches the opening reads
 
     // ---- window state (the lots' own state is the lots page's)
     QString GuardaEntradaUF;
@@ -261,9 +264,20 @@ private:
     void defineDadosConsulta();
     void defineGlifo(QAbstractButton *botao, const char *imagem);
     bool entidadeTemTipo(double idEntidade, const char *tipo);
+    // The statement of that check, not opened.
+    void consultaTipoEntidade(korva::Query &q, double idEntidade, const char *tipo);
     void ajustaAreaCliente();
     bool gerarRegistrosLigado_ = false;
     bool somenteLeitura_ = false; // the order opened read-only (a closed settlement)
+    // While the window opens: the reads it makes are read ahead in one round trip, and what it
+    // reads twice (the owner, the monitoring list) is read once.
+    bool abrindo_ = false;
+    bool monitoramentoLido_ = false;
+    double entidadeLida_ = -1; // the owner read while the window opens
+    std::optional<bool> escalaAbate_; // a closed slaughter schedule, read while it opens
+    bool existeEscalaAbate();
+    std::vector<korva::Query *> leiturasAbertura();
+    int configuracao(const char *coluna) const;
     void criaPaginas();
     TP_OrdemCompraDetalheAdiantamentos *paginaAdiantamentos_ = nullptr;
     TP_OrdemCompraDetalheTabelaDesconto *paginaTabelaDesconto_ = nullptr;

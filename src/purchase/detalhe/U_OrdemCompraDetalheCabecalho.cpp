@@ -134,9 +134,14 @@ void TF_OrdemCompraDetalhe::AtualizaAliquotaComissaoItens()
 
 void TF_OrdemCompraDetalhe::AtivaEntidade(double codigo)
 {
+    // The opening asks for the owner twice (its Funrural rate, its check); nothing between
+    // changes it.
+    if (abrindo_ && entidadeLida_ == codigo && Q_Entidade.isActive())
+        return;
     Q_Entidade.close();
     Q_Entidade.paramByName(QStringLiteral("CODIGO_ENTIDADE")).setAsFloat(codigo);
     Q_Entidade.open();
+    entidadeLida_ = abrindo_ ? codigo : -1;
 }
 
 void TF_OrdemCompraDetalhe::DigitaValorComissao()
@@ -158,12 +163,20 @@ void TF_OrdemCompraDetalhe::HabilitaCamposAprovacao(bool habilita)
 
 bool TF_OrdemCompraDetalhe::entidadeTemTipo(double idEntidade, const char *tipo)
 {
+    korva::Query q;
+    consultaTipoEntidade(q, idEntidade, tipo);
+    q.open();
+    return !q.isEmpty();
+}
+
+void TF_OrdemCompraDetalhe::consultaTipoEntidade(korva::Query &q, double idEntidade,
+                                                 const char *tipo)
+{
     if (!Q_Tipo_Entidade.isActive()) {
         Q_Tipo_Entidade.paramByName(QStringLiteral("CODIGO_TIPO_ASSESSOR")).setAsInteger(6);
         Q_Tipo_Entidade.paramByName(QStringLiteral("CODIGO_TIPO_PECUARISTA")).setAsInteger(5);
         Q_Tipo_Entidade.open();
     }
-    korva::Query q;
     preparaConsulta(q, {
         QStringLiteral("select 1 from korva_ven.relacionamento_entidade"),
         QStringLiteral(" where id_entidade = :ID_ENTIDADE and id_tipo_entidade = :TIPO"),
@@ -171,8 +184,6 @@ bool TF_OrdemCompraDetalhe::entidadeTemTipo(double idEntidade, const char *tipo)
     q.paramByName(QStringLiteral("ID_ENTIDADE")).setAsFloat(idEntidade);
     q.paramByName(QStringLiteral("TIPO"))
         .setValue(Q_Tipo_Entidade.fieldByName(QString::fromLatin1(tipo))->value());
-    q.open();
-    return !q.isEmpty();
 }
 
 // ---- assessor -------------------------------------------------------------------------------------

@@ -344,3 +344,8 @@ void TP_OrdemCompraDetalheContasBancarias::Q_AcertoContasBancariasBeforePost(kor
     tipo.paramByName(QStringLiteral("ID")).setAsFloat(chave);
     tipo.execute();
 }
+
+std::vector<korva::Query *> TP_OrdemCompraDetalheContasBancarias::leiturasAbertura()
+{
+    return {parametriza(Q_AcertoContasBancarias, "id_ordem_compra_gado", ordem_.numeroOrdem())};
+}

@@ -39,6 +39,7 @@ public:
 
     // The order's accounts, read again.
     void Abre();
+    std::vector<korva::Query *> leiturasAbertura() override;
     // Enables the include and exclude buttons.
     void HabilitaContasBancarias();
 

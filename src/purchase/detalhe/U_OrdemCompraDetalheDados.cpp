@@ -80,6 +80,11 @@ void TF_OrdemCompraDetalhe::defineDadosConsulta()
 
 
 
+    configura(Q_Configuracao, "Q_Configuracao", {
+        QStringLiteral("SELECT UTILIZA_ORDEM_RECEBIMENTO, gera_faturamento_ordem_compra"),
+        QStringLiteral("  FROM KORVA.CONFIG_KORVA"),
+    });
+
     configura(Q_Entidade, "Q_Entidade", {
         QStringLiteral("select /*PRG# 3362*/ id_entidade, codigo_entidade, nome"),
         QStringLiteral("  from korva_ven.entidade"),

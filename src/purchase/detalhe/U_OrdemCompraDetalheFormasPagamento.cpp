@@ -258,3 +258,8 @@ void TP_OrdemCompraDetalheFormasPagamento::saiColunaForma(int coluna)
     }
     forma_pagamento = true;
 }
+
+std::vector<korva::Query *> TP_OrdemCompraDetalheFormasPagamento::leiturasAbertura()
+{
+    return {parametriza(Q_Forma_Pagamento, "ID_ORDEM_COMPRA_GADO", ordem_.numeroOrdem())};
+}

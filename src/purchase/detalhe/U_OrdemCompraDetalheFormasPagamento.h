@@ -33,6 +33,7 @@ public:
 public slots:
     // The order's terms, read again.
     void Abre();
+    std::vector<korva::Query *> leiturasAbertura() override;
     void SpeedButton15Click(QObject *sender);
     void SpeedButton16Click(QObject *sender);
     void DBGrid14Enter(QObject *sender);

@@ -42,10 +42,11 @@ void TF_OrdemCompraDetalhe::exibeFunrural()
             w->setVisible(false);
         return;
     }
+    // The company's switches read at the opening hold them.
     auto valor = [&](const char *coluna) {
-        return BuscaValor(QStringLiteral("KORVA_PEC.PARAMETROS"), QString::fromLatin1(coluna),
-                          QStringLiteral("CODIGO_EMPRESA"), {}, empresaOrdem())
-            .toString();
+        if (!Q_Parametros.isActive() || Q_Parametros.isEmpty())
+            return QString();
+        return Q_Parametros.fieldByName(QString::fromLatin1(coluna))->value().toString();
     };
     paginaItens_->lblFunrural->setText(valor("FUNRURAL_PESSOA_FISICA"));
     paginaItens_->Label27->setText(valor("DESCRICAO_FUNRURAL"));

@@ -63,3 +63,11 @@ void TP_OrdemCompraDetalheGuiasIcms::Abre()
     reabre(Qr_OrdemComprasGuia, "ID_ORDEM_COMPRA_GADO",
            ordem_.ordem().fieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO"))->value());
 }
+
+std::vector<korva::Query *> TP_OrdemCompraDetalheGuiasIcms::leiturasAbertura()
+{
+    if (parametroCompra("INFORMAR_GUIA_RECOLHIMENTO") != 1)
+        return {};
+    return {parametriza(Qr_OrdemComprasGuia, "ID_ORDEM_COMPRA_GADO",
+                        ordem_.ordem().fieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO"))->value())};
+}

@@ -22,6 +22,7 @@ public:
 
     // The order's guides, read again.
     void Abre();
+    std::vector<korva::Query *> leiturasAbertura() override;
     // Money formats of the guide values.
     void Qr_OrdemComprasGuiaAfterOpen(korva::DataSet &ds);
 };

@@ -270,3 +270,9 @@ void TP_OrdemCompraDetalheItens::ReleItensGravados()
 {
     ItensOrdemCompra::RelerItensGravados(Q_Item_Ordem_Compra_Gado);
 }
+
+std::vector<korva::Query *> TP_OrdemCompraDetalheItens::leiturasAbertura()
+{
+    Q_Item_Ordem_Compra_Gado.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(ordem_.numeroOrdem());
+    return {&Q_Item_Ordem_Compra_Gado};
+}

@@ -27,6 +27,7 @@ public:
 
     // Reopens the items for the order.
     void AtivaQuery();
+    std::vector<korva::Query *> leiturasAbertura() override;
     // The commission column shows when the assessor's type pays a rate per species.
     void MostraColunaComissao(bool mostra);
     // Gives every item the rate the assessor's commission type pays for its species (0 when

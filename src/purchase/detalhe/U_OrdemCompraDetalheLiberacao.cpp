@@ -22,7 +22,9 @@
 #include <QLabel>
 #include <QStyle>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -77,6 +79,81 @@ void encerraEscopoLiberacao()
 
 } // namespace
 
+namespace {
+
+// The order's pens received but not placed in a lot on its slaughter day: the read, not opened.
+std::unique_ptr<korva::Query> consultaCurrais(double idOrdem, double codigoEmpresa,
+                                              const QVariant &dataAbate)
+{
+    auto currais = novaConsulta(
+        {
+            QStringLiteral("select /*PRG#3362*/ lc.curral numero_curral, e.descricao especie"),
+            QStringLiteral("  from korva_pec.lote_abate_curral lc"),
+            QStringLiteral("  join korva_pec.item_recebimento_gado ir"),
+            QStringLiteral("    on ir.id_item_recebimento_gado = lc.id_item_recebimento_gado"),
+            QStringLiteral("  join korva_pec.recebimento_gado rg on rg.id_recebimento_gado = ir.id_recebimento_gado"),
+            QStringLiteral("  join korva_pec.ordem_compra_gado oc on oc.id_ordem_compra_gado = rg.id_ordem_compra_gado"),
+            QStringLiteral("  left join korva_pec.especie_gado e on e.id_especie_gado = ir.id_especie_gado"),
+            QStringLiteral(" where lc.id_lote_abate is null"),
+            QStringLiteral("   and oc.id_ordem_compra_gado = CAST(:ORDEM AS numeric)"),
+            QStringLiteral("   and oc.codigo_empresa = CAST(:EMPRESA AS numeric)"),
+            QStringLiteral("   and date_trunc('day', oc.data_abate) = date_trunc('day', CAST(:DATA AS timestamp))"),
+            QStringLiteral(" order by lc.curral, lc.id_lote_abate_curral"),
+        });
+    currais->paramByName(QStringLiteral("ORDEM")).setValue(idOrdem);
+    currais->paramByName(QStringLiteral("EMPRESA")).setValue(codigoEmpresa);
+    currais->paramByName(QStringLiteral("DATA")).setValue(dataAbate);
+    return currais;
+}
+
+// Shows the pens left out, if any (the read is opened here when it is not yet).
+bool curralNaoAlocado(korva::Query &consulta)
+{
+    korva::Query *currais = &consulta;
+    currais->open();
+    if (currais->isEmpty())
+        return false;
+    QStringList linhas;
+    for (currais->first(); !currais->eof(); currais->next())
+        linhas << campo(*currais, "numero_curral")->asString() + QStringLiteral(" - ")
+                      + QStringLiteral("( ") + campo(*currais, "especie")->asString()
+                      + QStringLiteral(" )");
+    korva::dialogs().message(korva::MessageKind::Warning,
+                             QStringLiteral("Atenção!\r\rExiste Curral não alocado para o Abate:\r")
+                                 + linhas.join(QStringLiteral("\r")) + QStringLiteral("\r")
+                                 + QStringLiteral("\r") + QStringLiteral("Verifique a Escala do Abate!"),
+                             korva::MessageButtons::Ok, QStringLiteral("Atenção"));
+    return true;
+}
+
+// The lot closed at the slaughter: the read, not opened.
+std::unique_ptr<korva::Query> consultaLoteEncerrado(double idLote)
+{
+    auto encerrado = novaConsulta(
+        {QStringLiteral("select /*PRG# 3362*/ 1 encerrado from korva_pec.lote_abate"),
+         QStringLiteral(" where id_lote_abate = CAST(:LOTE AS numeric)"),
+         QStringLiteral("   and data_encerramento is not null and usuario_encerramento is not null")});
+    encerrado->paramByName(QStringLiteral("LOTE")).setValue(idLote);
+    return encerrado;
+}
+
+// Refuses the release of a lot not closed at the slaughter.
+bool loteEncerrado(korva::Query &consulta)
+{
+    korva::Query *encerrado = &consulta;
+    encerrado->open();
+    if (numero(*encerrado, "encerrado") != 1) {
+        korva::dialogs().message(korva::MessageKind::Warning,
+                                 QStringLiteral("Atenção!! \r\rEste lote não pode ser liberado para o "
+                                                "faturamento, pois não foi encerrado no Abate."),
+                                 korva::MessageButtons::Ok, QStringLiteral("Atenção"));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 // ---- the toggle ---------------------------------------------------------------------------------
 
 void TP_OrdemCompraDetalheLotes::modoLiberacaoFaturamento(bool libera)
@@ -127,10 +204,14 @@ void TP_OrdemCompraDetalheLotes::b_LiberaFaturamentoClick(QObject *)
         // 3.1-3.3
         const double empresa = F_OrdemCompra->Q_Empresa.isActive() && !F_OrdemCompra->Q_Empresa.isEmpty()
             ? numero(F_OrdemCompra->Q_Empresa, "codigo_empresa") : empresaOrdem();
-        if (VerificaCurralNaoAlocado(numeroOrdem(), empresa,
-                                     ordem().fieldByName(QStringLiteral("Data Abate"))->value()))
+        // Both checks read in one round trip, then checked in their order.
+        const auto currais = consultaCurrais(
+            numeroOrdem(), empresa, ordem().fieldByName(QStringLiteral("Data Abate"))->value());
+        const auto encerrado = consultaLoteEncerrado(lote);
+        korva::Query::openTogether({currais.get(), encerrado.get()});
+        if (curralNaoAlocado(*currais))
             korva::abortSilently();
-        if (!LoteEncerrado(lote))
+        if (!loteEncerrado(*encerrado))
             korva::abortSilently();
         if (!perguntaSimNao(QStringLiteral("Deseja liberar a ordem de compra para o faturamento?")))
             return;
@@ -198,54 +279,12 @@ void TP_OrdemCompraDetalheLotes::b_LiberaFaturamentoClick(QObject *)
 bool TP_OrdemCompraDetalheLotes::VerificaCurralNaoAlocado(double idOrdem, double codigoEmpresa,
                                                      const QVariant &dataAbate)
 {
-    auto currais = consultaSessao(
-        {
-            QStringLiteral("select /*PRG#3362*/ lc.curral numero_curral, e.descricao especie"),
-            QStringLiteral("  from korva_pec.lote_abate_curral lc"),
-            QStringLiteral("  join korva_pec.item_recebimento_gado ir"),
-            QStringLiteral("    on ir.id_item_recebimento_gado = lc.id_item_recebimento_gado"),
-            QStringLiteral("  join korva_pec.recebimento_gado rg on rg.id_recebimento_gado = ir.id_recebimento_gado"),
-            QStringLiteral("  join korva_pec.ordem_compra_gado oc on oc.id_ordem_compra_gado = rg.id_ordem_compra_gado"),
-            QStringLiteral("  left join korva_pec.especie_gado e on e.id_especie_gado = ir.id_especie_gado"),
-            QStringLiteral(" where lc.id_lote_abate is null"),
-            QStringLiteral("   and oc.id_ordem_compra_gado = CAST(:ORDEM AS numeric)"),
-            QStringLiteral("   and oc.codigo_empresa = CAST(:EMPRESA AS numeric)"),
-            QStringLiteral("   and date_trunc('day', oc.data_abate) = date_trunc('day', CAST(:DATA AS timestamp))"),
-            QStringLiteral(" order by lc.curral, lc.id_lote_abate_curral"),
-        },
-        {{QStringLiteral("ORDEM"), idOrdem},
-         {QStringLiteral("EMPRESA"), codigoEmpresa},
-         {QStringLiteral("DATA"), dataAbate}});
-    if (currais->isEmpty())
-        return false;
-    QStringList linhas;
-    for (currais->first(); !currais->eof(); currais->next())
-        linhas << campo(*currais, "numero_curral")->asString() + QStringLiteral(" - ")
-                      + QStringLiteral("( ") + campo(*currais, "especie")->asString()
-                      + QStringLiteral(" )");
-    korva::dialogs().message(korva::MessageKind::Warning,
-                             QStringLiteral("Atenção!\r\rExiste Curral não alocado para o Abate:\r")
-                                 + linhas.join(QStringLiteral("\r")) + QStringLiteral("\r")
-                                 + QStringLiteral("\r") + QStringLiteral("Verifique a Escala do Abate!"),
-                             korva::MessageButtons::Ok, QStringLiteral("Atenção"));
-    return true;
+    return curralNaoAlocado(*consultaCurrais(idOrdem, codigoEmpresa, dataAbate));
 }
 
 bool TP_OrdemCompraDetalheLotes::LoteEncerrado(double idLote)
 {
-    auto encerrado = consultaSessao(
-        {QStringLiteral("select /*PRG# 3362*/ 1 encerrado from korva_pec.lote_abate"),
-         QStringLiteral(" where id_lote_abate = CAST(:LOTE AS numeric)"),
-         QStringLiteral("   and data_encerramento is not null and usuario_encerramento is not null")},
-        {{QStringLiteral("LOTE"), idLote}});
-    if (numero(*encerrado, "encerrado") != 1) {
-        korva::dialogs().message(korva::MessageKind::Warning,
-                                 QStringLiteral("Atenção!! \r\rEste lote não pode ser liberado para o "
-                                                "faturamento, pois não foi encerrado no Abate."),
-                                 korva::MessageButtons::Ok, QStringLiteral("Atenção"));
-        return false;
-    }
-    return true;
+    return loteEncerrado(*consultaLoteEncerrado(idLote));
 }
 
 // Steps 4 to 8 of the release: discount rows, complete price lines, tax-table species and
@@ -256,10 +295,12 @@ void TP_OrdemCompraDetalheLotes::verificaLiberacaoFaturamento()
     const double lote = numero(Q_LoteAbate, "id_lote_abate");
     const bool pesoMorto = ordem().fieldByName(QStringLiteral("Peso Morto"))->asInteger() != 0;
 
+    // Steps 4, 5 and 7 are read together, then checked in their order.
     // 4. Every carcass classification of the order's lots has a discount row of the order, also
     //    a line left without heads.
+    std::unique_ptr<korva::Query> semDesconto;
     if (parametroCompra("CONTROLE_DESCONTO") == 1) {
-        auto semDesconto = consultaSessao(
+        semDesconto = novaConsulta(
             {
                 QStringLiteral("select /*PRG# 3362*/ e.descricao especie, c.descricao classificacao,"),
                 QStringLiteral("       t.descricao tipificacao, q.descricao qualidade"),
@@ -282,21 +323,10 @@ void TP_OrdemCompraDetalheLotes::verificaLiberacaoFaturamento()
                 QStringLiteral("                      and td.id_qualidade_carcaca = p.id_qualidade_carcaca)"),
                 QStringLiteral(" order by e.descricao, c.descricao, t.descricao, q.descricao"),
                 QStringLiteral(" limit 1"),
-            },
-            {{QStringLiteral("ORDEM"), idOrdem}});
-        if (!semDesconto->isEmpty())
-            interrompe(QStringLiteral("Operação não permitida! Não existe negociação de desconto "
-                                      "cadastrada para a \rEspécie: ")
-                       + campo(*semDesconto, "especie")->asString() + QStringLiteral("\r")
-                       + QStringLiteral("Classificação: ") + campo(*semDesconto, "classificacao")->asString()
-                       + QStringLiteral("\r") + QStringLiteral("Tipificação: ")
-                       + campo(*semDesconto, "tipificacao")->asString() + QStringLiteral("\r")
-                       + QStringLiteral("Qualidade: ") + campo(*semDesconto, "qualidade")->asString()
-                       + QStringLiteral("\r") + QStringLiteral("Processo Interrompido"));
+            });
+        semDesconto->paramByName(QStringLiteral("ORDEM")).setValue(idOrdem);
     }
-
-    // 5. The lot's lines of the order's weight type are complete (grease-plant lines aside).
-    auto precos = consultaSessao(
+    auto precos = novaConsulta(
         {
             QStringLiteral("select /*PRG# 3362*/"),
             QStringLiteral("       count(*) filter (where round(p.valor_unitario, 2) is null"),
@@ -313,9 +343,47 @@ void TP_OrdemCompraDetalheLotes::verificaLiberacaoFaturamento()
             QStringLiteral(" where p.id_lote_abate = CAST(:LOTE AS numeric)"),
             QStringLiteral("   and p.tipo_peso = :TIPO_PESO and p.quantidade > 0"),
             QStringLiteral("   and coalesce(t.graxaria, 0) <> 1"),
-        },
-        {{QStringLiteral("LOTE"), lote},
-         {QStringLiteral("TIPO_PESO"), pesoMorto ? QStringLiteral("M") : QStringLiteral("V")}});
+        });
+    precos->paramByName(QStringLiteral("LOTE")).setValue(lote);
+    precos->paramByName(QStringLiteral("TIPO_PESO"))
+        .setValue(pesoMorto ? QStringLiteral("M") : QStringLiteral("V"));
+    std::unique_ptr<korva::Query> divergente;
+    if (!pesoMorto) {
+        divergente = novaConsulta(
+            {
+                QStringLiteral("select /*PRG# 3362*/ e.descricao"),
+                QStringLiteral("  from (select coalesce(p.id_especie_gado_nota, p.id_especie_gado) especie,"),
+                QStringLiteral("               sum(case when p.tipo_peso = 'V' then coalesce(p.quantidade, 0) else 0 end) vivo,"),
+                QStringLiteral("               sum(case when p.tipo_peso = 'M' and p.peso > 0"),
+                QStringLiteral("                        then coalesce(p.quantidade, 0) else 0 end) morto"),
+                QStringLiteral("          from korva_pec.lote_abate_preco p"),
+                QStringLiteral("         where p.id_lote_abate = CAST(:LOTE AS numeric)"),
+                QStringLiteral("         group by 1) s"),
+                QStringLiteral("  join korva_pec.especie_gado e on e.id_especie_gado = s.especie"),
+                QStringLiteral(" where s.morto > s.vivo"),
+                QStringLiteral(" order by e.descricao limit 1"),
+            });
+        divergente->paramByName(QStringLiteral("LOTE")).setValue(lote);
+    }
+    std::vector<korva::Query *> leituras;
+    for (korva::Query *q : {semDesconto.get(), precos.get(), divergente.get()})
+        if (q)
+            leituras.push_back(q);
+    korva::Query::openTogether(leituras);
+
+    if (semDesconto) {
+        if (!semDesconto->isEmpty())
+            interrompe(QStringLiteral("Operação não permitida! Não existe negociação de desconto "
+                                      "cadastrada para a \rEspécie: ")
+                       + campo(*semDesconto, "especie")->asString() + QStringLiteral("\r")
+                       + QStringLiteral("Classificação: ") + campo(*semDesconto, "classificacao")->asString()
+                       + QStringLiteral("\r") + QStringLiteral("Tipificação: ")
+                       + campo(*semDesconto, "tipificacao")->asString() + QStringLiteral("\r")
+                       + QStringLiteral("Qualidade: ") + campo(*semDesconto, "qualidade")->asString()
+                       + QStringLiteral("\r") + QStringLiteral("Processo Interrompido"));
+    }
+
+    // 5. The lot's lines of the order's weight type are complete (grease-plant lines aside).
     const struct {
         const char *contagem;
         const char *texto;
@@ -352,22 +420,7 @@ void TP_OrdemCompraDetalheLotes::verificaLiberacaoFaturamento()
     }
 
     // 7. A live-weight order pays no more carcass heads than live heads, per invoice species.
-    if (!pesoMorto) {
-        auto divergente = consultaSessao(
-            {
-                QStringLiteral("select /*PRG# 3362*/ e.descricao"),
-                QStringLiteral("  from (select coalesce(p.id_especie_gado_nota, p.id_especie_gado) especie,"),
-                QStringLiteral("               sum(case when p.tipo_peso = 'V' then coalesce(p.quantidade, 0) else 0 end) vivo,"),
-                QStringLiteral("               sum(case when p.tipo_peso = 'M' and p.peso > 0"),
-                QStringLiteral("                        then coalesce(p.quantidade, 0) else 0 end) morto"),
-                QStringLiteral("          from korva_pec.lote_abate_preco p"),
-                QStringLiteral("         where p.id_lote_abate = CAST(:LOTE AS numeric)"),
-                QStringLiteral("         group by 1) s"),
-                QStringLiteral("  join korva_pec.especie_gado e on e.id_especie_gado = s.especie"),
-                QStringLiteral(" where s.morto > s.vivo"),
-                QStringLiteral(" order by e.descricao limit 1"),
-            },
-            {{QStringLiteral("LOTE"), lote}});
+    if (divergente) {
         if (!divergente->isEmpty())
             interrompe(QStringLiteral("Quantidades divergentes entre peso vivo e peso morto da Espécie ")
                        + campo(*divergente, "descricao")->asString() + QStringLiteral(".")
@@ -437,8 +490,10 @@ void TP_OrdemCompraDetalheLotes::ValidaPrecoLiberacaoFaturamento()
         const korva::Field *original = campo(p, "VALOR_UNITARIO_ORIGINAL");
         const korva::Field *unitario = campo(p, "VALOR_UNITARIO");
         const korva::Field *calculado = campo(p, "UNITARIO_CALCULADO");
+        // Every line's check is read in one round trip, then the lines are checked in order.
+        std::vector<std::unique_ptr<korva::Query>> consultas;
         for (int linha = 0; linha < p.recordCount(); ++linha) {
-            auto c = consultaSessao(
+            auto c = novaConsulta(
                 {
                     QStringLiteral("select q.existe, q.preco cota,"),
                     QStringLiteral("       case when l.valor_arroba_liberado is not null then 1 else 0 end liberacao,"),
@@ -485,7 +540,8 @@ void TP_OrdemCompraDetalheLotes::ValidaPrecoLiberacaoFaturamento()
                     QStringLiteral("          and lc.data_vencimento = CAST(:DATA AS date)"),
                     QStringLiteral("        order by lc.id_liberacao_cota desc"),
                     QStringLiteral("        limit 1) l on true"),
-                },
+                });
+            const std::initializer_list<std::pair<QString, QVariant>> valores =
                 {{QStringLiteral("ORIGINAL"), p.valueAt(linha, original)},
                  {QStringLiteral("UNITARIO"), p.valueAt(linha, unitario)},
                  {QStringLiteral("CALCULADO"), p.valueAt(linha, calculado)},
@@ -496,7 +552,17 @@ void TP_OrdemCompraDetalheLotes::ValidaPrecoLiberacaoFaturamento()
                  {QStringLiteral("ESPECIE"), p.valueAt(linha, especie)},
                  {QStringLiteral("UF"), oc.uf},
                  {QStringLiteral("LINHA"), p.valueAt(linha, id)},
-                 {QStringLiteral("ORDEM"), oc.id}});
+                 {QStringLiteral("ORDEM"), oc.id}};
+            for (const auto &[nome, valor] : valores)
+                c->paramByName(nome).setValue(valor);
+            consultas.push_back(std::move(c));
+        }
+        std::vector<korva::Query *> leituras;
+        for (const auto &c : consultas)
+            leituras.push_back(c.get());
+        korva::Query::openTogether(leituras);
+        for (int linha = 0; linha < p.recordCount(); ++linha) {
+            korva::Query *c = consultas[size_t(linha)].get();
             const double cota = numero(*c, "cota");
             // 3.1
             if (validarCota == 1) {

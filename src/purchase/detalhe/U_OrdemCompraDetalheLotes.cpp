@@ -34,6 +34,7 @@
 #include <QStyle>
 
 #include <QColor>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 using C = ColunaPreco;
@@ -828,9 +829,14 @@ void TP_OrdemCompraDetalheLotes::reabreLotePreco()
 
 void TP_OrdemCompraDetalheLotes::reabreTotais()
 {
+    Q_TotalLAPreco.close();
+    parametrizaTotais().open();
+}
+
+korva::Query &TP_OrdemCompraDetalheLotes::parametrizaTotais()
+{
     const QVariant lote = Q_LoteAbate.isActive() && !Q_LoteAbate.isEmpty()
         ? campo(Q_LoteAbate, "id_lote_abate")->value() : QVariant();
-    Q_TotalLAPreco.close();
     Q_TotalLAPreco.paramByName(QStringLiteral("id_lote_abate")).setValue(lote);
     Q_TotalLAPreco.paramByName(QStringLiteral("id_ordem_compra_gado")).setValue(numeroOrdem());
     Q_TotalLAPreco.paramByName(QStringLiteral("participa_programa_bonus"))
@@ -841,16 +847,21 @@ void TP_OrdemCompraDetalheLotes::reabreTotais()
         .setValue(parametroCompra("PROGRAMA_BONUS"));
     Q_TotalLAPreco.paramByName(QStringLiteral("codigo_empresa")).setValue(empresaOrdem());
     Q_TotalLAPreco.paramByName(QStringLiteral("aliquota_funrural")).setValue(ordem_.aliquotaFunrural());
-    Q_TotalLAPreco.open();
+    return Q_TotalLAPreco;
 }
 
 void TP_OrdemCompraDetalheLotes::atualizaLimiteLote()
 {
     Q_TotalLoteAbatePreco.close();
+    parametrizaLimiteLote().open();
+}
+
+korva::Query &TP_OrdemCompraDetalheLotes::parametrizaLimiteLote()
+{
     Q_TotalLoteAbatePreco.paramByName(QStringLiteral("ID_LOTE_ABATE"))
         .setValue(numero(Q_LoteAbate, "id_lote_abate"));
     Q_TotalLoteAbatePreco.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setValue(numeroOrdem());
-    Q_TotalLoteAbatePreco.open();
+    return Q_TotalLoteAbatePreco;
 }
 
 void TP_OrdemCompraDetalheLotes::cxGrid2DBTableView1FocusedRecordChanged(QObject *)
@@ -864,6 +875,17 @@ void TP_OrdemCompraDetalheLotes::atualizaLoteAtual(bool abreNegociacao)
 {
     const bool temLote = Q_LoteAbate.isActive() && !Q_LoteAbate.isEmpty();
     const QVariant lote = temLote ? campo(Q_LoteAbate, "id_lote_abate")->value() : QVariant();
+    // The refresh's reads that do not wait for another's answer go to the server together
+    // (the price lines wait for the advances); each open below takes its rows.
+    std::vector<korva::Query *> antecipadas{
+        parametriza(Q_AdiantamentoAcerto, "id_lote_abate", lote), &parametrizaLimiteLote(),
+        &parametrizaTotais(), parametriza(Q_RetornaPesagens, "id_lote_abate", lote)};
+    if (temLote) {
+        antecipadas.push_back(parametriza(Q_Consulta_Acerto, "id_lote_abate", lote));
+        antecipadas.push_back(parametriza(Q_VerificaAcerto, "id_lote_abate", lote));
+    }
+    korva::Query::readAhead(antecipadas);
+    const auto fim = qScopeGuard([&antecipadas] { korva::Query::forgetReadAhead(antecipadas); });
     // 1-2. Advances of the lot's settlements, then its price lines.
     reabreLotePreco();
 
@@ -1369,4 +1391,10 @@ bool TP_OrdemCompraDetalheLotes::LancarLoteAbatePreco(double idOrdem)
         return false;
     }
     return true;
+}
+
+std::vector<korva::Query *> TP_OrdemCompraDetalheLotes::leiturasAbertura()
+{
+    return {parametriza(Q_EspecieGado, "ID_ORDEM_COMPRA_GADO", numeroOrdem()),
+            parametriza(Q_EspecieGadoPauta, "ID_ORDEM_COMPRA_GADO", numeroOrdem())};
 }

@@ -84,6 +84,7 @@ public:
     // How many times the lots were read (the opening reads them once).
     int leiturasLotes() const { return leiturasLotes_; }
     void AbreEspecies();
+    std::vector<korva::Query *> leiturasAbertura() override;
     // The tab is entered: the lots, the current lot's lines and the closed price columns.
     void EntraNaAba();
     // Leaving the tab or the window: a pending price line is posted and saved.
@@ -242,6 +243,9 @@ private:
     void Q_LoteAbatePrecoAfterScroll(korva::DataSet &ds);
     void reabreTotais();
     void atualizaLimiteLote();
+    // The parameters of the totals and of the head limit, as their reads give them.
+    korva::Query &parametrizaTotais();
+    korva::Query &parametrizaLimiteLote();
     void recalculaValoresExibidos();
     void pesquisaColunaPreco(ColunaPreco coluna);
     // Posts and applies a pending edit of the current lot and of its current price line.

@@ -88,7 +88,7 @@ void TF_OrdemCompraDetalhe::edtReducaoCustoExit(QObject *) { CalculaNegociacaoPe
 
 void TF_OrdemCompraDetalhe::liberaDadosNegociacao(bool libera)
 {
-    const bool escalaFechada = F_OrdemCompra->VerificaExisteEscalaAbate();
+    const bool escalaFechada = existeEscalaAbate();
     struct Codigo {
         QWidget *campo;
         QWidget *botao;

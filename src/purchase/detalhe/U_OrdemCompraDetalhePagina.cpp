@@ -51,6 +51,13 @@ void TP_OrdemCompraDetalhePagina::reabre(korva::Query &query, const char *parame
     query.open();
 }
 
+korva::Query *TP_OrdemCompraDetalhePagina::parametriza(korva::Query &query, const char *parametro,
+                                                      const QVariant &valor)
+{
+    query.paramByName(QString::fromLatin1(parametro)).setValue(valor);
+    return &query;
+}
+
 void TP_OrdemCompraDetalhePagina::focaControle(QWidget *controle)
 {
     if (auto *janela = qobject_cast<korva::Form *>(window()))

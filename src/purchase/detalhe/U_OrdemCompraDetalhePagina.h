@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <vector>
+
 class QAction;
 class QKeySequence;
 class QWidget;
@@ -79,6 +81,10 @@ class TP_OrdemCompraDetalhePagina : public korva::FormPage
 public:
     TP_OrdemCompraDetalhePagina(QWidget *aba, IOrdemCompraDetalhe &ordem);
 
+    // The queries the page's opening reads, with the parameters that opening gives them: the
+    // window reads them ahead, all in one round trip, before it opens its pages.
+    virtual std::vector<korva::Query *> leiturasAbertura() { return {}; }
+
 protected:
     IOrdemCompraDetalhe &ordem_;
     // The order as the item and payment-term rules read it: the stored order and its company's
@@ -86,6 +92,9 @@ protected:
     ItensOrdemCompra::Ordem ordemItens() const;
     // Closes the query, gives it the parameter and opens it again.
     static void reabre(korva::Query &query, const char *parametro, const QVariant &valor);
+    // Gives the query the parameter as reabre would, leaving it as it is.
+    static korva::Query *parametriza(korva::Query &query, const char *parametro,
+                                     const QVariant &valor);
     // Gives a control of the page the focus in its window.
     void focaControle(QWidget *controle);
     // Shorthands of the order's interface.

@@ -123,6 +123,15 @@ void TP_OrdemCompraDetalhePesoVivoLote::Abre()
     reabre(Q_LoteAbateNegociacao, "id_ordem_compra", numeroOrdem());
 }
 
+std::vector<korva::Query *> TP_OrdemCompraDetalhePesoVivoLote::leiturasAbertura()
+{
+    // Its tab shows only for live-weight negotiation per lot.
+    if (parametroCompra("VISUALIZA_NEGOCIACAO_PESO_VIVO") != 1
+        || parametroCompra("NEGOCIACAO_PESO_VIVO_LOTE") != 1)
+        return {};
+    return {parametriza(Q_LoteAbateNegociacao, "id_ordem_compra", numeroOrdem())};
+}
+
 void TP_OrdemCompraDetalhePesoVivoLote::PostaPendente()
 {
     if (Q_LoteAbateNegociacao.state() == korva::DataSetState::Edit)

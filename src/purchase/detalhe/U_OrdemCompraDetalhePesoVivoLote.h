@@ -27,6 +27,7 @@ public:
 
     // The order's lots read again (the tab is shown or entered).
     void Abre();
+    std::vector<korva::Query *> leiturasAbertura() override;
     // The close posts a pending change.
     void PostaPendente();
 

@@ -148,12 +148,6 @@ bool TP_OrdemCompraDetalheRecebimentos::AtualizaBotaoVinculoRecebimento(bool mos
                          QStringLiteral("  where o.id_ordem_compra_gado = :id_ordem_compra_gado "),
                      });
     vinculo.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(ordem_.numeroOrdem());
-    vinculo.open();
-    const bool vinculada
-        = !vinculo.isEmpty()
-          && !vinculo.fieldByName(QStringLiteral("id_ordem_recebimento"))->isNull();
-    defineVinculoRecebimento(vinculada ? ModoVinculo::Desfazer : ModoVinculo::Vincular);
-
     korva::Query liberado;
     preparaConsulta(liberado, {
                           QStringLiteral(" select 1 "),
@@ -162,7 +156,13 @@ bool TP_OrdemCompraDetalheRecebimentos::AtualizaBotaoVinculoRecebimento(bool mos
                           QStringLiteral("    and l.data_liberacao_fat is not null "),
                       });
     liberado.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(ordem_.numeroOrdem());
-    liberado.open();
+    // Both in one round trip.
+    korva::Query::openTogether({&vinculo, &liberado});
+    const bool vinculada
+        = !vinculo.isEmpty()
+          && !vinculo.fieldByName(QStringLiteral("id_ordem_recebimento"))->isNull();
+    defineVinculoRecebimento(vinculada ? ModoVinculo::Desfazer : ModoVinculo::Vincular);
+
     if (liberado.isEmpty())
         return true;
     for (QWidget *c : {static_cast<QWidget *>(b_vincularOrdemRecebimento),

@@ -254,3 +254,11 @@ void TP_OrdemCompraDetalheTabelaDesconto::tbvTabelaDescontoDblClick(QObject *)
 {
     btnAlterarTabelaDescontoClick(btnAlterarTabelaDesconto);
 }
+
+std::vector<korva::Query *> TP_OrdemCompraDetalheTabelaDesconto::leiturasAbertura()
+{
+    // Read only where the company controls discounts.
+    if (parametroCompra("CONTROLE_DESCONTO") != 1)
+        return {};
+    return {parametriza(Q_TabelaDesconto, "ID_ORDEM_COMPRA_GADO", ordem_.numeroOrdem())};
+}

@@ -28,6 +28,7 @@ public:
 
     // The order's lines, read again.
     void Abre();
+    std::vector<korva::Query *> leiturasAbertura() override;
     // The list read again when it is showing (after an item save ended, committed or not).
     void Reabre();
     // Include and alter, as the order's state rules allow.

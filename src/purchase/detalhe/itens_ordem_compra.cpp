@@ -965,16 +965,22 @@ bool AgruparPorIdade(double empresa)
     return !q->isEmpty() && q->fieldByName(QStringLiteral("ACERTO_POR_IDADE_ANIMAL"))->asInteger() == 1;
 }
 
+std::unique_ptr<korva::Query> ConsultaExisteAcerto(double idOrdem)
+{
+    auto q = novaConsulta({
+        QStringLiteral(" select 1 "),
+        QStringLiteral("   from korva_pec.acerto a "),
+        QStringLiteral(" where a.id_ordem_compra_gado = :id_ordem_compra_gado "),
+        QStringLiteral("   and a.cancelado = 0 "),
+    });
+    q->paramByName(QStringLiteral("id_ordem_compra_gado")).setValue(idOrdem);
+    return q;
+}
+
 bool ExisteAcerto(double idOrdem)
 {
-    auto q = consultaSessao(
-        {
-            QStringLiteral(" select 1 "),
-            QStringLiteral("   from korva_pec.acerto a "),
-            QStringLiteral(" where a.id_ordem_compra_gado = :id_ordem_compra_gado "),
-            QStringLiteral("   and a.cancelado = 0 "),
-        },
-        {{QStringLiteral("id_ordem_compra_gado"), idOrdem}});
+    auto q = ConsultaExisteAcerto(idOrdem);
+    q->open();
     return !q->isEmpty();
 }
 

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 namespace korva {
 class DataSet;
@@ -172,5 +173,7 @@ Funrural AliquotaFunrural(double idEntidadePecuarista, double empresa, int funru
 bool AgruparPorIdade(double empresa);
 // The order has a settlement not cancelled.
 bool ExisteAcerto(double idOrdem);
+// Its read, not opened (to be read with others); the answer is that it is not empty.
+std::unique_ptr<korva::Query> ConsultaExisteAcerto(double idOrdem);
 
 } // namespace ItensOrdemCompra

@@ -156,6 +156,9 @@ private:
 public:
     // Some carcass of the current order is released for entry.
     bool VerificaExisteAbate();
+    // Its read, not opened (none without a current order), and its answer once opened.
+    std::unique_ptr<korva::Query> ConsultaExisteAbate();
+    static bool ExisteAbate(const korva::Query *consulta);
 
 private:
     enum class AcaoDetalhe { Novo, Altera, Exclui };

@@ -9,11 +9,19 @@
 
 bool TF_OrdemCompra::VerificaExisteAbate()
 {
+    const std::unique_ptr<korva::Query> q = ConsultaExisteAbate();
+    if (q)
+        q->open();
+    return ExisteAbate(q.get());
+}
+
+std::unique_ptr<korva::Query> TF_OrdemCompra::ConsultaExisteAbate()
+{
     if (!MainTable->isActive() || MainTable->isEmpty())
-        return false;
-    korva::Query q;
-    q.setDatabaseName(QStringLiteral("Data_Base"));
-    q.sql().setLines({
+        return nullptr;
+    auto q = std::make_unique<korva::Query>();
+    q->setDatabaseName(QStringLiteral("Data_Base"));
+    q->sql().setLines({
         QStringLiteral("SELECT /*PRG# 3356*/ 1 EXISTE"),
         QStringLiteral("  FROM KORVA_PEC.LOTE_ABATE L"),
         QStringLiteral("  JOIN KORVA_PEC.CARCACA_PESAGEM C ON C.ID_LOTE_ABATE = L.ID_LOTE_ABATE"),
@@ -21,10 +29,15 @@ bool TF_OrdemCompra::VerificaExisteAbate()
         QStringLiteral("   and c.liberado_entrada = 1"),
         QStringLiteral(" LIMIT 1"),
     });
-    q.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO"))
+    q->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO"))
         .setValue(MainTable->fieldByName(QStringLiteral("Número Ordem Compra"))->value());
-    q.open();
-    return !q.isEmpty() && q.fieldByName(QStringLiteral("EXISTE"))->asInteger() == 1;
+    return q;
+}
+
+bool TF_OrdemCompra::ExisteAbate(const korva::Query *consulta)
+{
+    return consulta && !consulta->isEmpty()
+        && consulta->fieldByName(QStringLiteral("EXISTE"))->asInteger() == 1;
 }
 
 void TF_OrdemCompra::AbreDetalhe(AcaoDetalhe acao)

@@ -8,6 +8,7 @@
 #include "U_SEFAZ.h"
 #include "clock.h"
 #include "consulta_sessao.h"
+#include "funcoes_consulta.h"
 #include "funcoes_globais.h"
 
 #include "platform/db/database.h"
@@ -17,7 +18,10 @@
 #include "platform/ui/components.h"
 #include "platform/ui/control_events.h"
 
+#include <QScopeGuard>
+
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -53,13 +57,63 @@ QString numero(double valor)
     return QString::number(valor, 'f', 0);
 }
 
-QString nomeEntidade(const korva::Field *codigo)
+// The read of an entity's name for the card, not opened; none without a code.
+std::unique_ptr<korva::Query> consultaNomeEntidade(const korva::Field *codigo)
 {
     if (codigo->isNull() || codigo->asFloat() == 0)
+        return nullptr;
+    auto q = novaConsulta(
+        {QStringLiteral("SELECT NOME FROM KORVA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = :CODIGO")});
+    q->paramByName(QStringLiteral("CODIGO")).setAsFloat(codigo->asFloat());
+    return q;
+}
+
+QString nomeEntidade(korva::Query *consulta)
+{
+    if (!consulta)
         return {};
-    return BuscaValor(QStringLiteral("KORVA_VEN.ENTIDADE"), QStringLiteral("NOME"),
-                      QStringLiteral("CODIGO_ENTIDADE"), {}, codigo->asFloat())
-        .toString();
+    consulta->open();
+    return consulta->isEmpty() ? QString() : consulta->field(0)->value().toString();
+}
+
+// A lot of the order closed in a slaughter schedule: its read, not opened.
+std::unique_ptr<korva::Query> consultaEscalaAbate(double ordem)
+{
+    auto q = novaConsulta({QStringLiteral("SELECT 1 EXISTE"),
+                           QStringLiteral("  FROM KORVA_PEC.LOTE_ABATE L"),
+                           QStringLiteral(" WHERE L.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+                           QStringLiteral("   AND L.DATA_FECHAMENTO IS NOT NULL"),
+                           QStringLiteral(" LIMIT 1")});
+    q->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(ordem);
+    return q;
+}
+
+bool existeEscalaAbate(korva::Query &consulta)
+{
+    consulta.open();
+    return !consulta.isEmpty() && consulta.fieldByName(QStringLiteral("EXISTE"))->asInteger() == 1;
+}
+
+// The property belongs to the owner: its read, not opened (both numbers bound).
+std::unique_ptr<korva::Query> consultaPropriedade(double idProprietario, double idPropriedade)
+{
+    auto q = novaConsulta({QStringLiteral("select 1 from korva_pec.propriedade_rural"),
+                           QStringLiteral(" where id_propriedade_rural = :id_propriedade"),
+                           QStringLiteral("   and id_entidade_proprietario = :id_proprietario")});
+    q->paramByName(QStringLiteral("id_propriedade")).setAsFloat(idPropriedade);
+    q->paramByName(QStringLiteral("id_proprietario")).setAsFloat(idProprietario);
+    return q;
+}
+
+bool propriedadeDoProprietario(korva::Query &consulta)
+{
+    consulta.open();
+    if (!consulta.isEmpty())
+        return true;
+    korva::dialogs().message(korva::MessageKind::Warning,
+                             TF_OrdemCompra::tr("ATENÇÃO! A proriedade rural informada não pertence a este "
+                                                "produtor."));
+    return false;
 }
 
 // Whether a statement returns a row; any error counts as no row.
@@ -192,9 +246,89 @@ void TF_OrdemCompra::MainTableBeforePost(korva::DataSet &ds)
     korva::Field *codigoPecuarista = campo(ds, "Código Pecuarista");
     korva::Field *propriedade = campo(ds, "ID_PROPRIEDADE_RURAL");
     const double ordem = campo(ds, "Número Ordem Compra")->asFloat();
+    korva::Field *dataAbate = campo(ds, "Data Abate");
+    const double empresa = EmpresaLinha();
+
+    // The reads of the checks below that depend only on the row go to the server together;
+    // each check opens its own where it stands and takes its rows.
+    std::unique_ptr<korva::Query> recebimento;
+    if (editando) {
+        recebimento = novaConsulta({
+            QStringLiteral("select /*PRG# 3356*/ r.pecuarista_principal, e.codigo_entidade \"Pecuarista\""),
+            QStringLiteral("  from korva_pec.recebimento_gado r"),
+            QStringLiteral("  join korva_ven.entidade e on e.id_entidade = r.id_entidade_proprietario"),
+            QStringLiteral(" where r.id_ordem_compra_gado = :id_ordem_compra_gado"),
+            QStringLiteral(" order by r.id_recebimento_gado"),
+        });
+        recebimento->paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(ordem);
+    }
+    auto faturado = novaConsulta({
+        QStringLiteral("select /*PRG# 3362*/"),
+        QStringLiteral("       case when al.id_acerto_lote is null or coalesce(a.cancelado, 0) = 1 then 0"),
+        QStringLiteral("            when l.data_liberacao_fat is not null then 1"),
+        QStringLiteral("            else 0 end faturado"),
+        QStringLiteral("  from korva_pec.lote_abate l"),
+        QStringLiteral("  left join korva_pec.acerto_lote al on al.id_lote_abate = l.id_lote_abate"),
+        QStringLiteral("  left join korva_pec.acerto a on a.id_acerto = al.id_acerto"),
+        QStringLiteral(" where l.id_ordem_compra_gado = :id_ordem_compra_gado"),
+        QStringLiteral(" order by 1"),
+    });
+    faturado->paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(ordem);
+    auto janela = novaConsulta({
+        QStringLiteral("select /*PRG# 3356*/"),
+        QStringLiteral("       CAST(LOCALTIMESTAMP(0) AS date) - CAST(dias_limite_abate AS integer) data_abaixo,"),
+        QStringLiteral("       CAST(LOCALTIMESTAMP(0) AS date) + CAST(dias_limite_abate AS integer) data_acima"),
+        QStringLiteral("  from korva_pec.parametros"),
+        QStringLiteral(" where codigo_empresa = :codigo_empresa"),
+    });
+    janela->paramByName(QStringLiteral("codigo_empresa")).setAsFloat(campo(ds, "Empresa")->asFloat());
+    std::unique_ptr<korva::Query> contagem;
+    if (inserindo || difere(dataAbate)) {
+        contagem = novaConsulta({QStringLiteral("select /*PRG# 7184*/ count(*) qtd "),
+                                 QStringLiteral("  from korva_pec.ordem_compra_gado"),
+                                 QStringLiteral(" where data_abate = CAST(:data_abate AS timestamp)"),
+                                 QStringLiteral("   and id_ordem_compra_gado <> :id_ordem_compra_gado")});
+        contagem->paramByName(QStringLiteral("data_abate")).setAsDateTime(dataAbate->asDateTime());
+        contagem->paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(ordem);
+    }
+    auto parametro = novaConsulta({
+        QStringLiteral("select /*PRG# 3356*/ valida_cadast_ambiental_rural, informar_comprador_oc,"),
+        QStringLiteral("       validar_cota_oc, cota_abate_data_digitacao"),
+        QStringLiteral("  from korva_pec.parametro_ordem_compra_gado"),
+        QStringLiteral(" where codigo_empresa = :codigo_empresa"),
+    });
+    parametro->paramByName(QStringLiteral("codigo_empresa")).setAsFloat(empresa);
+    auto parametrosCompra = novaConsulta({QStringLiteral("select /*PRG# 3356*/ 1 from korva_pec.parametros"),
+                                          QStringLiteral(" where codigo_empresa = :codigo_empresa")});
+    parametrosCompra->paramByName(QStringLiteral("codigo_empresa")).setAsFloat(empresa);
+    Q_VerificaSituacao.paramByName(QStringLiteral("id_propriedade_rural")).setAsFloat(propriedade->asFloat());
+    const auto escala = consultaEscalaAbate(ordem);
+    const double proprietario = campo(ds, "ID_ENTIDADE_PROPRIETARIO")->asFloat();
+    const auto propriedadeProprietario = proprietario != 0 && propriedade->asFloat() != 0
+        ? consultaPropriedade(proprietario, propriedade->asFloat())
+        : nullptr;
+    const auto nomePecuarista = consultaNomeEntidade(codigoPecuarista);
+    const auto nomeAssessor = consultaNomeEntidade(campo(ds, "Código Assessor"));
+    const korva::Field *assessor = campo(ds, "ID_ENTIDADE_ACESSOR");
+    const auto assessorAtivo = !assessor->isNull() && assessor->asFloat() != 0
+        ? ConsultaEntidadeAtiva(assessor->asFloat())
+        : nullptr;
+    const auto pecuaristaAtivo = !codigoPecuarista->isNull() && codigoPecuarista->asFloat() != 0
+        ? ConsultaEntidadeAtiva(proprietario)
+        : nullptr;
+    std::vector<korva::Query *> antecipadas{escala.get(), faturado.get(), janela.get(),
+                                            parametro.get(), parametrosCompra.get(),
+                                            &Q_VerificaSituacao};
+    for (korva::Query *q : {recebimento.get(), contagem.get(), propriedadeProprietario.get(),
+                            nomePecuarista.get(), nomeAssessor.get(), assessorAtivo.get(),
+                            pecuaristaAtivo.get()})
+        if (q)
+            antecipadas.push_back(q);
+    korva::Query::readAhead(antecipadas);
+    const auto fim = qScopeGuard([&antecipadas] { korva::Query::forgetReadAhead(antecipadas); });
 
     // 1. Closed slaughter schedule.
-    if (VerificaExisteEscalaAbate() && (difere(codigoPecuarista) || difere(propriedade)))
+    if (existeEscalaAbate(*escala) && (difere(codigoPecuarista) || difere(propriedade)))
         recusa(K::Warning,
                tr("ATENÇÃO! Operação não Permitida!. Escala de Abate já fechada para essa Ordem "
                   "de Compra, não será possivel alterar Pecuarista e Propriedade Rural."));
@@ -208,14 +342,7 @@ void TF_OrdemCompra::MainTableBeforePost(korva::DataSet &ds)
 
     // 4. A receipt from another supplier.
     if (editando) {
-        auto q = novaConsulta({
-            QStringLiteral("select /*PRG# 3356*/ r.pecuarista_principal, e.codigo_entidade \"Pecuarista\""),
-            QStringLiteral("  from korva_pec.recebimento_gado r"),
-            QStringLiteral("  join korva_ven.entidade e on e.id_entidade = r.id_entidade_proprietario"),
-            QStringLiteral(" where r.id_ordem_compra_gado = :id_ordem_compra_gado"),
-            QStringLiteral(" order by r.id_recebimento_gado"),
-        });
-        q->paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(ordem);
+        korva::Query *q = recebimento.get();
         q->open();
         if (!q->isEmpty()
             && q->fieldByName(QStringLiteral("pecuarista_principal"))->asInteger() == 1
@@ -282,32 +409,18 @@ void TF_OrdemCompra::MainTableBeforePost(korva::DataSet &ds)
     }
 
     // 7. The property belongs to the owner.
-    const double proprietario = campo(ds, "ID_ENTIDADE_PROPRIETARIO")->asFloat();
-    if (proprietario != 0 && propriedade->asFloat() != 0
-        && !ValidaPropriedade(proprietario, propriedade->asFloat()))
+    if (propriedadeProprietario && !propriedadeDoProprietario(*propriedadeProprietario))
         korva::abortSilently();
 
     // 9. Every lot released for invoicing under a live settlement.
     {
-        auto q = novaConsulta({
-            QStringLiteral("select /*PRG# 3362*/"),
-            QStringLiteral("       case when al.id_acerto_lote is null or coalesce(a.cancelado, 0) = 1 then 0"),
-            QStringLiteral("            when l.data_liberacao_fat is not null then 1"),
-            QStringLiteral("            else 0 end faturado"),
-            QStringLiteral("  from korva_pec.lote_abate l"),
-            QStringLiteral("  left join korva_pec.acerto_lote al on al.id_lote_abate = l.id_lote_abate"),
-            QStringLiteral("  left join korva_pec.acerto a on a.id_acerto = al.id_acerto"),
-            QStringLiteral(" where l.id_ordem_compra_gado = :id_ordem_compra_gado"),
-            QStringLiteral(" order by 1"),
-        });
-        q->paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(ordem);
+        korva::Query *q = faturado.get();
         q->open();
         if (!q->isEmpty() && q->fieldByName(QStringLiteral("faturado"))->asInteger() == 1)
             recusa(K::Warning, tr("Operação não Permitida!\r\nOrdem de Compra Faturada!"));
     }
 
     // 10. Validity date.
-    korva::Field *dataAbate = campo(ds, "Data Abate");
     korva::Field *validade = campo(ds, "DATA_VALIDADE");
     if (campo(ds, "utiliza_validade_oc")->asInteger() == 1 && editando && DetalheAberto
         && DetalheAberto() && !validade->isNull() && !dataAbate->isNull()
@@ -323,14 +436,7 @@ void TF_OrdemCompra::MainTableBeforePost(korva::DataSet &ds)
 
     // 12. The slaughter window around the server's today.
     {
-        auto q = novaConsulta({
-            QStringLiteral("select /*PRG# 3356*/"),
-            QStringLiteral("       CAST(LOCALTIMESTAMP(0) AS date) - CAST(dias_limite_abate AS integer) data_abaixo,"),
-            QStringLiteral("       CAST(LOCALTIMESTAMP(0) AS date) + CAST(dias_limite_abate AS integer) data_acima"),
-            QStringLiteral("  from korva_pec.parametros"),
-            QStringLiteral(" where codigo_empresa = :codigo_empresa"),
-        });
-        q->paramByName(QStringLiteral("codigo_empresa")).setAsFloat(campo(ds, "Empresa")->asFloat());
+        korva::Query *q = janela.get();
         q->open();
         QDate abaixo;
         QDate acima;
@@ -349,35 +455,21 @@ void TF_OrdemCompra::MainTableBeforePost(korva::DataSet &ds)
     }
 
     // 13. The card's place among the other orders of its day.
-    if (inserindo || difere(dataAbate)) {
-        auto q = novaConsulta({QStringLiteral("select /*PRG# 7184*/ count(*) qtd "),
-                           QStringLiteral("  from korva_pec.ordem_compra_gado"),
-                           QStringLiteral(" where data_abate = CAST(:data_abate AS timestamp)"),
-                           QStringLiteral("   and id_ordem_compra_gado <> :id_ordem_compra_gado")});
-        q->paramByName(QStringLiteral("data_abate")).setAsDateTime(dataAbate->asDateTime());
-        q->paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(ordem);
+    if (contagem) {
+        korva::Query *q = contagem.get();
         q->open();
         campo(ds, "campo_resource")->setAsFloat(q->fieldByName(QStringLiteral("qtd"))->asFloat());
     }
 
     // 14. The card's plain text until the row set is read again.
     const QString crlf = QStringLiteral("\r\n");
-    const QString nomePecuarista = nomeEntidade(codigoPecuarista);
     campo(ds, "NUMERO_DESCRICAO_OC")
         ->setAsString(QStringLiteral("O.C: Nº ") + numero(ordem) + crlf + QStringLiteral("Pec: ")
-                      + nomePecuarista.left(20) + crlf + QStringLiteral("Ass: ")
-                      + nomeEntidade(campo(ds, "Código Assessor")).left(20) + crlf
+                      + nomeEntidade(nomePecuarista.get()).left(20) + crlf + QStringLiteral("Ass: ")
+                      + nomeEntidade(nomeAssessor.get()).left(20) + crlf
                       + QStringLiteral("Cabeças: ") + campo(ds, "CABECA")->asString());
 
     // 15-17. Company purchase parameters.
-    const double empresa = EmpresaLinha();
-    auto parametro = novaConsulta({
-        QStringLiteral("select /*PRG# 3356*/ valida_cadast_ambiental_rural, informar_comprador_oc,"),
-        QStringLiteral("       validar_cota_oc, cota_abate_data_digitacao"),
-        QStringLiteral("  from korva_pec.parametro_ordem_compra_gado"),
-        QStringLiteral(" where codigo_empresa = :codigo_empresa"),
-    });
-    parametro->paramByName(QStringLiteral("codigo_empresa")).setAsFloat(empresa);
     parametro->open();
     const auto valorParametro = [&parametro](const char *nome) -> qint64 {
         return parametro->isEmpty() ? 0 : parametro->fieldByName(QString::fromLatin1(nome))->asInteger();
@@ -393,9 +485,7 @@ void TF_OrdemCompra::MainTableBeforePost(korva::DataSet &ds)
                               "a empresa ")
                                + numero(empresa) + QStringLiteral("."));
     {
-        auto q = novaConsulta({QStringLiteral("select /*PRG# 3356*/ 1 from korva_pec.parametros"),
-                           QStringLiteral(" where codigo_empresa = :codigo_empresa")});
-        q->paramByName(QStringLiteral("codigo_empresa")).setAsFloat(empresa);
+        korva::Query *q = parametrosCompra.get();
         q->open();
         if (q->isEmpty())
             recusa(K::Warning, tr("Não existe parametros de Compra de Gado configurado para a "
@@ -429,12 +519,10 @@ void TF_OrdemCompra::MainTableBeforePost(korva::DataSet &ds)
                ControleRegra::Procedencia);
 
     // 21, 22. Active assessor and owner.
-    const korva::Field *assessor = campo(ds, "ID_ENTIDADE_ACESSOR");
-    if (!assessor->isNull() && assessor->asFloat() != 0 && EntidadeAtiva(assessor->asFloat()) == 0)
+    if (assessorAtivo && EntidadeAtiva(*assessorAtivo) == 0)
         recusa(K::Error, tr("Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. "
                             "Verificar o Cadastro de Entidades! "));
-    if (!codigoPecuarista->isNull() && codigoPecuarista->asFloat() != 0
-        && EntidadeAtiva(proprietario) == 0)
+    if (pecuaristaAtivo && EntidadeAtiva(*pecuaristaAtivo) == 0)
         recusa(K::Error, tr("Atenção! Esse Pecuarista encontra-se inativado no Sistema. "
                             "Verificar o Cadastro de Entidades! "));
 
@@ -519,32 +607,13 @@ void TF_OrdemCompra::MainTableBeforeDelete(korva::DataSet &ds)
 
 bool TF_OrdemCompra::VerificaExisteEscalaAbate()
 {
-    auto q = novaConsulta({QStringLiteral("SELECT 1 EXISTE"),
-                       QStringLiteral("  FROM KORVA_PEC.LOTE_ABATE L"),
-                       QStringLiteral(" WHERE L.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
-                       QStringLiteral("   AND L.DATA_FECHAMENTO IS NOT NULL"),
-                       QStringLiteral(" LIMIT 1")});
-    q->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO"))
-        .setAsFloat(MainTable->fieldByName(QStringLiteral("Número Ordem Compra"))->asFloat());
-    q->open();
-    return !q->isEmpty() && q->fieldByName(QStringLiteral("EXISTE"))->asInteger() == 1;
+    return existeEscalaAbate(*consultaEscalaAbate(
+        MainTable->fieldByName(QStringLiteral("Número Ordem Compra"))->asFloat()));
 }
 
 bool TF_OrdemCompra::ValidaPropriedade(double id_proprietario, double id_propriedade)
 {
-    // Both numbers are bound, never written into the statement.
-    auto q = novaConsulta({QStringLiteral("select 1 from korva_pec.propriedade_rural"),
-                       QStringLiteral(" where id_propriedade_rural = :id_propriedade"),
-                       QStringLiteral("   and id_entidade_proprietario = :id_proprietario")});
-    q->paramByName(QStringLiteral("id_propriedade")).setAsFloat(id_propriedade);
-    q->paramByName(QStringLiteral("id_proprietario")).setAsFloat(id_proprietario);
-    q->open();
-    if (!q->isEmpty())
-        return true;
-    korva::dialogs().message(korva::MessageKind::Warning,
-                             tr("ATENÇÃO! A proriedade rural informada não pertence a este "
-                                "produtor."));
-    return false;
+    return propriedadeDoProprietario(*consultaPropriedade(id_proprietario, id_propriedade));
 }
 
 bool TF_OrdemCompra::validarOCTerceiro()

@@ -2,6 +2,7 @@
 #include "db_fixture.h"
 
 #include "platform/db/database_error.h"
+#include "platform/db/field.h"
 #include "platform/db/query.h"
 
 #include <QCoreApplication>
@@ -367,6 +368,105 @@ TEST_F(DbTest, AStatementThatNeededDeclaredTypesRemembersItAndCostsOneRoundTripN
             db.rollback();
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// Reads a window needs one after another go to the server in one round trip; each open takes
+// its rows only for the statement and values they were read with.
+TEST_F(DbTest, ReadsAheadCostOneRoundTripAndServeOnlyTheSameStatementAndValues)
+{
+    run("insert into dbtest.item (id, nome) values (1, 'um'), (2, 'dois'), (3, 'tres')");
+    const auto nomes = [](Query &q) {
+        QStringList out;
+        for (q.first(); !q.eof(); q.next())
+            out << q.field(0)->asString();
+        return out.join(QLatin1Char(' '));
+    };
+    for (const bool inTransaction : {false, true}) {
+        SCOPED_TRACE(inTransaction ? "in a transaction" : "outside a transaction");
+        if (inTransaction)
+            db_->startTransaction();
+        Query a, b, c;
+        for (Query *q : {&a, &b, &c}) {
+            q->setDatabaseName(QStringLiteral("Data_Base"));
+            q->sql().add(QStringLiteral("select nome from dbtest.item where id >= :id order by id"));
+        }
+        a.paramByName(QStringLiteral("id")).setAsInteger(1);
+        b.paramByName(QStringLiteral("id")).setAsInteger(2);
+        c.paramByName(QStringLiteral("id")).setAsInteger(3);
+        EXPECT_EQ(roundTrips(pg(), [&] { Query::readAhead({&a, &b, &c}); }), 1);
+        EXPECT_EQ(roundTrips(pg(), [&] { a.open(); }), 0);
+        EXPECT_EQ(nomes(a), QStringLiteral("um dois tres"));
+        // A value changed since: read again.
+        b.paramByName(QStringLiteral("id")).setAsInteger(3);
+        EXPECT_EQ(roundTrips(pg(), [&] { b.open(); }), 1);
+        EXPECT_EQ(nomes(b), QStringLiteral("tres"));
+        // What no open took is dropped; taken rows serve one open only.
+        Query::forgetReadAhead({&c});
+        EXPECT_EQ(roundTrips(pg(), [&] { c.open(); }), 1);
+        a.close();
+        EXPECT_EQ(roundTrips(pg(), [&] { a.open(); }), 1);
+        EXPECT_EQ(roundTrips(pg(), [&] { Query::openTogether({&a, &b, &c}); }), 1);
+        EXPECT_EQ(nomes(a) + '|' + nomes(b) + '|' + nomes(c),
+                  QStringLiteral("um dois tres|tres|tres"));
+        if (inTransaction) {
+            EXPECT_TRUE(db_->inTransaction());
+            db_->rollback();
+        }
+    }
+}
+
+// One failing statement in the batch: nothing is kept, every query opens on its own and the
+// failing one reports its own error; inside a transaction the transaction goes on.
+TEST_F(DbTest, AFailingReadAheadLeavesEachOpenToItsOwnResult)
+{
+    run("insert into dbtest.item (id, nome) values (1, 'um')");
+    for (const bool inTransaction : {false, true}) {
+        SCOPED_TRACE(inTransaction ? "in a transaction" : "outside a transaction");
+        if (inTransaction)
+            db_->startTransaction();
+        Query boa, ruim;
+        boa.setDatabaseName(QStringLiteral("Data_Base"));
+        ruim.setDatabaseName(QStringLiteral("Data_Base"));
+        boa.sql().add(QStringLiteral("select nome from dbtest.item"));
+        ruim.sql().add(QStringLiteral("select 1 / (count(*) - 1) from dbtest.item"));
+        EXPECT_EQ(roundTrips(pg(), [&] { Query::readAhead({&boa, &ruim}); }),
+                  inTransaction ? 2 : 1); // and one to roll back to the batch's savepoint
+        EXPECT_EQ(roundTrips(pg(), [&] { boa.open(); }), 1);
+        EXPECT_EQ(boa.field(0)->asString(), QStringLiteral("um"));
+        try {
+            ruim.open();
+            ADD_FAILURE() << "no error";
+        } catch (const DatabaseError &e) {
+            EXPECT_EQ(e.sqlState(), QStringLiteral("22012"));
+        }
+        EXPECT_THROW(Query::openTogether({&boa, &ruim}), DatabaseError);
+        EXPECT_TRUE(boa.isActive());
+        EXPECT_FALSE(ruim.isActive());
+        if (inTransaction) {
+            EXPECT_TRUE(db_->inTransaction());
+            db_->execute(QStringLiteral("insert into dbtest.item (id) values (2)"));
+            db_->rollback();
+        }
+    }
+}
+
+// The session's user comes from what the server reports to the connection, also after a
+// change of session authorization.
+TEST_F(DbTest, TheSessionUserIsTheOneTheServerReports)
+{
+    const std::string user = scalar("select session_user");
+    EXPECT_EQ(roundTrips(pg(), [&] { EXPECT_EQ(db_->sessionUser().toStdString(), user); }), 0);
+    run("DROP ROLE IF EXISTS dbtest_outro");
+    run("CREATE ROLE dbtest_outro");
+    run("SET SESSION AUTHORIZATION dbtest_outro");
+    EXPECT_EQ(db_->sessionUser(), QStringLiteral("dbtest_outro"));
+    run("RESET SESSION AUTHORIZATION");
+    run("DROP ROLE dbtest_outro");
+    EXPECT_EQ(db_->sessionUser().toStdString(), user);
 }
 
 } // namespace

@@ -142,6 +142,18 @@ TEST(RoundedDigits, RoundTheShortestFormHalfAwayFromZero)
         {0.0000001, 2, "0.00"},
         {1e20, 2, "100000000000000000000.00"},
         {0, 2, "0.00"},
+        // Values with no more decimals than asked and 15 digits at most take a shorter way to
+        // the same digits; around its edges as well.
+        {-0.0, 2, "0.00"},
+        {120.5, 2, "120.50"},
+        {0.05, 2, "0.05"},
+        {1234, 0, "1234"},
+        {0.005, 2, "0.01"},
+        {123456789012.345, 3, "123456789012.345"},
+        {999999999999999.0, 0, "999999999999999"},
+        {9999999999999.99, 2, "9999999999999.99"},
+        {99999999999999.98, 2, "99999999999999.98"}, // 16 digits: the general way
+        {4503599627370497.0, 0, "4503599627370497"},
     };
     char buffer[400];
     for (const auto &c : cases) {

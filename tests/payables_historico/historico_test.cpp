@@ -34,6 +34,8 @@ protected:
                 (11, 237, '1234', '55501', 'TED', '9002', NULL, 'ANA', TIMESTAMP '2026-12-02 09:00', TIMESTAMP '2026-12-02'),
                 (12, 237, '1234', '55501', 'EST', '9003', NULL, 'BETO', TIMESTAMP '2026-12-05 10:00', TIMESTAMP '2026-12-05'),
                 (13, 237, '1234', '55501', 'TED', '9004', NULL, 'ANA', TIMESTAMP '2026-12-06 09:00', TIMESTAMP '2026-12-06');
+            INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade,
+                sequencial_titulo_pagar, valor) VALUES (5, 2, 7);
             INSERT INTO korva_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar,
                 id_movimento_bancario, id_titulo_pagar_modalidade, data_pagamento, valor_pago, moeda_pagamento,
                 codigo_tipo_baixa, valor_bruto, acrescimo1, desconto1) VALUES

@@ -46,6 +46,7 @@ public:
     korva::Query Q_Titulo_Modalidade;
     korva::DataSourceComponent DS_Titulo_Modalidade{this, "DS_Titulo_Modalidade",
                                                     &Q_Titulo_Modalidade};
+    korva::UpdateSql Upd_Titulo_Modalidade;
     korva::Query Q_Total_Modalidade;
     korva::Query Q_HistoricoOcorrencia;
     korva::DataSourceComponent DS_HistoricoOcorrencia{this, "DS_HistoricoOcorrencia",
@@ -106,6 +107,18 @@ public:
     // Applies the control-state rules of the current title.
     void AplicaEstadoControles();
 
+    // ---- the payment modalities (U_Titulo_Pagar_Detalhe_Modalidade_Lista.cpp)
+    // Reopens the payment history with the payments made outside any modality and returns
+    // their gross total, reversals subtracted.
+    double AbreHistoricoPagamento();
+    void Q_Titulo_ModalidadeAfterOpen();
+    void Q_Titulo_ModalidadeAfterInsert();
+    // The checks before a modality row is posted: a refusal shows its box and aborts silently.
+    void Q_Titulo_ModalidadeBeforePost();
+    void AdicionaModalidade();
+    void ModificaModalidade();
+    void ExcluiModalidade();
+
 protected:
     void FormCreate(QObject *sender) override;
     void FormShow(QObject *sender) override;
@@ -117,6 +130,7 @@ private:
     void PageControl1Change(int indice);
     void aplica(const Pagar::MapaControles &mapa);
     void defineConsultas();
+    void defineModalidades();
     void reabreListas(const QVariant &chave);
     QVariant chaveTitulo() const;
 };

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QPalette>
+#include <QRadioButton>
 #include "platform/ui/data/db_edit.h"
 #include "platform/ui/data/db_radio_group.h"
 #include <QTabWidget>
@@ -278,7 +279,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(QObject *sender)
           rgTipoLayoutCtb, rgTipoLayoutItau, rgTipoLayoutSantander, rgTipoLayoutBradesco,
           rgTipoLayoutBradescoCtaTriComCodigoBarra, rgTipoLayoutSantanderCtaTriComCodigoBarra,
           RdGTipoLayoutSicoob})
-        g->choose(0);
+        if (QRadioButton *primeiro = g->button(0))
+            primeiro->setChecked(true);
     // 6
     if (PageControl1->isTabVisible(PageControl1->indexOf(TabBradesco)))
         configuraPagFor();
@@ -345,10 +347,12 @@ bool TF_Titulo_Pagar_Detalhe_Modalidade::podeEscrever() const
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::protegeFavorecido(bool protege)
 {
+    if (!protege)
+        return;
     for (korva::SpeedButton *b : {b_banco, psqBancoHSBC, psqBancoSicoob, psqBancoBB, psqBancoReal,
                                   psqBancoUnb, psqBancoCtb, psqBancoItau, psqBancoSantander,
                                   psqBancoBradesco})
-        b->setEnabled(!protege);
+        b->setEnabled(false);
     static const QStringList campos = {
         QStringLiteral("CODIGO_BANCO_FORNECEDOR"), QStringLiteral("CODIGO_AGENCIA_FORNECEDOR"),
         QStringLiteral("DIGITO_AGENCIA_FORNECEDOR"), QStringLiteral("DIGITO_CONTA_FORNECEDOR"),
@@ -356,16 +360,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::protegeFavorecido(bool protege)
         QStringLiteral("CNPJ_CPF_FAVORECIDO")};
     for (korva::DBEdit *e : findChildren<korva::DBEdit *>()) {
         if (campos.contains(e->dataField(), Qt::CaseInsensitive))
-            e->setReadOnly(protege);
-        QPalette paleta = e->palette();
-        paleta.setColor(QPalette::Base, e->isReadOnly()
-                                            ? QApplication::palette().color(QPalette::Button)
-                                            : QApplication::palette().color(QPalette::Base));
-        e->setPalette(paleta);
+            e->setReadOnly(true);
+        if (e->isReadOnly()) {
+            QPalette paleta = e->palette();
+            paleta.setColor(QPalette::Base, QApplication::palette().color(QPalette::Button));
+            e->setPalette(paleta);
+        }
     }
     for (korva::DBRadioGroup *g : findChildren<korva::DBRadioGroup *>()) {
         if (g->dataField().compare(QLatin1String("TIPO_PESSOA_FAVORECIDO"), Qt::CaseInsensitive) == 0)
-            g->setReadOnly(protege);
+            g->setReadOnly(true);
     }
 }
 

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QFont>
 #include <QPalette>
 #include <QRadioButton>
 #include "platform/ui/data/db_edit.h"
@@ -531,9 +532,36 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PageControl1Change(QObject *)
     ConfiguraCamposModalidade();
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::TabBrasilShow(QObject *) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::TabRealShow(QObject *) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::TabCreditoCCBBShow(QObject *) {}
+namespace {
+
+void fontePlana(std::initializer_list<QWidget *> grupos)
+{
+    for (QWidget *g : grupos) {
+        QFont fonte = g->font();
+        fonte.setBold(false);
+        fonte.setItalic(false);
+        fonte.setUnderline(false);
+        fonte.setStrikeOut(false);
+        g->setFont(fonte);
+    }
+}
+
+} // namespace
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::TabBrasilShow(QObject *)
+{
+    fontePlana({rgTipoPessoaBB, rgCompensacaoBB});
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::TabRealShow(QObject *)
+{
+    fontePlana({rgTipoPessoaReal, rgCompensacaoReal});
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::TabCreditoCCBBShow(QObject *)
+{
+    fontePlana({rgTipoPessoaBB, rgCompensacaoBB});
+}
 
 // The bank register: opened by the bank register's own window.
 void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton5Click(QObject *) {}

@@ -8,6 +8,7 @@
 #include "platform/ui/data/db_radio_group.h"
 #include "platform/ui/speed_button.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -359,5 +360,38 @@ TEST_F(ModalidadeTest, SupplierWriteBack)
             EXPECT_EQ(scalar(contaFornecedor), "237/777/1/888/2/04/chave-aleatoria-1");
         else
             EXPECT_EQ(scalar(contaFornecedor), c.fornecedor) << c.id;
+    }
+}
+
+// Each bank page drawn with a row of its bank; KORVA_CAPTURAS names a folder to keep the images.
+TEST_F(ModalidadeTest, EveryBankPageIsDrawn)
+{
+    const std::pair<int, const char *> bancos[] = {
+        {1, "01"}, {33, "01"}, {41, "01"}, {237, "01"}, {341, "01"}, {356, "01"}, {399, "01"},
+        {409, "01"}, {422, "01"}, {637, "01"}, {745, "071"}, {756, "01"}, {237, "03"}};
+    const QString pasta = qEnvironmentVariable("KORVA_CAPTURAS");
+    int id = 0;
+    for (const auto &[banco, codigo] : bancos) {
+        ++id;
+        const bool pagFor = id == 13;
+        exec(std::string("UPDATE korva_fin.banco SET leiaute_pagfor = '") + (pagFor ? "PAGFOR" : "CNAB 240")
+             + "' WHERE codigo_banco = 237");
+        modalidade(id, banco, codigo);
+        if (dono) {
+            dono->free();
+            dono = nullptr;
+        }
+        DonoModalidade &d = abreDono();
+        d.Q_Titulo_Modalidade.locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), id);
+        modal->expect<Janela>("F_Titulo_Pagar_Detalhe_Modalidade", [&](Janela &w) {
+            w.resize(900, 680);
+            const QImage imagem = w.grab().toImage();
+            EXPECT_FALSE(imagem.isNull()) << banco;
+            if (!pasta.isEmpty())
+                imagem.save(QStringLiteral("%1/banco_%2%3.png").arg(pasta).arg(banco).arg(pagFor ? "_pagfor" : ""));
+            w.MainTable->cancel();
+            korva::userClick(w.B_Sair);
+        });
+        F_Titulo_Pagar_Detalhe_Modalidade->AlteraRegistro(d.Q_Titulo_Modalidade);
     }
 }

@@ -2,6 +2,7 @@
 #include "modalidade_fixture.h"
 
 #include "platform/silent_abort.h"
+#include "platform/ui/translation_dispatcher.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/data/db_edit.h"
 #include "platform/ui/data/db_memo.h"
@@ -31,6 +32,15 @@ TEST_F(ModalidadeTest, WindowHasOnePagePerPayingBank)
     EXPECT_EQ(w.B_Leitor->text(), QStringLiteral("&Leitor"));
     EXPECT_EQ(w.B_AtualizaCadForn->text(), QStringLiteral("&Atualizar Fornecedor"));
     EXPECT_TRUE(w.SQL_TipoDocUnb.contains(QStringLiteral("('9016', ")));
+    // The window follows the user's language.
+    app->translations().setActiveLanguage(2);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Modalidad de Pago"));
+    EXPECT_EQ(w.B_AtualizaCadForn->text(), QStringLiteral("&Actualizar Proveedor"));
+    app->translations().setActiveLanguage(3);
+    EXPECT_EQ(w.PageControl1->tabText(w.PageControl1->indexOf(w.TabBrasil)), QStringLiteral("Banco do Brasil"));
+    EXPECT_EQ(w.lblFavorecidoBB->text(), QStringLiteral("Payee"));
+    app->translations().setActiveLanguage(1);
+    EXPECT_EQ(w.lblFavorecidoBB->text(), QStringLiteral("Favorecido"));
 }
 
 namespace {

@@ -7,9 +7,11 @@
 #include "platform/ui/data/db_edit.h"
 #include "platform/ui/data/db_memo.h"
 #include "platform/ui/data/db_radio_group.h"
+#include "platform/ui/data/db_time_edit.h"
 #include "platform/ui/speed_button.h"
 
 #include <QImage>
+#include <QTest>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -404,4 +406,35 @@ TEST_F(ModalidadeTest, EveryBankPageIsDrawn)
         });
         F_Titulo_Pagar_Detalhe_Modalidade->AlteraRegistro(d.Q_Titulo_Modalidade);
     }
+}
+
+// The balance-enquiry time: typed as hh:mm onto the field's own date; empty writes Null; a text
+// that is no time stays in the edit and the field keeps its value.
+TEST_F(ModalidadeTest, BalanceEnquiryTimeIsTypedAsHoursAndMinutes)
+{
+    exec("UPDATE korva_fin.banco SET leiaute_pagfor = 'PAGFOR' WHERE codigo_banco = 237");
+    modalidade(1, 237, "05", ", hora_consulta_saldo", ", TIMESTAMP '2026-12-17 09:15:00'");
+    DonoModalidade &d = abreDono();
+    dialogs->expectMessage(MessageKind::Confirmation, "Dados alterados. Deseja gravar o registro?",
+                           korva::ModalResult::No);
+    modal->expect<Janela>("F_Titulo_Pagar_Detalhe_Modalidade", [&](Janela &w) {
+        korva::DBTimeEdit *hora = w.AdrockDBDateTimeEdit1;
+        EXPECT_EQ(hora->text(), "09:15");
+        korva::Field *f = w.MainTable->fieldByName(QStringLiteral("HORA_CONSULTA_SALDO"));
+        auto digita = [&](const char *teclas) {
+            hora->selectAll();
+            QTest::keyClick(hora, Qt::Key_Backspace);
+            hora->home(false);
+            QTest::keyClicks(hora, QString::fromLatin1(teclas));
+            hora->commitOnExit();
+        };
+        digita("1430");
+        EXPECT_EQ(f->asDateTime(), QDateTime(QDate(2026, 12, 17), QTime(14, 30)));
+        digita("");
+        EXPECT_TRUE(f->isNull());
+        digita("0705");
+        EXPECT_EQ(f->asDateTime(), QDateTime(QDate(1899, 12, 30), QTime(7, 5)));
+        korva::userClick(w.B_Sair);
+    });
+    F_Titulo_Pagar_Detalhe_Modalidade->AlteraRegistro(d.Q_Titulo_Modalidade);
 }

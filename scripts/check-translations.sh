@@ -25,6 +25,7 @@ catalogs=(
     "src/framework/translations/korva_framework|src/framework"
     "src/platform/ui/translations/korva_platform_ui|src/platform/ui src/platform/report"
     "src/platform/db/translations/korva_platform_db|src/platform/db"
+    "src/banking/translations/korva_banking|src/banking/banco"
     "src/banking/translations/korva_banking_modalidade|$(ls src/banking/U_Titulo_Pagar_Detalhe_Modalidade* | tr '\n' ' ')"
     "src/purchase/translations/korva_purchase_detalhe|$(cd src/purchase && ls detalhe/U_OrdemCompraDetalhe*.cpp detalhe/U_OrdemCompraDetalhe*.h detalhe/U_OrdemCompraDetalhe*.ui lotes/U_OrdemCompraDetalhe*.cpp lotes/U_OrdemCompraDetalhe*.h detalhe/U_OrdemCompraItens.* lotes/U_OrdemCompraAlteraEscalaAbate.* lotes/C_AlteraEscalaAbate.* | sed 's|^|src/purchase/|' | tr '\n' ' ')"
 )

@@ -2,6 +2,8 @@
 // the save and the write-back of the payee's account or PIX key into the supplier register.
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 
+#include "U_Banco.h"
+
 #include "funcoes_globais.h"
 #include "log_auditoria.h"
 
@@ -564,8 +566,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TabCreditoCCBBShow(QObject *)
 }
 
 // The bank register: opened by the bank register's own window.
-void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton5Click(QObject *) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton7Click(QObject *) {}
+// "Cadastrar Bancos": the bank register, modal, released when it closes.
+void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton5Click(QObject *)
+{
+    AbreCadastroBancos(this);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton7Click(QObject *)
+{
+    AbreCadastroBancos(this);
+}
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton1Click(QObject *)
 {

@@ -9,6 +9,7 @@
 #include "U_PesquisaGlobal5.h"
 #include "U_PesquisaGlobal5Report.h"
 
+#include "arquivo_temporario.h"
 #include "clock.h"
 #include "funcoes_globais.h"
 #include "U_Datamodule_Library.h"
@@ -183,7 +184,7 @@ extern "C" void LibExit(void)
     libera(F_PesquisaGlobal2);
     libera(F_PesquisaGlobal5);
     // Files the detail window handed to the desktop go with the module.
-    TF_OrdemCompraDetalhe::RemovePastaTemporaria();
+    RemovePastaTemporaria();
     if (TF_Erro *erro = F_Erro) {
         F_Erro = nullptr;
         erro->free();

@@ -99,6 +99,9 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QObject *owner) : TF_DetailGrid
     korva::setPopupMenu(DBGrid2, PopupMenuCusto);
     korva::setPopupMenu(DBGrid3, PopupMenu3);
     defineConsultas();
+    defineHistorico();
+    defineAnexos();
+    defineFavorecido();
     DBGrid2->setColumns({{"VALOR", QStringLiteral("Valor"), 90},
                          {"DESCRICAO_OBJETO_CUSTO", QStringLiteral("Objeto Custo"), 220},
                          {"DESCRICAO_EMPENHO", QStringLiteral("Empenho"), 260}});

@@ -5,6 +5,8 @@
 
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
+#include "platform/report/report.h"
+#include "platform/ui/data/data_set_model.h"
 #include "platform/ui/data/data_source_component.h"
 
 #include "ui_U_Titulo_Pagar_Detalhe.h"
@@ -14,8 +16,12 @@
 class QFrame;
 namespace korva {
 class DataSet;
+class DBEdit;
+class DBGrid;
+class PopupMenu;
 class SpeedButton;
 } // namespace korva
+class TF_Titulo_Pagar_Detalhe_Anexos;
 
 // "Título Pagar Detalhe": the modal editor of one payable title. It never owns the row: its
 // controls show the register's title data set (F_Titulo_Pagar->Q_TituloPagar), taken as its
@@ -52,6 +58,7 @@ public:
     korva::DataSourceComponent DS_HistoricoOcorrencia{this, "DS_HistoricoOcorrencia",
                                                       &Q_HistoricoOcorrencia};
     korva::Query Q_TituloPagarAnexos;
+    korva::UpdateSql UPD_TituloPagarAnexos;
     korva::DataSourceComponent DS_TituloPagarAnexos{this, "DS_TituloPagarAnexos",
                                                     &Q_TituloPagarAnexos};
     korva::Query Q_HistoricoCancelamentoPagFor;
@@ -107,10 +114,52 @@ public:
     // Applies the control-state rules of the current title.
     void AplicaEstadoControles();
 
-    // ---- the payment modalities (U_Titulo_Pagar_Detalhe_Modalidade_Lista.cpp)
-    // Reopens the payment history with the payments made outside any modality and returns
-    // their gross total, reversals subtracted.
+    // ---- payment history, entry invoices, advances (U_Titulo_Pagar_Detalhe_Historico.cpp)
+    // The printed payment history.
+    std::unique_ptr<korva::Report> RB_Relatorio;
+    // Reopens the history with only the direct payments made outside any payment modality and
+    // returns their gross total (reversal entries subtracted); the history stays filtered.
     double AbreHistoricoPagamento();
+    void MontaRelatorioHistorico();
+    // Places the report's settled lines by the currency lines the tab shows.
+    void PreparaRelatorioHistorico();
+    void b_imprimirClick(QObject *sender);
+    void Q_BaixaAfterOpen();
+    void Q_NotaEntradaAfterScroll();
+    void DBGrid1DrawColumnCell(korva::DataSetModel::CellStyle &cell);
+    // The current title's row navy and bold in either conversion list.
+    void GradeConversaoDrawColumnCell(korva::DBGrid *grade, korva::DataSetModel::CellStyle &cell);
+
+    // ---- attachments and the entry invoice's windows (U_Titulo_Pagar_Detalhe_AbaAnexos.cpp)
+    korva::SpeedButton *btnAdicionaAnexo = nullptr;
+    korva::SpeedButton *btnModificaAnexo = nullptr;
+    korva::SpeedButton *btnExcluiAnexo = nullptr;
+    korva::PopupMenu *PopupMenuAnexos = nullptr;
+    korva::SpeedButton *B_AnexosNotaEntrada = nullptr;
+    // The attachment editor, made on first use.
+    TF_Titulo_Pagar_Detalhe_Anexos *F_Titulo_Pagar_Detalhe_Anexos = nullptr;
+    TF_Titulo_Pagar_Detalhe_Anexos *editorAnexos();
+    void Q_TituloPagarAnexosAfterOpen();
+    void Q_TituloPagarAnexosAfterInsert();
+    void Q_TituloPagarAnexosBeforePost();
+    void Q_TituloPagarAnexosAfterPost();
+    void btnAdicionaAnexoClick(QObject *sender);
+    void btnModificaAnexoClick(QObject *sender);
+    void btnExcluiAnexoClick(QObject *sender);
+    // Opens the stored file of the current attachment.
+    void AbreAnexoTitulo();
+    void B_AnexosNotaEntradaClick(QObject *sender);
+    void SpeedButton6Click(QObject *sender);
+
+    // ---- payee, contract and enrolment (U_Titulo_Pagar_Detalhe_Favorecido.cpp)
+    korva::DBEdit *edtFavorecido() const;
+    void btnFavorecidoClick(QObject *sender);
+    void edtFavorecidoExit(QObject *sender);
+    void B_ContratoClick(QObject *sender);
+    void DBEdit18Exit(QObject *sender);
+    void b_MatriculaClick(QObject *sender);
+
+    // ---- the payment modalities (U_Titulo_Pagar_Detalhe_Modalidade_Lista.cpp)
     void Q_Titulo_ModalidadeAfterOpen();
     void Q_Titulo_ModalidadeAfterInsert();
     // The checks before a modality row is posted: a refusal shows its box and aborts silently.
@@ -130,6 +179,9 @@ private:
     void PageControl1Change(int indice);
     void aplica(const Pagar::MapaControles &mapa);
     void defineConsultas();
+    void defineHistorico();
+    void defineAnexos();
+    void defineFavorecido();
     void defineModalidades();
     void reabreListas(const QVariant &chave);
     QVariant chaveTitulo() const;

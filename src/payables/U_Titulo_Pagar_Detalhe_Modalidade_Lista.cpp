@@ -291,25 +291,6 @@ void TF_Titulo_Pagar_Detalhe::defineModalidades()
     };
 }
 
-double TF_Titulo_Pagar_Detalhe::AbreHistoricoPagamento()
-{
-    // Payments made outside any modality, reversals subtracted.
-    Q_Baixa.close();
-    QString texto = sql_baixa.isEmpty() ? Q_Baixa.sql().text() : sql_baixa;
-    texto.replace(QStringLiteral("/*FILTRO*/"),
-                  QStringLiteral("AND p.id_titulo_pagar_modalidade IS NULL /*FILTRO*/"));
-    Q_Baixa.sql().setText(texto);
-    Q_Baixa.paramByName(QStringLiteral("sequencial")).setValue(chaveTitulo());
-    Q_Baixa.paramByName(QStringLiteral("HOJE")).setValue(DataHoraServidor().date());
-    Q_Baixa.open();
-    Decimal soma;
-    for (Q_Baixa.first(); !Q_Baixa.eof(); Q_Baixa.next()) {
-        const Decimal v = decimal(Q_Baixa.fieldByName(QStringLiteral("VALOR_BRUTO")));
-        soma += Q_Baixa.fieldByName(QStringLiteral("ESTORNO"))->asInteger() == 1 ? -v : v;
-    }
-    return soma.toDouble();
-}
-
 void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen()
 {
     korva::Query &m = Q_Titulo_Modalidade;

@@ -314,3 +314,38 @@ TEST_F(AcertoTest, DeletingALineAsksAndRemovesIt)
     });
     EXPECT_EQ(linha("count(*)", "id_acerto_forma_pagamento = 500"), "0");
 }
+
+TEST_F(AcertoTest, TheLineGridsMenuAddsChangesAndDeletesAsTheButtons)
+{
+    abreLista([&](TF_Acerto &lista) {
+        script->expect("F_AcertoDetalhe", [&](Form &) {
+            TF_AcertoDetalhe &d = *F_AcertoDetalhe;
+            EXPECT_EQ(d.Adiciona1->text(), "&Adiciona");
+            EXPECT_EQ(d.Modifica1->text(), "&Modifica");
+            EXPECT_EQ(d.ExcluiForma1->text(), "&Exclui");
+            script->expect("F_AcertoDetalheItem", [&](Form &f) {
+                EXPECT_EQ(d.Q_FormaPagamento.state(), korva::DataSetState::Insert);
+                dialogs->expectMessage(korva::MessageKind::Confirmation,
+                                       "Dados alterados. Deseja gravar o registro?",
+                                       korva::ModalResult::No);
+                f.close();
+            });
+            korva::click(d.Adiciona1);
+            script->expect("F_AcertoDetalheItem", [&](Form &f) {
+                EXPECT_EQ(d.Q_FormaPagamento.state(), korva::DataSetState::Edit);
+                EXPECT_EQ(d.Q_FormaPagamento.fieldByName("ID_ACERTO_FORMA_PAGAMENTO")->asString(),
+                          "500");
+                f.close();
+            });
+            korva::click(d.Modifica1);
+            dialogs->expectMessage(korva::MessageKind::Confirmation, "Deseja excluir registro?",
+                                   korva::ModalResult::Yes);
+            korva::click(d.ExcluiForma1);
+            EXPECT_EQ(F_AcertoDetalheItem, nullptr);
+            EXPECT_EQ(d.Q_FormaPagamento.recordCount(), 0);
+            d.close();
+        });
+        korva::click(lista.B_Altera);
+    });
+    EXPECT_EQ(linha("count(*)", "id_acerto_forma_pagamento = 500"), "0");
+}

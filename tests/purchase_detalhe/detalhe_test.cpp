@@ -2,6 +2,7 @@
 // visibility, the session's lot-price switch and the closing sequence.
 #include "detalhe_fixture.h"
 
+#include "arquivo_temporario.h"
 #include "funcoes_globais.h"
 
 #include "platform/db/field.h"
@@ -748,7 +749,7 @@ TEST_F(DetalheTest, SignatureCardStatesAndViewing)
                 ASSERT_EQ(dialogs->openedDocuments().size(), 1);
                 const QString caminho = dialogs->openedDocuments().at(0);
                 EXPECT_TRUE(caminho.endsWith("/cartao joaquim.png")) << caminho.toStdString();
-                EXPECT_TRUE(caminho.startsWith(TF_OrdemCompraDetalhe::PastaTemporaria()));
+                EXPECT_TRUE(caminho.startsWith(PastaTemporaria()));
                 QFile arquivo(caminho);
                 ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
                 EXPECT_TRUE(arquivo.readAll().startsWith("\x89PNG"));
@@ -772,7 +773,7 @@ TEST_F(DetalheTest, SignatureCardStatesAndViewing)
         EXPECT_TRUE(w.pnlCartaoAssinatura->isHidden());
         EXPECT_TRUE(w.bVisualizarCartaoAssinatura->isHidden());
     });
-    TF_OrdemCompraDetalhe::RemovePastaTemporaria();
+    RemovePastaTemporaria();
 }
 
 // The assessor decides the commission: a fixed value typed per lot shows the value field; a

@@ -5,6 +5,7 @@
 
 #include "U_Acerto.h"
 #include "U_OrdemCompraAlteraEscalaAbate.h"
+#include "U_OrdemCompraDetalheRelAdiantamento.h"
 #include "funcoes_globais.h"
 
 #include "platform/db/field.h"
@@ -127,6 +128,36 @@ TEST_F(LotesAcertoTest, TheSettlementListOpensForTheOrderAfterAPendingPriceEditI
         });
         korva::click(w.paginaLotes()->btnAcerto);
         EXPECT_EQ(F_Acerto, nullptr);
+    });
+}
+
+TEST_F(LotesAcertoTest, ImprimirAcertoOpensTheStatementForTheChosenLotsAfterAPendingEdit)
+{
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        abreLote(w, 13);
+        TP_OrdemCompraDetalheLotes &p = *w.paginaLotes();
+        korva::Query &precos = p.Q_LoteAbatePreco;
+        abreLote(w, 11);
+        ASSERT_TRUE(precos.locate("id_lote_abate_preco", 111));
+        precos.edit();
+        precos.fieldByName("VALOR_UNITARIO")->setValue(307);
+        for (const bool reciboUnico : {false, true}) {
+            SCOPED_TRACE(reciboUnico);
+            p.cbxReciboUnico->setChecked(reciboUnico);
+            script->expect("F_OrdemCompraDetalheRelAdiantamento", [&](korva::Form &f) {
+                auto &r = static_cast<TF_OrdemCompraDetalheRelAdiantamento &>(f);
+                EXPECT_EQ(r.vORDEM_COMPRA, 1);
+                EXPECT_EQ(r.vFILTRA_LOTE_ABATE, 1);
+                EXPECT_EQ(r.vIMPRIME_RECIBO_UNICO, reciboUnico ? 1 : 0);
+                EXPECT_EQ(chaves(), reciboUnico ? "11,12,13" : "11,12");
+                EXPECT_EQ(scalar("SELECT valor_unitario FROM korva_pec.lote_abate_preco "
+                                 "WHERE id_lote_abate_preco = 111"),
+                          "307");
+                f.close();
+            });
+            korva::click(p.SpeedButton5);
+            EXPECT_EQ(F_OrdemCompraDetalheRelAdiantamento, nullptr);
+        }
     });
 }
 

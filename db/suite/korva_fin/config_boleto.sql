@@ -1,11 +1,12 @@
 -- Slip-field rows of a bank: which characters of a slip's barcode (tipo 0) or linha digitável
 -- (tipo 1) go into which column (nome_campo) of a payment modality. Rows naming one column are
--- joined in ordem order. A copied row names no key: the sequence supplies it.
+-- joined in ordem order. A copied row names no key: the sequence supplies it. The rows keep the
+-- code they were written with when their bank is renamed, so codigo_banco is not a foreign key.
 CREATE SEQUENCE korva_fin.sq_config_boleto;
 CREATE TABLE korva_fin.config_boleto (
     sequencial_config_boleto numeric NOT NULL PRIMARY KEY
                              DEFAULT nextval('korva_fin.sq_config_boleto'),
-    codigo_banco             numeric NOT NULL REFERENCES korva_fin.banco,
+    codigo_banco             numeric NOT NULL,
     ordem                    numeric NOT NULL,
     nome_campo               varchar(30) NOT NULL,
     posicao                  numeric(3) NOT NULL CHECK (posicao >= 1),

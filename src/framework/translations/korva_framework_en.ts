@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>ArquivoTemporario</name>
+    <message>
+        <location filename="../arquivo_temporario.cpp" line="1"/>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <location filename="../arquivo_temporario.cpp" line="1"/>
+        <source>Não foi possível criar a pasta temporária: %1</source>
+        <translation>The temporary folder could not be created: %1</translation>
+    </message>
+    <message>
+        <location filename="../arquivo_temporario.cpp" line="1"/>
+        <source>Salvar Arquivo</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <location filename="../arquivo_temporario.cpp" line="1"/>
+        <source>Não foi possível abrir o arquivo %1.</source>
+        <translation>The file %1 could not be opened.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../C_Pesquisa.cpp" line="173"/>

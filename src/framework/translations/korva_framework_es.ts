@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>ArquivoTemporario</name>
+    <message>
+        <location filename="../arquivo_temporario.cpp" line="1"/>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>No fue posible grabar el archivo %1.</translation>
+    </message>
+    <message>
+        <location filename="../arquivo_temporario.cpp" line="1"/>
+        <source>Não foi possível criar a pasta temporária: %1</source>
+        <translation>No fue posible crear la carpeta temporal: %1</translation>
+    </message>
+    <message>
+        <location filename="../arquivo_temporario.cpp" line="1"/>
+        <source>Salvar Arquivo</source>
+        <translation>Guardar Archivo</translation>
+    </message>
+    <message>
+        <location filename="../arquivo_temporario.cpp" line="1"/>
+        <source>Não foi possível abrir o arquivo %1.</source>
+        <translation>No fue posible abrir el archivo %1.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../C_Pesquisa.cpp" line="173"/>

@@ -9,6 +9,8 @@
 #include "platform/silent_abort.h"
 #include "platform/ui/application.h"
 #include "platform/ui/components.h"
+#include "platform/ui/control_events.h"
+#include "platform/ui/popup_menu.h"
 #include "platform/ui/data/db_grid.h"
 #include "platform/ui/dialogs.h"
 
@@ -50,6 +52,29 @@ TF_AcertoDetalhe::TF_AcertoDetalhe(QObject *owner) : TF_DetailGrid5(owner)
             ->setDisplayFormat(QStringLiteral("##,###,##0.00"));
     Q_FormaPagamento.beforePost = [this](korva::DataSet &ds) { Q_FormaPagamentoBeforePost(ds); };
     Q_FormaPagamento.onNewRecord = [this](korva::DataSet &ds) { Q_FormaPagamentoNewRecord(ds); };
+
+    // The line grid's menu: the same actions as the three buttons.
+    PopupMenuFormaPagamento = new korva::PopupMenu(this);
+    PopupMenuFormaPagamento->setObjectName(QStringLiteral("PopupMenuFormaPagamento"));
+    korva::setPopupMenu(DBGrid1, PopupMenuFormaPagamento);
+    struct Entrada
+    {
+        QAction **acao;
+        const char *nome;
+        QString texto;
+        QWidget *botao;
+    };
+    for (const Entrada &e : {Entrada{&Adiciona1, "Adiciona1", tr("&Adiciona"), btnIncluiForma},
+                             Entrada{&Modifica1, "Modifica1", tr("&Modifica"), btnAlteraForma},
+                             Entrada{&ExcluiForma1, "ExcluiForma1", tr("&Exclui"), btnExcluiForma}}) {
+        auto *acao = new QAction(this);
+        acao->setObjectName(QString::fromLatin1(e.nome));
+        acao->setText(e.texto);
+        PopupMenuFormaPagamento->addAction(acao);
+        QWidget *botao = e.botao;
+        korva::events(acao).onClick = [this, botao](QObject *) { SpeedButton1Click(botao); };
+        *e.acao = acao;
+    }
 
     DBGrid1->setColumns({
         {QStringLiteral("Forma Pagamento"), tr("Forma"), 160},

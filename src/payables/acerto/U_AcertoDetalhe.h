@@ -8,6 +8,12 @@
 
 #include "ui_U_AcertoDetalhe.h"
 
+class QAction;
+
+namespace korva {
+class PopupMenu;
+} // namespace korva
+
 // "Detalhe Acerto": one settlement of the list (read-only: its values and ICMS statement are
 // the settlement process's) with its payment-form lines, which the line editor adds, changes
 // and deletes one by one. Created by the settlement list and alive as long as it.
@@ -24,6 +30,12 @@ public:
     korva::Query Q_FormaPagamento;
     korva::UpdateSql Upd_FormaPagamento;
     korva::DataSourceComponent DS_FormaPagamento{this, "DS_FormaPagamento", &Q_FormaPagamento};
+
+    // The line grid's menu: "&Adiciona", "&Modifica", "&Exclui" act as the three buttons.
+    korva::PopupMenu *PopupMenuFormaPagamento = nullptr;
+    QAction *Adiciona1 = nullptr;
+    QAction *Modifica1 = nullptr;
+    QAction *ExcluiForma1 = nullptr;
 
     // The lines of the settlement shown, read again.
     void ReabreFormasPagamento();

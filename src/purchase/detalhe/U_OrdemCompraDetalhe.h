@@ -106,11 +106,6 @@ public:
     void VerificaCartaoAssinatura();
     void VisualizaCartaoAssinatura(QWidget *janela);
 
-    // The module's private folder for files it hands to the desktop (signature cards); made
-    // on first use, removed with its content when the module unloads.
-    static QString PastaTemporaria();
-    static void RemovePastaTemporaria();
-
 public slots:
     // Named in the design.
     void FormCreate(QObject *sender) override;

@@ -7,6 +7,7 @@
 
 #include "U_OrdemCompra.h"
 #include "U_Acerto.h"
+#include "U_OrdemCompraDetalheRelAdiantamento.h"
 #include "U_OrdemCompraAlteraEscalaAbate.h"
 #include "U_OrdemCompraDetalheJustificativa.h"
 #include "detalhe_dados.h"
@@ -331,6 +332,31 @@ void TP_OrdemCompraDetalheLotes::btnAcertoClick(QObject *)
     };
     try {
         acerto->showModal();
+    } catch (...) {
+        libera();
+        throw;
+    }
+    libera();
+}
+
+void TP_OrdemCompraDetalheLotes::SpeedButton5Click(QObject *)
+{
+    gravaLoteEPreco();
+    TF_OrdemCompraDetalheRelAdiantamento *relatorio = korva::createForm(
+        F_OrdemCompraDetalheRelAdiantamento, static_cast<QObject *>(window()));
+    auto libera = [] {
+        if (F_OrdemCompraDetalheRelAdiantamento) {
+            F_OrdemCompraDetalheRelAdiantamento->free();
+            F_OrdemCompraDetalheRelAdiantamento = nullptr;
+        }
+    };
+    try {
+        relatorio->vORDEM_COMPRA = numeroOrdem();
+        relatorio->vFILTRA_LOTE_ABATE = 1;
+        relatorio->vIMPRIME_RECIBO_UNICO = cbxReciboUnico->isChecked() ? 1 : 0;
+        relatorio->v_aliquota_funrural = ordem_.aliquotaFunrural();
+        GravaLotesRelatorioAcerto();
+        relatorio->showModal();
     } catch (...) {
         libera();
         throw;

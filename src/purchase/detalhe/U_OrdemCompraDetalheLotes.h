@@ -205,6 +205,8 @@ public slots:
     void SpeedButton4Click(QObject *sender);
     void b_LiberaFaturamentoClick(QObject *sender);
     void btnAcertoClick(QObject *sender);
+    // "Imprimir Acerto": the settlement statement of the chosen lots (key list 1).
+    void SpeedButton5Click(QObject *sender);
     // The slaughter-schedule editor of the order's lots (the lot menu's "&Detalhe" and a double
     // click on the lot grid).
     void SpeedButton39Click(QObject *sender);

@@ -4,6 +4,7 @@
 
 #include "U_OrdemCompra.h"
 #include "U_PesquisaGlobal5.h"
+#include "arquivo_temporario.h"
 #include "consulta_sessao.h"
 #include "funcoes_globais.h"
 #include "user_error.h"
@@ -15,13 +16,8 @@
 #include "platform/ui/control_events.h"
 #include "platform/ui/dialogs.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QMimeDatabase>
 #include <QPalette>
-#include <QTemporaryDir>
-
-#include <memory>
 
 namespace {
 
@@ -38,30 +34,7 @@ const QColor CorAceita(0x9E, 0xBD, 0x79);
 const QColor CorRecusada(0xBD, 0x71, 0x76);
 const QColor CorPendente(0xFF, 0xF4, 0x93);
 
-std::unique_ptr<QTemporaryDir> &pastaTemporaria()
-{
-    static std::unique_ptr<QTemporaryDir> pasta;
-    return pasta;
-}
-
 } // namespace
-
-// ---- the module's private folder ------------------------------------------------------------------
-
-QString TF_OrdemCompraDetalhe::PastaTemporaria()
-{
-    std::unique_ptr<QTemporaryDir> &pasta = pastaTemporaria();
-    if (!pasta || !pasta->isValid())
-        pasta = std::make_unique<QTemporaryDir>();
-    if (!pasta->isValid())
-        throw korva::UserError(tr("Não foi possível criar a pasta temporária: %1").arg(pasta->errorString()));
-    return pasta->path() + QLatin1Char('/');
-}
-
-void TF_OrdemCompraDetalhe::RemovePastaTemporaria()
-{
-    pastaTemporaria().reset();
-}
 
 // ---- slaughter type and responsible ---------------------------------------------------------------
 
@@ -406,19 +379,12 @@ void TF_OrdemCompraDetalhe::VisualizaCartaoAssinatura(QWidget *)
     try {
         const QByteArray conteudo =
             Q_PecuaristaCartaoAssinatura.fieldByName(QStringLiteral("cartao_assinatura_arquivo"))->asBytes();
-        // Only the last component of the stored name: a name can never point elsewhere.
-        QString arquivo = QFileInfo(QString(nome).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
-        if (arquivo.isEmpty() || arquivo == QLatin1String(".") || arquivo == QLatin1String(".."))
-            arquivo = QStringLiteral("cartao_assinatura");
         // Only images and PDF files go to the desktop; anything else could be run by it.
         const QMimeType tipo = QMimeDatabase().mimeTypeForData(conteudo);
         if (!tipo.name().startsWith(QLatin1String("image/")) && tipo.name() != QLatin1String("application/pdf"))
             throw korva::UserError(tr("O arquivo não é uma imagem nem um PDF."));
-        const QString caminho = PastaTemporaria() + arquivo;
-        QFile f(caminho);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(conteudo) != conteudo.size())
-            throw korva::UserError(f.errorString());
-        f.close();
+        const QString caminho = GravaArquivoTemporario(
+            NomeArquivoSeguro(nome, QStringLiteral("cartao_assinatura")), conteudo);
         korva::dialogs().openDocument(caminho);
     } catch (const std::exception &e) {
         throw korva::UserError(tr("Erro ao Carregar o Cartão de Assinatura!") + QString::fromUtf8(e.what()));

@@ -1,28 +1,11 @@
 #pragma once
 
 #include "platform/report/report.h"
+#include "weighing/romaneio_abate_grafico.h"
 
 namespace korva {
 class DataSet;
 } // namespace korva
-
-// The slaughter slip of layout H: one line per carcass weighing with both halves, the lot's
-// totals and two summaries (per species, class, typification and quality; per species), on A4.
-// The order detail window owns it and sets its handlers.
-class TR_RomaneioAbate : public korva::Report
-{
-public:
-    TR_RomaneioAbate(korva::DataSet *romaneio, korva::DataSet *resumo, korva::DataSet *resumo2);
-
-    korva::ReportBand *ppHeaderBand1 = nullptr;
-    korva::ReportBand *ppDetailBand1 = nullptr;
-    korva::ReportBand *ppSummaryBand1 = nullptr;
-    korva::ReportBand *ppFooterBand1 = nullptr;
-    korva::ReportImage *ppImage1 = nullptr;
-    korva::ReportLabel *ppLabelUsuario = nullptr;
-    korva::ReportSubReport *ppSubReportResumo = nullptr;
-    korva::ReportSubReport *ppSubReportResumo2 = nullptr;
-};
 
 // The slaughter slip of layout M on Letter paper: the carcasses per species with their arroba
 // weights, then per species of the lot its classes, typifications and qualities, the lot's

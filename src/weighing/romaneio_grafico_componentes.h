@@ -90,6 +90,27 @@ inline korva::ReportSystemData *sistema(korva::ReportBand &band, const QString &
     return s;
 }
 
+// A report of a sub-report, over its own data set.
+inline korva::Report &subRelatorio(korva::ReportSubReport *sub, const QString &nome,
+                            korva::DataSet *dados, bool imprimeVazio)
+{
+    korva::Report &r = *sub->report;
+    r.name = nome;
+    r.dataSet = dados;
+    r.printIfEmpty = imprimeVazio;
+    return r;
+}
+
+inline korva::ReportImage *logotipo(korva::ReportBand &band, double x, double y)
+{
+    auto *img = band.add<korva::ReportImage>(QStringLiteral("ppImage1"));
+    img->left = px(x);
+    img->top = px(y);
+    img->width = px(120);
+    img->height = px(60);
+    return img;
+}
+
 // The fixed caption line of the slips' page footers.
 inline const QString &LinhaRodape()
 {

@@ -1,0 +1,703 @@
+// The payable-title detail window's read-only tabs about what happened to the title: the
+// payment history with its totals and printed report, the entry invoices (or, for an advance,
+// its compensation), the conversion and the advance titles that paid it.
+#include "U_Titulo_Pagar_Detalhe.h"
+
+#include "U_Preview.h"
+#include "U_Titulo_Pagar.h"
+#include "consultas_pagar.h"
+#include "funcoes_globais.h"
+
+#include "platform/db/field.h"
+#include "platform/silent_abort.h"
+#include "platform/report/report.h"
+#include "platform/ui/application.h"
+#include "platform/ui/components.h"
+#include "platform/ui/control_events.h"
+#include "platform/ui/data/db_grid.h"
+#include "platform/ui/data/db_text.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/format_settings.h"
+#include "platform/ui/speed_button.h"
+
+#include <QScopeGuard>
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QLabel>
+
+using Pagar::prepara;
+
+namespace {
+
+const QString FormatoHistorico = QStringLiteral("##,###,##0.00");
+const QString FormatoValor = QStringLiteral(",0.00");
+const QString FormatoConversao = QStringLiteral(",0.00;-,0.00");
+
+void formata(korva::Query &q, std::initializer_list<const char *> campos, const QString &formato)
+{
+    for (const char *nome : campos)
+        q.addField(QString::fromLatin1(nome))->setDisplayFormat(formato);
+}
+
+} // namespace
+
+void TF_Titulo_Pagar_Detalhe::defineHistorico()
+{
+    // Payments, invoice payments, invoice payments awaiting the workflow, and both movements of
+    // each reversal. The reversal entry (ESTORNO 1) takes back its payment in the settled total.
+    prepara(Q_Baixa, "Q_Baixa", {
+        QStringLiteral("SELECT /*PRG #4044*/ h.*, t.desconto_diario,"),
+        QStringLiteral("       CASE WHEN t.codigo_indice <> c.moeda_nacional THEN"),
+        QStringLiteral("            (t.valor - round(pkg_titulo_pagar.valor_liquidado(t.sequencial_titulo_pagar, CAST(:HOJE AS timestamp), t.codigo_indice), 2))"),
+        QStringLiteral("            * korva_fin.valor_indice(t.codigo_indice, CAST(:HOJE AS timestamp))"),
+        QStringLiteral("       ELSE pkg_titulo_pagar.valor_aberto(t.sequencial_titulo_pagar) END valor_aberto,"),
+        QStringLiteral("       coalesce(sum(CASE WHEN h.situacao <> 'Aprovado' THEN 0"),
+        QStringLiteral("                         WHEN h.estorno = 1 THEN -h.valor_liquido ELSE h.valor_liquido END) OVER (), 0) valor_liquidado"),
+        QStringLiteral("  FROM ("),
+        // Payments.
+        QStringLiteral("SELECT 0 estorno, 'Aprovado' situacao, pagamento_titulo.data_pagamento data, pagamento_titulo.codigo_tipo_baixa,"),
+        QStringLiteral("       mb.usuario, mb.data_criacao, coalesce(mb.codigo_banco, 0) codigo_banco,"),
+        QStringLiteral("       coalesce(mb.agencia, '0') codigo_agencia, coalesce(mb.conta_corrente, '0') numero_conta,"),
+        QStringLiteral("       '(' || coalesce(mb.codigo_especie, '0') || ') ' || coalesce(mb.documento, '0') documento,"),
+        QStringLiteral("       coalesce(pagamento_titulo.acrescimo1, 0) + coalesce(pagamento_titulo.acrescimo2, 0) acrescimos,"),
+        QStringLiteral("       coalesce(pagamento_titulo.desconto1, 0) + coalesce(pagamento_titulo.desconto2, 0) descontos,"),
+        QStringLiteral("       pagamento_titulo.valor_pago valor_liquido, coalesce(pagamento_titulo.valor_bruto, pagamento_titulo.valor_pago) valor_bruto,"),
+        QStringLiteral("       CASE WHEN mb.situacao = 'C' THEN '*' ELSE '' END conciliado,"),
+        QStringLiteral("       pkg_indice.cifra_moeda(pagamento_titulo.moeda_pagamento) cifra, pagamento_titulo.valor_cotacao, pagamento_titulo.observacao"),
+        QStringLiteral("  FROM korva_fin.pagamento_titulo"),
+        QStringLiteral("  LEFT JOIN korva_fin.movimento_bancario mb ON mb.id_movimento_bancario = pagamento_titulo.id_movimento_bancario"),
+        QStringLiteral(" WHERE pagamento_titulo.sequencial_titulo_pagar = :sequencial"),
+        QStringLiteral("/*FILTRO*/"),
+        QStringLiteral("UNION ALL"),
+        // Invoice payments, approved and awaiting approval; a return-invoice deduction names
+        // the return invoice.
+        QStringLiteral("SELECT 0, 'Aprovado', f.data, f.codigo_tipo_baixa, f.usuario, f.data_criacao, 0, '', '0',"),
+        QStringLiteral("       coalesce('(DEV-NF: ' || CAST(nd.numero_nota_saida AS varchar) || ')',"),
+        QStringLiteral("                '(' || coalesce(ef.codigo_especie, '') || ') ' || coalesce(tf.numero_titulo, '')),"),
+        QStringLiteral("       coalesce(f.acrescimo1, 0) + coalesce(f.acrescimo2, 0), coalesce(f.desconto1, 0) + coalesce(f.desconto2, 0),"),
+        QStringLiteral("       f.valor_liquido, coalesce(f.valor_bruto, f.valor_liquido), '',"),
+        QStringLiteral("       pkg_indice.cifra_moeda(CASE WHEN tt.codigo_indice = cf.moeda_estrangeira1 THEN cf.moeda_estrangeira1 ELSE cf.moeda_nacional END),"),
+        QStringLiteral("       0, f.observacao"),
+        QStringLiteral("  FROM korva_fin.pagamento_fatura f"),
+        QStringLiteral("  JOIN korva_fin.titulo_pagar tt ON tt.sequencial_titulo_pagar = f.sequencial_titulo_pagar"),
+        QStringLiteral("  LEFT JOIN korva.config_korva cf ON TRUE"),
+        QStringLiteral("  LEFT JOIN korva_fin.titulo_pagar tf ON tf.sequencial_titulo_pagar = f.sequencial_fatura"),
+        QStringLiteral("  LEFT JOIN korva_fin.especie_titulo ef ON ef.sequencial_especie_titulo = tf.sequencial_especie_titulo"),
+        QStringLiteral("  LEFT JOIN korva_mat.nota_devolucao_abatimento na ON na.id_pagamento_fatura = f.id_pagamento_fatura"),
+        QStringLiteral("  LEFT JOIN korva_mat.nota_devolucao nd ON nd.id_nota_devolucao = na.id_nota_devolucao"),
+        QStringLiteral(" WHERE f.sequencial_titulo_pagar = :sequencial"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT 0, 'Aguardando Aprovação', w.data, w.codigo_tipo_baixa, w.usuario, w.data_criacao, 0, '', '0',"),
+        QStringLiteral("       '(' || coalesce(ew.codigo_especie, '') || ') ' || coalesce(tw.numero_titulo, ''),"),
+        QStringLiteral("       coalesce(w.acrescimo1, 0) + coalesce(w.acrescimo2, 0), coalesce(w.desconto1, 0) + coalesce(w.desconto2, 0),"),
+        QStringLiteral("       w.valor_liquido, coalesce(w.valor_bruto, w.valor_liquido), '',"),
+        QStringLiteral("       pkg_indice.cifra_moeda(CASE WHEN tt.codigo_indice = cw.moeda_estrangeira1 THEN cw.moeda_estrangeira1 ELSE cw.moeda_nacional END),"),
+        QStringLiteral("       0, w.observacao"),
+        QStringLiteral("  FROM korva_ger.pagamento_fatura_wf w"),
+        QStringLiteral("  JOIN korva_fin.titulo_pagar tt ON tt.sequencial_titulo_pagar = w.sequencial_titulo_pagar"),
+        QStringLiteral("  LEFT JOIN korva.config_korva cw ON TRUE"),
+        QStringLiteral("  LEFT JOIN korva_fin.titulo_pagar tw ON tw.sequencial_titulo_pagar = w.sequencial_fatura"),
+        QStringLiteral("  LEFT JOIN korva_fin.especie_titulo ew ON ew.sequencial_especie_titulo = tw.sequencial_especie_titulo"),
+        QStringLiteral(" WHERE w.sequencial_titulo_pagar = :sequencial AND w.situacao = 'P'"),
+        QStringLiteral("UNION ALL"),
+        // A reversal: the payment it undid, on its own movement, and the reversal entry.
+        QStringLiteral("SELECT r.estorno, 'Aprovado', CASE r.estorno WHEN 0 THEN mb.data_movimento ELSE e.data END,"),
+        QStringLiteral("       ep.codigo_tipo_baixa, CASE r.estorno WHEN 0 THEN mb.usuario ELSE e.usuario END,"),
+        QStringLiteral("       CASE r.estorno WHEN 0 THEN mb.data_criacao ELSE e.data_criacao END,"),
+        QStringLiteral("       coalesce(mb.codigo_banco, 0), coalesce(mb.agencia, '0'), coalesce(mb.conta_corrente, '0'),"),
+        QStringLiteral("       '(' || coalesce(mb.codigo_especie, '0') || ') ' || coalesce(mb.documento, '0'),"),
+        QStringLiteral("       coalesce(ep.acrescimo1, 0) + coalesce(ep.acrescimo2, 0), coalesce(ep.desconto1, 0) + coalesce(ep.desconto2, 0),"),
+        QStringLiteral("       ep.valor_pago, coalesce(ep.valor_bruto, ep.valor_pago),"),
+        QStringLiteral("       CASE WHEN mb.situacao = 'C' THEN '*' ELSE '' END,"),
+        QStringLiteral("       pkg_indice.cifra_moeda(ep.moeda_pagamento), ep.valor_cotacao, ep.observacao"),
+        QStringLiteral("  FROM korva_fin.estorno_pagamento_titulo ep"),
+        QStringLiteral("  JOIN korva_fin.estorno_pagamento e ON e.id_estorno_pagamento = ep.id_estorno_pagamento"),
+        QStringLiteral("  CROSS JOIN (VALUES (0), (1)) r(estorno)"),
+        QStringLiteral("  LEFT JOIN korva_fin.movimento_bancario mb ON mb.id_movimento_bancario ="),
+        QStringLiteral("       CASE r.estorno WHEN 0 THEN e.id_movimento_bancario ELSE e.id_movimento_bancario_estorno END"),
+        QStringLiteral(" WHERE ep.sequencial_titulo_pagar = :sequencial"),
+        QStringLiteral("       ) h"),
+        QStringLiteral("  JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = :sequencial"),
+        QStringLiteral("  LEFT JOIN korva.config_korva c ON TRUE"),
+        QStringLiteral(" ORDER BY h.data, h.data_criacao"),
+    });
+    formata(Q_Baixa, {"ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO", "VALOR_BRUTO", "DESCONTO_DIARIO",
+                      "VALOR_ABERTO", "VALOR_COTACAO", "VALOR_LIQUIDADO"},
+            FormatoHistorico);
+    Q_Baixa.afterOpen = [this](korva::DataSet &) { Q_BaixaAfterOpen(); };
+
+    // The first and second foreign currencies the title was paid in, in the order of their
+    // bank movements (not in the order the rows happen to come).
+    prepara(Q_ConfigKorva, "Q_ConfigKorva", {
+        QStringLiteral("WITH m AS ("),
+        QStringLiteral("  SELECT p.moeda_pagamento moeda,"),
+        QStringLiteral("         min(coalesce(mb.data_criacao, p.data_pagamento)) primeira, min(p.id_movimento_bancario) movimento,"),
+        QStringLiteral("         row_number() OVER (ORDER BY min(coalesce(mb.data_criacao, p.data_pagamento)), min(p.id_movimento_bancario), p.moeda_pagamento) ordem"),
+        QStringLiteral("    FROM korva_fin.pagamento_titulo p"),
+        QStringLiteral("    LEFT JOIN korva_fin.movimento_bancario mb ON mb.id_movimento_bancario = p.id_movimento_bancario"),
+        QStringLiteral("   WHERE p.sequencial_titulo_pagar = :sequencial_titulo_pagar"),
+        QStringLiteral("     AND p.moeda_pagamento <> (SELECT coalesce(moeda_nacional, -1) FROM korva.config_korva LIMIT 1)"),
+        QStringLiteral("   GROUP BY p.moeda_pagamento)"),
+        QStringLiteral("SELECT /*PRG #4044*/ c.conta_moeda_internacional,"),
+        QStringLiteral("       (SELECT m.moeda FROM m WHERE m.ordem = 1) moeda_internacional1,"),
+        QStringLiteral("       (SELECT m.moeda FROM m WHERE m.ordem = 2) moeda_internacional2"),
+        QStringLiteral("  FROM korva.config_korva c"),
+    });
+
+    // Settled amounts by currency: payments by their own currency, invoice payments by the
+    // title's.
+    prepara(Q_Resumo, "Q_Resumo", {
+        QStringLiteral("SELECT /*PRG #4044*/ s.n valor_liquidado_n,"),
+        QStringLiteral("       CASE WHEN coalesce(s.conta, 0) = 0 AND s.e1 <> 0 THEN s.e1 WHEN coalesce(s.conta, 0) = 0 THEN s.i1 ELSE s.i1 END valor_liquidado1_e,"),
+        QStringLiteral("       CASE WHEN coalesce(s.conta, 0) = 0 AND s.e2 <> 0 THEN s.e2 WHEN coalesce(s.conta, 0) = 0 THEN s.i2 ELSE s.i2 END valor_liquidado2_e"),
+        QStringLiteral("  FROM (SELECT max(c.conta_moeda_internacional) conta,"),
+        QStringLiteral("               coalesce(sum(x.valor) FILTER (WHERE x.nacional), 0) n,"),
+        QStringLiteral("               coalesce(sum(x.valor) FILTER (WHERE x.moeda = c.moeda_estrangeira1), 0) e1,"),
+        QStringLiteral("               coalesce(sum(x.valor) FILTER (WHERE x.moeda = c.moeda_estrangeira2), 0) e2,"),
+        QStringLiteral("               coalesce(sum(x.valor) FILTER (WHERE x.moeda = CAST(:moeda_internacional1 AS numeric)), 0) i1,"),
+        QStringLiteral("               coalesce(sum(x.valor) FILTER (WHERE x.moeda = CAST(:moeda_internacional2 AS numeric)), 0) i2"),
+        QStringLiteral("          FROM korva.config_korva c"),
+        QStringLiteral("          JOIN (SELECT coalesce(p.moeda_pagamento, cp.moeda_nacional) moeda, p.valor_pago valor,"),
+        QStringLiteral("                       coalesce(p.moeda_pagamento, cp.moeda_nacional) = cp.moeda_nacional nacional"),
+        QStringLiteral("                  FROM korva_fin.pagamento_titulo p, korva.config_korva cp"),
+        QStringLiteral("                 WHERE p.sequencial_titulo_pagar = :sequencial"),
+        QStringLiteral("                UNION ALL"),
+        QStringLiteral("                SELECT t.codigo_indice, f.valor_liquido, t.codigo_indice IS DISTINCT FROM cf.moeda_estrangeira1"),
+        QStringLiteral("                  FROM korva_fin.pagamento_fatura f"),
+        QStringLiteral("                  JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = f.sequencial_titulo_pagar,"),
+        QStringLiteral("                       korva.config_korva cf"),
+        QStringLiteral("                 WHERE f.sequencial_titulo_pagar = :sequencial) x ON TRUE) s"),
+    });
+    formata(Q_Resumo, {"VALOR_LIQUIDADO_N", "VALOR_LIQUIDADO1_E", "VALOR_LIQUIDADO2_E"}, FormatoValor);
+    formata(Q_Cotacao, {"VALOR_CAMBIO", "COTACAO_HOJE"}, FormatoValor);
+
+    // The title's entry invoices: its own invoice, those of its due-date rows, those of the
+    // settlement that pays it.
+    const QString colunasNota = QStringLiteral(
+        "n.id_nota_entrada sequencial_nota_entrada, n.numero_nota nota_entrada, n.especie, n.serie,"
+        " n.data_entrada, n.data_emissao,"
+        " CAST(n.sequencial_categoria_entrada AS varchar) || ' - ' || cat.descricao desc_categoria,"
+        " n.valor_total,");
+    prepara(Q_NotaEntrada, "Q_NotaEntrada", {
+        QStringLiteral("SELECT /*PRG #4044*/ ") + colunasNota,
+        QStringLiteral("       n.valor_total valor_pago,"),
+        QStringLiteral("       CASE WHEN t.origem = 'A' AND NOT EXISTS (SELECT 1 FROM korva_mat.vencimentos_nota vt"),
+        QStringLiteral("                 WHERE vt.sequencial_titulo_pagar = t.sequencial_titulo_pagar) THEN t.valor ELSE 0 END adiantamento,"),
+        QStringLiteral("       substr(pkg_ordem_compra_entregue.concatena_ordem_compra(n.id_nota_entrada), 1, 250) ordem_compra"),
+        QStringLiteral("  FROM korva_fin.titulo_pagar t"),
+        QStringLiteral("  JOIN korva_mat.nota_entrada n ON n.id_nota_entrada = t.sequencial_nota_entrada"),
+        QStringLiteral("  LEFT JOIN korva_mat.categoria_nota_entrada cat ON cat.sequencial_categoria_entrada = n.sequencial_categoria_entrada"),
+        QStringLiteral(" WHERE t.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR"),
+        QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM korva_mat.vencimentos_nota v WHERE v.sequencial_nota_entrada = n.id_nota_entrada)"),
+        QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM korva_pec.acerto_forma_pagamento f WHERE f.sequencial_titulo_pagar = t.sequencial_titulo_pagar)"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT ") + colunasNota,
+        QStringLiteral("       v.valor_pago,"),
+        QStringLiteral("       coalesce((SELECT sum(va.valor_pago) FROM korva_mat.vencimentos_nota va"),
+        QStringLiteral("                   JOIN korva_fin.titulo_pagar ta ON ta.sequencial_titulo_pagar = va.sequencial_titulo_pagar"),
+        QStringLiteral("                  WHERE va.sequencial_nota_entrada = n.id_nota_entrada AND ta.origem = 'A'), 0),"),
+        QStringLiteral("       substr(pkg_ordem_compra_entregue.concatena_ordem_compra(n.id_nota_entrada), 1, 250)"),
+        QStringLiteral("  FROM korva_mat.vencimentos_nota v"),
+        QStringLiteral("  JOIN korva_mat.nota_entrada n ON n.id_nota_entrada = v.sequencial_nota_entrada"),
+        QStringLiteral("  LEFT JOIN korva_mat.categoria_nota_entrada cat ON cat.sequencial_categoria_entrada = n.sequencial_categoria_entrada"),
+        QStringLiteral(" WHERE v.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR"),
+        QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM korva_pec.acerto_forma_pagamento f WHERE f.sequencial_titulo_pagar = v.sequencial_titulo_pagar)"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT ") + colunasNota,
+        QStringLiteral("       n.valor_total,"),
+        QStringLiteral("       coalesce(a.valor_adiantamento, 0),"),
+        QStringLiteral("       CAST(a.id_ordem_compra_gado AS varchar) || ' - ' || to_char(a.data_acerto, 'DD/MM/YYYY')"),
+        QStringLiteral("  FROM korva_pec.acerto a"),
+        QStringLiteral("  JOIN korva_pec.acerto_nota_fiscal anf ON anf.id_acerto = a.id_acerto"),
+        QStringLiteral("  JOIN korva_mat.nota_entrada n ON n.id_nota_entrada = anf.id_nota_entrada"),
+        QStringLiteral("  LEFT JOIN korva_mat.categoria_nota_entrada cat ON cat.sequencial_categoria_entrada = n.sequencial_categoria_entrada"),
+        QStringLiteral(" WHERE EXISTS (SELECT 1 FROM korva_pec.acerto_forma_pagamento f"),
+        QStringLiteral("               WHERE f.id_acerto = a.id_acerto AND f.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR)"),
+    });
+    formata(Q_NotaEntrada, {"VALOR_TOTAL", "VALOR_PAGO", "ADIANTAMENTO"}, FormatoValor);
+    Q_NotaEntrada.afterOpen = [this](korva::DataSet &) { Q_NotaEntradaAfterScroll(); };
+    Q_NotaEntrada.afterScroll = [this](korva::DataSet &) { Q_NotaEntradaAfterScroll(); };
+
+    // An advance: the titles it paid, and its balance.
+    prepara(Q_TipoBaixa, "Q_TipoBaixa", {
+        QStringLiteral("SELECT /*PRG #4044*/ a.sequencial_titulo_pagar, t.numero_titulo, f.razao_social,"),
+        QStringLiteral("       t.data_baixa, a.valor valor_pago"),
+        QStringLiteral("  FROM korva_fin.pagamento_tit_com_adiantamento a"),
+        QStringLiteral("  JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = a.sequencial_titulo_pagar"),
+        QStringLiteral("  LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor"),
+        QStringLiteral(" WHERE a.sequencial_titulo_adiantamento = :CHAVE"),
+        QStringLiteral(" ORDER BY a.data_pagamento, a.sequencial_titulo_pagar"),
+    });
+    formata(Q_TipoBaixa, {"VALOR_PAGO"}, FormatoValor);
+    const QString qualifica = QStringLiteral(
+        "t.origem = 'A' AND coalesce(t.situacao_aprovacao, 'N') <> 'R'"
+        " AND EXISTS (SELECT 1 FROM korva_fin.custo_titulo_pagar c JOIN korva_ger.empenho e ON e.codigo_empenho = c.codigo_empenho"
+        " WHERE c.sequencial_titulo_pagar = t.sequencial_titulo_pagar)"
+        " AND NOT EXISTS (SELECT 1 FROM korva_ven.adiantamento_viagem av"
+        " JOIN korva_fin.adiantamento_fornecedor afv ON afv.id_adiantamento_fornecedor = av.id_adiantamento_fornecedor"
+        " WHERE afv.sequencial_titulo_pagar = t.sequencial_titulo_pagar)");
+    prepara(Q_Total, "Q_Total", {
+        QStringLiteral("SELECT /*PRG #4044*/ x.valor_adiantamento, sum(coalesce(x.compensado, 0)) t_compensado,"),
+        QStringLiteral("       sum(coalesce(x.resarcido, 0)) t_resarcido,"),
+        QStringLiteral("       x.valor_adiantamento - (sum(coalesce(x.compensado, 0)) + sum(coalesce(x.resarcido, 0))) saldo"),
+        QStringLiteral("  FROM ("),
+        QStringLiteral("SELECT af.valor_adiantamento, 0 compensado,"),
+        QStringLiteral("       tr.valor - pkg_titulo_receber.valor_aberto(tr.sequencial_titulo_receber, CAST(current_date AS timestamp)) resarcido"),
+        QStringLiteral("  FROM korva_fin.titulo_pagar t"),
+        QStringLiteral("  JOIN korva_fin.adiantamento_fornecedor af ON af.sequencial_titulo_pagar = t.sequencial_titulo_pagar"),
+        QStringLiteral("  JOIN korva_fin.adiantamento_resarcimento ar ON ar.id_adiantamento_fornecedor = af.id_adiantamento_fornecedor"),
+        QStringLiteral("  JOIN korva_fin.titulo_receber tr ON tr.sequencial_titulo_receber = ar.sequencial_titulo_receber"),
+        QStringLiteral(" WHERE t.sequencial_titulo_pagar = :CHAVE AND ") + qualifica,
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT t.valor, v.valor_pago, 0"),
+        QStringLiteral("  FROM korva_fin.titulo_pagar t"),
+        QStringLiteral("  JOIN korva_mat.vencimentos_nota v ON v.sequencial_titulo_pagar = t.sequencial_titulo_pagar"),
+        QStringLiteral(" WHERE t.sequencial_titulo_pagar = :CHAVE AND ") + qualifica,
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT t.valor, t.valor - coalesce((SELECT sum(v.valor_pago) FROM korva_mat.vencimentos_nota v"),
+        QStringLiteral("                                      WHERE v.sequencial_titulo_pagar = t.sequencial_titulo_pagar), 0), 0"),
+        QStringLiteral("  FROM korva_fin.titulo_pagar t"),
+        QStringLiteral(" WHERE t.sequencial_titulo_pagar = :CHAVE AND t.origem = 'A' AND coalesce(t.situacao_aprovacao, 'N') <> 'R'"),
+        QStringLiteral("   AND EXISTS (SELECT 1 FROM korva_fin.custo_titulo_pagar c WHERE c.sequencial_titulo_pagar = t.sequencial_titulo_pagar)"),
+        QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM korva_ven.adiantamento_viagem av"),
+        QStringLiteral("                    JOIN korva_fin.adiantamento_fornecedor afv ON afv.id_adiantamento_fornecedor = av.id_adiantamento_fornecedor"),
+        QStringLiteral("                   WHERE afv.sequencial_titulo_pagar = t.sequencial_titulo_pagar)"),
+        QStringLiteral("   AND EXISTS (SELECT 1 FROM korva_fin.historico_ocorrencia h"),
+        QStringLiteral("                 JOIN korva_fin.parametros pa ON pa.codigo_empresa = t.codigo_empresa"),
+        QStringLiteral("                WHERE h.sequencial_titulo_pagar = t.sequencial_titulo_pagar"),
+        QStringLiteral("                  AND h.codigo_ocorrencia = pa.ocorrencia_adiantamento)"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT t.valor, least(n.valor_total, t.valor), 0"),
+        QStringLiteral("  FROM korva_fin.titulo_pagar t"),
+        QStringLiteral("  JOIN korva_mat.nota_entrada n ON n.id_nota_entrada = t.sequencial_nota_entrada"),
+        QStringLiteral(" WHERE t.sequencial_titulo_pagar = :CHAVE AND ") + qualifica,
+        QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM korva_mat.vencimentos_nota v WHERE v.sequencial_titulo_pagar = t.sequencial_titulo_pagar)"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT t.valor, p.valor, 0"),
+        QStringLiteral("  FROM korva_fin.titulo_pagar t"),
+        QStringLiteral("  JOIN korva_fin.pagamento_tit_com_adiantamento p ON p.sequencial_titulo_adiantamento = t.sequencial_titulo_pagar"),
+        QStringLiteral(" WHERE t.sequencial_titulo_pagar = :CHAVE"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT t.valor, 0, 0"),
+        QStringLiteral("  FROM korva_fin.titulo_pagar t"),
+        QStringLiteral(" WHERE t.sequencial_titulo_pagar = :CHAVE AND t.sequencial_nota_entrada IS NULL AND ") + qualifica,
+        QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM korva_fin.adiantamento_fornecedor af"),
+        QStringLiteral("                    JOIN korva_fin.adiantamento_resarcimento ar ON ar.id_adiantamento_fornecedor = af.id_adiantamento_fornecedor"),
+        QStringLiteral("                   WHERE af.sequencial_titulo_pagar = t.sequencial_titulo_pagar)"),
+        QStringLiteral("       ) x"),
+        QStringLiteral(" GROUP BY x.valor_adiantamento"),
+    });
+    formata(Q_Total, {"SALDO", "VALOR_ADIANTAMENTO", "T_RESARCIDO", "T_COMPENSADO"}, FormatoHistorico);
+
+    prepara(Q_TitulosAdiantamento, "Q_TitulosAdiantamento", {
+        QStringLiteral("SELECT /*PRG #4044*/ t.sequencial_titulo_pagar, t.numero_titulo, t.valor, t.data_baixa,"),
+        QStringLiteral("       t.codigo_fornecedor, f.razao_social, a.valor valor_pago, sum(a.valor) OVER () total_pago"),
+        QStringLiteral("  FROM korva_fin.pagamento_tit_com_adiantamento a"),
+        QStringLiteral("  JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = a.sequencial_titulo_adiantamento"),
+        QStringLiteral("  LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor"),
+        QStringLiteral(" WHERE a.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR"),
+        QStringLiteral(" ORDER BY a.data_pagamento, t.sequencial_titulo_pagar"),
+    });
+    formata(Q_TitulosAdiantamento, {"VALOR", "VALOR_PAGO", "TOTAL_PAGO"}, FormatoConversao);
+
+    // The conversion the title took part in: its origin titles (with the value each gave) and its
+    // destination titles.
+    const QString colunasConversao = QStringLiteral(
+        "SELECT /*PRG #4044*/ %1 t.sequencial_titulo_pagar \"Chave\", f.razao_social \"Fornecedor\","
+        " t.data_emissao \"Emissão\", t.data_vencimento \"Vencimento\", %2 \"Valor\","
+        " t.codigo_empresa_local \"Local\", t.codigo_empresa \"Empresa\", t.numero_titulo \"Número Título\","
+        " c.sequencial_conversao \"Conversão\", c.data \"Data\", e.codigo_especie \"Esp\""
+        "  FROM korva_fin.conversao_titulo_pagar c"
+        "  JOIN korva_fin.item_conversao_pagar i ON i.sequencial_conversao = c.sequencial_conversao"
+        "  JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = i.%3"
+        "  JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo"
+        "  LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor"
+        " WHERE c.sequencial_conversao = :SEQUENCIAL_CONVERSAO");
+    prepara(Q_ConversaoOrigem, "Q_ConversaoOrigem", {
+        colunasConversao.arg(QString(), QStringLiteral("i.valor"), QStringLiteral("sequencial_titulo_origem")),
+        QStringLiteral("   AND t.codigo_empresa = coalesce(c.codigo_empresa, t.codigo_empresa)"),
+        QStringLiteral(" ORDER BY t.sequencial_titulo_pagar"),
+    });
+    prepara(Q_ConversaoDestino, "Q_ConversaoDestino", {
+        colunasConversao.arg(QStringLiteral("DISTINCT"), QStringLiteral("t.valor"),
+                             QStringLiteral("sequencial_titulo_destino")),
+        QStringLiteral(" ORDER BY 2"),
+    });
+    formata(Q_ConversaoOrigem, {"Valor"}, FormatoConversao);
+    formata(Q_ConversaoDestino, {"Valor"}, FormatoConversao);
+    const std::vector<korva::DBGridColumn> gradeConversao = {
+        {"Local", QStringLiteral("Local"), 44}, {"Empresa", QStringLiteral("Empresa"), 56},
+        {"Chave", QStringLiteral("Chave"), 60}, {"Esp", QStringLiteral("Esp"), 40},
+        {"Número Título", QStringLiteral("Número Título"), 100}, {"Emissão", QStringLiteral("Emissão"), 80},
+        {"Vencimento", QStringLiteral("Vencimento"), 80}, {"Valor", QStringLiteral("Valor"), 90}};
+    for (korva::DBGrid *grade : {DBGrid8, DBGrid9}) {
+        grade->setColumns(gradeConversao);
+        grade->onDrawColumnCell = [this, grade](korva::DataSetModel::CellStyle &cell) {
+            GradeConversaoDrawColumnCell(grade, cell);
+        };
+    }
+    Label58->setText(QStringLiteral("Origem"));
+    Label59->setText(QStringLiteral("Destino"));
+    // The header: conversion, date and value of the current destination row.
+    if (auto *caixa = qobject_cast<QBoxLayout *>(tbs_Conversao->layout())) {
+        auto *linha = new QHBoxLayout;
+        for (const auto &[rotulo, campo] : {std::pair{"Conversão", "Conversão"}, std::pair{"Data", "Data"},
+                                            std::pair{"Valor", "Valor"}}) {
+            linha->addWidget(new QLabel(QString::fromUtf8(rotulo), tbs_Conversao));
+            auto *texto = new korva::DBText(tbs_Conversao);
+            texto->setObjectName(QStringLiteral("txtConversao") + QString::fromUtf8(campo).left(4));
+            texto->setDataSource(&DS_ConversaoDestino);
+            texto->setDataField(QString::fromUtf8(campo));
+            texto->setMinimumWidth(90);
+            linha->addWidget(texto);
+        }
+        linha->addStretch();
+        caixa->insertLayout(0, linha);
+    }
+
+    // The grids.
+    DBGrid1->setColumns({{"CONCILIADO", QStringLiteral("Conc."), 36},
+                         {"DATA", QStringLiteral("Data"), 86},
+                         {"CODIGO_TIPO_BAIXA", QStringLiteral("Tipo"), 40},
+                         {"CIFRA", QStringLiteral("Moeda"), 44},
+                         {"VALOR_BRUTO", QStringLiteral("Bruto"), 84},
+                         {"ACRESCIMOS", QStringLiteral("Acréscimos"), 76},
+                         {"DESCONTOS", QStringLiteral("Descontos"), 76},
+                         {"VALOR_LIQUIDO", QStringLiteral("Líquido"), 84},
+                         {"VALOR_COTACAO", QStringLiteral("Cotação"), 64},
+                         {"CODIGO_BANCO", QStringLiteral("Banco"), 44},
+                         {"CODIGO_AGENCIA", QStringLiteral("Agência"), 56},
+                         {"NUMERO_CONTA", QStringLiteral("Conta"), 70},
+                         {"SITUACAO", QStringLiteral("Situação"), 130},
+                         {"DOCUMENTO", QStringLiteral("Documento"), 130},
+                         {"OBSERVACAO", QStringLiteral("Observações"), 160},
+                         {"USUARIO", QStringLiteral("Usuário"), 80},
+                         {"DATA_CRIACAO", QStringLiteral("Data Criação"), 120}});
+    DBGrid1->onDrawColumnCell = [this](korva::DataSetModel::CellStyle &cell) {
+        DBGrid1DrawColumnCell(cell);
+    };
+    DBGrid5->setColumns({{"NOTA_ENTRADA", QStringLiteral("Nota Entrada"), 80},
+                         {"ESPECIE", QStringLiteral("Espécie"), 50},
+                         {"SERIE", QStringLiteral("Série"), 40},
+                         {"DATA_ENTRADA", QStringLiteral("Data Entrada"), 80},
+                         {"DATA_EMISSAO", QStringLiteral("Data Emissão"), 80},
+                         {"DESC_CATEGORIA", QStringLiteral("Categoria"), 150},
+                         {"VALOR_TOTAL", QStringLiteral("Valor Total"), 90},
+                         {"VALOR_PAGO", QStringLiteral("Valor Pago"), 90},
+                         {"ADIANTAMENTO", QStringLiteral("Valor Adiantamento"), 110},
+                         {"ORDEM_COMPRA", QStringLiteral("Ordem Compra"), 150}});
+    DBGrid6->setColumns({{"SEQUENCIAL_TITULO_PAGAR", QStringLiteral("Chave"), 60},
+                         {"NUMERO_TITULO", QStringLiteral("Número"), 90},
+                         {"RAZAO_SOCIAL", QStringLiteral("Fornecedor"), 220},
+                         {"DATA_BAIXA", QStringLiteral("Data Baixa"), 80},
+                         {"VALOR_PAGO", QStringLiteral("Valor Pago"), 90}});
+    DBGrid10->setColumns({{"SEQUENCIAL_TITULO_PAGAR", QStringLiteral("Chave"), 60},
+                          {"NUMERO_TITULO", QStringLiteral("Número Título"), 90},
+                          {"VALOR", QStringLiteral("Valor Título"), 90},
+                          {"DATA_BAIXA", QStringLiteral("Data Baixa"), 80},
+                          {"RAZAO_SOCIAL", QStringLiteral("Fornecedor"), 220},
+                          {"VALOR_PAGO", QStringLiteral("Valor Pago"), 90}});
+    // The advance's panel reads the balance's own columns.
+    Label54->setText(QStringLiteral("Valor Título"));
+    DBText39->setDataField(QStringLiteral("T_COMPENSADO"));
+    DBText40->setDataField(QStringLiteral("T_RESARCIDO"));
+    DBText33->setDataField(QString()); // "Em Aberto" is written by the history's after-open
+    b_imprimir->setText(QStringLiteral("Im&prime"));
+    korva::setHint(b_imprimir, QStringLiteral("Imprime Histórico Pagamento"));
+    korva::events(b_imprimir).onClick = [this](QObject *sender) { b_imprimirClick(sender); };
+    auto *imprime = new QAction(QStringLiteral("Imprime"), this);
+    imprime->setObjectName(QStringLiteral("Imprime1"));
+    imprime->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    korva::events(imprime).onClick = [this](QObject *) {
+        if (b_imprimir->isEnabled())
+            korva::click(b_imprimir);
+    };
+    addAction(imprime);
+    Label36->setStyleSheet(QStringLiteral("color: red"));
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_BaixaAfterOpen()
+{
+    // "Em Aberto": the history's open amount, or the title's updated value without payments.
+    QString texto;
+    if (!Q_Baixa.isEmpty())
+        texto = Q_Baixa.fieldByName(QStringLiteral("VALOR_ABERTO"))->displayText();
+    else if (MainTable && MainTable->isActive())
+        texto = MainTable->fieldByName(QStringLiteral("VALOR_ATUALIZADO"))->displayText();
+    DBText33->setText(texto);
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_NotaEntradaAfterScroll()
+{
+    if (B_AnexosNotaEntrada)
+        B_AnexosNotaEntrada->setEnabled(Q_NotaEntrada.isActive() && !Q_NotaEntrada.isEmpty());
+}
+
+void TF_Titulo_Pagar_Detalhe::GradeConversaoDrawColumnCell(korva::DBGrid *grade,
+                                                           korva::DataSetModel::CellStyle &cell)
+{
+    if (cell.selected && grade->hasFocus()) {
+        cell.textColor = Qt::white;
+        return;
+    }
+    korva::DataSet *dados = grade == DBGrid8 ? static_cast<korva::DataSet *>(&Q_ConversaoOrigem)
+                                             : static_cast<korva::DataSet *>(&Q_ConversaoDestino);
+    const QVariant chave = dados->valueAt(cell.row, dados->fieldByName(QStringLiteral("Chave")));
+    const bool atual = !chave.isNull() && chave.toString() == chaveTitulo().toString();
+    cell.textColor = atual ? QColor(Qt::darkBlue) : QColor(Qt::black);
+    cell.bold = atual;
+}
+
+void TF_Titulo_Pagar_Detalhe::DBGrid1DrawColumnCell(korva::DataSetModel::CellStyle &cell)
+{
+    if (cell.selected && DBGrid1->hasFocus()) {
+        cell.textColor = Qt::white;
+        return;
+    }
+    const QVariant valor = Q_Baixa.valueAt(cell.row, Q_Baixa.fieldByName(QStringLiteral("ESTORNO")));
+    cell.textColor = valor.toInt() == 1 ? QColor(Qt::red) : QColor(Qt::black);
+}
+
+double TF_Titulo_Pagar_Detalhe::AbreHistoricoPagamento()
+{
+    Q_Baixa.close();
+    Q_Baixa.sql().setText(sql_baixa.isEmpty() ? Q_Baixa.sql().text() : sql_baixa);
+    SubstituiNoSQL(Q_Baixa, QStringLiteral("/*FILTRO*/"),
+                   QStringLiteral("AND pagamento_titulo.id_titulo_pagar_modalidade is null"));
+    Q_Baixa.paramByName(QStringLiteral("sequencial")).setValue(chaveTitulo());
+    Q_Baixa.paramByName(QStringLiteral("HOJE")).setValue(DataHoraServidor().date());
+    Q_Baixa.open();
+    if (Q_Baixa.isEmpty())
+        return 0;
+    // The sum is exact; the caller gets it as the real the modality rules compare with.
+    korva::Decimal soma;
+    const korva::Bookmark posicao = Q_Baixa.bookmark();
+    Q_Baixa.disableControls();
+    try {
+        Q_Baixa.first();
+        while (!Q_Baixa.eof()) {
+            const korva::Field *campo = Q_Baixa.fieldByName(QStringLiteral("VALOR_BRUTO"));
+            const korva::Decimal bruto = korva::Decimal::fromString(campo->value().toString())
+                                             .value_or(korva::Decimal::fromDouble(campo->asFloat()));
+            if (Q_Baixa.fieldByName(QStringLiteral("ESTORNO"))->asInteger() == 0)
+                soma = soma + bruto;
+            else
+                soma = soma - bruto;
+            Q_Baixa.next();
+        }
+        if (Q_Baixa.bookmarkValid(posicao))
+            Q_Baixa.gotoBookmark(posicao);
+    } catch (...) {
+        Q_Baixa.enableControls();
+        throw;
+    }
+    Q_Baixa.enableControls();
+    return soma.toDouble();
+}
+
+// ---- the printed history ----------------------------------------------------------------------
+
+namespace {
+
+// Points at 96 dpi, as the report's fonts are given in pixels.
+korva::ReportFont fonte(int pontos, bool negrito = false)
+{
+    korva::ReportFont f;
+    f.pixelSize = qRound(pontos * 96.0 / 72.0);
+    f.bold = negrito;
+    return f;
+}
+
+template <typename T>
+T *poe(korva::ReportBand *banda, T *c, double left, double top, double width, int pontos,
+       Qt::Alignment alinhamento = Qt::AlignLeft)
+{
+    c->left = left;
+    c->top = top;
+    c->width = width;
+    c->height = pontos <= 7 ? 3.2 : 4.0;
+    c->font = fonte(pontos);
+    c->alignment = alinhamento;
+    return c;
+}
+
+korva::ReportShape *linha(korva::ReportBand *banda, const QString &nome, double top, double largura)
+{
+    auto *l = banda->add<korva::ReportShape>(nome);
+    l->top = top;
+    l->width = largura;
+    l->height = 0.3;
+    return l;
+}
+
+} // namespace
+
+void TF_Titulo_Pagar_Detalhe::MontaRelatorioHistorico()
+{
+    RB_Relatorio = std::make_unique<korva::Report>();
+    korva::Report &r = *RB_Relatorio;
+    r.name = QStringLiteral("RB_Relatorio");
+    r.documentName = QStringLiteral("Histórico Pagamento");
+    r.margins = QMarginsF(6.35, 6.35, 6.35, 6.35);
+    r.dataSet = &Q_Baixa;
+    const double largura = r.bandWidth();
+    const QString formato = QStringLiteral("#,0.00;-#,0.00");
+
+    korva::ReportBand *cabecalho = r.addBand(korva::BandKind::PageHeader, 44.7, QStringLiteral("ppHeaderBand1"));
+    auto *logo = cabecalho->add<korva::ReportImage>(QStringLiteral("ppImage1"));
+    logo->width = 42.9;
+    logo->height = 14.8;
+    auto *titulo = poe(cabecalho, cabecalho->add<korva::ReportLabel>(QStringLiteral("ppLabel1"), QStringLiteral("Histórico Pagamento")),
+                       largura - 90, 2, 90, 14, Qt::AlignRight);
+    titulo->font = fonte(14, true);
+    titulo->height = 7;
+    linha(cabecalho, QStringLiteral("ppLine1"), 16.9, largura);
+    struct Campo { const char *rotulo; const char *campo; double top; };
+    const Campo campos[] = {{"Empresa:", "RAZAO_SOCIAL_EMPRESA", 18.5}, {"Fornecedor:", "RAZAO_SOCIAL_FORNECEDOR", 23},
+                            {"N° Título:", "NUMERO_TITULO", 27.5}, {"Vencimento:", "DATA_VENCIMENTO", 32}};
+    int n = 0;
+    for (const Campo &c : campos) {
+        ++n;
+        poe(cabecalho, cabecalho->add<korva::ReportLabel>(QStringLiteral("ppLabelTitulo%1").arg(n), QString::fromUtf8(c.rotulo)), 0, c.top, 20, 8);
+        auto *t = poe(cabecalho, cabecalho->add<korva::ReportDBText>(QStringLiteral("ppDBTextTitulo%1").arg(n), QString::fromLatin1(c.campo)), 21, c.top, 110, 8);
+        t->dataSet = MainTable;
+    }
+    poe(cabecalho, cabecalho->add<korva::ReportLabel>(QStringLiteral("ppLabelValor"), QStringLiteral("Valor:")), 135, 32, 12, 8);
+    auto *valor = poe(cabecalho, cabecalho->add<korva::ReportDBText>(QStringLiteral("ppDBTextValor"), QStringLiteral("VALOR")), 148, 32, 30, 8, Qt::AlignRight);
+    valor->dataSet = MainTable;
+    valor->displayFormat = formato;
+    linha(cabecalho, QStringLiteral("ppLine2"), 37, largura);
+    linha(cabecalho, QStringLiteral("ppLine3"), 42.5, largura);
+
+    korva::ReportBand *detalhe = r.addBand(korva::BandKind::Detail, 3.4, QStringLiteral("ppDetailBand1"));
+    struct Coluna { const char *titulo; const char *campo; double left; double width; Qt::Alignment alinhamento; };
+    const Coluna colunas[] = {
+        {"Conc.", "CONCILIADO", 0, 8, Qt::AlignHCenter}, {"Data", "DATA", 9, 16, Qt::AlignHCenter},
+        {"Tipo", "CODIGO_TIPO_BAIXA", 26, 8, Qt::AlignLeft}, {"Moeda", "CIFRA", 35, 11, Qt::AlignLeft},
+        {"Bruto", "VALOR_BRUTO", 46, 17, Qt::AlignRight}, {"Acréscimos", "ACRESCIMOS", 64, 18, Qt::AlignRight},
+        {"Descontos", "DESCONTOS", 83, 16, Qt::AlignRight}, {"Líquido", "VALOR_LIQUIDO", 100, 17, Qt::AlignRight},
+        {"Banco", "CODIGO_BANCO", 119, 10, Qt::AlignLeft}, {"Agência", "CODIGO_AGENCIA", 130, 13, Qt::AlignLeft},
+        {"Conta", "NUMERO_CONTA", 144, 13, Qt::AlignLeft}, {"Documento", "DOCUMENTO", 158, 21, Qt::AlignLeft},
+        {"Usuário", "USUARIO", 180, largura - 180, Qt::AlignLeft}};
+    n = 0;
+    for (const Coluna &c : colunas) {
+        ++n;
+        poe(cabecalho, cabecalho->add<korva::ReportLabel>(QStringLiteral("ppLabelColuna%1").arg(n), QString::fromUtf8(c.titulo)),
+            c.left, 38.2, c.width, 8, c.alinhamento);
+        auto *t = poe(detalhe, detalhe->add<korva::ReportDBText>(QStringLiteral("ppDBText%1").arg(n), QString::fromLatin1(c.campo)),
+                      c.left, 0, c.width, 7, c.alinhamento);
+        if (c.alinhamento == Qt::AlignRight)
+            t->displayFormat = formato;
+    }
+
+    korva::ReportBand *resumo = r.addBand(korva::BandKind::Summary, 34.9, QStringLiteral("ppSummaryBand1"));
+    linha(resumo, QStringLiteral("ppLine4"), 2, largura);
+    struct Total { const char *nome; const char *rotulo; const char *valor; double top; };
+    const Total totais[] = {{"Original", "Original", "lbOriginal", 9.26}, {"Atualizado", "Atualizado", "lbAtualizado", 13.49},
+                            {"LiquidadoN", "Liquidado", "lbLiquidadoN", 17.73}, {"Liquidado1", "Liquidado", "lbLiquidado1", 21.96},
+                            {"EmAberto", "Em Aberto", "lbEmAberto", 26.19}};
+    for (const Total &t : totais) {
+        poe(resumo, resumo->add<korva::ReportLabel>(QStringLiteral("ppLabel") + QString::fromLatin1(t.nome), QString::fromUtf8(t.rotulo)),
+            largura - 60, t.top, 25, 7);
+        poe(resumo, resumo->add<korva::ReportLabel>(QStringLiteral("ppValor") + QString::fromLatin1(t.nome)), largura - 33, t.top, 33, 7, Qt::AlignRight);
+    }
+
+    korva::ReportBand *rodape = r.addBand(korva::BandKind::PageFooter, 8, QStringLiteral("ppFooterBand1"));
+    linha(rodape, QStringLiteral("ppLine5"), 0.5, largura);
+    poe(rodape, rodape->add<korva::ReportLabel>(QStringLiteral("ppLabelSistema"), QStringLiteral("KORVA - Gestão de Frigoríficos")), 0, 2, 70, 8);
+    auto *emissao = poe(rodape, rodape->add<korva::ReportSystemData>(QStringLiteral("ppSystemVariable1"), korva::ReportSystemData::Data::DateTime),
+                        75, 2, 60, 8);
+    emissao->text = QStringLiteral("Emissão : ");
+    emissao->displayFormat = QStringLiteral("dd/mm/yyyy hh:nn");
+    auto *pagina = poe(rodape, rodape->add<korva::ReportSystemData>(QStringLiteral("ppSystemVariable2"), korva::ReportSystemData::Data::PageNofM),
+                       largura - 50, 2, 50, 8, Qt::AlignRight);
+    pagina->text = QStringLiteral("Página %1 de %2");
+
+    // The logo of the company, unless a caller set one (Tag); a failure leaves it empty.
+    r.beforePrint = [this](korva::Report &) {
+        auto *imagem = static_cast<korva::ReportImage *>(RB_Relatorio->findComponent(QStringLiteral("ppImage1")));
+        if (imagem && imagem->visible && imagem->tag == 0) {
+            try {
+                imagem->picture = LogotipoEmpresa();
+            } catch (const std::exception &) {
+            }
+        }
+    };
+}
+
+void TF_Titulo_Pagar_Detalhe::PreparaRelatorioHistorico()
+{
+    if (!RB_Relatorio)
+        MontaRelatorioHistorico();
+    korva::Report &r = *RB_Relatorio;
+    auto comp = [&](const QString &nome) { return r.findComponent(nome); };
+    auto rotulo = [&](const QString &nome) { return static_cast<korva::ReportLabel *>(comp(nome)); };
+    const korva::FormatSettings &fmt = korva::formatSettings();
+    // The labels' amounts: the report's "#,0.00;-#,0.00", whose negative section is a plain minus.
+    const QString formato = QStringLiteral(",0.00");
+    auto valorDe = [&](korva::DataSet *ds, const char *campo) {
+        return ds && ds->isActive() && !ds->isEmpty()
+                   ? fmt.formatFloat(formato, ds->fieldByName(QString::fromLatin1(campo))->asFloat())
+                   : fmt.formatFloat(formato, 0);
+    };
+    // Every print starts from the designed places.
+    for (const char *nome : {"LiquidadoN", "Liquidado1"}) {
+        comp(QStringLiteral("ppLabel") + QString::fromLatin1(nome))->visible = true;
+        comp(QStringLiteral("ppValor") + QString::fromLatin1(nome))->visible = true;
+    }
+    comp(QStringLiteral("ppLabelLiquidadoN"))->top = comp(QStringLiteral("ppValorLiquidadoN"))->top = 17.73;
+    comp(QStringLiteral("ppLabelLiquidado1"))->top = comp(QStringLiteral("ppValorLiquidado1"))->top = 21.96;
+    comp(QStringLiteral("ppLabelEmAberto"))->top = comp(QStringLiteral("ppValorEmAberto"))->top = 26.19;
+    rotulo(QStringLiteral("ppLabelLiquidadoN"))->caption = QStringLiteral("Liquidado");
+    rotulo(QStringLiteral("ppLabelLiquidado1"))->caption = QStringLiteral("Liquidado");
+
+    rotulo(QStringLiteral("ppValorOriginal"))->caption = valorDe(MainTable, "VALOR");
+    rotulo(QStringLiteral("ppValorAtualizado"))->caption = valorDe(MainTable, "VALOR_LIQUIDO");
+    rotulo(QStringLiteral("ppValorLiquidadoN"))->caption = valorDe(&Q_Resumo, "VALOR_LIQUIDADO_N");
+    rotulo(QStringLiteral("ppValorLiquidado1"))->caption = valorDe(&Q_Resumo, "VALOR_LIQUIDADO1_E");
+    QString aberto = fmt.formatFloat(formato, 0);
+    if (Q_Baixa.isActive() && !Q_Baixa.isEmpty()) {
+        const korva::Bookmark posicao = Q_Baixa.bookmark();
+        Q_Baixa.disableControls();
+        Q_Baixa.last();
+        aberto = fmt.formatFloat(formato, Q_Baixa.fieldByName(QStringLiteral("VALOR_ABERTO"))->asFloat());
+        Q_Baixa.gotoBookmark(posicao);
+        Q_Baixa.enableControls();
+    }
+    rotulo(QStringLiteral("ppValorEmAberto"))->caption = aberto;
+
+    auto moveEmAberto = [&] {
+        comp(QStringLiteral("ppLabelEmAberto"))->top = comp(QStringLiteral("ppValorEmAberto"))->top = 21.96;
+    };
+    // What the tab shows, whichever tab is current.
+    auto visivel = [this](const QWidget *w) { return w->isVisibleTo(TabSheet3); };
+    if (!visivel(LbEstrangeira1) && !visivel(DBText27)) {
+        comp(QStringLiteral("ppLabelLiquidado1"))->visible = comp(QStringLiteral("ppValorLiquidado1"))->visible = false;
+        moveEmAberto();
+        rotulo(QStringLiteral("ppLabelLiquidadoN"))->caption = LbNacional->text();
+    } else if (!visivel(LbNacional) && !visivel(DBText32)) {
+        comp(QStringLiteral("ppLabelLiquidadoN"))->visible = comp(QStringLiteral("ppValorLiquidadoN"))->visible = false;
+        comp(QStringLiteral("ppLabelLiquidado1"))->top = comp(QStringLiteral("ppValorLiquidado1"))->top = 17.73;
+        moveEmAberto();
+        rotulo(QStringLiteral("ppLabelLiquidado1"))->caption = LbEstrangeira1->text();
+    }
+    r.deviceType = korva::Report::Device::Screen;
+}
+
+void TF_Titulo_Pagar_Detalhe::b_imprimirClick(QObject *)
+{
+    if (!Q_Baixa.isActive() || Q_Baixa.isEmpty()) {
+        korva::dialogs().message(korva::MessageKind::Information,
+                                 QStringLiteral("Não há Dados para Imprimir! "));
+        korva::abortSilently();
+    }
+    PreparaRelatorioHistorico();
+    korva::createForm(F_Preview, &korva::Application::current());
+    const auto libera = qScopeGuard([] {
+        if (F_Preview)
+            F_Preview->free();
+        F_Preview = nullptr;
+    });
+    F_Preview->Execute(*RB_Relatorio);
+}

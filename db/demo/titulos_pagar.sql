@@ -69,15 +69,12 @@ SELECT e.codigo_empenho, c.codigo_empresa, o.codigo_objeto_custo
 INSERT INTO korva_ger.objeto_custo_funcionario (codigo_objeto_custo, codigo_funcionario)
 SELECT codigo_objeto_custo, 501 FROM korva_ger.objeto_custo;
 
--- Contracts and occurrence types.
+-- Contracts (occurrence types: titulos_pagar_custo_ocorrencias.sql).
 INSERT INTO korva_fin.tipo_contrato (id_tipo_contrato, descricao, tipo) VALUES
     (1, 'Fornecimento', 'FO'), (2, 'Câmbio', 'CG');
 INSERT INTO korva_fin.contrato (id_contrato, descricao, id_tipo_contrato, codigo_fornecedor) VALUES
     (1, 'Fornecimento de sal mineral 2026', 1, 8002),
     (2, 'Importação de brincos de rastreabilidade', 2, NULL);
-INSERT INTO korva_fin.ocorrencia_pagar (codigo_ocorrencia, descricao, tipo_complemento,
-                                        campo_modificacao, tipo_modificacao, atualiza_titulo) VALUES
-    (1, 'Abatimento concedido', 'N', 'A', 'A', 1), (2, 'Observação', 'T', NULL, NULL, 0);
 
 -- Titles: (key, origin, approval, supplier, species, number, days to due, value, currency,
 -- creator, company).

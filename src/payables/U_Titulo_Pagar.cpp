@@ -95,7 +95,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QObject *owner) : TF_EntryGrid2(owner)
     Pagar::prepara(Q_Ocorrencias, "Q_Ocorrencias", {
         QStringLiteral("SELECT CAST(sum(CAST(h.complemento AS numeric)) AS numeric) abatimento"),
         QStringLiteral("  FROM korva_fin.historico_ocorrencia h"),
-        QStringLiteral("  JOIN korva_fin.ocorrencia_pagar o ON o.codigo_ocorrencia = h.codigo_ocorrencia"),
+        QStringLiteral("  JOIN korva_fin.ocorrencia_pagar o ON o.id_ocorrencia_pagar = h.id_ocorrencia_pagar"),
         QStringLiteral(" WHERE h.sequencial_titulo_pagar = :sequencial_titulo_pagar"),
         QStringLiteral("   AND o.tipo_complemento = 'N' AND o.campo_modificacao = 'A'"),
         QStringLiteral("   AND o.tipo_modificacao = 'A' AND o.atualiza_titulo = 1"),

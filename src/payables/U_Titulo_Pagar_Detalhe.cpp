@@ -5,6 +5,8 @@
 #include "U_Titulo_Pagar.h"
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "consultas_pagar.h"
+#include "titulo_pagar_aba_custo.h"
+#include "titulo_pagar_aba_ocorrencias.h"
 
 #include "clock.h"
 #include "funcoes_controles.h"
@@ -127,6 +129,8 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(QObject *sender)
     montaOrigem(RG_Origem, ValorConfiguracao(QStringLiteral("UTILIZA_ACADEMICO")).toInt() == 1);
     if (QRadioButton *adiantamento = RG_Origem->button(2))
         adiantamento->setEnabled(false);
+    abaCusto = new Pagar::AbaCusto(*this);
+    abaOcorrencias = new Pagar::AbaOcorrencias(*this);
 }
 
 void TF_Titulo_Pagar_Detalhe::FormShow(QObject *sender)
@@ -486,8 +490,8 @@ void TF_Titulo_Pagar_Detalhe::Gravar(korva::DataSet &dados)
 
 void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar()
 {
-    // The cost lines of a title made from an entry invoice are rebuilt from the invoice's
-    // distribution by the materials module; titles of this module's origins have none to rebuild.
+    if (abaCusto)
+        abaCusto->GeraCustoTituloPagar();
 }
 
 void TF_Titulo_Pagar_Detalhe::Verifica_Rateio()

@@ -22,6 +22,10 @@ class PopupMenu;
 class SpeedButton;
 } // namespace korva
 class TF_Titulo_Pagar_Detalhe_Anexos;
+namespace Pagar {
+class AbaCusto;
+class AbaOcorrencias;
+} // namespace Pagar
 
 // "Título Pagar Detalhe": the modal editor of one payable title. It never owns the row: its
 // controls show the register's title data set (F_Titulo_Pagar->Q_TituloPagar), taken as its
@@ -55,6 +59,7 @@ public:
     korva::UpdateSql Upd_Titulo_Modalidade;
     korva::Query Q_Total_Modalidade;
     korva::Query Q_HistoricoOcorrencia;
+    korva::UpdateSql Upd_HistoricoOcorrencia;
     korva::DataSourceComponent DS_HistoricoOcorrencia{this, "DS_HistoricoOcorrencia",
                                                       &Q_HistoricoOcorrencia};
     korva::Query Q_TituloPagarAnexos;
@@ -87,6 +92,10 @@ public:
     // The tool bar's divider and "G&erar Parcelas", after the base window's buttons.
     QFrame *ToolButton1 = nullptr;
     korva::SpeedButton *b_parcela = nullptr;
+
+    // The tabs with handlers of their own (made in FormCreate, owned by the window).
+    Pagar::AbaCusto *abaCusto = nullptr;
+    Pagar::AbaOcorrencias *abaOcorrencias = nullptr;
 
     bool AtivaOuDesativa = false;
     int gerou_parcela = 0;

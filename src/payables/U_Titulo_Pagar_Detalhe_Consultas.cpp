@@ -98,29 +98,67 @@ void TF_Titulo_Pagar_Detalhe::defineConsultas()
         QStringLiteral("  FROM korva_fin.titulo_pagar_modalidade m"),
         QStringLiteral(" WHERE m.sequencial_titulo_pagar = :sequencial_titulo_pagar"),
     });
+    // Occurrences: a title-updating type's effect is on the title, read again after each
+    // change; the remark shows its first 250 characters.
     prepara(Q_HistoricoOcorrencia, "Q_HistoricoOcorrencia", {
-        QStringLiteral("SELECT /*PRG #4044*/ h.id_historico_ocorrencia, h.sequencial_titulo_pagar,"),
-        QStringLiteral("       h.data \"Data\", o.descricao \"Ocorrência\", h.complemento \"Complemento\","),
-        QStringLiteral("       h.usuario \"Usuário\", h.observacao observacao_mostrar, h.codigo_ocorrencia"),
+        QStringLiteral("SELECT /*PRG #4044*/ h.id_historico_ocorrencia, h.sequencial_titulo_pagar, h.data,"),
+        QStringLiteral("       h.usuario, h.complemento, h.observacao, h.data_criacao, h.sequencial_nota_entrada,"),
+        QStringLiteral("       h.origem, o.descricao descricao_ocorrencia, o.campo_modificacao, o.id_ocorrencia_pagar,"),
+        QStringLiteral("       substr(h.observacao, 1, 250) observacao_mostrar, l.id_ocorrencia_logistica,"),
+        QStringLiteral("       CAST(h.xmin AS text) versao_registro"),
         QStringLiteral("  FROM korva_fin.historico_ocorrencia h"),
-        QStringLiteral("  JOIN korva_fin.ocorrencia_pagar o ON o.codigo_ocorrencia = h.codigo_ocorrencia"),
+        QStringLiteral("  JOIN korva_fin.ocorrencia_pagar o ON o.id_ocorrencia_pagar = h.id_ocorrencia_pagar"),
+        QStringLiteral("  LEFT JOIN korva_fin.ocorrencia_logistica l ON l.id_historico_ocorrencia = h.id_historico_ocorrencia"),
         QStringLiteral(" WHERE h.sequencial_titulo_pagar = :sequencial_titulo_pagar"),
-        QStringLiteral(" ORDER BY h.data, h.id_historico_ocorrencia"),
+        QStringLiteral(" ORDER BY h.data_criacao, h.sequencial_titulo_pagar"),
     });
+    Upd_HistoricoOcorrencia.insertSql().setLines({
+        QStringLiteral("INSERT INTO /*PRG #4044*/ korva_fin.historico_ocorrencia"),
+        QStringLiteral("  (id_historico_ocorrencia, id_ocorrencia_pagar, sequencial_titulo_pagar, data, usuario,"),
+        QStringLiteral("   complemento, observacao, data_criacao)"),
+        QStringLiteral("VALUES (:id_historico_ocorrencia, :id_ocorrencia_pagar, :sequencial_titulo_pagar,"),
+        QStringLiteral("   CAST(:data AS timestamp), :usuario, :complemento, :observacao, CAST(:data_criacao AS timestamp))"),
+        korva::RowVersion::returning(),
+    });
+    Upd_HistoricoOcorrencia.modifySql().setLines({
+        QStringLiteral("UPDATE /*PRG #4044*/ korva_fin.historico_ocorrencia"),
+        QStringLiteral("   SET id_ocorrencia_pagar = :id_ocorrencia_pagar, sequencial_titulo_pagar = :sequencial_titulo_pagar,"),
+        QStringLiteral("       data = CAST(:data AS timestamp), usuario = :usuario, complemento = :complemento,"),
+        QStringLiteral("       observacao = :observacao"),
+        QStringLiteral(" WHERE id_historico_ocorrencia = :OLD_id_historico_ocorrencia"),
+        korva::RowVersion::check(),
+        korva::RowVersion::returning(),
+    });
+    Upd_HistoricoOcorrencia.deleteSql().setLines({
+        QStringLiteral("DELETE FROM /*PRG #4044*/ korva_fin.historico_ocorrencia"),
+        QStringLiteral(" WHERE id_historico_ocorrencia = :OLD_id_historico_ocorrencia"),
+        korva::RowVersion::check(),
+    });
+    Q_HistoricoOcorrencia.setUpdateObject(&Upd_HistoricoOcorrencia);
+    Q_HistoricoOcorrencia.setCachedUpdates(true);
     prepara(Q_HistoricoCancelamentoPagFor, "Q_HistoricoCancelamentoPagFor", {
-        QStringLiteral("SELECT /*PRG #4044*/ data \"Data\", usuario \"Usuário\", motivo \"Motivo\""),
-        QStringLiteral("  FROM korva_fin.historico_cancelamento_pagfor"),
-        QStringLiteral(" WHERE sequencial_titulo_pagar = :sequencial_titulo_pagar ORDER BY data"),
+        QStringLiteral("SELECT /*PRG #4044*/ h.sequencial_pagamento \"Chave\", p.numero_pagamento \"Número Pagamento\","),
+        QStringLiteral("       h.data_pagamento \"Data Pagamento\", m.modalidade_pagamento \"Modalidade\","),
+        QStringLiteral("       CASE h.retorno WHEN 'E' THEN 'Enviado' WHEN 'O' THEN 'OK' WHEN 'R' THEN 'Rejeitado'"),
+        QStringLiteral("                      WHEN 'F' THEN 'Finalizado' END \"Retorno\","),
+        QStringLiteral("       h.data_baixa \"Data Baixa\", h.usuario_cancelamento \"Usuário\", h.data_cancelamento \"Data\""),
+        QStringLiteral("  FROM korva_fin.historico_cancelamento_pagfor h"),
+        QStringLiteral("  LEFT JOIN korva_fin.pagamento_eletronico p ON p.sequencial_pagamento = h.sequencial_pagamento"),
+        QStringLiteral("  LEFT JOIN korva_fin.titulo_pagar_modalidade m ON m.id_titulo_pagar_modalidade = h.id_titulo_pagar_modalidade"),
+        QStringLiteral(" WHERE h.sequencial_titulo_pagar = :sequencial_titulo_pagar"),
+        QStringLiteral(" ORDER BY h.data_cancelamento DESC"),
     });
     prepara(Q_Conversao, "Q_Conversao", {
         QStringLiteral("SELECT /*PRG #4044*/ sequencial_conversao FROM korva_fin.item_conversao_pagar"),
         QStringLiteral(" WHERE sequencial_titulo_destino = :SEQUENCIAL_TITULO_PAGAR"),
     });
     prepara(Q_HistoricoCancelamento, "Q_HistoricoCancelamento", {
-        QStringLiteral("SELECT /*PRG #4044*/ data \"Data\", usuario \"Usuário\", valor \"Valor\", motivo \"Motivo\""),
+        QStringLiteral("SELECT /*PRG #4044*/ data_criacao \"Cancelamento\", usuario \"Usuário\", data \"Baixa\","),
+        QStringLiteral("       valor \"Valor\""),
         QStringLiteral("  FROM korva_fin.historico_cancelamento_liquida"),
-        QStringLiteral(" WHERE sequencial_titulo = :sequencial_titulo AND tipo = 'P' ORDER BY data"),
+        QStringLiteral(" WHERE tipo = 'P' AND id_documento = :sequencial_titulo ORDER BY data_criacao DESC"),
     });
+    Q_HistoricoCancelamento.addField(QStringLiteral("Valor"))->setDisplayFormat(QStringLiteral("##,###,##0.00"));
     prepara(Q_ValorAtualizado, "Q_ValorAtualizado", {
         QStringLiteral("SELECT /* PRG #4044 */ pkg_titulo_pagar.valor_atualizado(:sequencial_titulo_pagar,"),
         QStringLiteral("       CAST(current_date AS timestamp)) valor_atualizado"),

@@ -308,10 +308,13 @@ TEST_F(RegistroTest, DuePeriodLimitAppliesOnlyToTitlesWithCostLines)
 TEST_F(RegistroTest, RebateIsTheSumOfTheRebateOccurrences)
 {
     titulo(2);
-    exec("INSERT INTO korva_fin.ocorrencia_pagar VALUES (1, 'Abatimento', 'N', 'A', 'A', 1), "
-         "(2, 'Observação', 'T', NULL, NULL, 0);"
+    exec("INSERT INTO korva_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, complemento, "
+         "tipo_complemento, campo_modificacao, tipo_modificacao, atualiza_titulo) VALUES "
+         "(1, 'Abatimento', 1, 'N', 'A', 'A', 1), (2, 'Observação', 1, 'T', NULL, NULL, 0);"
+         "INSERT INTO korva_fin.ocorrencia_pagar_usuario VALUES (1, upper(session_user)), "
+         "(2, upper(session_user));"
          "INSERT INTO korva_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, "
-         "codigo_ocorrencia, complemento) VALUES (1, 2, 1, '30'), (2, 2, 1, '20'), (3, 2, 2, '99')");
+         "id_ocorrencia_pagar, complemento) VALUES (1, 2, 1, '30'), (2, 2, 1, '20'), (3, 2, 2, '99')");
     abre(2);
     titulos().edit();
     campo("ABATIMENTO")->setValue(80);

@@ -395,26 +395,7 @@ CREATE TABLE korva_fin.custo_titulo_pagar (
 );
 CREATE INDEX custo_titulo_pagar_titulo ON korva_fin.custo_titulo_pagar (sequencial_titulo_pagar);
 
--- Occurrence types and the occurrences recorded on titles.
-CREATE TABLE korva_fin.ocorrencia_pagar (
-    codigo_ocorrencia  numeric NOT NULL PRIMARY KEY,
-    descricao          varchar(60) NOT NULL,
-    tipo_complemento   varchar(1),
-    campo_modificacao  varchar(1),
-    tipo_modificacao   varchar(1),
-    atualiza_titulo    numeric(1)
-);
-CREATE SEQUENCE korva_fin.sq_historico_ocorrencia;
-CREATE TABLE korva_fin.historico_ocorrencia (
-    id_historico_ocorrencia numeric NOT NULL PRIMARY KEY,
-    sequencial_titulo_pagar numeric NOT NULL REFERENCES korva_fin.titulo_pagar,
-    codigo_ocorrencia       numeric NOT NULL REFERENCES korva_fin.ocorrencia_pagar,
-    data                    timestamp(0) without time zone,
-    complemento             varchar(100),
-    observacao              varchar(4000),
-    usuario                 varchar(30)
-);
-CREATE INDEX historico_ocorrencia_titulo ON korva_fin.historico_ocorrencia (sequencial_titulo_pagar);
+-- Occurrence types and occurrences: korva_fin/ocorrencia_pagar.sql.
 
 -- ---- what only the suite's other modules change
 

@@ -13,25 +13,36 @@ CREATE TABLE korva_fin.titulo_pagar_anexos (
 );
 CREATE INDEX titulo_pagar_anexos_titulo ON korva_fin.titulo_pagar_anexos (sequencial_titulo_pagar);
 
--- Electronic payments of a title cancelled at the bank (written by the remittance module).
+-- Electronic payments (written by the remittance module) and those of a title cancelled at the
+-- bank: RETORNO as the bank last answered ('E' sent, 'O' OK, 'R' rejected, 'F' finished).
+CREATE TABLE IF NOT EXISTS korva_fin.pagamento_eletronico (
+    sequencial_pagamento numeric NOT NULL PRIMARY KEY,
+    numero_pagamento     numeric,
+    data_pagamento       timestamp(0) without time zone
+);
 CREATE TABLE korva_fin.historico_cancelamento_pagfor (
-    sequencial_titulo_pagar numeric NOT NULL REFERENCES korva_fin.titulo_pagar,
-    data                    timestamp(0) without time zone NOT NULL,
-    usuario                 varchar(30),
-    motivo                  varchar(200)
+    sequencial_titulo_pagar    numeric NOT NULL REFERENCES korva_fin.titulo_pagar,
+    sequencial_pagamento       numeric,
+    id_titulo_pagar_modalidade numeric,
+    data_pagamento             timestamp(0) without time zone,
+    retorno                    varchar(1),
+    data_baixa                 timestamp(0) without time zone,
+    usuario_cancelamento       varchar(30),
+    data_cancelamento          timestamp(0) without time zone NOT NULL
 );
 
--- Settlements undone (tipo 'P' for payables), written by the settlement module.
+-- Settlements undone (tipo 'P' for payables, the title's key in id_documento), written by the
+-- settlement module: when (data_criacao), by whom, and the settlement's date and value.
 CREATE TABLE korva_fin.historico_cancelamento_liquida (
-    sequencial_titulo numeric NOT NULL,
-    tipo              varchar(1) NOT NULL,
-    data              timestamp(0) without time zone NOT NULL,
-    usuario           varchar(30),
-    valor             numeric,
-    motivo            varchar(200)
+    id_documento numeric NOT NULL,
+    tipo         varchar(1) NOT NULL,
+    data         timestamp(0) without time zone NOT NULL,
+    usuario      varchar(30),
+    valor        numeric,
+    data_criacao timestamp(0) without time zone NOT NULL
 );
 REVOKE INSERT, UPDATE, DELETE ON korva_fin.historico_cancelamento_pagfor,
-    korva_fin.historico_cancelamento_liquida FROM korva_usuario;
+    korva_fin.historico_cancelamento_liquida, korva_fin.pagamento_eletronico FROM korva_usuario;
 
 -- Conversions: titles converted into others (origin and destination items).
 CREATE TABLE korva_fin.conversao_titulo_pagar (

@@ -5,6 +5,11 @@
 #include "U_Banco.h"
 
 #include "funcoes_globais.h"
+#include "log_auditoria.h"
+
+#include "platform/db/transaction_scope.h"
+#include "platform/silent_abort.h"
+#include "platform/ui/dialogs.h"
 
 #include "platform/db/field.h"
 #include "platform/ui/application.h"
@@ -13,7 +18,13 @@
 #include "platform/ui/speed_button.h"
 #include "platform/ui/translation_dispatcher.h"
 
+#include <QApplication>
 #include <QBoxLayout>
+#include <QFont>
+#include <QPalette>
+#include <QRadioButton>
+#include "platform/ui/data/db_edit.h"
+#include "platform/ui/data/db_radio_group.h"
 #include <QTabWidget>
 
 TF_Titulo_Pagar_Detalhe_Modalidade *F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
@@ -41,6 +52,11 @@ korva::DataSourceComponent *fonteDosDonos(QObject *inicio, const QString &nome)
         o = form && form->owner() ? form->owner() : o->parent();
     }
     return nullptr;
+}
+
+QString campoTexto(const korva::DataSet &m, const char *campo)
+{
+    return m.fieldByName(QString::fromLatin1(campo))->asString();
 }
 
 } // namespace
@@ -229,6 +245,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaListasFixas()
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(QObject *sender)
 {
+    // 1
     FirstTabField = DBEdit2;
     if (korva::DataSourceComponent *lista = fonteDosDonos(owner(), QStringLiteral("DS_Titulo_Modalidade")))
         if (auto *q = dynamic_cast<korva::Query *>(lista->dataSet()))
@@ -236,45 +253,278 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(QObject *sender)
     DS_Titulo_Modalidade.setDataSet(MainTable);
     if (korva::DataSourceComponent *titulo = fonteDosDonos(owner(), QStringLiteral("DS_TituloPagar")))
         DS_TituloPagar.setDataSet(titulo->dataSet());
+    B_Novo->setEnabled(true);
+    if (!MainTable || !MainTable->isActive()) {
+        MostraTabBanco();
+        TF_DetailGrid2::FormShow(sender);
+        return;
+    }
+    korva::DataSet &m = *MainTable;
+    const bool novo = m.state() == korva::DataSetState::Insert;
+    const QString mod = campoTexto(m, "MODALIDADE_PAGAMENTO");
+    // 2
+    if (!novo)
+        leiaute_pagfor = campoTexto(m, "LEIAUTE_PAGFOR");
+    // 3
+    pnlPagadorItau->setVisible(false);
     MostraTabBanco();
     TF_DetailGrid2::FormShow(sender);
+    // 4
+    Q_Grid.close();
+    if (mod != QLatin1String("45") && mod != QLatin1String("47") && !edBanco->text().isEmpty())
+        PesquisaNomeBancoFornecedor();
+    // 5
+    for (QLineEdit *e : {ed_Codigo_Barra, edtCodBarHSBC, edtCodBarBB, edtCodBarReal, edtCodBarUnb,
+                         edtCodBarCtb, edtCodBarItau, edtCodBarSantander, edtCodBarBradesco})
+        e->clear();
+    for (korva::DBRadioGroup *g :
+         {rg_Linha_Barra, rgTipoLayoutHSBC, rgTipoLayoutBB, rgTipoLayoutReal, rgTipoLayoutUnb,
+          rgTipoLayoutCtb, rgTipoLayoutItau, rgTipoLayoutSantander, rgTipoLayoutBradesco,
+          rgTipoLayoutBradescoCtaTriComCodigoBarra, rgTipoLayoutSantanderCtaTriComCodigoBarra,
+          RdGTipoLayoutSicoob})
+        if (QRadioButton *primeiro = g->button(0))
+            primeiro->setChecked(true);
+    // 6
+    if (PageControl1->isTabVisible(PageControl1->indexOf(TabBradesco)))
+        configuraPagFor();
+    else if (PageControl1->isTabVisible(PageControl1->indexOf(TabHSBC)))
+        configuraHSBC();
+    // 7
+    pgcBradesco->setTabVisible(pgcBradesco->indexOf(tbPIX), false);
+    if (podeEscrever())
+        AplicaFormaLancamentoBB();
+    ConfiguraCamposModalidade();
+    // 8: the supplier's bank data for what a new row still lacks; a failed lookup is skipped.
+    korva::DataSet *t = TituloPagar();
+    if (novo && t) {
+        const QVariant fornecedor = t->fieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->value();
+        const std::pair<const char *, const char *> dados[] = {
+            {"CODIGO_BANCO_FORNECEDOR", "CODIGO_BANCO"},
+            {"CONTA_CORRENTE_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR"},
+            {"DIGITO_CONTA_FORNECEDOR", "DIGITO_CONTA_CORRENTE"},
+            {"CODIGO_AGENCIA_FORNECEDOR", "CODIGO_AGENCIA"},
+            {"DIGITO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA"}};
+        for (const auto &[campoLinha, colunaFornecedor] : dados) {
+            korva::Field *f = m.fieldByName(QString::fromLatin1(campoLinha));
+            if (!f->asString().isEmpty())
+                continue;
+            try {
+                const QVariant v = BuscaValor(QStringLiteral("KORVA_MAT.FORNECEDOR"),
+                                              QString::fromLatin1(colunaFornecedor),
+                                              QStringLiteral("CODIGO_FORNECEDOR"), {}, fornecedor);
+                if (!v.isNull())
+                    f->setValue(v.toString());
+            } catch (const std::exception &) {
+                // the next field is tried
+            }
+        }
+    }
+    // 9: a PIX transfer carries no account; a stored QR row shows neither account nor key.
+    if (podeEscrever() && (mod == QLatin1String("45") || (mod == QLatin1String("47") && !novo))) {
+        for (const char *nome : {"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "CODIGO_AGENCIA_FORNECEDOR",
+                                 "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR",
+                                 "DIGITO_CONTA_FORNECEDOR"})
+            m.fieldByName(QString::fromLatin1(nome))->clear();
+        if (mod == QLatin1String("45")) {
+            m.fieldByName(QStringLiteral("PIX_QRCODE"))->clear();
+        } else {
+            m.fieldByName(QStringLiteral("TIPO_CHAVE"))->clear();
+            m.fieldByName(QStringLiteral("CHAVE_PIX"))->clear();
+        }
+    }
+    // 10
+    const double favorecido = t ? t->fieldByName(QStringLiteral("CODIGO_FAVORECIDO"))->asFloat() : 0;
+    B_AtualizaCadForn->setEnabled(favorecido == 0);
+    AbreLeitorCodBar();
+    // 11: a separate payee's account comes from the title; the window does not change it.
+    protegeFavorecido(favorecido > 0);
+    // 12
+    NovoCodBanco = m.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->asFloat();
+}
+
+bool TF_Titulo_Pagar_Detalhe_Modalidade::podeEscrever() const
+{
+    // The read-only view still holds the row in edit (cancelled at close): nothing is written.
+    return MainTable && (!NO_Update || MainTable->state() == korva::DataSetState::Insert);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::protegeFavorecido(bool protege)
+{
+    if (!protege)
+        return;
+    for (korva::SpeedButton *b : {b_banco, psqBancoHSBC, psqBancoSicoob, psqBancoBB, psqBancoReal,
+                                  psqBancoUnb, psqBancoCtb, psqBancoItau, psqBancoSantander,
+                                  psqBancoBradesco})
+        b->setEnabled(false);
+    static const QStringList campos = {
+        QStringLiteral("CODIGO_BANCO_FORNECEDOR"), QStringLiteral("CODIGO_AGENCIA_FORNECEDOR"),
+        QStringLiteral("DIGITO_AGENCIA_FORNECEDOR"), QStringLiteral("DIGITO_CONTA_FORNECEDOR"),
+        QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"), QStringLiteral("CONTA_CORRENTE_FORNECEDOR"),
+        QStringLiteral("CNPJ_CPF_FAVORECIDO")};
+    for (korva::DBEdit *e : findChildren<korva::DBEdit *>()) {
+        if (campos.contains(e->dataField(), Qt::CaseInsensitive))
+            e->setReadOnly(true);
+        if (e->isReadOnly()) {
+            QPalette paleta = e->palette();
+            paleta.setColor(QPalette::Base, QApplication::palette().color(QPalette::Button));
+            e->setPalette(paleta);
+        }
+    }
+    for (korva::DBRadioGroup *g : findChildren<korva::DBRadioGroup *>()) {
+        if (g->dataField().compare(QLatin1String("TIPO_PESSOA_FAVORECIDO"), Qt::CaseInsensitive) == 0)
+            g->setReadOnly(true);
+    }
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco()
 {
+    const bool aberta = MainTable && MainTable->isActive();
+    const qint64 banco = aberta ? MainTable->fieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE"))->asInteger() : -1;
+    const bool cnab240 = leiaute_pagfor == QLatin1String("CNAB 240");
+    const std::pair<QWidget *, bool> paginas[] = {
+        {TabBrasil, banco == 1},          {TabSantander, banco == 33},
+        {tabBanrisul, banco == 41},       {TabBradesco, banco == 237 && !cnab240},
+        {TabBradescoCNAB240, banco == 237 && cnab240},
+        {TabItau, banco == 341},          {TabReal, banco == 356},
+        {TabHSBC, banco == 399},          {TabUnibanco, banco == 409},
+        {tabSafra, banco == 422},         {tabSofisa, banco == 637},
+        {TabCitibank, banco == 745},      {TbSSicoob, banco == 756}};
+    QWidget *atual = nullptr;
+    for (const auto &[pagina, mostra] : paginas) {
+        PageControl1->setTabVisible(PageControl1->indexOf(pagina), aberta && mostra);
+        if (aberta && mostra)
+            atual = pagina;
+    }
+    if (atual)
+        PageControl1->setCurrentWidget(atual);
+    V_ModalidadePagamento.clear();
+    if (banco == 41 || banco == 422 || banco == 637 || banco == 756)
+        AbreListasModalidadeBanco();
     ConfiguraCamposModalidade();
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraCamposModalidade()
-{
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::configuraPagFor()
-{
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::configuraHSBC()
-{
-}
 
 // ---- save and write-back ----------------------------------------------------------------------
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::Grava()
 {
+    if (MainTable && MainTable->isActive()
+        && MainTable->fieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE"))->asInteger() == 41) {
+        const QString mod = campoTexto(*MainTable, "MODALIDADE_PAGAMENTO");
+        auto recusa = [](const QString &texto) {
+            korva::dialogs().message(korva::MessageKind::Information, texto, korva::MessageButtons::Ok,
+                                     QStringLiteral(".:: Opção Não Disponível ::."));
+            korva::abortSilently();
+        };
+        // The third clearing choice is PIX.
+        if (rgpBanrisulCamaraCompensacao->itemIndex() == 2 && mod != QLatin1String("45"))
+            recusa(QStringLiteral("Atenção: Somente é permitido PIX para Forma de Lançamento = "
+                                  "\"Transferências via PIX\""));
+        if (mod == QLatin1String("45")) {
+            const int tipo = ckb_Banrisul_tipo_chave_pix->itemIndex();
+            if (tipo < 0)
+                recusa(QStringLiteral("Atenção: para Forma de Lançamento = \"Transferências via "
+                                      "PIX\" é obrigatório o campo \"Tipo PIX\" prenchido! Por favor "
+                                      "verifique"));
+            // Telefone, E-mail, CPF/CNPJ and Chave Aleatória need a key; "Dados Bancários" not.
+            if (tipo <= 3 && edt_Banrisul_chave_pix->text().trimmed().isEmpty())
+                recusa(QStringLiteral("Atenção: para Forma de Lançamento = \"Transferências via "
+                                      "PIX\" é obrigatório o campo \"CHAVE PIX\" prenchido! Por favor "
+                                      "verifique"));
+        }
+    }
     TF_DetailGrid2::Grava();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(QObject *sender)
 {
+    if (MainTable && campoTexto(*MainTable, "MODALIDADE_PAGAMENTO") == QLatin1String("45"))
+        NormalizaChavePix();
     TF_DetailGrid2::B_GravaClick(sender);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(QObject *)
 {
+    if (korva::dialogs().message(korva::MessageKind::Information,
+                                 QStringLiteral("Confirma a atualização dos dados referente \r a "
+                                                "banco, agência e conta-corrente no cadastro do "
+                                                "fornecedor?"),
+                                 korva::MessageButtons::YesNo)
+        != korva::ModalResult::Yes)
+        return;
+    korva::DataSet &m = *MainTable;
+    const qint64 banco = m.fieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE"))->asInteger();
+    const QString mod = campoTexto(m, "MODALIDADE_PAGAMENTO");
+    const bool pix = (banco == 341 || banco == 237 || banco == 41 || banco == 637)
+                     && (mod == QLatin1String("45") || mod == QLatin1String("47"));
+    try {
+        if (pix) {
+            NormalizaChavePix();
+            const QString tipo = campoTexto(m, "TIPO_CHAVE");
+            const QString chave = campoTexto(m, "CHAVE_PIX");
+            // A row without a key (a QR row cleared on opening) leaves the supplier's key as is.
+            if (tipo.trimmed().isEmpty() || chave.trimmed().isEmpty())
+                return;
+            atualizaFornecedor({QStringLiteral("update /*PRG #6018 */ korva_mat.fornecedor"),
+                                QStringLiteral("   set tipo_chave = :tipo_chave, chave_pix = :chave_pix"),
+                                QStringLiteral(" where codigo_fornecedor = :codigo_fornecedor")},
+                               {{QStringLiteral("tipo_chave"), tipo}, {QStringLiteral("chave_pix"), chave}},
+                               QStringLiteral("Chave PIX do fornecedor: %1 %2").arg(tipo, chave));
+            return;
+        }
+        AtualizaContaFornecedor();
+    } catch (const korva::SilentAbort &) {
+        throw;
+    } catch (const std::exception &) {
+        korva::dialogs().message(korva::MessageKind::Warning,
+                                 QStringLiteral("Não foi possível atualizar os dados no cad. do forncedor!"));
+        korva::abortSilently();
+    }
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AtualizaContaFornecedor()
 {
+    korva::DataSet &m = *MainTable;
+    auto numero = [&](const char *campo) -> QVariant {
+        const QString t = campoTexto(m, campo).trimmed();
+        return t.isEmpty() ? QVariant() : QVariant(t.toDouble());
+    };
+    atualizaFornecedor(
+        {QStringLiteral("update /*PRG #6018 */ korva_mat.fornecedor"),
+         QStringLiteral("   set codigo_banco = :codigo_banco, codigo_agencia = :codigo_agencia,"),
+         QStringLiteral("       digito_agencia = :digito_agencia,"),
+         QStringLiteral("       conta_corrente_fornecedor = :conta_corrente_fornecedor,"),
+         QStringLiteral("       digito_conta_corrente = :digito_conta_corrente"),
+         QStringLiteral(" where codigo_fornecedor = :codigo_fornecedor")},
+        {{QStringLiteral("codigo_banco"), numero("CODIGO_BANCO_FORNECEDOR")},
+         {QStringLiteral("codigo_agencia"), numero("CODIGO_AGENCIA_FORNECEDOR")},
+         {QStringLiteral("digito_agencia"), campoTexto(m, "DIGITO_AGENCIA_FORNECEDOR")},
+         {QStringLiteral("conta_corrente_fornecedor"), numero("CONTA_CORRENTE_FORNECEDOR")},
+         {QStringLiteral("digito_conta_corrente"), campoTexto(m, "DIGITO_CONTA_FORNECEDOR")}},
+        QStringLiteral("Conta do fornecedor: banco %1 agência %2-%3 conta %4-%5")
+            .arg(campoTexto(m, "CODIGO_BANCO_FORNECEDOR"), campoTexto(m, "CODIGO_AGENCIA_FORNECEDOR"),
+                 campoTexto(m, "DIGITO_AGENCIA_FORNECEDOR"), campoTexto(m, "CONTA_CORRENTE_FORNECEDOR"),
+                 campoTexto(m, "DIGITO_CONTA_FORNECEDOR")));
+    korva::dialogs().message(korva::MessageKind::Warning, QStringLiteral("Dados atualizados!"));
+}
+
+// The supplier's row written at once in a transaction of its own, then the audit trail.
+void TF_Titulo_Pagar_Detalhe_Modalidade::atualizaFornecedor(
+    const QStringList &sql, const QList<std::pair<QString, QVariant>> &valores, const QString &log)
+{
+    korva::DataSet *t = TituloPagar();
+    korva::Query q;
+    q.setDatabaseName(QStringLiteral("Data_Base"));
+    q.sql().setLines(sql);
+    for (const auto &[nome, valor] : valores)
+        q.paramByName(nome).setValue(valor);
+    q.paramByName(QStringLiteral("codigo_fornecedor"))
+        .setValue(t->fieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->value());
+    korva::Database *db = q.connection();
+    korva::TransactionScope escopo(*db);
+    q.execute();
+    escopo.commit();
+    GravaLogAuditoria(log, QStringLiteral("ALTERAR"), objectName());
 }
 
 // ---- handlers ---------------------------------------------------------------------------------
@@ -284,9 +534,36 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PageControl1Change(QObject *)
     ConfiguraCamposModalidade();
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::TabBrasilShow(QObject *) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::TabRealShow(QObject *) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::TabCreditoCCBBShow(QObject *) {}
+namespace {
+
+void fontePlana(std::initializer_list<QWidget *> grupos)
+{
+    for (QWidget *g : grupos) {
+        QFont fonte = g->font();
+        fonte.setBold(false);
+        fonte.setItalic(false);
+        fonte.setUnderline(false);
+        fonte.setStrikeOut(false);
+        g->setFont(fonte);
+    }
+}
+
+} // namespace
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::TabBrasilShow(QObject *)
+{
+    fontePlana({rgTipoPessoaBB, rgCompensacaoBB});
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::TabRealShow(QObject *)
+{
+    fontePlana({rgTipoPessoaReal, rgCompensacaoReal});
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::TabCreditoCCBBShow(QObject *)
+{
+    fontePlana({rgTipoPessoaBB, rgCompensacaoBB});
+}
 
 // The bank register: opened by the bank register's own window.
 // "Cadastrar Bancos": the bank register, modal, released when it closes.

@@ -8,12 +8,23 @@
 
 #include "ui_U_Titulo_Pagar_Detalhe_Modalidade.h"
 
+#include <QList>
 #include <QString>
+#include <QVariant>
+
+#include <utility>
+
+#include <vector>
 
 namespace korva {
 class DataSet;
+class DBMemo;
+class DBRadioGroup;
 class SpeedButton;
 } // namespace korva
+namespace modalidade_campos {
+struct Regra;
+} // namespace modalidade_campos
 
 // "Modalidade de Pagamento": edits one payment modality of a payable title, on the page of its
 // paying bank. It never owns the row: its controls show the modality list of the window that
@@ -134,6 +145,21 @@ private:
     void montaListasFixas();
     void configuraPagFor();
     void configuraHSBC();
+    // The read-only view writes nothing into the row (it is cancelled at close).
+    bool podeEscrever() const;
+    // Writes a value into the row unless the view is read-only; an empty text clears.
+    void escreve(const char *campo, const QVariant &valor);
+    QString texto(const char *campo) const;
+    QWidget *controle(const QString &nome) const;
+    void aplicaRegras(const std::vector<modalidade_campos::Regra> &regras, const QString &sufixo,
+                      const QString &codigo, const QString &prefixoLegenda = QString());
+    void configuraPix(korva::DBRadioGroup *tipo, korva::DBMemo *chave, korva::DBMemo *qr,
+                      bool transferencia);
+    void habilitaContaEServico(const QString &sufixo, const QString &cod, bool bradesco);
+    void aplicaDadosFavorecido(qint64 banco, bool novo, bool favorecidoSeparado);
+    void protegeFavorecido(bool protege);
+    void atualizaFornecedor(const QStringList &sql, const QList<std::pair<QString, QVariant>> &valores,
+                            const QString &log);
 
     QString V_ModalidadePagamento;
 };

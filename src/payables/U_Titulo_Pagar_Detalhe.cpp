@@ -111,12 +111,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QObject *owner) : TF_DetailGrid
                          {"DESCRICAO_EMPENHO", QStringLiteral("Empenho"), 260}});
     connect(PageControl1, &QTabWidget::currentChanged, this,
             [this](int indice) { PageControl1Change(indice); });
-    // Modalities are listed only; their window edits them.
-    for (QWidget *botao : {static_cast<QWidget *>(SpeedButton1), static_cast<QWidget *>(SpeedButton2),
-                           static_cast<QWidget *>(SpeedButton3)})
-        botao->setEnabled(false);
-    for (QAction *entrada : {Adiciona3, Modifica3, Exclui3})
-        entrada->setEnabled(false);
+    defineModalidades();
 }
 
 QVariant TF_Titulo_Pagar_Detalhe::chaveTitulo() const

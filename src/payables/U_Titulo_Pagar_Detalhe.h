@@ -56,6 +56,7 @@ public:
     korva::Query Q_Titulo_Modalidade;
     korva::DataSourceComponent DS_Titulo_Modalidade{this, "DS_Titulo_Modalidade",
                                                     &Q_Titulo_Modalidade};
+    korva::UpdateSql Upd_Titulo_Modalidade;
     korva::Query Q_Total_Modalidade;
     korva::Query Q_HistoricoOcorrencia;
     korva::UpdateSql Upd_HistoricoOcorrencia;
@@ -221,6 +222,15 @@ public slots:
     // "G&erar Parcelas" (U_Titulo_Pagar_Detalhe_Parcelas.cpp).
     void b_parcelaClick(QObject *sender);
 
+    // ---- the payment modalities (U_Titulo_Pagar_Detalhe_Modalidade_Lista.cpp)
+    void Q_Titulo_ModalidadeAfterOpen();
+    void Q_Titulo_ModalidadeAfterInsert();
+    // The checks before a modality row is posted: a refusal shows its box and aborts silently.
+    void Q_Titulo_ModalidadeBeforePost();
+    void AdicionaModalidade();
+    void ModificaModalidade();
+    void ExcluiModalidade();
+
 protected:
     void FormCreate(QObject *sender) override;
     void FormShow(QObject *sender) override;
@@ -235,6 +245,7 @@ private:
     void defineHistorico();
     void defineAnexos();
     void defineFavorecido();
+    void defineModalidades();
     void reabreListas(const QVariant &chave);
     QVariant chaveTitulo() const;
     // Binds the handlers of the value, document and instalment controls.

@@ -87,15 +87,6 @@ void TF_Titulo_Pagar_Detalhe::defineConsultas()
             Q_Total_Custo.fieldByName(QString::fromLatin1(nome))->setDisplayFormat(mascara);
     };
 
-    // Modalities are listed here; they are edited in the payment-modality window.
-    prepara(Q_Titulo_Modalidade, "Q_Titulo_Modalidade", {
-        QStringLiteral("SELECT /*PRG #4044*/ m.id_titulo_pagar_modalidade, m.sequencial_titulo_pagar,"),
-        QStringLiteral("       m.valor \"Valor\", m.modalidade_pagamento, m.descricao_modalidade \"Modalidade\","),
-        QStringLiteral("       m.codigo_banco_modalidade \"Banco\""),
-        QStringLiteral("  FROM korva_fin.titulo_pagar_modalidade m"),
-        QStringLiteral(" WHERE m.sequencial_titulo_pagar = :sequencial_titulo_pagar"),
-        QStringLiteral(" ORDER BY m.id_titulo_pagar_modalidade"),
-    });
     prepara(Q_Total_Modalidade, "Q_Total_Modalidade", {
         QStringLiteral("SELECT /*PRG #4044*/"),
         QStringLiteral("       sum(m.valor) FILTER (WHERE NOT EXISTS (SELECT 1 FROM korva_fin.item_pagamento_eletronico i"),

@@ -95,7 +95,7 @@ void TF_Titulo_Pagar_Detalhe::edtFavorecidoExit(QObject *)
     // The first account of the title's supplier paid to this payee.
     auto conta = Pagar::consulta(
         {QStringLiteral("SELECT f.id_entidade, f.razao_social, f.cgc, f.tipo_pessoa, c.codigo_banco, c.agencia,"),
-         QStringLiteral("       c.digito_agencia, c.conta, c.digito_conta, b.nome nome, c.tipo_pessoa_favorecido"),
+         QStringLiteral("       c.digito_agencia, c.conta, c.digito_conta, b.nome, c.tipo_pessoa_favorecido"),
          QStringLiteral("  FROM korva_fin.conta_corrente_entidade c"),
          QStringLiteral("  JOIN korva_mat.fornecedor f2 ON f2.id_entidade = c.id_entidade"),
          QStringLiteral("  JOIN korva_mat.fornecedor f ON f.id_entidade = c.id_entidade_favorecido"),

@@ -80,16 +80,9 @@ CREATE TABLE korva_fin.titulo_pagar_modalidade (
 CREATE INDEX titulo_pagar_modalidade_titulo
     ON korva_fin.titulo_pagar_modalidade (sequencial_titulo_pagar);
 
--- Electronic-payment items and payments point at the modality they paid: a paid or sent
--- modality cannot be deleted from under them.
-ALTER TABLE korva_fin.item_pagamento_eletronico
-    ADD CONSTRAINT item_pagamento_eletronico_modalidade
-    FOREIGN KEY (id_titulo_pagar_modalidade) REFERENCES korva_fin.titulo_pagar_modalidade;
+-- Electronic-payment items and payments point at the modality they paid.
 CREATE INDEX item_pagamento_eletronico_modalidade
     ON korva_fin.item_pagamento_eletronico (id_titulo_pagar_modalidade);
-ALTER TABLE korva_fin.pagamento_titulo
-    ADD CONSTRAINT pagamento_titulo_modalidade
-    FOREIGN KEY (id_titulo_pagar_modalidade) REFERENCES korva_fin.titulo_pagar_modalidade;
 CREATE INDEX pagamento_titulo_modalidade
     ON korva_fin.pagamento_titulo (id_titulo_pagar_modalidade);
 

@@ -1,0 +1,738 @@
+// The field set-up of the payment-modality window by paying bank and modality code: which sheet
+// of the bank's page is shown, which panels, buttons and edits are shown or enabled, how some
+// labels read, and which payee data a new row takes. Each bank's rules are a table.
+#include "U_Titulo_Pagar_Detalhe_Modalidade.h"
+
+#include "platform/db/field.h"
+#include "platform/ui/data/db_edit.h"
+#include "platform/ui/data/db_radio_group.h"
+#include "platform/ui/speed_button.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <initializer_list>
+#include <vector>
+
+namespace modalidade_campos {
+
+// The panels of a bank page, named with the page's suffix.
+enum class Painel { Fav, Dados, Fgts, Data, Parcela, Receita, Outras, Ie, Divida, Servico, Honor,
+                    CodPag, NumRef };
+
+const Painel PaineisTributo[] = {Painel::Fgts, Painel::Data, Painel::Parcela, Painel::Receita,
+                                 Painel::Outras, Painel::Ie, Painel::Divida, Painel::Servico,
+                                 Painel::Honor, Painel::CodPag, Painel::NumRef};
+
+// One row of a bank's table: the codes, the sheet shown, the panels shown and hidden and the
+// fiscal-year label (empty: unchanged). On a tax sheet every tax panel not shown is hidden.
+struct Regra
+{
+    std::vector<const char *> codigos;
+    const char *folha;
+    std::vector<Painel> mostra;
+    std::vector<Painel> oculta;
+    const char *exercicio = "";
+    bool tributo = false;
+};
+
+} // namespace modalidade_campos
+
+namespace {
+
+using namespace modalidade_campos;
+
+bool temCodigo(const std::vector<const char *> &codigos, const QString &codigo)
+{
+    for (const char *c : codigos)
+        if (codigo == QLatin1String(c))
+            return true;
+    return false;
+}
+
+const char *const DDMMAAAA = "Exercício (DDMMAAAA)";
+const char *const MMAAAA = "Exercício (MMAAAA)";
+
+// ---- the tables ---------------------------------------------------------------------------------
+
+const std::vector<Regra> &regrasBB()
+{
+    static const std::vector<Regra> r = {
+        {{"01", "02", "03", "04", "05", "10"}, "TabCreditoCCBB", {Painel::Fav, Painel::Dados}, {}},
+        {{"30", "31"}, "TabDupBancariaBB", {Painel::Fav, Painel::Dados}, {}},
+        {{"11"}, "TabDupBancariaBB", {Painel::Fav}, {Painel::Dados}},
+        {{"16"}, "TabTributoBB", {Painel::Data, Painel::Outras}, {Painel::Fav, Painel::Dados}, DDMMAAAA, true},
+        {{"17"}, "TabTributoBB", {Painel::Data, Painel::Outras}, {Painel::Fav, Painel::Dados}, MMAAAA, true},
+        {{"18"}, "TabTributoBB", {Painel::Data, Painel::Receita, Painel::Outras}, {Painel::Fav, Painel::Dados}, MMAAAA, true},
+        {{"21"}, "TabTributoBB", {Painel::Data, Painel::Ie}, {Painel::Fav, Painel::Dados},
+         "Exercício (MMAAAA) / N° Parcela", true},
+        {{"22", "23", "24"}, "TabTributoBB",
+         {Painel::Data, Painel::Parcela, Painel::Outras, Painel::Ie, Painel::Divida},
+         {Painel::Fav, Painel::Dados}, MMAAAA, true},
+    };
+    return r;
+}
+
+const std::vector<Regra> &regrasSantander()
+{
+    static const std::vector<Regra> r = {
+        {{"01", "05", "10", "20", "35", "03"}, "TabCreditoCCSantander", {Painel::Fav, Painel::Dados}, {}},
+        {{"11"}, "TabContasTributosComCodigoBarrasSantander", {Painel::Fav, Painel::Dados}, {}},
+        {{"16"}, "TabTributoSantander", {Painel::Data, Painel::Outras, Painel::Servico},
+         {Painel::Fav, Painel::Dados}, "Exercício (\"DDMMAAAA\")", true},
+        {{"17"}, "TabTributoSantander", {Painel::Data, Painel::Outras, Painel::Servico},
+         {Painel::Fav, Painel::Dados}, "Exercício (\"MMAAAA\")", true},
+        {{"18"}, "TabTributoSantander", {Painel::Data, Painel::Receita, Painel::Outras, Painel::Servico},
+         {Painel::Fav, Painel::Dados}, "Exercício (\"DDMMAAAA\")", true},
+        {{"22", "23", "24"}, "TabTributoSantander",
+         {Painel::Data, Painel::Parcela, Painel::Ie, Painel::Divida, Painel::Servico},
+         {Painel::Fav, Painel::Dados}, "Exercício (\"MMAAAA\")", true},
+        {{"25", "26", "27"}, "TabIpvaSantander", {}, {Painel::Fav, Painel::Dados}},
+        {{"30", "31"}, "TabDupBancariaSantander", {Painel::Fav, Painel::Dados}, {}},
+    };
+    return r;
+}
+
+// The tax sheet of the Itaú and Bradesco CNAB 240 pages.
+std::vector<Regra> regrasTributoItauBradesco(const char *folha)
+{
+    const std::vector<Painel> dados = {Painel::Dados};
+    return {
+        {{"16"}, folha, {Painel::Fav, Painel::Data, Painel::Servico, Painel::Outras, Painel::CodPag, Painel::NumRef},
+         dados, DDMMAAAA, true},
+        {{"17"}, folha, {Painel::Fav, Painel::Data, Painel::Servico, Painel::Outras}, dados, MMAAAA, true},
+        {{"18"}, folha, {Painel::Fav, Painel::Data, Painel::Servico, Painel::Receita, Painel::Outras}, dados,
+         DDMMAAAA, true},
+        {{"22"}, folha,
+         {Painel::Fav, Painel::Data, Painel::Servico, Painel::Parcela, Painel::Ie, Painel::Divida, Painel::Honor},
+         dados, MMAAAA, true},
+    };
+}
+
+const std::vector<Regra> &regrasItau()
+{
+    static const std::vector<Regra> r = [] {
+        std::vector<Regra> v = {
+            {{"01", "02", "03", "05", "06", "07", "10", "41", "43", "60"}, "TabCreditoCCItau",
+             {Painel::Fav, Painel::Dados}, {}},
+            {{"13", "19", "28", "30", "31"}, "TabDupBancariaItau", {Painel::Fav, Painel::Dados}, {}},
+            {{"25", "27"}, "TabIpvaItau", {Painel::Fav}, {Painel::Dados}},
+        };
+        for (const Regra &t : regrasTributoItauBradesco("TabTributoItau"))
+            v.push_back(t);
+        return v;
+    }();
+    return r;
+}
+
+const std::vector<Regra> &regrasBradesco()
+{
+    static const std::vector<Regra> r = [] {
+        std::vector<Regra> v = {
+            {{"01", "02", "03", "04", "05", "10", "41", "43"}, "TabCreditoCCBradesco",
+             {Painel::Fav, Painel::Dados}, {}},
+            {{"11"}, "TabContasTributosComCodigoBarrasBradesco", {Painel::Fav, Painel::Dados}, {}},
+            {{"19", "30", "31"}, "TabDupBancariaBradesco", {Painel::Fav, Painel::Dados}, {}},
+            {{"25", "27"}, "TabIpvaBradesco", {Painel::Fav}, {Painel::Dados}},
+            {{"45", "47"}, "tbPIX", {}, {}},
+        };
+        for (const Regra &t : regrasTributoItauBradesco("TabTributoBradesco"))
+            v.push_back(t);
+        return v;
+    }();
+    return r;
+}
+
+const std::vector<Regra> &regrasReal()
+{
+    static const std::vector<Regra> r = {
+        {{"01", "02", "03", "10"}, "TabCreditoCCReal", {Painel::Fav, Painel::Dados}, {Painel::Data, Painel::Fgts}},
+        {{"20", "41", "43"}, "TabCreditoCCReal", {Painel::Fav, Painel::Dados}, {}},
+        {{"11"}, "TabDupBancariaReal", {Painel::Fav}, {Painel::Dados}},
+        {{"30", "31"}, "TabDupBancariaReal", {Painel::Fav, Painel::Dados}, {}},
+        {{"16"}, "TabTributoReal", {Painel::Data, Painel::Outras, Painel::Servico}, {Painel::Fav, Painel::Dados},
+         "Exercício (\"DDMMAAAA\")", true},
+        {{"17"}, "TabTributoReal", {Painel::Data, Painel::Outras, Painel::Servico}, {Painel::Fav, Painel::Dados},
+         "Exercício (\"MMAAAA\")", true},
+        {{"18"}, "TabTributoReal", {Painel::Data, Painel::Receita, Painel::Outras, Painel::Servico},
+         {Painel::Fav, Painel::Dados}, "Exercício (\"DDMMAAAA\")", true},
+        {{"19"}, "TabTributoReal", {Painel::Servico}, {Painel::Fav, Painel::Dados}, "", true},
+        {{"22", "23", "24"}, "TabTributoReal",
+         {Painel::Data, Painel::Parcela, Painel::Ie, Painel::Divida, Painel::Servico},
+         {Painel::Fav, Painel::Dados}, "Exercício (\"MMAAAA\")", true},
+        {{"25", "26", "27"}, "TabIpvaReal", {}, {Painel::Fav, Painel::Dados}},
+    };
+    return r;
+}
+
+const std::vector<Regra> &regrasUnibanco()
+{
+    static const std::vector<Regra> r = {
+        {{"01", "02", "03", "04"}, "TabCreditoCCUnb", {Painel::Fav, Painel::Dados}, {}},
+        {{"30", "31"}, "TabDupBancariaUnb", {Painel::Fav, Painel::Dados}, {}},
+        {{"05"}, "TabTributoUnb", {Painel::Fav, Painel::Data, Painel::Outras, Painel::Servico, Painel::Receita},
+         {Painel::Dados}, "Exercício (AAAAMMDD)", true},
+        {{"06"}, "TabTributoUnb", {Painel::Fav, Painel::Data, Painel::Outras, Painel::Servico, Painel::NumRef},
+         {Painel::Dados}, "Exercício (AAAAMMDD)", true},
+        {{"07"}, "TabTributoUnb", {Painel::Fav, Painel::Data, Painel::Outras, Painel::Servico, Painel::NumRef},
+         {Painel::Dados}, "Exercício (AAAAMM)", true},
+    };
+    return r;
+}
+
+const std::vector<Regra> &regrasCitibank()
+{
+    static const std::vector<Regra> r = {
+        {{"071", "072", "073", "083"}, "TabCreditoCCCtb", {Painel::Fav, Painel::Dados}, {}},
+        {{"081"}, "TabDupBancariaCtb", {Painel::Fav, Painel::Dados}, {}},
+    };
+    return r;
+}
+
+// The credit sheet's service-type buttons of the Bradesco CNAB 240 and Itaú pages, by position.
+struct BotaoServico
+{
+    std::vector<const char *> bradesco;
+    std::vector<const char *> itau;
+};
+
+const BotaoServico BotoesServico[] = {
+    {{"01", "02", "03", "05", "10", "41"}, {"01", "02", "03", "05", "10", "41"}},
+    {{"01", "02", "03", "10", "41"}, {"01", "02", "03", "10", "41"}},
+    {{"01", "02", "03", "05", "10", "30", "31", "41", "43"},
+     {"01", "02", "03", "05", "06", "07", "10", "13", "30", "31", "41", "43"}},
+    {{"16", "17", "18", "19", "21", "22", "25", "27"},
+     {"16", "17", "18", "19", "21", "22", "25", "27", "28", "29"}},
+    {{"01", "02", "03", "04", "10", "41"}, {"01", "02", "03", "10", "41", "60"}},
+    {{"01", "02", "03", "05", "10", "41"}, {"01", "02", "03", "05", "10", "41"}},
+    {{"01", "02", "03", "10", "41"}, {"01", "02", "03", "10", "41"}},
+    {{"01", "02", "03", "10", "41"}, {"01", "02", "03", "10", "41"}},
+    {{"01", "02", "03", "05", "06", "10", "30", "31", "41", "43"},
+     {"01", "02", "03", "05", "06", "07", "10", "13", "30", "31", "41", "43"}},
+};
+
+// Bradesco PagFor: the sheet (position in PageControl2) and caption of each code.
+struct FolhaPagFor
+{
+    const char *codigo;
+    int folha;
+    const char *legenda; // empty: unchanged
+};
+
+const FolhaPagFor FolhasPagFor[] = {
+    {"01", 0, "Crédito em Conta Corrente"},
+    {"02", 3, ""},
+    {"03", 1, "DOC - Documento de Ordem de Crédito"},
+    {"05", 0, "Crédito em Conta Corrente Real Time"},
+    {"07", 1, "TED CIP"},
+    {"08", 1, "TED STR"},
+    {"31", 2, ""},
+    {"30", 4, "Rastreamento de Titulos (DDA)"},
+};
+
+// HSBC: sheet, caption and which account fields are editable.
+struct FolhaHSBC
+{
+    const char *codigo;
+    int folha;
+    const char *legenda;
+    bool finalidade, agencia, conta, inss;
+};
+
+const FolhaHSBC FolhasHSBC[] = {
+    {"01", 0, "Crédito em Conta Corrente", true, true, true, false},
+    {"02", 0, "Crédito Administrativo", true, true, false, false},
+    {"03", 0, "DOC - Documento de Ordem de Crédito", true, true, true, false},
+    {"05", 0, "Crédito em Conta Poupança", true, false, true, false},
+    {"07", 0, "Emissão de Cheque Salário", true, false, false, false},
+    {"34", 0, "Arrecadação de Tributos Federeais", false, false, false, true},
+    {"30", 1, "Liquidação de Títulos em Carteira de Cobrança no HSBC", true, true, true, false},
+    {"31", 1, "Liquidação de Títulos em Carteira em outros Bancos", true, true, true, false},
+};
+
+// Makes `folha` the active sheet and the only visible tab of its sheet control.
+void mostraFolha(QTabWidget *pc, QWidget *folha, const QString &legenda = {})
+{
+    if (!pc || !folha)
+        return;
+    for (int i = 0; i < pc->count(); ++i)
+        pc->setTabVisible(i, pc->widget(i) == folha);
+    pc->setCurrentWidget(folha);
+    if (!legenda.isEmpty())
+        pc->setTabText(pc->indexOf(folha), legenda);
+}
+
+// Read-only with the menu colour, or editable with the window colour.
+void editavel(QLineEdit *e, bool sim)
+{
+    e->setReadOnly(!sim);
+    QPalette paleta = e->palette();
+    paleta.setColor(QPalette::Base, QApplication::palette().color(sim ? QPalette::Base : QPalette::Button));
+    e->setPalette(paleta);
+}
+
+} // namespace
+
+QWidget *TF_Titulo_Pagar_Detalhe_Modalidade::controle(const QString &nome) const
+{
+    return findChild<QWidget *>(nome);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::aplicaRegras(const std::vector<Regra> &regras,
+                                                     const QString &sufixo, const QString &codigo,
+                                                     const QString &prefixoLegenda)
+{
+    auto nomePainel = [&](Painel p) -> QString {
+        const bool itau = sufixo == QLatin1String("Itau");
+        switch (p) {
+        case Painel::Fav: return QStringLiteral("pnlFavorecido") + sufixo;
+        case Painel::Dados: return QStringLiteral("pnlDadosFavorecido") + sufixo;
+        case Painel::Fgts: return QStringLiteral("pnlFGTS") + sufixo;
+        case Painel::Data: return QStringLiteral("pnlDataExercicio") + sufixo;
+        case Painel::Parcela: return QStringLiteral("pnlParcelaTributo") + sufixo;
+        case Painel::Receita: return QStringLiteral("pnlReceitaTributo") + sufixo;
+        case Painel::Outras: return QStringLiteral("pnlValorOutrasEntidades") + sufixo;
+        case Painel::Ie: return QStringLiteral("pnlIeTributo") + sufixo;
+        case Painel::Divida: return QStringLiteral("pnlDividaAtivaTributo") + sufixo;
+        case Painel::Servico: return QStringLiteral("pnlTipoServicoTributo") + sufixo;
+        case Painel::Honor: return QStringLiteral("pnlHonorario") + sufixo;
+        case Painel::CodPag: return itau ? QStringLiteral("pnlCodigoPagamento")
+                                         : QStringLiteral("pnlCodigoPagamento") + sufixo;
+        case Painel::NumRef: return QStringLiteral("pnlNumReferencia") + sufixo;
+        }
+        return {};
+    };
+    auto mostra = [&](Painel p, bool sim) {
+        if (QWidget *w = controle(nomePainel(p)))
+            w->setVisible(sim);
+    };
+    for (const Regra &r : regras) {
+        if (!temCodigo(r.codigos, codigo))
+            continue;
+        QWidget *folha = controle(QString::fromLatin1(r.folha));
+        auto *pc = folha ? qobject_cast<QTabWidget *>(folha->parentWidget()->parentWidget()) : nullptr;
+        QString legenda;
+        if (!prefixoLegenda.isNull()) {
+            // The sheet takes the text of the chosen form of payment.
+            legenda = dbFormaLancamentoSantander->currentText();
+            if (legenda.isEmpty())
+                legenda = texto("DESCRICAO_MODALIDADE");
+            if (r.tributo || QLatin1String(r.folha).startsWith(QLatin1String("TabIpva")))
+                legenda = prefixoLegenda + legenda;
+        }
+        mostraFolha(pc, folha, legenda);
+        if (r.tributo)
+            for (Painel p : PaineisTributo)
+                mostra(p, false);
+        for (Painel p : r.oculta)
+            mostra(p, false);
+        for (Painel p : r.mostra)
+            mostra(p, true);
+        if (*r.exercicio)
+            if (auto *rotulo = findChild<QLabel *>(QStringLiteral("lblExercicio") + sufixo))
+                rotulo->setText(QString::fromUtf8(r.exercicio));
+        return;
+    }
+}
+
+QString TF_Titulo_Pagar_Detalhe_Modalidade::texto(const char *campo) const
+{
+    return MainTable && MainTable->isActive()
+               ? MainTable->fieldByName(QString::fromLatin1(campo))->asString()
+               : QString();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::escreve(const char *campo, const QVariant &valor)
+{
+    if (!podeEscrever())
+        return;
+    korva::Field *f = MainTable->fieldByName(QString::fromLatin1(campo));
+    if (valor.isNull() || (valor.typeId() == QMetaType::QString && valor.toString().isEmpty()))
+        f->clear();
+    else
+        f->setValue(valor);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraCamposModalidade()
+{
+    // Start
+    pgcBradesco->setTabVisible(pgcBradesco->indexOf(tbPIX), false);
+    pnlObservacao->setVisible(false);
+    if (!MainTable || !MainTable->isActive())
+        return;
+    const qint64 banco = MainTable->fieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE"))->asInteger();
+    const QString cod = texto("MODALIDADE_PAGAMENTO");
+    auto em = [&](const std::vector<const char *> &codigos) { return temCodigo(codigos, cod); };
+    const bool novo = MainTable->state() == korva::DataSetState::Insert;
+    korva::DataSet *t = TituloPagar();
+    const bool favorecidoSeparado =
+        t && t->fieldByName(QStringLiteral("CODIGO_FAVORECIDO"))->asFloat() != 0;
+
+    switch (banco) {
+    case 1:
+        aplicaRegras(regrasBB(), QStringLiteral("BB"), cod);
+        if (em({"11"})) {
+            const bool fgts = texto("PAGAMENTO_FGTS") == QLatin1String("1");
+            pgcBB->setTabVisible(pgcBB->indexOf(TabTributoBB), fgts);
+            for (const char *nome : {"pnlDataExercicioBB", "pnlParcelaTributoBB", "pnlReceitaTributoBB",
+                                     "pnlValorOutrasEntidadesBB", "pnlIeTributoBB",
+                                     "pnlDividaAtivaTributoBB", "pnlTipoServicoTributoBB"})
+                controle(QString::fromLatin1(nome))->setVisible(false);
+            pnlFGTSBB->setVisible(fgts);
+            if (!fgts)
+                escreve("FINALIDADE_DOC", QStringLiteral("98"));
+        }
+        if (em({"30", "31", "11"}))
+            MontaGridCamposBoleto();
+        pnlFGTSBB->setVisible(em({"11"}) && texto("PAGAMENTO_FGTS") == QLatin1String("1"));
+        pnlTipoServicoTributoBB->setVisible(false);
+        dbtCodBancoFornBB->setEnabled(!em({"10"}));
+        for (QWidget *w : {static_cast<QWidget *>(dbeAgenciaBB), static_cast<QWidget *>(dbeDigitoAgenciaBB),
+                           static_cast<QWidget *>(dbeContaBB), static_cast<QWidget *>(dbeDigitoContaBB)})
+            w->setEnabled(!em({"02", "10"}));
+        if (QRadioButton *b = rgFinalidadeBB->button(0))
+            b->setEnabled(!em({"05"}));
+        rgFinalidadeBoletoBB->setEnabled(!em({"30", "31"}));
+        pnlTipoServicoBB->setVisible(!em({"04"}));
+        ckPagFGTSBB->setVisible(em({"11"}));
+        break;
+    case 33: {
+        PageControl1->setCurrentWidget(TabSantander);
+        aplicaRegras(regrasSantander(), QStringLiteral("Santander"), cod,
+                     QStringLiteral("Tributos e Impostos SEM código de barras - "));
+        if (em({"01", "05", "10", "20", "35", "03"})) {
+            pnlTipoContaSantander->setVisible(em({"03"}));
+            pnlCompensacaoSantander->setVisible(em({"03"}));
+            pnlTipoServicoSantander->setVisible(true);
+        }
+        if (em({"11"})) {
+            ProtegeCamposCodBarra(QStringLiteral("B"));
+            escreve("FINALIDADE_DOC", QStringLiteral("98"));
+            MontaGridCamposBoleto();
+        }
+        if (em({"16", "17"})) {
+            lblNumReferenciaSantander->setEnabled(em({"16"}));
+            dbeNumReferenciaSantander->setEnabled(em({"16"}));
+        }
+        if (em({"30", "31"}))
+            MontaGridCamposBoleto();
+        pnlObservacao->setVisible(em({"01", "03", "05", "10", "20"}));
+        const bool bancoLivre = !em({"01"}) && !favorecidoSeparado;
+        dbtCodBancoFornSantander->setEnabled(bancoLivre);
+        psqBancoSantander->setEnabled(bancoLivre);
+        break;
+    }
+    case 341:
+        aplicaRegras(regrasItau(), QStringLiteral("Itau"), cod);
+        if (!em({"45", "47"}))
+            pgcItau->setTabVisible(pgcItau->indexOf(TabPix), false);
+        pnlPagadorItau->setVisible(em({"30", "31"}));
+        if (em({"13", "19", "28", "30", "31"}))
+            MontaGridCamposBoleto();
+        if (em({"45", "47"})) {
+            for (QWidget *f : {TabDupBancariaItau, TabTributoItau, TabIpvaItau})
+                pgcItau->setTabVisible(pgcItau->indexOf(f), false);
+            pgcItau->setTabVisible(pgcItau->indexOf(TabPix), true);
+            pgcItau->setCurrentWidget(TabPix);
+            configuraPix(rgTipoChaveItau, memoChaveItau, memoQRCodeItau, em({"45"}));
+            if (podeEscrever())
+                cxDBRG_itau_pix->choose(2);
+        }
+        habilitaContaEServico(QStringLiteral("Itau"), cod, false);
+        break;
+    case 237:
+        if (leiaute_pagfor == QLatin1String("CNAB 240")) {
+            aplicaRegras(regrasBradesco(), QStringLiteral("Bradesco"), cod);
+            if (em({"11"}))
+                ProtegeCamposCodBarra(QStringLiteral("B"));
+            if (em({"19", "30", "31"}))
+                MontaGridCamposBoleto();
+            if (em({"45", "47"})) {
+                configuraPix(rgTipoChaveBradesco, memoChaveBradesco, memoQRCodeBradesco, em({"45"}));
+                if (podeEscrever())
+                    rgFinalidadePixBradesco->choose(0);
+            }
+            habilitaContaEServico(QStringLiteral("Bradesco"), cod, true);
+        } else {
+            for (const FolhaPagFor &f : FolhasPagFor) {
+                if (cod != QLatin1String(f.codigo))
+                    continue;
+                mostraFolha(PageControl2, PageControl2->widget(f.folha), QString::fromUtf8(f.legenda));
+            }
+            if (novo && em({"01"}))
+                escreve("TIPO_DOCUMENTO", QStringLiteral("05"));
+            if (novo && em({"07"}))
+                escreve("CAMPO_LIVRE", QStringLiteral("C"));
+            if (em({"30"})) {
+                const korva::Field *b = MainTable->fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
+                Panel14->setVisible(!b->isNull() && b->asInteger() != 237);
+            }
+        }
+        break;
+    case 356:
+        aplicaRegras(regrasReal(), QStringLiteral("Real"), cod);
+        if (em({"11"})) {
+            const bool fgts = texto("PAGAMENTO_FGTS") == QLatin1String("1");
+            pgcReal->setTabVisible(pgcReal->indexOf(TabTributoReal), fgts);
+            pnlFGTSReal->setVisible(fgts);
+            if (!fgts)
+                escreve("FINALIDADE_DOC", QStringLiteral("98"));
+        }
+        if (em({"11", "30", "31"}))
+            MontaGridCamposBoleto();
+        if (em({"16", "17"})) {
+            lblNumReferenciaReal->setEnabled(em({"16"}));
+            dbeNumReferenciaReal->setEnabled(em({"16"}));
+        }
+        pnlParcelaIpvaReal->setVisible(!em({"27"}));
+        dbtCodBancoFornReal->setEnabled(!em({"01"}));
+        psqBancoReal->setEnabled(!em({"01"}));
+        dbeContaReal->setEnabled(!em({"02", "10"}));
+        dbeDigitoContaReal->setEnabled(!em({"02", "10"}));
+        rgFinalidadeBoletoReal->setEnabled(!em({"30", "31"}));
+        ckPagFGTSReal->setVisible(em({"11"}));
+        break;
+    case 409:
+        aplicaRegras(regrasUnibanco(), QStringLiteral("Unb"), cod);
+        if (em({"05", "06", "07"})) {
+            pnlTipoDocUnb->setVisible(em({"07"}));
+            dbeNumReferenciaUnb->setEnabled(!em({"05"}));
+            lblNumReferenciaUnb->setEnabled(!em({"05"}));
+        }
+        if (em({"30", "31"}))
+            MontaGridCamposBoleto();
+        psqCodPagGPSUnb->setVisible(em({"07"}));
+        if (QRadioButton *b = rgCompensacaoUnb->button(2))
+            b->setEnabled(em({"01"}));
+        for (int i = 0; i < 6; ++i)
+            if (QRadioButton *b = rgFinalidadeUnb->button(i))
+                b->setEnabled(i < 4 ? em({"01", "02"}) : (em({"04"}) || cod.isEmpty()));
+        break;
+    case 745:
+        aplicaRegras(regrasCitibank(), QStringLiteral("Ctb"), cod);
+        if (em({"081"}))
+            MontaGridCamposBoleto();
+        pnlFilialCtb->setVisible(em({"073"}));
+        if (pgcCtb->isTabVisible(pgcCtb->indexOf(TabCreditoCCCtb)))
+            PesquisaFilialCitiBank();
+        break;
+    case 41:
+        ConfiguraModalidadeBanrisul();
+        LimpaCamposModalidadeBanrisul();
+        break;
+    case 422:
+        ConfiguraModalidadeSafra();
+        LimpaCamposModalidadeSafra();
+        break;
+    case 637:
+        ConfiguraModalidadeSofisa();
+        LimpaCamposModalidadeSofisa();
+        break;
+    case 756:
+        ConfiguraModalidadeSicoob();
+        LimpaCamposModalidadeSicoob();
+        break;
+    default:
+        break;
+    }
+    aplicaDadosFavorecido(banco, novo, favorecidoSeparado);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::configuraPix(korva::DBRadioGroup *tipo, korva::DBMemo *chave,
+                                                      korva::DBMemo *qr, bool transferencia)
+{
+    tipo->setEnabled(transferencia);
+    chave->setEnabled(transferencia);
+    qr->setEnabled(!transferencia);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::habilitaContaEServico(const QString &sufixo, const QString &cod,
+                                                               bool bradesco)
+{
+    const bool conta = cod != QLatin1String("02") && cod != QLatin1String("10");
+    for (const char *nome : {"dbeAgencia", "dbeDigitoAgencia", "dbeConta", "dbeDigitoConta", "lblAgencia",
+                             "lblDigitoAgencia", "lblConta", "lblDigitoConta"})
+        if (QWidget *w = controle(QString::fromLatin1(nome) + sufixo))
+            w->setEnabled(conta);
+    auto *servico = findChild<korva::DBRadioGroup *>(QStringLiteral("rgFinalidade") + sufixo);
+    for (int k = 0; servico && k < int(std::size(BotoesServico)); ++k)
+        if (QRadioButton *b = servico->button(k))
+            b->setEnabled(temCodigo(bradesco ? BotoesServico[k].bradesco : BotoesServico[k].itau, cod));
+    if (auto *boleto = findChild<korva::DBRadioGroup *>(QStringLiteral("rgFinalidadeBoleto") + sufixo)) {
+        if (QRadioButton *b = boleto->button(0))
+            b->setEnabled(bradesco ? temCodigo({"30", "31"}, cod) : temCodigo({"13", "30", "31"}, cod));
+        if (QRadioButton *b = boleto->button(1))
+            b->setEnabled(temCodigo({"13", "30", "31"}, cod));
+        if (QRadioButton *b = boleto->button(2))
+            b->setEnabled(temCodigo({"19", "28"}, cod));
+    }
+}
+
+// The common steps after the bank rules: the payee data a new row takes from the title, and the
+// Itaú payer and drawer.
+void TF_Titulo_Pagar_Detalhe_Modalidade::aplicaDadosFavorecido(qint64 banco, bool novo,
+                                                               bool favorecidoSeparado)
+{
+    korva::DataSet *t = TituloPagar();
+    if (!t || !t->isActive())
+        return;
+    auto tituloTexto = [&](const char *nome) { return t->fieldByName(QString::fromLatin1(nome))->value(); };
+    auto visivel = [&](QWidget *w) { return w && !w->isHidden(); };
+    auto paginaVisivel = [&](QWidget *p) { return PageControl1->isTabVisible(PageControl1->indexOf(p)); };
+    const bool cnab240 = leiaute_pagfor == QLatin1String("CNAB 240");
+    const bool pagFor = banco == 237 && !cnab240;
+
+    // 1
+    const bool painelNome =
+        (banco == 237 && cnab240 && visivel(pnlFavorecidoBradesco)) || (banco == 1 && visivel(pnlFavorecidoBB))
+        || (banco == 356 && visivel(pnlFavorecidoReal)) || (banco == 33 && visivel(pnlFavorecidoSantander))
+        || (banco == 409 && visivel(pnlFavorecidoUnb)) || (banco == 745 && visivel(pnlFavorecidoCtb))
+        || (banco == 756 && visivel(pnlSicoobFavorecido)) || paginaVisivel(TabBradesco)
+        || paginaVisivel(TabBradescoCNAB240) || paginaVisivel(TabHSBC);
+    if (novo && texto("RAZAO_SOCIAL_FAVORECIDO").isEmpty() && painelNome)
+        escreve("RAZAO_SOCIAL_FAVORECIDO", tituloTexto("RAZAO_SOCIAL_FORNECEDOR"));
+    // 2
+    const bool pagador = banco == 341 && visivel(pnlPagadorItau);
+    if (pagador) {
+        Q_EmpresaLocal.close();
+        Q_EmpresaLocal.paramByName(QStringLiteral("codigo_empresa")).setValue(tituloTexto("CODIGO_EMPRESA_LOCAL"));
+        Q_EmpresaLocal.open();
+        if (texto("RAZAO_SOCIAL_SACADOR").isEmpty())
+            escreve("RAZAO_SOCIAL_SACADOR", texto("RAZAO_SOCIAL_FAVORECIDO"));
+        if (!Q_EmpresaLocal.isEmpty() && texto("RAZAO_SOCIAL_PAGADOR").isEmpty()) {
+            escreve("RAZAO_SOCIAL_PAGADOR", Q_EmpresaLocal.fieldByName(QStringLiteral("RAZAO_SOCIAL"))->value());
+            escreve("TIPO_PESSOA_PAGADOR", Q_EmpresaLocal.fieldByName(QStringLiteral("TIPO_PESSOA"))->value());
+            escreve("CNPJ_CPF_PAGADOR", Q_EmpresaLocal.fieldByName(QStringLiteral("CGC"))->value());
+        }
+    }
+    // 3
+    const bool painelNumero =
+        paginaVisivel(TabHSBC) || pagFor || (banco == 1 && visivel(pnlDadosFavorecidoBB))
+        || (banco == 356 && visivel(pnlDadosFavorecidoReal)) || (banco == 409 && visivel(pnlDadosFavorecidoUnb))
+        || (banco == 745 && visivel(pnlDadosFavorecidoCtb)) || (banco == 33 && visivel(pnlFavorecidoSantander))
+        || (banco == 237 && cnab240 && visivel(pnlFavorecidoBradesco))
+        || (banco == 756 && visivel(pnlSicoobFavorecido));
+    if (novo && texto("CNPJ_CPF_FAVORECIDO").isEmpty() && painelNumero) {
+        escreve("TIPO_PESSOA_FAVORECIDO", tituloTexto("TIPO_PESSOA_FORNECEDOR"));
+        escreve("CNPJ_CPF_FAVORECIDO", tituloTexto("CGC_FORNECEDOR"));
+    }
+    // 4
+    if (pagador && texto("CNPJ_CPF_SACADOR").isEmpty()) {
+        escreve("TIPO_PESSOA_SACADOR", texto("TIPO_PESSOA_FAVORECIDO"));
+        escreve("CNPJ_CPF_SACADOR", texto("CNPJ_CPF_FAVORECIDO"));
+    }
+    // 5
+    if (novo && favorecidoSeparado) {
+        const std::pair<const char *, const char *> dados[] = {
+            {"TIPO_PESSOA_FAVORECIDO", "TIPO_PESSOA_FAVORECIDO_CCE"},
+            {"CNPJ_CPF_FAVORECIDO", "CGC_FAVORECIDO"},
+            {"CODIGO_BANCO_FORNECEDOR", "CODIGO_BANCO_FAVORECIDO_CCE"},
+            {"CODIGO_AGENCIA_FORNECEDOR", "AGENCIA_FAVORECIDO_CCE"},
+            {"CONTA_CORRENTE_FORNECEDOR", "CONTA_FAVORECIDO_CCE"},
+            {"DIGITO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_CCE"},
+            {"DIGITO_CONTA_FORNECEDOR", "DIGITO_CONTA_FAVORECIDO_CCE"},
+            {"RAZAO_SOCIAL_FAVORECIDO", "RAZAO_FAVORECIDO"}};
+        for (const auto &[campo, colunaTitulo] : dados)
+            escreve(campo, tituloTexto(colunaTitulo));
+    }
+    // 6
+    const bool semPainelNome =
+        (banco == 341 && !visivel(pnlFavorecidoItau)) || (pagFor && !paginaVisivel(TabBradesco))
+        || (banco == 237 && cnab240 && !visivel(pnlDadosFavorecidoBradesco))
+        || (banco == 1 && !visivel(pnlFavorecidoBB)) || (banco == 33 && !visivel(pnlFavorecidoSantander))
+        || (banco == 41 && !visivel(PnlBanrisulFavorecido)) || (banco == 422 && !visivel(pnlSafraFavorecido))
+        || (banco == 356 && !visivel(pnlFavorecidoReal)) || (banco == 409 && !visivel(pnlFavorecidoUnb))
+        || (banco == 745 && !visivel(pnlFavorecidoCtb)) || (banco == 399 && !paginaVisivel(TabHSBC))
+        || (banco == 637 && !visivel(pnlSofisaFavorecido))
+        || (banco == 756 && !visivel(PnlFavorecidoCPF_CNPJSicoob));
+    if (novo && !texto("RAZAO_SOCIAL_FAVORECIDO").isEmpty() && semPainelNome)
+        escreve("RAZAO_SOCIAL_FAVORECIDO", QString());
+    // 7
+    const bool semPainelNumero =
+        (banco == 399 && !paginaVisivel(TabHSBC)) || (pagFor && !paginaVisivel(TabBradesco))
+        || (banco == 237 && cnab240 && !visivel(pnlDadosFavorecidoBradesco))
+        || (banco == 1 && !visivel(pnlDadosFavorecidoBB)) || (banco == 33 && !visivel(pnlDadosFavorecidoSantander))
+        || (banco == 356 && !visivel(pnlDadosFavorecidoReal)) || (banco == 409 && !visivel(pnlDadosFavorecidoUnb))
+        || (banco == 341 && !visivel(pnlDadosFavorecidoItau)) || (banco == 745 && !visivel(pnlDadosFavorecidoCtb))
+        || (banco == 41 && !visivel(PnlBanrisulFavorecido)) || (banco == 422 && !visivel(pnlSafraFavorecido))
+        || (banco == 637 && !visivel(pnlSofisaFavorecido))
+        || (banco == 756 && !visivel(PnlFavorecidoCPF_CNPJSicoob));
+    if (novo && !texto("CNPJ_CPF_FAVORECIDO").isEmpty() && semPainelNumero) {
+        escreve("TIPO_PESSOA_FAVORECIDO", QString());
+        escreve("CNPJ_CPF_FAVORECIDO", QString());
+    }
+}
+
+// The Bradesco PagFor page as the window opens (every code but 30).
+void TF_Titulo_Pagar_Detalhe_Modalidade::configuraPagFor()
+{
+    const QString cod = texto("MODALIDADE_PAGAMENTO");
+    if (cod == QLatin1String("30"))
+        return;
+    for (const FolhaPagFor &f : FolhasPagFor)
+        if (cod == QLatin1String(f.codigo))
+            mostraFolha(PageControl2, PageControl2->widget(f.folha), QString::fromUtf8(f.legenda));
+    auto gruposDoc = [this] {
+        AdrockRadioGroup2->setEnabled(true);
+        AdrockRadioGroup3->setEnabled(true);
+        AdrockRadioGroup4->setEnabled(true);
+        AdrockRadioGroup2Click(AdrockRadioGroup2);
+    };
+    if (cod == QLatin1String("01")) {
+        escreve("INSTRUCAO", QString());
+        Label45->setVisible(true);
+        AdrockRadioGroup5->setVisible(true);
+        Label3->setVisible(false);
+        AdrockDBDateTimeEdit1->setVisible(false);
+        DBEdit1->setReadOnly(false);
+    } else if (cod == QLatin1String("02")) {
+        DBEdit1->setReadOnly(true);
+    } else if (cod == QLatin1String("03")) {
+        gruposDoc();
+        Label2->setVisible(false);
+        AdrockDBDateTimeEdit4->setVisible(false);
+        DBEdit1->setReadOnly(false);
+    } else if (cod == QLatin1String("05")) {
+        Label45->setVisible(false);
+        AdrockRadioGroup5->setVisible(false);
+        Label3->setVisible(true);
+        AdrockDBDateTimeEdit1->setVisible(true);
+        DBEdit1->setReadOnly(false);
+    } else if (cod == QLatin1String("07") || cod == QLatin1String("08")) {
+        gruposDoc();
+        Label2->setVisible(true);
+        AdrockDBDateTimeEdit4->setVisible(true);
+        DBEdit1->setReadOnly(cod == QLatin1String("07"));
+    } else if (cod == QLatin1String("31")) {
+        if (MainTable->fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->asFloat() > 0)
+            PesquisaNomeBancoFornecedor();
+        DBEdit1->setReadOnly(true);
+    }
+}
+
+// The HSBC page as the window opens.
+void TF_Titulo_Pagar_Detalhe_Modalidade::configuraHSBC()
+{
+    const QString cod = texto("MODALIDADE_PAGAMENTO");
+    for (const FolhaHSBC &f : FolhasHSBC) {
+        if (cod != QLatin1String(f.codigo))
+            continue;
+        mostraFolha(PageControl3, PageControl3->widget(f.folha), QString::fromUtf8(f.legenda));
+        if (f.folha == 1) {
+            if (MainTable->fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->asFloat() > 0)
+                PesquisaNomeBancoFornecedor();
+            return;
+        }
+        AdrockDBRadioGroup12->setReadOnly(!f.finalidade);
+        editavel(DBEdit7, f.agencia);
+        editavel(DBEdit9, f.agencia);
+        editavel(DBEdit8, f.conta);
+        editavel(DBEdit10, f.conta);
+        for (QWidget *w : {static_cast<QWidget *>(Label17), static_cast<QWidget *>(DBEdit11),
+                           static_cast<QWidget *>(DBText4), static_cast<QWidget *>(SpeedButton9)})
+            w->setVisible(f.inss);
+    }
+}

@@ -1,0 +1,437 @@
+// The tab "Modalidade Pagamento" of the payable-title detail window: the title's payment
+// modalities, their defaults, the checks before one is posted, and add, modify and delete
+// through the payment-modality window.
+#include "U_Titulo_Pagar_Detalhe.h"
+
+#include "U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "consultas_pagar.h"
+#include "modalidade_regras.h"
+#include "titulo_pagar_encargos.h"
+
+#include "clock.h"
+#include "funcoes_globais.h"
+
+#include "platform/db/field.h"
+#include "platform/silent_abort.h"
+#include "platform/ui/components.h"
+#include "platform/ui/control_events.h"
+#include "platform/ui/data/db_grid.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/speed_button.h"
+
+#include <QAction>
+
+namespace {
+
+using korva::Decimal;
+
+bool emEdicao(const korva::DataSet *ds)
+{
+    return ds && (ds->state() == korva::DataSetState::Edit
+                  || ds->state() == korva::DataSetState::Insert);
+}
+
+Decimal decimal(const korva::Field *f)
+{
+    if (f->isNull())
+        return Decimal();
+    if (auto d = Decimal::fromString(f->value().toString()))
+        return *d;
+    return Decimal::fromDouble(f->asFloat());
+}
+
+// The first row's value of a totals query, 0 without rows.
+Decimal total(const korva::Query &q, const char *nome)
+{
+    if (!q.isActive() || q.isEmpty())
+        return Decimal();
+    return decimal(q.fieldByName(QString::fromLatin1(nome)));
+}
+
+QDate data(const korva::Field *f)
+{
+    return f->isNull() ? QDate() : f->asDateTime().date();
+}
+
+double valor(const korva::DataSet &t, const char *nome)
+{
+    const korva::Field *f = t.findField(QString::fromLatin1(nome));
+    return f && !f->isNull() ? f->asFloat() : 0;
+}
+
+// The title's net value with its charges on the workstation's date.
+double valorComEncargos(const korva::DataSet &t)
+{
+    EncargosTitulo e;
+    e.valor = valor(t, "VALOR");
+    e.abatimento = valor(t, "ABATIMENTO");
+    e.dataVencimentoOriginal = data(t.fieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
+    e.multa = valor(t, "MULTA");
+    e.moraDiaria = valor(t, "MORA_DIARIA");
+    e.valorJuros = valor(t, "VALOR_JUROS");
+    e.desconto = valor(t, "DESCONTO");
+    e.tipoDesconto = t.fieldByName(QStringLiteral("DESC_TIPO_DESCONTO"))->asString();
+    e.dataDesconto = data(t.fieldByName(QStringLiteral("DATA_DESCONTO")));
+    e.descontoDiario = valor(t, "DESCONTO_DIARIO");
+    e.taxaBoleto = valor(t, "TAXA_BOLETO");
+    e.baixado = !t.fieldByName(QStringLiteral("DATA_BAIXA"))->isNull();
+    return CalculaValorComEncargos(e, korva::Clock::now().date());
+}
+
+} // namespace
+
+void TF_Titulo_Pagar_Detalhe::defineModalidades()
+{
+    // The eight defaulted columns come first: the fields and the update statements take the
+    // first column of a repeated name, so saving a modality stores the defaults shown.
+    Pagar::prepara(Q_Titulo_Modalidade, "Q_Titulo_Modalidade", {
+        QStringLiteral("SELECT /*PRG #4044*/"),
+        QStringLiteral("       coalesce(m.codigo_banco_fornecedor, f.codigo_banco, cce.codigo_banco) codigo_banco_fornecedor,"),
+        QStringLiteral("       coalesce(CAST(m.codigo_agencia_fornecedor AS text), CAST(f.codigo_agencia AS text),"),
+        QStringLiteral("                cce.agencia) codigo_agencia_fornecedor,"),
+        QStringLiteral("       coalesce(m.digito_agencia_fornecedor, f.digito_agencia, cce.digito_agencia) digito_agencia_fornecedor,"),
+        QStringLiteral("       coalesce(CAST(m.conta_corrente_fornecedor AS text), CAST(f.conta_corrente_fornecedor AS text),"),
+        QStringLiteral("                cce.conta) conta_corrente_fornecedor,"),
+        QStringLiteral("       coalesce(m.digito_conta_fornecedor, f.digito_conta_corrente, cce.digito_conta) digito_conta_fornecedor,"),
+        QStringLiteral("       coalesce(m.tipo_pessoa_favorecido, f.tipo_pessoa) tipo_pessoa_favorecido,"),
+        QStringLiteral("       coalesce(m.tipo_chave, f.tipo_chave) tipo_chave,"),
+        QStringLiteral("       coalesce(m.chave_pix, f.chave_pix) chave_pix,"),
+        QStringLiteral("       m.*,"),
+        QStringLiteral("       b.nome banco_credito, bm.nome banco_modalidade, bm.leiaute_pagfor,"),
+        QStringLiteral("       inss.codigo codigo_parametro_pag_inss,"),
+        QStringLiteral("       substr(inss.descricao, 1, 250) descricao_parametro_pag_inss,"),
+        QStringLiteral("       tot.valor_total_liquidado, tot.valor_total_rejeitado, tot.valor_total_lancado,"),
+        QStringLiteral("       substr(m.linha_digitavel_boleto, 1, 12) linha_digitavel_bloco1,"),
+        QStringLiteral("       substr(m.linha_digitavel_boleto, 13, 12) linha_digitavel_bloco2,"),
+        QStringLiteral("       substr(m.linha_digitavel_boleto, 25, 12) linha_digitavel_bloco3,"),
+        QStringLiteral("       substr(m.linha_digitavel_boleto, 37, 12) linha_digitavel_bloco4,"),
+        korva::RowVersion::column(QStringLiteral("m")),
+        QStringLiteral("  FROM korva_fin.titulo_pagar_modalidade m"),
+        QStringLiteral("  JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = m.sequencial_titulo_pagar"),
+        QStringLiteral("  JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor"),
+        QStringLiteral("  LEFT JOIN LATERAL (SELECT c.codigo_banco, c.agencia, c.digito_agencia, c.conta, c.digito_conta"),
+        QStringLiteral("                       FROM korva_fin.conta_corrente_entidade c"),
+        QStringLiteral("                      WHERE c.id_entidade = f.id_entidade AND c.ativa = 1"),
+        QStringLiteral("                      ORDER BY c.id_conta_corrente_entidade LIMIT 1) cce ON true"),
+        QStringLiteral("  LEFT JOIN korva_fin.banco b ON b.codigo_banco = m.codigo_banco_fornecedor"),
+        QStringLiteral("  LEFT JOIN korva_fin.banco bm ON bm.codigo_banco = m.codigo_banco_modalidade"),
+        QStringLiteral("  LEFT JOIN korva_rh.parametro_pagamento_inss inss"),
+        QStringLiteral("         ON inss.id_parametro_pagamento_inss = m.id_parametro_pagamento_inss"),
+        QStringLiteral(" CROSS JOIN LATERAL ("),
+        QStringLiteral("       SELECT coalesce(sum(x.valor) FILTER (WHERE EXISTS (SELECT 1 FROM korva_fin.item_pagamento_eletronico i"),
+        QStringLiteral("                 WHERE i.id_titulo_pagar_modalidade = x.id_titulo_pagar_modalidade AND i.retorno = 'O')), 0)"),
+        QStringLiteral("                valor_total_liquidado,"),
+        QStringLiteral("              coalesce(sum(x.valor) FILTER (WHERE EXISTS (SELECT 1 FROM korva_fin.item_pagamento_eletronico i"),
+        QStringLiteral("                 WHERE i.id_titulo_pagar_modalidade = x.id_titulo_pagar_modalidade AND i.retorno = 'R')), 0)"),
+        QStringLiteral("                valor_total_rejeitado,"),
+        QStringLiteral("              coalesce(sum(x.valor), 0) valor_total_lancado"),
+        QStringLiteral("         FROM korva_fin.titulo_pagar_modalidade x"),
+        QStringLiteral("        WHERE x.sequencial_titulo_pagar = m.sequencial_titulo_pagar) tot"),
+        QStringLiteral(" WHERE m.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR"),
+        QStringLiteral(" ORDER BY m.id_titulo_pagar_modalidade"),
+    });
+    Upd_Titulo_Modalidade.insertSql().setLines({
+        QStringLiteral("INSERT INTO /*PRG #4044*/ korva_fin.titulo_pagar_modalidade"),
+        QStringLiteral("  (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, modalidade_pagamento,"),
+        QStringLiteral("   razao_social_favorecido, tipo_pessoa_favorecido, cnpj_cpf_favorecido,"),
+        QStringLiteral("   codigo_banco_fornecedor, codigo_agencia_fornecedor, digito_agencia_fornecedor,"),
+        QStringLiteral("   conta_corrente_fornecedor, digito_conta_fornecedor, tipo_documento, campo_livre,"),
+        QStringLiteral("   finalidade_doc, tipo_conta, instrucao, carteira, valor_documento, fator_vencimento,"),
+        QStringLiteral("   codigo_banco, codigo_empresa_local, digito_codigo_barra, nosso_numero,"),
+        QStringLiteral("   hora_consulta_saldo, codigo_banco_modalidade, codigo_compensacao,"),
+        QStringLiteral("   id_parametro_pagamento_inss, descricao_modalidade, tipo_contribuinte,"),
+        QStringLiteral("   id_contribuinte, nome_contribuinte, codigo_receita_tributo,"),
+        QStringLiteral("   numero_referencia_tributo, codigo_divida_ativa, inscricao_estadual,"),
+        QStringLiteral("   numero_parcela_notificacao, exercicio, renavam, unidade_federativa,"),
+        QStringLiteral("   codigo_municipio, placa, valor_receita_bruta_acumulada, pagamento_fgts, id_fgts,"),
+        QStringLiteral("   numero_lacre_conect_social, digito_lacre_conect_social, codigo_filial,"),
+        QStringLiteral("   linha_digitavel_boleto, valor_honorario, codigo_indice, codigo_barra_boleto,"),
+        QStringLiteral("   valor_outras_entidades, id_tipo_codbar, novo_renavam, codigo_rastreamento,"),
+        QStringLiteral("   reconhecimento_divida, codigo_motivo_alegacao, moeda, data_vencimento_boleto,"),
+        QStringLiteral("   data_pagamento_boleto, razao_social_pagador, tipo_pessoa_pagador, cnpj_cpf_pagador,"),
+        QStringLiteral("   razao_social_sacador, tipo_pessoa_sacador, cnpj_cpf_sacador, tipo_chave, chave_pix,"),
+        QStringLiteral("   pix_qrcode, indicativo_forma_pagamento, comp_tipo_servico, finalidade_ted)"),
+        QStringLiteral("VALUES (:ID_TITULO_PAGAR_MODALIDADE, :SEQUENCIAL_TITULO_PAGAR, :VALOR,"),
+        QStringLiteral("   :MODALIDADE_PAGAMENTO, :RAZAO_SOCIAL_FAVORECIDO, :TIPO_PESSOA_FAVORECIDO,"),
+        QStringLiteral("   :CNPJ_CPF_FAVORECIDO, :CODIGO_BANCO_FORNECEDOR,"),
+        QStringLiteral("   CAST(:CODIGO_AGENCIA_FORNECEDOR AS numeric), :DIGITO_AGENCIA_FORNECEDOR,"),
+        QStringLiteral("   CAST(:CONTA_CORRENTE_FORNECEDOR AS numeric), :DIGITO_CONTA_FORNECEDOR,"),
+        QStringLiteral("   :TIPO_DOCUMENTO, :CAMPO_LIVRE, :FINALIDADE_DOC, :TIPO_CONTA, :INSTRUCAO, :CARTEIRA,"),
+        QStringLiteral("   :VALOR_DOCUMENTO, :FATOR_VENCIMENTO, :CODIGO_BANCO, :CODIGO_EMPRESA_LOCAL,"),
+        QStringLiteral("   :DIGITO_CODIGO_BARRA, :NOSSO_NUMERO, :HORA_CONSULTA_SALDO, :CODIGO_BANCO_MODALIDADE,"),
+        QStringLiteral("   :CODIGO_COMPENSACAO, :ID_PARAMETRO_PAGAMENTO_INSS, :DESCRICAO_MODALIDADE,"),
+        QStringLiteral("   :TIPO_CONTRIBUINTE, :ID_CONTRIBUINTE, :NOME_CONTRIBUINTE, :CODIGO_RECEITA_TRIBUTO,"),
+        QStringLiteral("   :NUMERO_REFERENCIA_TRIBUTO, :CODIGO_DIVIDA_ATIVA, :INSCRICAO_ESTADUAL,"),
+        QStringLiteral("   :NUMERO_PARCELA_NOTIFICACAO, :EXERCICIO, :RENAVAM, :UNIDADE_FEDERATIVA,"),
+        QStringLiteral("   :CODIGO_MUNICIPIO, :PLACA, :VALOR_RECEITA_BRUTA_ACUMULADA, :PAGAMENTO_FGTS,"),
+        QStringLiteral("   :ID_FGTS, :NUMERO_LACRE_CONECT_SOCIAL, :DIGITO_LACRE_CONECT_SOCIAL, :CODIGO_FILIAL,"),
+        QStringLiteral("   :LINHA_DIGITAVEL_BOLETO, :VALOR_HONORARIO, :CODIGO_INDICE, :CODIGO_BARRA_BOLETO,"),
+        QStringLiteral("   :VALOR_OUTRAS_ENTIDADES, :ID_TIPO_CODBAR, :NOVO_RENAVAM, :CODIGO_RASTREAMENTO,"),
+        QStringLiteral("   :RECONHECIMENTO_DIVIDA, :CODIGO_MOTIVO_ALEGACAO, :MOEDA, :DATA_VENCIMENTO_BOLETO,"),
+        QStringLiteral("   :DATA_PAGAMENTO_BOLETO, :RAZAO_SOCIAL_PAGADOR, :TIPO_PESSOA_PAGADOR,"),
+        QStringLiteral("   :CNPJ_CPF_PAGADOR, :RAZAO_SOCIAL_SACADOR, :TIPO_PESSOA_SACADOR, :CNPJ_CPF_SACADOR,"),
+        QStringLiteral("   :TIPO_CHAVE, :CHAVE_PIX, :PIX_QRCODE, :INDICATIVO_FORMA_PAGAMENTO,"),
+        QStringLiteral("   :COMP_TIPO_SERVICO, :FINALIDADE_TED)"),
+        korva::RowVersion::returning(),
+    });
+    Upd_Titulo_Modalidade.modifySql().setLines({
+        QStringLiteral("UPDATE /*PRG #4044*/ korva_fin.titulo_pagar_modalidade"),
+        QStringLiteral("   SET sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR,"),
+        QStringLiteral("       valor = :VALOR,"),
+        QStringLiteral("       modalidade_pagamento = :MODALIDADE_PAGAMENTO,"),
+        QStringLiteral("       razao_social_favorecido = :RAZAO_SOCIAL_FAVORECIDO,"),
+        QStringLiteral("       tipo_pessoa_favorecido = :TIPO_PESSOA_FAVORECIDO,"),
+        QStringLiteral("       cnpj_cpf_favorecido = :CNPJ_CPF_FAVORECIDO,"),
+        QStringLiteral("       codigo_banco_fornecedor = :CODIGO_BANCO_FORNECEDOR,"),
+        QStringLiteral("       codigo_agencia_fornecedor = CAST(:CODIGO_AGENCIA_FORNECEDOR AS numeric),"),
+        QStringLiteral("       digito_agencia_fornecedor = :DIGITO_AGENCIA_FORNECEDOR,"),
+        QStringLiteral("       conta_corrente_fornecedor = CAST(:CONTA_CORRENTE_FORNECEDOR AS numeric),"),
+        QStringLiteral("       digito_conta_fornecedor = :DIGITO_CONTA_FORNECEDOR,"),
+        QStringLiteral("       tipo_documento = :TIPO_DOCUMENTO,"),
+        QStringLiteral("       campo_livre = :CAMPO_LIVRE,"),
+        QStringLiteral("       finalidade_doc = :FINALIDADE_DOC,"),
+        QStringLiteral("       tipo_conta = :TIPO_CONTA,"),
+        QStringLiteral("       instrucao = :INSTRUCAO,"),
+        QStringLiteral("       carteira = :CARTEIRA,"),
+        QStringLiteral("       valor_documento = :VALOR_DOCUMENTO,"),
+        QStringLiteral("       fator_vencimento = :FATOR_VENCIMENTO,"),
+        QStringLiteral("       codigo_banco = :CODIGO_BANCO,"),
+        QStringLiteral("       codigo_empresa_local = :CODIGO_EMPRESA_LOCAL,"),
+        QStringLiteral("       digito_codigo_barra = :DIGITO_CODIGO_BARRA,"),
+        QStringLiteral("       nosso_numero = :NOSSO_NUMERO,"),
+        QStringLiteral("       hora_consulta_saldo = :HORA_CONSULTA_SALDO,"),
+        QStringLiteral("       codigo_banco_modalidade = :CODIGO_BANCO_MODALIDADE,"),
+        QStringLiteral("       codigo_compensacao = :CODIGO_COMPENSACAO,"),
+        QStringLiteral("       id_parametro_pagamento_inss = :ID_PARAMETRO_PAGAMENTO_INSS,"),
+        QStringLiteral("       descricao_modalidade = :DESCRICAO_MODALIDADE,"),
+        QStringLiteral("       tipo_contribuinte = :TIPO_CONTRIBUINTE,"),
+        QStringLiteral("       id_contribuinte = :ID_CONTRIBUINTE,"),
+        QStringLiteral("       nome_contribuinte = :NOME_CONTRIBUINTE,"),
+        QStringLiteral("       codigo_receita_tributo = :CODIGO_RECEITA_TRIBUTO,"),
+        QStringLiteral("       numero_referencia_tributo = :NUMERO_REFERENCIA_TRIBUTO,"),
+        QStringLiteral("       codigo_divida_ativa = :CODIGO_DIVIDA_ATIVA,"),
+        QStringLiteral("       inscricao_estadual = :INSCRICAO_ESTADUAL,"),
+        QStringLiteral("       numero_parcela_notificacao = :NUMERO_PARCELA_NOTIFICACAO,"),
+        QStringLiteral("       exercicio = :EXERCICIO,"),
+        QStringLiteral("       renavam = :RENAVAM,"),
+        QStringLiteral("       unidade_federativa = :UNIDADE_FEDERATIVA,"),
+        QStringLiteral("       codigo_municipio = :CODIGO_MUNICIPIO,"),
+        QStringLiteral("       placa = :PLACA,"),
+        QStringLiteral("       valor_receita_bruta_acumulada = :VALOR_RECEITA_BRUTA_ACUMULADA,"),
+        QStringLiteral("       pagamento_fgts = :PAGAMENTO_FGTS,"),
+        QStringLiteral("       id_fgts = :ID_FGTS,"),
+        QStringLiteral("       numero_lacre_conect_social = :NUMERO_LACRE_CONECT_SOCIAL,"),
+        QStringLiteral("       digito_lacre_conect_social = :DIGITO_LACRE_CONECT_SOCIAL,"),
+        QStringLiteral("       codigo_filial = :CODIGO_FILIAL,"),
+        QStringLiteral("       linha_digitavel_boleto = :LINHA_DIGITAVEL_BOLETO,"),
+        QStringLiteral("       valor_honorario = :VALOR_HONORARIO,"),
+        QStringLiteral("       codigo_indice = :CODIGO_INDICE,"),
+        QStringLiteral("       codigo_barra_boleto = :CODIGO_BARRA_BOLETO,"),
+        QStringLiteral("       valor_outras_entidades = :VALOR_OUTRAS_ENTIDADES,"),
+        QStringLiteral("       id_tipo_codbar = :ID_TIPO_CODBAR,"),
+        QStringLiteral("       novo_renavam = :NOVO_RENAVAM,"),
+        QStringLiteral("       codigo_rastreamento = :CODIGO_RASTREAMENTO,"),
+        QStringLiteral("       reconhecimento_divida = :RECONHECIMENTO_DIVIDA,"),
+        QStringLiteral("       codigo_motivo_alegacao = :CODIGO_MOTIVO_ALEGACAO,"),
+        QStringLiteral("       moeda = :MOEDA,"),
+        QStringLiteral("       data_vencimento_boleto = :DATA_VENCIMENTO_BOLETO,"),
+        QStringLiteral("       data_pagamento_boleto = :DATA_PAGAMENTO_BOLETO,"),
+        QStringLiteral("       razao_social_pagador = :RAZAO_SOCIAL_PAGADOR,"),
+        QStringLiteral("       tipo_pessoa_pagador = :TIPO_PESSOA_PAGADOR,"),
+        QStringLiteral("       cnpj_cpf_pagador = :CNPJ_CPF_PAGADOR,"),
+        QStringLiteral("       razao_social_sacador = :RAZAO_SOCIAL_SACADOR,"),
+        QStringLiteral("       tipo_pessoa_sacador = :TIPO_PESSOA_SACADOR,"),
+        QStringLiteral("       cnpj_cpf_sacador = :CNPJ_CPF_SACADOR,"),
+        QStringLiteral("       tipo_chave = :TIPO_CHAVE,"),
+        QStringLiteral("       chave_pix = :CHAVE_PIX,"),
+        QStringLiteral("       pix_qrcode = :PIX_QRCODE,"),
+        QStringLiteral("       indicativo_forma_pagamento = :INDICATIVO_FORMA_PAGAMENTO,"),
+        QStringLiteral("       comp_tipo_servico = :COMP_TIPO_SERVICO,"),
+        QStringLiteral("       finalidade_ted = :FINALIDADE_TED"),
+        QStringLiteral(" WHERE id_titulo_pagar_modalidade = :OLD_ID_TITULO_PAGAR_MODALIDADE"),
+        korva::RowVersion::check(),
+        korva::RowVersion::returning(),
+    });
+    Upd_Titulo_Modalidade.deleteSql().setLines({
+        QStringLiteral("DELETE FROM /*PRG #4044*/ korva_fin.titulo_pagar_modalidade"),
+        QStringLiteral(" WHERE id_titulo_pagar_modalidade = :OLD_ID_TITULO_PAGAR_MODALIDADE"),
+        korva::RowVersion::check(),
+    });
+    Q_Titulo_Modalidade.setUpdateObject(&Upd_Titulo_Modalidade);
+    Q_Titulo_Modalidade.setCachedUpdates(true);
+    Q_Titulo_Modalidade.afterOpen = [this](korva::DataSet &) { Q_Titulo_ModalidadeAfterOpen(); };
+    Q_Titulo_Modalidade.afterInsert = [this](korva::DataSet &) { Q_Titulo_ModalidadeAfterInsert(); };
+    Q_Titulo_Modalidade.beforePost = [this](korva::DataSet &) { Q_Titulo_ModalidadeBeforePost(); };
+
+    DBGrid3->setColumns({{"CODIGO_BANCO_MODALIDADE", QStringLiteral("Banco"), 50},
+                         {"MODALIDADE_PAGAMENTO", QStringLiteral("Modalidade"), 70},
+                         {"DESCRICAO_MODALIDADE", QStringLiteral("Descrição"), 200},
+                         {"VALOR", QStringLiteral("Valor"), 90},
+                         {"CODIGO_BANCO_FORNECEDOR", QStringLiteral("Banco Fornecedor"), 100},
+                         {"CODIGO_AGENCIA_FORNECEDOR", QStringLiteral("Agencia Fornecedor"), 110},
+                         {"DIGITO_AGENCIA_FORNECEDOR", QStringLiteral("Dígito"), 45},
+                         {"CONTA_CORRENTE_FORNECEDOR", QStringLiteral("CC Fornecedor"), 100},
+                         {"DIGITO_CONTA_FORNECEDOR", QStringLiteral("Dígito"), 45}});
+    korva::events(SpeedButton1).onClick = [this](QObject *) { AdicionaModalidade(); };
+    korva::events(SpeedButton2).onClick = [this](QObject *) { ModificaModalidade(); };
+    korva::events(SpeedButton3).onClick = [this](QObject *) { ExcluiModalidade(); };
+    korva::events(Adiciona3).onClick = [this](QObject *) { AdicionaModalidade(); };
+    korva::events(Modifica3).onClick = [this](QObject *) { ModificaModalidade(); };
+    korva::events(Exclui3).onClick = [this](QObject *) {
+        if (SpeedButton3->isEnabled())
+            ExcluiModalidade();
+    };
+    Adiciona3->setShortcut(QKeySequence(Qt::Key_Insert));
+    Modifica3->setShortcut(QKeySequence(Qt::Key_Return));
+    Exclui3->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    DBGrid3->onDblClick = [this](QObject *) {
+        if (SpeedButton2->isEnabled())
+            ModificaModalidade();
+    };
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen()
+{
+    korva::Query &m = Q_Titulo_Modalidade;
+    // 1
+    for (const char *nome : {"VALOR", "VALOR_DOCUMENTO", "VALOR_RECEITA_BRUTA_ACUMULADA",
+                             "VALOR_HONORARIO", "VALOR_OUTRAS_ENTIDADES"})
+        m.fieldByName(QString::fromLatin1(nome))->setDisplayFormat(QStringLiteral("##,###,##0.00"));
+    if (!MainTable || !MainTable->isActive())
+        return;
+    korva::DataSet &t = *MainTable;
+    // 2
+    const Decimal n = Decimal::fromDouble(valorComEncargos(t))
+                      - Decimal::fromDouble(AbreHistoricoPagamento());
+    Q_Baixa.close();
+    Q_Baixa.sql().setText(sql_baixa.isEmpty() ? Q_Baixa.sql().text() : sql_baixa);
+    Q_Baixa.paramByName(QStringLiteral("sequencial")).setValue(chaveTitulo());
+    Q_Baixa.paramByName(QStringLiteral("HOJE")).setValue(DataHoraServidor().date());
+    Q_Baixa.open();
+    // 3
+    const Decimal lancado = m.isEmpty() ? Decimal() : decimal(m.fieldByName(QStringLiteral("VALOR_TOTAL_LANCADO")));
+    const Decimal rejeitado = m.isEmpty() ? Decimal() : decimal(m.fieldByName(QStringLiteral("VALOR_TOTAL_REJEITADO")));
+    const Decimal restante = n - (lancado - rejeitado);
+    SpeedButton1->setEnabled(restante.sign() > 0);
+    Adiciona3->setEnabled(restante.sign() > 0);
+    // 4: the portfolio value of an open title is stored at once; a title the window only
+    // shows (consulted, not in edit) is not written.
+    if (emEdicao(&t) && t.fieldByName(QStringLiteral("DATA_BAIXA"))->isNull()
+        && (m.isEmpty() || n.sign() > 0)) {
+        const Decimal carteira = m.isEmpty() ? n : restante;
+        t.fieldByName(QStringLiteral("VALOR_CARTEIRA"))
+            ->setValue(carteira.sign() < 0 ? 0.0 : carteira.toDouble());
+        if (emEdicao(&t)) {
+            Grava();
+            t.edit();
+        }
+    }
+    // 5
+    DBEdit2->setEnabled(m.isEmpty());
+    b_Fornecedor->setEnabled(m.isEmpty());
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert()
+{
+    korva::Query &m = Q_Titulo_Modalidade;
+    korva::DataSet &t = *MainTable;
+    auto campo = [&](const char *nome) { return m.fieldByName(QString::fromLatin1(nome)); };
+    // 1
+    campo("ID_TITULO_PAGAR_MODALIDADE")
+        ->setAsFloat(ProximoSequencial(QStringLiteral("KORVA_FIN.SQ_TITULO_PAGAR_MODALIDADE")));
+    campo("SEQUENCIAL_TITULO_PAGAR")->setValue(chaveTitulo());
+    // 2
+    campo("MODALIDADE_PAGAMENTO")->setValue(QStringLiteral("01"));
+    campo("DESCRICAO_MODALIDADE")->setValue(QStringLiteral("Crédito Conta Corrente"));
+    // 3
+    campo("VALOR_RECEITA_BRUTA_ACUMULADA")->setValue(0);
+    campo("PAGAMENTO_FGTS")->setValue(0);
+    campo("VALOR_OUTRAS_ENTIDADES")->setValue(0);
+    campo("CODIGO_INDICE")->setValue(1);
+    // 4
+    Pagar::reabre(Q_Total_Modalidade, QStringLiteral("sequencial_titulo_pagar"), chaveTitulo());
+    const Decimal valor = decimal(t.fieldByName(QStringLiteral("VALOR_ATUALIZADO")))
+                          - (total(Q_Total_Modalidade, "VALOR_TOTAL")
+                             - total(Q_Total_Modalidade, "VALOR_MODALIDADE_BAIXADA"));
+    campo("VALOR")->setValue(valor.toDouble());
+    // 5
+    const QVariant tipoConta = BuscaValor(QStringLiteral("KORVA_MAT.FORNECEDOR"),
+                                          QStringLiteral("TIPO_CONTA"),
+                                          QStringLiteral("CODIGO_FORNECEDOR"), {},
+                                          t.fieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->value());
+    campo("TIPO_CONTA")->setValue(tipoConta.toString() == QLatin1String("2") ? QStringLiteral("2")
+                                                                               : QStringLiteral("1"));
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost()
+{
+    korva::DataSet &t = *MainTable;
+    TF_Titulo_Pagar_Detalhe_Modalidade *janela = F_Titulo_Pagar_Detalhe_Modalidade;
+    Pagar::ContextoModalidade c;
+    c.leiautePagfor = janela ? janela->leiaute_pagfor : QString();
+    c.validarCnpjCpf = ValorConfiguracao(QStringLiteral("VALIDAR_CNPJ_CPF")).toInt() == 1;
+    c.valorLiquido = t.fieldByName(QStringLiteral("VALOR_LIQUIDO"))->value();
+    c.valor = t.fieldByName(QStringLiteral("VALOR"))->value();
+    c.valorAberto = t.fieldByName(QStringLiteral("VALOR_ABERTO"))->value();
+    c.valorAtualizado = t.fieldByName(QStringLiteral("VALOR_ATUALIZADO"))->value();
+    if (janela)
+        c.setaCamposBoleto = [janela] { janela->SetaValorCampoBoleto(); };
+    c.totalNaoBaixado = [this] {
+        Pagar::reabre(Q_Total_Modalidade, QStringLiteral("sequencial_titulo_pagar"), chaveTitulo());
+        return total(Q_Total_Modalidade, "VALOR_TOTAL")
+               - total(Q_Total_Modalidade, "VALOR_MODALIDADE_BAIXADA");
+    };
+    const std::optional<Pagar::RecusaModalidade> recusa =
+        Pagar::ChecaModalidade(Q_Titulo_Modalidade, c);
+    if (!recusa)
+        return;
+    korva::dialogs().message(recusa->tipo, recusa->texto);
+    if (janela) {
+        QWidget *foco = recusa->foco == Pagar::RecusaModalidade::Foco::ValorPagFor
+                            ? static_cast<QWidget *>(janela->DBEdit1)
+                        : recusa->foco == Pagar::RecusaModalidade::Foco::ListaPagFor
+                            ? static_cast<QWidget *>(janela->DBComboBox1)
+                            : nullptr;
+        if (foco && korva::canFocus(foco))
+            korva::setFocus(foco);
+    }
+    korva::abortSilently();
+}
+
+void TF_Titulo_Pagar_Detalhe::AdicionaModalidade()
+{
+    if (!SpeedButton1->isEnabled())
+        return;
+    if (emEdicao(MainTable)) {
+        Grava();
+        MainTable->edit();
+        F_Titulo_Pagar_Detalhe_Modalidade->NovoRegistro(Q_Titulo_Modalidade);
+    }
+    if (!emEdicao(MainTable))
+        MainTable->edit();
+    Pagar::reabre(Q_Titulo_Modalidade, QStringLiteral("sequencial_titulo_pagar"), chaveTitulo());
+    Pagar::reabre(Q_Total_Modalidade, QStringLiteral("sequencial_titulo_pagar"), chaveTitulo());
+}
+
+void TF_Titulo_Pagar_Detalhe::ModificaModalidade()
+{
+    if (MainTable->state() == korva::DataSetState::Insert) {
+        Grava();
+        MainTable->edit();
+    }
+    if (!Q_Titulo_Modalidade.isEmpty())
+        F_Titulo_Pagar_Detalhe_Modalidade->AlteraRegistro(Q_Titulo_Modalidade);
+    Pagar::reabre(Q_Titulo_Modalidade, QStringLiteral("sequencial_titulo_pagar"), chaveTitulo());
+    Pagar::reabre(Q_Total_Modalidade, QStringLiteral("sequencial_titulo_pagar"), chaveTitulo());
+}
+
+void TF_Titulo_Pagar_Detalhe::ExcluiModalidade()
+{
+    if (!SpeedButton3->isEnabled())
+        return;
+    if (!Q_Titulo_Modalidade.isEmpty())
+        F_Titulo_Pagar_Detalhe_Modalidade->ExcluiRegistro(Q_Titulo_Modalidade);
+    Pagar::reabre(Q_Titulo_Modalidade, QStringLiteral("sequencial_titulo_pagar"), chaveTitulo());
+    Pagar::reabre(Q_Total_Modalidade, QStringLiteral("sequencial_titulo_pagar"), chaveTitulo());
+}

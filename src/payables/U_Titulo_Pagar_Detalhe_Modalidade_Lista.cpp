@@ -49,36 +49,6 @@ Decimal total(const korva::Query &q, const char *nome)
     return decimal(q.fieldByName(QString::fromLatin1(nome)));
 }
 
-QDate data(const korva::Field *f)
-{
-    return f->isNull() ? QDate() : f->asDateTime().date();
-}
-
-double valor(const korva::DataSet &t, const char *nome)
-{
-    const korva::Field *f = t.findField(QString::fromLatin1(nome));
-    return f && !f->isNull() ? f->asFloat() : 0;
-}
-
-// The title's net value with its charges on the workstation's date.
-double valorComEncargos(const korva::DataSet &t)
-{
-    EncargosTitulo e;
-    e.valor = valor(t, "VALOR");
-    e.abatimento = valor(t, "ABATIMENTO");
-    e.dataVencimentoOriginal = data(t.fieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
-    e.multa = valor(t, "MULTA");
-    e.moraDiaria = valor(t, "MORA_DIARIA");
-    e.valorJuros = valor(t, "VALOR_JUROS");
-    e.desconto = valor(t, "DESCONTO");
-    e.tipoDesconto = t.fieldByName(QStringLiteral("DESC_TIPO_DESCONTO"))->asString();
-    e.dataDesconto = data(t.fieldByName(QStringLiteral("DATA_DESCONTO")));
-    e.descontoDiario = valor(t, "DESCONTO_DIARIO");
-    e.taxaBoleto = valor(t, "TAXA_BOLETO");
-    e.baixado = !t.fieldByName(QStringLiteral("DATA_BAIXA"))->isNull();
-    return CalculaValorComEncargos(e, korva::Clock::now().date());
-}
-
 } // namespace
 
 void TF_Titulo_Pagar_Detalhe::defineModalidades()
@@ -302,7 +272,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen()
         return;
     korva::DataSet &t = *MainTable;
     // 2
-    const Decimal n = Decimal::fromDouble(valorComEncargos(t))
+    const Decimal n = Decimal::fromDouble(CalculaValorComEncargos())
                       - Decimal::fromDouble(AbreHistoricoPagamento());
     Q_Baixa.close();
     Q_Baixa.sql().setText(sql_baixa.isEmpty() ? Q_Baixa.sql().text() : sql_baixa);
@@ -322,6 +292,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen()
         const Decimal carteira = m.isEmpty() ? n : restante;
         t.fieldByName(QStringLiteral("VALOR_CARTEIRA"))
             ->setValue(carteira.sign() < 0 ? 0.0 : carteira.toDouble());
+        Calcula_Valor_Liquido();
         if (emEdicao(&t)) {
             Grava();
             t.edit();

@@ -6,9 +6,7 @@
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "consultas_pagar.h"
 #include "modalidade_regras.h"
-#include "titulo_pagar_encargos.h"
 
-#include "clock.h"
 #include "funcoes_globais.h"
 
 #include "platform/db/field.h"

@@ -402,7 +402,6 @@ void TF_Titulo_Pagar_Detalhe::defineHistorico()
     Label54->setText(QStringLiteral("Valor Título"));
     DBText39->setDataField(QStringLiteral("T_COMPENSADO"));
     DBText40->setDataField(QStringLiteral("T_RESARCIDO"));
-    DBText33->setDataField(QString()); // "Em Aberto" is written by the history's after-open
     b_imprimir->setText(QStringLiteral("Im&prime"));
     korva::setHint(b_imprimir, QStringLiteral("Imprime Histórico Pagamento"));
     korva::events(b_imprimir).onClick = [this](QObject *sender) { b_imprimirClick(sender); };
@@ -419,7 +418,8 @@ void TF_Titulo_Pagar_Detalhe::defineHistorico()
 
 void TF_Titulo_Pagar_Detalhe::Q_BaixaAfterOpen()
 {
-    // "Em Aberto": the history's open amount, or the title's updated value without payments.
+    // "Em Aberto": the history's open amount, or the title's updated value without payments. The
+    // label is bound to no data source, so a change of the title row does not blank it.
     QString texto;
     if (!Q_Baixa.isEmpty())
         texto = Q_Baixa.fieldByName(QStringLiteral("VALOR_ABERTO"))->displayText();

@@ -101,6 +101,15 @@ TEST_F(HistoricoPagamentoTest, HistoryListsEveryKindOfRowAndNetsReversals)
         EXPECT_EQ(b.recordCount(), 5);
         // "Em Aberto" shows the history's open amount: 100 less what was paid.
         EXPECT_EQ(d.DBText33->text(), b.fieldByName("VALOR_ABERTO")->displayText());
+        // An edit of the title row (a cost line, an occurrence) leaves it as the history wrote it.
+        const QString aberto = d.DBText33->text();
+        ASSERT_FALSE(aberto.isEmpty());
+        if (d.MainTable->state() == korva::DataSetState::Browse)
+            d.MainTable->edit();
+        d.MainTable->fieldByName("DESPESAS")->setAsFloat(1.0);
+        EXPECT_EQ(d.DBText33->text(), aberto);
+        d.MainTable->cancel();
+        EXPECT_EQ(d.DBText33->text(), aberto);
     });
 }
 

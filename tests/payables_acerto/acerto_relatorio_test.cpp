@@ -218,6 +218,8 @@ TEST_F(AcertoRelatorioTest, LayoutBGroupsBySequenceOrPrintsOneReceipt)
     korva::Query &b = janela->Q_RelatorioB;
     EXPECT_EQ(coluna(b, "SEQUENCIA"), (QStringList{"1", "2"}));
     EXPECT_EQ(coluna(b, "LOTE"), (QStringList{"1 / 1", "2 / 2"}));
+    // Each group shows its own lot's slaughter date, not the earliest of the selection.
+    EXPECT_EQ(coluna(b, "DATA_ABATE"), (QStringList{"02/03/2026", "05/03/2026"}));
     EXPECT_EQ(coluna(b, "ARROBA"), (QStringList{"200", "100"}));
     EXPECT_EQ(coluna(b, "ARROBA_MEDIA"), (QStringList{"20", "20"}));
     EXPECT_EQ(coluna(b, "VALOR_TOTAL"), (QStringList{"60000", "30033"}));
@@ -229,6 +231,7 @@ TEST_F(AcertoRelatorioTest, LayoutBGroupsBySequenceOrPrintsOneReceipt)
     prepara({.graxaria = 1, .reciboUnico = 1});
     EXPECT_EQ(coluna(b, "SEQUENCIA"), (QStringList{"0", "0", "0"}));
     EXPECT_EQ(coluna(b, "LOTE"), (QStringList{"1", "2", "2"}));
+    EXPECT_EQ(coluna(b, "DATA_ABATE"), (QStringList{"02/03/2026", "05/03/2026", "05/03/2026"}));
     EXPECT_EQ(valor(b, "VALOR_LIQUIDO"), "88731.6");
     EXPECT_EQ(&janela->RelatorioDoLayout(), janela->ppRelatorioB.get());
 
@@ -245,6 +248,72 @@ TEST_F(AcertoRelatorioTest, LayoutBGroupsBySequenceOrPrintsOneReceipt)
     EXPECT_TRUE(texto.contains("Resumo por Acabamento de Carcaça")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("Valor Líquido:")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("88.731,60")) << texto.toStdString();
+}
+
+// Layout B with a group per lot: each group's header carries its lot's date, and its summary by
+// animal age counts the group's weighed carcasses by the age their slaughter record gives,
+// youngest class first. Lot 56 (sequence 1) has a young carcass of 242 kg and an old one of
+// 261 kg, lot 57 (sequence 2) a young one of 281 kg; a carcass without a slaughter record is
+// not counted.
+TEST_F(AcertoRelatorioTest, LayoutBGroupsPrintTheirLotsDateAndTheirCarcassesByAge)
+{
+    exec(R"(
+        UPDATE korva_pec.parametros SET layout_acerto = 'B';
+        TRUNCATE korva_pec.idade CASCADE;
+        INSERT INTO korva_pec.idade (id_idade, descricao, mes_inicial) VALUES
+            (3, 'ACIMA DE 36 MESES', 36), (5, 'ATÉ 24 MESES', 0);
+        INSERT INTO korva_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, id_especie_gado,
+            carcaca1, peso1, peso2) VALUES
+            (1, 56, 1, 1, 120.5, 121.5), (2, 56, 1, 3, 130, 131), (3, 57, 1, 1, 140, 141),
+            (4, 57, 1, 3, 150, 150);
+        INSERT INTO korva_pec.registro_abate (id_registro_abate, id_lote_abate, data_registro,
+            sequencia, id_carcaca_pesagem, id_idade) VALUES
+            (1, 56, TIMESTAMP '2026-03-02 08:00:00', 1, 1, 5),
+            (2, 56, TIMESTAMP '2026-03-02 08:05:00', 2, 2, 3),
+            (3, 57, TIMESTAMP '2026-03-05 09:00:00', 1, 3, 5);
+    )");
+    struct Caso {
+        int sequencia;
+        QStringList linhas; // age, count, net kg, mean kg, mean arroba
+    };
+    for (const Caso &c :
+         {Caso{0, {"ATÉ 24 MESES|2|523|261.5|17.43", "ACIMA DE 36 MESES|1|261|261|17.4"}},
+          Caso{1, {"ATÉ 24 MESES|1|242|242|16.13", "ACIMA DE 36 MESES|1|261|261|17.4"}},
+          Caso{2, {"ATÉ 24 MESES|1|281|281|18.73"}}}) {
+        SCOPED_TRACE(c.sequencia);
+        korva::Query &q = janela->Q_ResumoIdadeB;
+        q.close();
+        q.paramByName("ID_ORDEM_COMPRA_GADO").setValue(1234);
+        q.paramByName("FILTRA_LOTE_ABATE").setValue(0);
+        q.paramByName("SEQUENCIA").setValue(c.sequencia);
+        q.open();
+        QStringList linhas;
+        for (q.first(); !q.eof(); q.next()) {
+            QStringList l;
+            for (const char *f : {"IDADE", "QUANTIDADE", "PESO_LIQUIDO", "MEDIA_KG", "MEDIA_ARROBA"})
+                l << q.fieldByName(QString::fromLatin1(f))->asString();
+            linhas << l.join(QLatin1Char('|'));
+        }
+        EXPECT_EQ(linhas, c.linhas);
+    }
+
+    // The age column of the lines shows only for a company that settles by the animal's age.
+    prepara({});
+    korva::ReportEngine::build(*janela->ppRelatorioB);
+    EXPECT_FALSE(janela->ppRelatorioB->ppLabelIdade->visible);
+    exec("INSERT INTO korva_pec.parametro_ordem_compra_gado (codigo_empresa, acerto_por_idade_animal) "
+         "VALUES (1, 1)");
+    // The printed statement: each group's date and age summary under its quality summary.
+    QStringList linhas;
+    for (const QString &l : textoPdf(*janela->ppRelatorioB).split(QLatin1Char('\n')))
+        linhas << l.simplified();
+    EXPECT_TRUE(janela->ppRelatorioB->ppLabelIdade->visible);
+    const QString texto = linhas.join(QLatin1Char('\n'));
+    EXPECT_EQ(texto.count(QStringLiteral("Resumo por Idade do Animal")), 2) << texto.toStdString();
+    for (const char *l : {"Data: 02/03/2026", "Data: 05/03/2026", "ATÉ 24 MESES 1 242,00 242,00 16,13",
+                          "ACIMA DE 36 MESES 1 261,00 261,00 17,40",
+                          "ATÉ 24 MESES 1 281,00 281,00 18,73"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(l))) << l << "\n" << texto.toStdString();
 }
 
 TEST_F(AcertoRelatorioTest, TheGrandTotalFollowsTheCurrencyAndTheCaptionTheCountry)

@@ -24,12 +24,13 @@ INSERT INTO korva_pec.idade (id_idade, descricao) VALUES (1, 'ATÉ 24 MESES'), (
 UPDATE korva_pec.classificacao_pesagem SET tipo_desconto = 'P', percentual_desconto = 1.5
  WHERE codigo_empresa = 1;
 
--- The two orders copy the first pending order of the plant on a property without an embargo (an
--- embargoed property refuses every save of the order, and the lots tab saves it on opening).
+-- The two orders copy the first pending purchase order of the plant (not a receiving order, which
+-- the register does not list) on a property without an embargo (an embargoed property refuses
+-- every save of the order, and the lots tab saves it on opening).
 CREATE TEMPORARY TABLE demo_lotes_ordem AS
 SELECT nextval('korva_pec.sq_ordem_compra_gado') AS id, k.peso_morto, o.id_ordem_compra_gado AS modelo
   FROM (SELECT oc.id_ordem_compra_gado FROM korva_pec.ordem_compra_gado oc
-         WHERE oc.codigo_empresa = 1 AND oc.situacao = 'PE'
+         WHERE oc.codigo_empresa = 1 AND oc.situacao = 'PE' AND oc.tipo_registro = 'C'
            AND NOT EXISTS (SELECT 1 FROM korva_pec.historico_bloqueio_propriedade h
                             WHERE h.id_propriedade_rural = oc.id_propriedade_rural
                               AND h.situacao = 'B')

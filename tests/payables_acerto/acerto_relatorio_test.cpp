@@ -352,6 +352,54 @@ TEST_F(AcertoRelatorioTest, TheGrandTotalFollowsTheCurrencyAndTheCaptionTheCount
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
 }
 
+// The owner's accounts: every registered one, active or not, in the header when the box is
+// ticked; otherwise, for a company that prints the payee accounts, the order's linked accounts
+// at the end, or all the owner's when the order has none linked.
+TEST_F(AcertoRelatorioTest, TheOwnersBankAccountsPrintInTheHeaderOrAtTheEnd)
+{
+    exec(R"(
+        INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (237, 'BRADESCO'),
+            (104, 'CAIXA ECONOMICA') ON CONFLICT (codigo_banco) DO NOTHING;
+        INSERT INTO korva_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade,
+            codigo_banco, agencia, digito_agencia, conta, digito_conta, tipo_conta, ativa) VALUES
+            (1, 1, 237, '0456', '7', '11223', '3', 1, 1),
+            (2, 1, 104, '0789', NULL, '55501', '0', 2, 0);
+        INSERT INTO korva_pec.parametro_ordem_compra_gado (codigo_empresa, conta_bancaria_favorecido)
+            VALUES (1, 1);
+    )");
+    struct Caso {
+        const char *nome;
+        bool cabecalho;
+        bool vinculada;
+        QStringList esperado;
+        QStringList ausente;
+    };
+    const QString bradesco = QStringLiteral("237 - BRADESCO");
+    const QString caixa = QStringLiteral("104 - CAIXA ECONOMICA");
+    for (const Caso &c : {Caso{"header", true, false,
+                               {"CONTAS BANCÁRIAS", bradesco, "0456-7", "11223-3", caixa, "0789"},
+                               {}},
+                          Caso{"all the owner's at the end", false, false,
+                               {"Contas Bancárias:", bradesco, caixa, "Poupança"}, {}},
+                          Caso{"the linked one at the end", false, true,
+                               {"Contas Bancárias:", caixa, "55501"}, {bradesco}}}) {
+        SCOPED_TRACE(c.nome);
+        janela->ckbImprimirContasBancarias->setChecked(c.cabecalho);
+        if (c.vinculada)
+            exec("INSERT INTO korva_pec.acerto_conta_bancaria VALUES (1, 1234, 2)");
+        prepara({});
+        const QString texto = textoPdf(*janela->ppRelatorioA);
+        TR_AcertoLayoutA &r = *janela->ppRelatorioA;
+        EXPECT_EQ(r.ppSubReportContasCabecalho->visible, c.cabecalho);
+        EXPECT_EQ(r.ppSubReportContas2->visible, !c.cabecalho && !c.vinculada);
+        EXPECT_EQ(r.ppSubReportContas5->visible, c.vinculada);
+        for (const QString &t : c.esperado)
+            EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
+        for (const QString &t : c.ausente)
+            EXPECT_FALSE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
+    }
+}
+
 TEST_F(AcertoRelatorioTest, AnUnknownLayoutWarnsNamingTheSetting)
 {
     exec("UPDATE korva_pec.parametros SET layout_acerto = 'X'");

@@ -143,6 +143,11 @@ TEST_F(AcertoRelatorioTest, LayoutASpreadsTheRuralTaxOverTheLotsAndReachesTheNet
     EXPECT_EQ(valor(a, "DATA_INICIO"), "02/03/2026 07:15:00");
     EXPECT_EQ(janela->ppRelatorioA->ppLabelData->caption, "02/03/2026");
     EXPECT_EQ(janela->ppRelatorioA->ppLabelHora->caption, "07:15:00");
+    // The due dates of the lots' settlements with each payment form's value as money.
+    EXPECT_EQ(valor(janela->Q_AcertoFormaPagamento, "VENCIMENTO"), "01/04/2026 - 50,25");
+    exec("UPDATE korva_pec.acerto_forma_pagamento SET valor = 1234.5 WHERE id_acerto_forma_pagamento = 500");
+    prepara({});
+    EXPECT_EQ(valor(janela->Q_AcertoFormaPagamento, "VENCIMENTO"), "01/04/2026 - 1.234,50");
 
     // Without the rural tax deducted the net total keeps it; the rendering lines come back
     // with the box ticked.

@@ -18,7 +18,7 @@ SELECT a.id_acerto, a.id_ordem_compra_gado AS ordem, a.id_nota_entrada AS nota,
        (SELECT min(al.id_lote_abate) FROM korva_pec.acerto_lote al
          WHERE al.id_acerto = a.id_acerto) AS lote
   FROM korva_pec.acerto a
- WHERE a.situacao_acerto = 'C' AND a.valor_total = 61000;
+ WHERE a.situacao_acerto = 'C' AND a.valor_total = 163551.33;
 
 UPDATE korva_pec.acerto a SET aliquota_fundepec = 0.3, acerto_pessoa_juridica = 0
   FROM demo_acerto_relatorio d WHERE a.id_acerto = d.id_acerto;
@@ -29,7 +29,7 @@ INSERT INTO korva_pec.item_especie_nota (id_item_especie_nota, id_nota_entrada, 
     quantidade, valor_unitario, valor_unit_pauta_fundepec)
 SELECT nextval('korva_pec.sq_item_especie_nota'), d.nota, i.especie, i.qtde, i.valor, i.pauta
   FROM demo_acerto_relatorio d
- CROSS JOIN (VALUES (1, 20, 2150.00, 2300.00), (2, 10, 1800.00, 1950.00))
+ CROSS JOIN (VALUES (1, 20, 6078.07, 2300.00), (2, 10, 4199.00, 1950.00))
        AS i(especie, qtde, valor, pauta);
 
 INSERT INTO korva_pec.pesagem_feto (id_pesagem_feto, id_lote_abate, sequencia_abate, peso, tara,

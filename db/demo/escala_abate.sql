@@ -32,12 +32,14 @@ SELECT nextval('korva_pec.sq_item_ordem_compra_gado'), d.id, i.especie, 1, i.qtd
   FROM demo_escala_ordem d
  CROSS JOIN (VALUES (1, 15, 540.0, 310.00), (2, 10, 420.0, 285.00)) AS i(especie, qtde, peso, valor);
 
--- The first three orders' cattle arrived the day before the slaughter.
+-- The first three orders' cattle arrived the day before the slaughter, from the orders' own
+-- owners (a receipt flagged as from another supplier refuses every save of its order, and the
+-- lots tab's schedule button saves the order first).
 INSERT INTO korva_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, codigo_empresa,
     data_recebimento, id_propriedade_rural, id_entidade_proprietario, pecuarista_principal,
     quantidade)
 SELECT nextval('korva_pec.sq_recebimento_gado'), o.id_ordem_compra_gado, 1,
-       o.data_abate - interval '14 hours', o.id_propriedade_rural, o.id_entidade_proprietario, 1, 25
+       o.data_abate - interval '14 hours', o.id_propriedade_rural, o.id_entidade_proprietario, 0, 25
   FROM demo_escala_ordem d JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = d.id
  WHERE d.n <= 3;
 INSERT INTO korva_pec.item_recebimento_gado (id_item_recebimento_gado, id_recebimento_gado,

@@ -203,6 +203,9 @@ TEST_F(AcertoRelatorioTest, TypedAdvanceBonusesFundsAndCurrentAccountEntries)
     EXPECT_EQ(valor(a, "BONUS_FIDELIDADE"), "591");
     EXPECT_EQ(valor(a, "BONUS_QUALIDADE"), "591");
     EXPECT_EQ(valor(a, "BONUS_UE"), "0");
+    // Each bonus line shows its percentage, 0 where it does not apply.
+    EXPECT_EQ(valor(a, "PERC_BONUS_FIDELIDADE"), "1");
+    EXPECT_EQ(valor(a, "PERC_BONUS_UE"), "0");
     exec("UPDATE korva_pec.propriedade_rural SET habilitado_ue = 1 WHERE id_propriedade_rural = 40");
     prepara({});
     EXPECT_EQ(valor(a, "BONUS_UE"), "2955");

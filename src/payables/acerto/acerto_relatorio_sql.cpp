@@ -279,9 +279,10 @@ totais AS (
                     FILTER (WHERE d.com_bonus = 1 AND d.habilitado_ue = 1), 0) bonus_ue,
          coalesce(sum(round((d.total - d.base_bonus) * d.bonus_qualidade / 100, 2))
                     FILTER (WHERE d.com_bonus = 1), 0) bonus_qualidade,
-         max(d.bonus_fidelidade) FILTER (WHERE d.com_bonus = 1) perc_bonus_fidelidade,
-         max(d.bonus_ue) FILTER (WHERE d.com_bonus = 1 AND d.habilitado_ue = 1) perc_bonus_ue,
-         max(d.bonus_qualidade) FILTER (WHERE d.com_bonus = 1) perc_bonus_qualidade
+         coalesce(max(d.bonus_fidelidade) FILTER (WHERE d.com_bonus = 1), 0) perc_bonus_fidelidade,
+         coalesce(max(d.bonus_ue) FILTER (WHERE d.com_bonus = 1 AND d.habilitado_ue = 1), 0)
+           perc_bonus_ue,
+         coalesce(max(d.bonus_qualidade) FILTER (WHERE d.com_bonus = 1), 0) perc_bonus_qualidade
     FROM descontos d),
 resultado AS (
   SELECT t.*, v.*, f.*,

@@ -32,6 +32,13 @@ INSERT INTO korva_mat.tributacao_entrada (id_tributacao_entrada, id_nota_entrada
 SELECT nextval('korva_mat.sq_tributacao_entrada'), d.nota, t.imposto, 1, t.valor
   FROM demo_acerto d CROSS JOIN (VALUES (5, 245.33), (11, 163.55)) AS t(imposto, valor);
 
+-- The owner's producer invoice for the order's cattle ("NFP" of the settlement).
+INSERT INTO korva_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado,
+    id_propriedade_rural, id_entidade, numero_nota, serie, data_emissao, valor_total)
+SELECT nextval('korva_pec.sq_nota_fiscal_produtor'), d.ordem, d.propriedade, d.dono, 3317, '1',
+       LOCALTIMESTAMP(0), 163551.33
+  FROM demo_acerto d;
+
 INSERT INTO korva_pec.acerto_nota_fiscal (id_acerto_nota_fiscal, id_acerto, id_nota_entrada, tipo_nota)
 SELECT nextval('korva_pec.sq_acerto_nota_fiscal'), d.id_acerto, d.nota, 'E' FROM demo_acerto d;
 

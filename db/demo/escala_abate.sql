@@ -2,7 +2,8 @@
 -- the first two received with their cattle in pens allocated to their lots (sequence 1 and 2),
 -- the third received with its pen still waiting for a lot, and a fourth without lot or cattle,
 -- for which "&Novo" of the schedule adds the day's next lot. The company closes the schedule's
--- order once the first carcass of the day is weighed.
+-- order once the first carcass of the day is weighed. The orders copy a purchase order on a
+-- property without an embargo, since the lots tab's schedule button saves the order first.
 
 UPDATE korva_pec.parametros SET fechamento_escala_abate = 1 WHERE codigo_empresa = 1;
 INSERT INTO korva_pec.especie_gado (id_especie_gado, descricao, sexo, codigo_material_recebimento)
@@ -11,9 +12,13 @@ ON CONFLICT DO NOTHING;
 
 CREATE TEMPORARY TABLE demo_escala_ordem AS
 SELECT nextval('korva_pec.sq_ordem_compra_gado') AS id, k.n, o.id_ordem_compra_gado AS modelo
-  FROM (SELECT id_ordem_compra_gado FROM korva_pec.ordem_compra_gado
-         WHERE codigo_empresa = 1 AND id_linha_producao = 1 AND situacao = 'PE'
-         ORDER BY data_abate, id_ordem_compra_gado LIMIT 1) o
+  FROM (SELECT oc.id_ordem_compra_gado FROM korva_pec.ordem_compra_gado oc
+         WHERE oc.codigo_empresa = 1 AND oc.id_linha_producao = 1 AND oc.situacao = 'PE'
+           AND oc.tipo_registro = 'C'
+           AND NOT EXISTS (SELECT 1 FROM korva_pec.historico_bloqueio_propriedade h
+                            WHERE h.id_propriedade_rural = oc.id_propriedade_rural
+                              AND h.situacao = 'B')
+         ORDER BY oc.data_abate, oc.id_ordem_compra_gado LIMIT 1) o
  CROSS JOIN generate_series(1, 4) AS k(n);
 
 INSERT INTO korva_pec.ordem_compra_gado

@@ -53,6 +53,15 @@ SELECT nextval('korva_pec.sq_item_ordem_compra_gado'), d.id, i.especie, 1, i.qtd
   FROM demo_lotes_ordem d
  CROSS JOIN (VALUES (1, 20, 540.0, 310.00), (2, 10, 420.0, 285.00)) AS i(especie, qtde, peso, valor);
 
+-- Payment terms as the other orders: half at the slaughter, half 30 days on.
+INSERT INTO korva_pec.forma_pagamento_ordem_compra (id_forma_pagamen_ordem_compra,
+    id_ordem_compra_gado, codigo_forma_pagamento, sequencial_especie_titulo, data, porcentagem,
+    forma_pagamento)
+SELECT nextval('korva_pec.sq_forma_pagamento_compra'), o.id_ordem_compra_gado, t.codigo, 1,
+       o.data_abate + t.dias * interval '1 day', 50, t.tipo
+  FROM demo_lotes_ordem d JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = d.id
+ CROSS JOIN (VALUES (1, 0, 'VI'), (2, 30, 'PR')) AS t(codigo, dias, tipo);
+
 -- Both orders' cattle were received (a carcass-weight lot that started without received cattle
 -- is not listed), from the order's own owner (not flagged as another supplier, which would
 -- refuse every save of the order).

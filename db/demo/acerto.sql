@@ -22,23 +22,30 @@ SELECT a.id_acerto, a.id_ordem_compra_gado AS ordem, o.id_propriedade_rural AS p
        o.id_entidade_proprietario AS dono, nextval('korva_mat.sq_nota_entrada') AS nota
   FROM korva_pec.acerto a
   JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = a.id_ordem_compra_gado
- WHERE a.encerrado = 1 AND a.valor_total = 61000;
+ WHERE a.encerrado = 1 AND a.valor_total = 163551.33;
 
 INSERT INTO korva_mat.nota_entrada (id_nota_entrada, codigo_empresa, numero_nota, serie,
     data_emissao, id_entidade_fornecedor, valor_total, id_ordem_compra_gado, origem, situacao)
-SELECT d.nota, 1, 18452, '1', LOCALTIMESTAMP(0), d.dono, 61000, d.ordem, 'G', 'N' FROM demo_acerto d;
+SELECT d.nota, 1, 18452, '1', LOCALTIMESTAMP(0), d.dono, 163551.33, d.ordem, 'G', 'N' FROM demo_acerto d;
 INSERT INTO korva_mat.tributacao_entrada (id_tributacao_entrada, id_nota_entrada,
     codigo_tipo_imposto, codigo_tipo_tributacao, imposto_creditado)
 SELECT nextval('korva_mat.sq_tributacao_entrada'), d.nota, t.imposto, 1, t.valor
-  FROM demo_acerto d CROSS JOIN (VALUES (5, 91.50), (11, 61.00)) AS t(imposto, valor);
+  FROM demo_acerto d CROSS JOIN (VALUES (5, 245.33), (11, 163.55)) AS t(imposto, valor);
+
+-- The owner's producer invoice for the order's cattle ("NFP" of the settlement).
+INSERT INTO korva_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado,
+    id_propriedade_rural, id_entidade, numero_nota, serie, data_emissao, valor_total)
+SELECT nextval('korva_pec.sq_nota_fiscal_produtor'), d.ordem, d.propriedade, d.dono, 3317, '1',
+       LOCALTIMESTAMP(0), 163551.33
+  FROM demo_acerto d;
 
 INSERT INTO korva_pec.acerto_nota_fiscal (id_acerto_nota_fiscal, id_acerto, id_nota_entrada, tipo_nota)
 SELECT nextval('korva_pec.sq_acerto_nota_fiscal'), d.id_acerto, d.nota, 'E' FROM demo_acerto d;
 
 UPDATE korva_pec.acerto a
    SET situacao_acerto = 'C', usuario = 'COMPRADOR', id_propriedade_rural = d.propriedade,
-       id_nota_entrada = d.nota, valor_bruto = 61000, icms_origem = 0, aliquota_funrural = 1.5,
-       valor_liquido = 61000 - 915.00 - 350.00 - 91.50 - 61.00,
+       id_nota_entrada = d.nota, valor_bruto = 163551.33, icms_origem = 0, aliquota_funrural = 1.5,
+       valor_liquido = 163551.33 - 2453.27 - 350.00 - 245.33 - 163.55,
        data_icms = date_trunc('day', LOCALTIMESTAMP(0)), cidade_icms = 'Araguaína',
        especie_icms = 'NF-e', serie_icms = '1',
        documento_icms = 'NF-e 18452 série 1: ICMS diferido na compra de gado em pé dentro do Estado.'
@@ -49,7 +56,7 @@ INSERT INTO korva_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acer
     codigo_forma_pagamento, sequencial_especie_titulo, data, percentagem, valor, codigo_empenho,
     situacao_pagamento)
 SELECT nextval('korva_pec.sq_acerto_forma_pagamento'), d.id_acerto, f.forma, 1,
-       date_trunc('day', LOCALTIMESTAMP(0)) + f.dias * interval '1 day', 50, 29791.25, f.empenho, 'C'
+       date_trunc('day', LOCALTIMESTAMP(0)) + f.dias * interval '1 day', 50, 80169.59, f.empenho, 'C'
   FROM demo_acerto d
  CROSS JOIN (VALUES (1, 0, 2101001), (2, 30, 2101003)) AS f(forma, dias, empenho);
 

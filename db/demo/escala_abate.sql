@@ -2,7 +2,8 @@
 -- the first two received with their cattle in pens allocated to their lots (sequence 1 and 2),
 -- the third received with its pen still waiting for a lot, and a fourth without lot or cattle,
 -- for which "&Novo" of the schedule adds the day's next lot. The company closes the schedule's
--- order once the first carcass of the day is weighed.
+-- order once the first carcass of the day is weighed. The orders copy a purchase order on a
+-- property without an embargo, since the lots tab's schedule button saves the order first.
 
 UPDATE korva_pec.parametros SET fechamento_escala_abate = 1 WHERE codigo_empresa = 1;
 INSERT INTO korva_pec.especie_gado (id_especie_gado, descricao, sexo, codigo_material_recebimento)
@@ -11,9 +12,13 @@ ON CONFLICT DO NOTHING;
 
 CREATE TEMPORARY TABLE demo_escala_ordem AS
 SELECT nextval('korva_pec.sq_ordem_compra_gado') AS id, k.n, o.id_ordem_compra_gado AS modelo
-  FROM (SELECT id_ordem_compra_gado FROM korva_pec.ordem_compra_gado
-         WHERE codigo_empresa = 1 AND id_linha_producao = 1 AND situacao = 'PE'
-         ORDER BY data_abate, id_ordem_compra_gado LIMIT 1) o
+  FROM (SELECT oc.id_ordem_compra_gado FROM korva_pec.ordem_compra_gado oc
+         WHERE oc.codigo_empresa = 1 AND oc.id_linha_producao = 1 AND oc.situacao = 'PE'
+           AND oc.tipo_registro = 'C'
+           AND NOT EXISTS (SELECT 1 FROM korva_pec.historico_bloqueio_propriedade h
+                            WHERE h.id_propriedade_rural = oc.id_propriedade_rural
+                              AND h.situacao = 'B')
+         ORDER BY oc.data_abate, oc.id_ordem_compra_gado LIMIT 1) o
  CROSS JOIN generate_series(1, 4) AS k(n);
 
 INSERT INTO korva_pec.ordem_compra_gado
@@ -32,12 +37,14 @@ SELECT nextval('korva_pec.sq_item_ordem_compra_gado'), d.id, i.especie, 1, i.qtd
   FROM demo_escala_ordem d
  CROSS JOIN (VALUES (1, 15, 540.0, 310.00), (2, 10, 420.0, 285.00)) AS i(especie, qtde, peso, valor);
 
--- The first three orders' cattle arrived the day before the slaughter.
+-- The first three orders' cattle arrived the day before the slaughter, from the orders' own
+-- owners (a receipt flagged as from another supplier refuses every save of its order, and the
+-- lots tab's schedule button saves the order first).
 INSERT INTO korva_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, codigo_empresa,
     data_recebimento, id_propriedade_rural, id_entidade_proprietario, pecuarista_principal,
     quantidade)
 SELECT nextval('korva_pec.sq_recebimento_gado'), o.id_ordem_compra_gado, 1,
-       o.data_abate - interval '14 hours', o.id_propriedade_rural, o.id_entidade_proprietario, 1, 25
+       o.data_abate - interval '14 hours', o.id_propriedade_rural, o.id_entidade_proprietario, 0, 25
   FROM demo_escala_ordem d JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = d.id
  WHERE d.n <= 3;
 INSERT INTO korva_pec.item_recebimento_gado (id_item_recebimento_gado, id_recebimento_gado,

@@ -24,12 +24,13 @@ INSERT INTO korva_pec.idade (id_idade, descricao) VALUES (1, 'ATÉ 24 MESES'), (
 UPDATE korva_pec.classificacao_pesagem SET tipo_desconto = 'P', percentual_desconto = 1.5
  WHERE codigo_empresa = 1;
 
--- The two orders copy the first pending order of the plant on a property without an embargo (an
--- embargoed property refuses every save of the order, and the lots tab saves it on opening).
+-- The two orders copy the first pending purchase order of the plant (not a receiving order, which
+-- the register does not list) on a property without an embargo (an embargoed property refuses
+-- every save of the order, and the lots tab saves it on opening).
 CREATE TEMPORARY TABLE demo_lotes_ordem AS
 SELECT nextval('korva_pec.sq_ordem_compra_gado') AS id, k.peso_morto, o.id_ordem_compra_gado AS modelo
   FROM (SELECT oc.id_ordem_compra_gado FROM korva_pec.ordem_compra_gado oc
-         WHERE oc.codigo_empresa = 1 AND oc.situacao = 'PE'
+         WHERE oc.codigo_empresa = 1 AND oc.situacao = 'PE' AND oc.tipo_registro = 'C'
            AND NOT EXISTS (SELECT 1 FROM korva_pec.historico_bloqueio_propriedade h
                             WHERE h.id_propriedade_rural = oc.id_propriedade_rural
                               AND h.situacao = 'B')
@@ -52,13 +53,23 @@ SELECT nextval('korva_pec.sq_item_ordem_compra_gado'), d.id, i.especie, 1, i.qtd
   FROM demo_lotes_ordem d
  CROSS JOIN (VALUES (1, 20, 540.0, 310.00), (2, 10, 420.0, 285.00)) AS i(especie, qtde, peso, valor);
 
+-- Payment terms as the other orders: half at the slaughter, half 30 days on.
+INSERT INTO korva_pec.forma_pagamento_ordem_compra (id_forma_pagamen_ordem_compra,
+    id_ordem_compra_gado, codigo_forma_pagamento, sequencial_especie_titulo, data, porcentagem,
+    forma_pagamento)
+SELECT nextval('korva_pec.sq_forma_pagamento_compra'), o.id_ordem_compra_gado, t.codigo, 1,
+       o.data_abate + t.dias * interval '1 day', 50, t.tipo
+  FROM demo_lotes_ordem d JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = d.id
+ CROSS JOIN (VALUES (1, 0, 'VI'), (2, 30, 'PR')) AS t(codigo, dias, tipo);
+
 -- Both orders' cattle were received (a carcass-weight lot that started without received cattle
--- is not listed).
+-- is not listed), from the order's own owner (not flagged as another supplier, which would
+-- refuse every save of the order).
 INSERT INTO korva_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, codigo_empresa,
     data_recebimento, id_propriedade_rural, id_entidade_proprietario, pecuarista_principal,
     quantidade, numero_recebimento, procedencia)
 SELECT nextval('korva_pec.sq_recebimento_gado'), o.id_ordem_compra_gado, 1,
-       o.data_abate - interval '12 hours', o.id_propriedade_rural, o.id_entidade_proprietario, 1, 30,
+       o.data_abate - interval '12 hours', o.id_propriedade_rural, o.id_entidade_proprietario, 0, 30,
        90000 + o.id_ordem_compra_gado, 'Demonstração'
   FROM demo_lotes_ordem d JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = d.id;
 INSERT INTO korva_pec.item_recebimento_gado (id_item_recebimento_gado, id_recebimento_gado,
@@ -102,23 +113,31 @@ SELECT nextval('korva_pec.sq_lote_abate_preco'), l.id, t.tipo, s.especie,
                     (2, 903, 10, 420.0, 221.0, 285.00)) AS s(especie, tipificacao, qtde, vivo, carcaca, valor)
  WHERE t.tipo = 'M' OR l.peso_morto = 0;
 
--- Carcass weighings of the carcass order's lots, two halves per head.
+-- Carcass weighings of the carcass order's lots, two halves per head, the halves numbered on
+-- through the lot; the heads came in one pen per lot.
 INSERT INTO korva_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, codigo_empresa,
     id_especie_gado, carcaca1, carcaca2, peso1, peso2, id_classificacao_pesagem,
     id_qualidade_carcaca, id_tipificacao_gado, origem, modificado)
-SELECT nextval('korva_pec.sq_carcaca_pesagem'), p.id_lote_abate, 1, p.id_especie_gado, 2 * g - 1, 2 * g,
+SELECT nextval('korva_pec.sq_carcaca_pesagem'), p.id_lote_abate, 1, p.id_especie_gado,
+       2 * (p.antes + g) - 1, 2 * (p.antes + g),
        round(p.peso / p.quantidade / 2 + (g % 3) - 1, 1), round(p.peso / p.quantidade / 2 - (g % 3) + 1, 1),
        p.id_classificacao_pesagem, p.id_qualidade_carcaca, p.id_tipificacao_gado, 'B', 0
-  FROM korva_pec.lote_abate_preco p
+  FROM (SELECT lp.*, sum(lp.quantidade) OVER (PARTITION BY lp.id_lote_abate
+                                             ORDER BY lp.id_lote_abate_preco) - lp.quantidade AS antes
+          FROM korva_pec.lote_abate_preco lp WHERE lp.tipo_peso = 'M') p
   JOIN demo_lotes_lote l ON l.id = p.id_lote_abate AND l.peso_morto = 1
  CROSS JOIN LATERAL generate_series(1, CAST(p.quantidade AS integer)) g
- WHERE p.tipo_peso = 'M';
+ ORDER BY p.id_lote_abate, p.antes, g;
+INSERT INTO korva_pec.lote_abate_curral (id_lote_abate_curral, id_lote_abate, curral, quantidade,
+    quantidade_morto)
+SELECT nextval('korva_pec.sq_lote_abate_curral'), l.id, 'C-0' || l.n, 30, 0
+  FROM demo_lotes_lote l WHERE l.peso_morto = 1;
 
 -- A closed settlement covers the carcass order's second lot; the owner's loyalty bonus applies
 -- to the live order's first lot.
 INSERT INTO korva_pec.acerto (id_acerto, id_ordem_compra_gado, codigo_empresa, data_acerto,
     valor_total, cancelado, encerrado, valor_despesas, valor_adiantamento, valor_funrural)
-SELECT nextval('korva_pec.sq_acerto'), l.ordem, 1, LOCALTIMESTAMP(0), 61000, 0, 1, 350.00, 0, 915.00
+SELECT nextval('korva_pec.sq_acerto'), l.ordem, 1, LOCALTIMESTAMP(0), 163551.33, 0, 1, 350.00, 0, 2453.27
   FROM demo_lotes_lote l WHERE l.peso_morto = 1 AND l.n = 2;
 INSERT INTO korva_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate)
 SELECT nextval('korva_pec.sq_acerto_lote'), a.id_acerto, l.id

@@ -84,7 +84,7 @@ TEST_F(AcertoEmailTest, TheStatementAndTheSlipAreQueuedWithTheNotification)
     ASSERT_TRUE(Acerto::EnfileiraEmailAcerto(
         dados(), {anexo(QStringLiteral("ACERTO_OC1234.PDF"), pdf), anexo(slip, txt)}));
     EXPECT_EQ(scalar("SELECT concat_ws('|', id_processo_notificacao, data_criacao = current_date, "
-                     "usuario_criacao = trim(session_user), tipo, remetente, destinatario, assunto, "
+                     "usuario_criacao = upper(session_user), tipo, remetente, destinatario, assunto, "
                      "enviado, tabela, chave, codigo_empresa) FROM korva.notificacao"),
               "8|t|t|E|acertos@korva.example|joao@fazenda.example;escritorio@fazenda.example|"
               "Acerto 02/03/2026 <NOME_PECUARISTA> KORVA MATRIZ|0|KORVA_PEC.LOTE_ABATE|0|1");

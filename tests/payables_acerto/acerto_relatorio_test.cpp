@@ -143,6 +143,11 @@ TEST_F(AcertoRelatorioTest, LayoutASpreadsTheRuralTaxOverTheLotsAndReachesTheNet
     EXPECT_EQ(valor(a, "DATA_INICIO"), "02/03/2026 07:15:00");
     EXPECT_EQ(janela->ppRelatorioA->ppLabelData->caption, "02/03/2026");
     EXPECT_EQ(janela->ppRelatorioA->ppLabelHora->caption, "07:15:00");
+    // The due dates of the lots' settlements with each payment form's value as money.
+    EXPECT_EQ(valor(janela->Q_AcertoFormaPagamento, "VENCIMENTO"), "01/04/2026 - 50,25");
+    exec("UPDATE korva_pec.acerto_forma_pagamento SET valor = 1234.5 WHERE id_acerto_forma_pagamento = 500");
+    prepara({});
+    EXPECT_EQ(valor(janela->Q_AcertoFormaPagamento, "VENCIMENTO"), "01/04/2026 - 1.234,50");
 
     // Without the rural tax deducted the net total keeps it; the rendering lines come back
     // with the box ticked.
@@ -198,6 +203,9 @@ TEST_F(AcertoRelatorioTest, TypedAdvanceBonusesFundsAndCurrentAccountEntries)
     EXPECT_EQ(valor(a, "BONUS_FIDELIDADE"), "591");
     EXPECT_EQ(valor(a, "BONUS_QUALIDADE"), "591");
     EXPECT_EQ(valor(a, "BONUS_UE"), "0");
+    // Each bonus line shows its percentage, 0 where it does not apply.
+    EXPECT_EQ(valor(a, "PERC_BONUS_FIDELIDADE"), "1");
+    EXPECT_EQ(valor(a, "PERC_BONUS_UE"), "0");
     exec("UPDATE korva_pec.propriedade_rural SET habilitado_ue = 1 WHERE id_propriedade_rural = 40");
     prepara({});
     EXPECT_EQ(valor(a, "BONUS_UE"), "2955");
@@ -218,6 +226,8 @@ TEST_F(AcertoRelatorioTest, LayoutBGroupsBySequenceOrPrintsOneReceipt)
     korva::Query &b = janela->Q_RelatorioB;
     EXPECT_EQ(coluna(b, "SEQUENCIA"), (QStringList{"1", "2"}));
     EXPECT_EQ(coluna(b, "LOTE"), (QStringList{"1 / 1", "2 / 2"}));
+    // Each group shows its own lot's slaughter date, not the earliest of the selection.
+    EXPECT_EQ(coluna(b, "DATA_ABATE"), (QStringList{"02/03/2026", "05/03/2026"}));
     EXPECT_EQ(coluna(b, "ARROBA"), (QStringList{"200", "100"}));
     EXPECT_EQ(coluna(b, "ARROBA_MEDIA"), (QStringList{"20", "20"}));
     EXPECT_EQ(coluna(b, "VALOR_TOTAL"), (QStringList{"60000", "30033"}));
@@ -229,6 +239,7 @@ TEST_F(AcertoRelatorioTest, LayoutBGroupsBySequenceOrPrintsOneReceipt)
     prepara({.graxaria = 1, .reciboUnico = 1});
     EXPECT_EQ(coluna(b, "SEQUENCIA"), (QStringList{"0", "0", "0"}));
     EXPECT_EQ(coluna(b, "LOTE"), (QStringList{"1", "2", "2"}));
+    EXPECT_EQ(coluna(b, "DATA_ABATE"), (QStringList{"02/03/2026", "05/03/2026", "05/03/2026"}));
     EXPECT_EQ(valor(b, "VALOR_LIQUIDO"), "88731.6");
     EXPECT_EQ(&janela->RelatorioDoLayout(), janela->ppRelatorioB.get());
 
@@ -245,6 +256,72 @@ TEST_F(AcertoRelatorioTest, LayoutBGroupsBySequenceOrPrintsOneReceipt)
     EXPECT_TRUE(texto.contains("Resumo por Acabamento de Carcaça")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("Valor Líquido:")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("88.731,60")) << texto.toStdString();
+}
+
+// Layout B with a group per lot: each group's header carries its lot's date, and its summary by
+// animal age counts the group's weighed carcasses by the age their slaughter record gives,
+// youngest class first. Lot 56 (sequence 1) has a young carcass of 242 kg and an old one of
+// 261 kg, lot 57 (sequence 2) a young one of 281 kg; a carcass without a slaughter record is
+// not counted.
+TEST_F(AcertoRelatorioTest, LayoutBGroupsPrintTheirLotsDateAndTheirCarcassesByAge)
+{
+    exec(R"(
+        UPDATE korva_pec.parametros SET layout_acerto = 'B';
+        TRUNCATE korva_pec.idade CASCADE;
+        INSERT INTO korva_pec.idade (id_idade, descricao, mes_inicial) VALUES
+            (3, 'ACIMA DE 36 MESES', 36), (5, 'ATÉ 24 MESES', 0);
+        INSERT INTO korva_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, id_especie_gado,
+            carcaca1, peso1, peso2) VALUES
+            (1, 56, 1, 1, 120.5, 121.5), (2, 56, 1, 3, 130, 131), (3, 57, 1, 1, 140, 141),
+            (4, 57, 1, 3, 150, 150);
+        INSERT INTO korva_pec.registro_abate (id_registro_abate, id_lote_abate, data_registro,
+            sequencia, id_carcaca_pesagem, id_idade) VALUES
+            (1, 56, TIMESTAMP '2026-03-02 08:00:00', 1, 1, 5),
+            (2, 56, TIMESTAMP '2026-03-02 08:05:00', 2, 2, 3),
+            (3, 57, TIMESTAMP '2026-03-05 09:00:00', 1, 3, 5);
+    )");
+    struct Caso {
+        int sequencia;
+        QStringList linhas; // age, count, net kg, mean kg, mean arroba
+    };
+    for (const Caso &c :
+         {Caso{0, {"ATÉ 24 MESES|2|523|261.5|17.43", "ACIMA DE 36 MESES|1|261|261|17.4"}},
+          Caso{1, {"ATÉ 24 MESES|1|242|242|16.13", "ACIMA DE 36 MESES|1|261|261|17.4"}},
+          Caso{2, {"ATÉ 24 MESES|1|281|281|18.73"}}}) {
+        SCOPED_TRACE(c.sequencia);
+        korva::Query &q = janela->Q_ResumoIdadeB;
+        q.close();
+        q.paramByName("ID_ORDEM_COMPRA_GADO").setValue(1234);
+        q.paramByName("FILTRA_LOTE_ABATE").setValue(0);
+        q.paramByName("SEQUENCIA").setValue(c.sequencia);
+        q.open();
+        QStringList linhas;
+        for (q.first(); !q.eof(); q.next()) {
+            QStringList l;
+            for (const char *f : {"IDADE", "QUANTIDADE", "PESO_LIQUIDO", "MEDIA_KG", "MEDIA_ARROBA"})
+                l << q.fieldByName(QString::fromLatin1(f))->asString();
+            linhas << l.join(QLatin1Char('|'));
+        }
+        EXPECT_EQ(linhas, c.linhas);
+    }
+
+    // The age column of the lines shows only for a company that settles by the animal's age.
+    prepara({});
+    korva::ReportEngine::build(*janela->ppRelatorioB);
+    EXPECT_FALSE(janela->ppRelatorioB->ppLabelIdade->visible);
+    exec("INSERT INTO korva_pec.parametro_ordem_compra_gado (codigo_empresa, acerto_por_idade_animal) "
+         "VALUES (1, 1)");
+    // The printed statement: each group's date and age summary under its quality summary.
+    QStringList linhas;
+    for (const QString &l : textoPdf(*janela->ppRelatorioB).split(QLatin1Char('\n')))
+        linhas << l.simplified();
+    EXPECT_TRUE(janela->ppRelatorioB->ppLabelIdade->visible);
+    const QString texto = linhas.join(QLatin1Char('\n'));
+    EXPECT_EQ(texto.count(QStringLiteral("Resumo por Idade do Animal")), 2) << texto.toStdString();
+    for (const char *l : {"Data: 02/03/2026", "Data: 05/03/2026", "ATÉ 24 MESES 1 242,00 242,00 16,13",
+                          "ACIMA DE 36 MESES 1 261,00 261,00 17,40",
+                          "ATÉ 24 MESES 1 281,00 281,00 18,73"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(l))) << l << "\n" << texto.toStdString();
 }
 
 TEST_F(AcertoRelatorioTest, TheGrandTotalFollowsTheCurrencyAndTheCaptionTheCountry)
@@ -281,6 +358,54 @@ TEST_F(AcertoRelatorioTest, TheGrandTotalFollowsTheCurrencyAndTheCaptionTheCount
     for (const char *t : {"Acerto", "Ordem Compra:", "Assessor Pecuário:", "Moneda:", "Totais",
                           "Funrural", "Adiantamento", "88.653,21"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
+}
+
+// The owner's accounts: every registered one, active or not, in the header when the box is
+// ticked; otherwise, for a company that prints the payee accounts, the order's linked accounts
+// at the end, or all the owner's when the order has none linked.
+TEST_F(AcertoRelatorioTest, TheOwnersBankAccountsPrintInTheHeaderOrAtTheEnd)
+{
+    exec(R"(
+        INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (237, 'BRADESCO'),
+            (104, 'CAIXA ECONOMICA') ON CONFLICT (codigo_banco) DO NOTHING;
+        INSERT INTO korva_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade,
+            codigo_banco, agencia, digito_agencia, conta, digito_conta, tipo_conta, ativa) VALUES
+            (1, 1, 237, '0456', '7', '11223', '3', 1, 1),
+            (2, 1, 104, '0789', NULL, '55501', '0', 2, 0);
+        INSERT INTO korva_pec.parametro_ordem_compra_gado (codigo_empresa, conta_bancaria_favorecido)
+            VALUES (1, 1);
+    )");
+    struct Caso {
+        const char *nome;
+        bool cabecalho;
+        bool vinculada;
+        QStringList esperado;
+        QStringList ausente;
+    };
+    const QString bradesco = QStringLiteral("237 - BRADESCO");
+    const QString caixa = QStringLiteral("104 - CAIXA ECONOMICA");
+    for (const Caso &c : {Caso{"header", true, false,
+                               {"CONTAS BANCÁRIAS", bradesco, "0456-7", "11223-3", caixa, "0789"},
+                               {}},
+                          Caso{"all the owner's at the end", false, false,
+                               {"Contas Bancárias:", bradesco, caixa, "Poupança"}, {}},
+                          Caso{"the linked one at the end", false, true,
+                               {"Contas Bancárias:", caixa, "55501"}, {bradesco}}}) {
+        SCOPED_TRACE(c.nome);
+        janela->ckbImprimirContasBancarias->setChecked(c.cabecalho);
+        if (c.vinculada)
+            exec("INSERT INTO korva_pec.acerto_conta_bancaria VALUES (1, 1234, 2)");
+        prepara({});
+        const QString texto = textoPdf(*janela->ppRelatorioA);
+        TR_AcertoLayoutA &r = *janela->ppRelatorioA;
+        EXPECT_EQ(r.ppSubReportContasCabecalho->visible, c.cabecalho);
+        EXPECT_EQ(r.ppSubReportContas2->visible, !c.cabecalho && !c.vinculada);
+        EXPECT_EQ(r.ppSubReportContas5->visible, c.vinculada);
+        for (const QString &t : c.esperado)
+            EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
+        for (const QString &t : c.ausente)
+            EXPECT_FALSE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
+    }
 }
 
 TEST_F(AcertoRelatorioTest, AnUnknownLayoutWarnsNamingTheSetting)

@@ -51,12 +51,13 @@ CREATE TABLE korva_pec.acerto_forma_pagamento (
 );
 CREATE INDEX acerto_forma_pagamento_acerto ON korva_pec.acerto_forma_pagamento (id_acerto);
 
--- The due-date text of a lot's settlements: each payment form's date and value.
+-- The due-date text of a lot's settlements: each payment form's date and value, the value
+-- written as the statement prints money ("1.234,50") whatever the server's numeric locale.
 CREATE FUNCTION pkg_lote_abate.vencimento_acerto(p_id_lote_abate numeric)
     RETURNS varchar LANGUAGE sql STABLE
 AS $$
     SELECT string_agg(to_char(f.data, 'DD/MM/YYYY') || ' - '
-                      || to_char(f.valor, 'FM999G999G990D00'), ', '
+                      || translate(to_char(f.valor, 'FM999,999,990.00'), ',.', '.,'), ', '
                       ORDER BY f.data, f.id_acerto_forma_pagamento)
       FROM korva_pec.acerto_lote al
       JOIN korva_pec.acerto a ON a.id_acerto = al.id_acerto

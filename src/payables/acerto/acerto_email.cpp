@@ -151,9 +151,9 @@ bool EnfileiraEmailAcerto(const DadosEmailAcerto &dados, const QList<AnexoEmailA
             QStringLiteral("       ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO, USUARIO_CRIACAO, TIPO,"),
             QStringLiteral("       REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE,"),
             QStringLiteral("       CODIGO_EMPRESA)"),
-            QStringLiteral("VALUES (:ID_NOTIFICACAO, 8, CAST(LOCALTIMESTAMP(0) AS date), trim(session_user),"),
-            QStringLiteral("       'E', :REMETENTE, :DESTINATARIO, :ASSUNTO, :MENSAGEM, 0,"),
-            QStringLiteral("       'KORVA_PEC.LOTE_ABATE', 0, :CODIGO_EMPRESA)"),
+            QStringLiteral("VALUES (:ID_NOTIFICACAO, 8, CAST(LOCALTIMESTAMP(0) AS date),"),
+            QStringLiteral("       upper(trim(session_user)), 'E', :REMETENTE, :DESTINATARIO, :ASSUNTO,"),
+            QStringLiteral("       :MENSAGEM, 0, 'KORVA_PEC.LOTE_ABATE', 0, :CODIGO_EMPRESA)"),
         });
         korva::Database *banco = notificacao->connection();
         if (!banco)

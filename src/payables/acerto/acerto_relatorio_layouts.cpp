@@ -11,6 +11,10 @@ using namespace romaneio_grafico;
 namespace {
 
 const QString FormatoDinheiro = QStringLiteral("#,0.00;(#,0.00)");
+// Side margins of 8 mm leave 194 mm (733 px) for the eleven columns of the lines, each as wide
+// as its longest usual text at 9 px (a quality such as "GORDURA MEDIANA" takes 91 px, a grand
+// total of a million with four decimals 79 px in bold).
+const QMarginsF Margens{8, 10, 8, 10};
 const QString FormatoQuantidade = QStringLiteral("#,0.0;-#,0.0");
 
 struct Coluna
@@ -97,6 +101,7 @@ TR_AcertoLayoutA::TR_AcertoLayoutA(const Dados &d)
     name = QStringLiteral("ppRelatorioA");
     documentName = QStringLiteral("Acerto");
     pageSize = QPageSize(QPageSize::A4);
+    margins = Margens;
     dataSet = d.relatorio;
     const double largura = korva::mmToPixels(bandWidth());
     korva::DataSet *r = d.relatorio;
@@ -158,20 +163,20 @@ TR_AcertoLayoutA::TR_AcertoLayoutA(const Dados &d)
     cab->groupField = QStringLiteral("ID_ORDEM_COMPRA_GADO");
     ppDetailBand = addBand(korva::BandKind::Detail, px(14), QStringLiteral("ppDetailBand"));
     colunas(*cab, 4, *ppDetailBand, r,
-            {{"Espécie", "ESPECIE PESAGEM", 0, 80, ""},
-             {"Classificação", "CLASSIFICACAO", 82, 96, ""},
-             {"Tipificação", "TIPIFICACAO_NORMAL", 180, 86, ""},
-             {"Qualidade", "DESCRICAO", 268, 66, ""},
-             {"Qtde.", "QUANTIDADE", 368, 40, "#,0.0;-#,0.0"},
-             {"Desconto(%)", "DESCONTO EFETUADO", 410, 66, "##,###,###,##0.00"},
-             {"Bruto", "PESO", 478, 60, "##,###,##0.00"},
-             {"Líquido", "PESO_LIQUIDO", 540, 62, "##,###,###,##0.00"},
-             {"Unitário", "VALOR_UNITARIO", 604, 54, "#,0.00;(#,0.00)"},
-             {"Total", "TOTAL", 660, largura - 660, ",#0.00##"}},
+            {{"Espécie", "ESPECIE PESAGEM", 0, 62, ""},
+             {"Classificação", "CLASSIFICACAO", 64, 88, ""},
+             {"Tipificação", "TIPIFICACAO_NORMAL", 154, 88, ""},
+             {"Qualidade", "DESCRICAO", 244, 92, ""},
+             {"Qtde.", "QUANTIDADE", 368, 34, "#,0.0;-#,0.0"},
+             {"Desconto(%)", "DESCONTO EFETUADO", 404, 66, "##,###,###,##0.00"},
+             {"Bruto", "PESO", 472, 58, "##,###,##0.00"},
+             {"Líquido", "PESO_LIQUIDO", 532, 60, "##,###,###,##0.00"},
+             {"Unitário", "VALOR_UNITARIO", 594, 46, "#,0.00;(#,0.00)"},
+             {"Total", "TOTAL", 642, largura - 642, ",#0.00##"}},
             QStringLiteral("ppColuna"));
-    ppLabelIdade = rotulo(*cab, QStringLiteral("ppLabelIdade"), QStringLiteral("Idade"), 336, 4,
-                          30, true, Qt::AlignLeft, 9);
-    ppDBTextIdade = campo(*ppDetailBand, r, QStringLiteral("ID_IDADE"), 336, 0, 30, {},
+    ppLabelIdade = rotulo(*cab, QStringLiteral("ppLabelIdade"), QStringLiteral("Idade"), 338, 4,
+                          28, true, Qt::AlignLeft, 9);
+    ppDBTextIdade = campo(*ppDetailBand, r, QStringLiteral("ID_IDADE"), 338, 0, 28, {},
                           Qt::AlignLeft, false, 9);
     linha(*cab, QStringLiteral("ppLineColunas"), 19, largura);
 
@@ -180,15 +185,17 @@ TR_AcertoLayoutA::TR_AcertoLayoutA(const Dados &d)
     auto &sum = *ppSummaryBand;
     linha(sum, QStringLiteral("ppLineTotais"), 1, largura);
     rotulo(sum, QStringLiteral("ppLabelTotais"), QStringLiteral("Totais"), 0, 4, 100);
-    campo(sum, r, QStringLiteral("QUANTIDADE_TOTAL"), 350, 4, 58, FormatoQuantidade,
+    campo(sum, r, QStringLiteral("QUANTIDADE_TOTAL"), 346, 4, 56, FormatoQuantidade,
           Qt::AlignRight, true, 9);
-    soma(sum, r, QStringLiteral("ppCalcPeso"), QStringLiteral("PESO"), 478, 4, 60,
-         QStringLiteral("##,###,##0.00"));
-    soma(sum, r, QStringLiteral("ppCalcPesoLiquido"), QStringLiteral("PESO_LIQUIDO"), 540, 4, 62,
-         QStringLiteral("##,###,###,##0.00"));
-    campo(sum, r, QStringLiteral("VALOR_UNITARIO_MEDIO"), 604, 4, 54, FormatoDinheiro,
+    soma(sum, r, QStringLiteral("ppCalcPeso"), QStringLiteral("PESO"), 472, 4, 58,
+         QStringLiteral("##,###,##0.00"))
+        ->font.pixelSize = 9;
+    soma(sum, r, QStringLiteral("ppCalcPesoLiquido"), QStringLiteral("PESO_LIQUIDO"), 532, 4, 60,
+         QStringLiteral("##,###,###,##0.00"))
+        ->font.pixelSize = 9;
+    campo(sum, r, QStringLiteral("VALOR_UNITARIO_MEDIO"), 594, 4, 46, FormatoDinheiro,
           Qt::AlignRight, true, 9);
-    ppDBTextTotalGeral = campo(sum, r, QStringLiteral("TOTAL_GERAL"), 660, 4, largura - 660,
+    ppDBTextTotalGeral = campo(sum, r, QStringLiteral("TOTAL_GERAL"), 642, 4, largura - 642,
                                QStringLiteral(",#0.00##"), Qt::AlignRight, true, 9);
 
     ppRegionBonus = sum.add<korva::ReportRegion>(QStringLiteral("ppRegionBonus"));
@@ -342,6 +349,7 @@ TR_AcertoLayoutB::TR_AcertoLayoutB(const Dados &d)
     name = QStringLiteral("ppRelatorioB");
     documentName = QStringLiteral("Acerto");
     pageSize = QPageSize(QPageSize::A4);
+    margins = Margens;
     dataSet = d.relatorio;
     const double largura = korva::mmToPixels(bandWidth());
     korva::DataSet *r = d.relatorio;
@@ -374,21 +382,21 @@ TR_AcertoLayoutB::TR_AcertoLayoutB(const Dados &d)
     linha(gh, QStringLiteral("ppLineGrupo"), 84, largura);
     ppDetailBand = addBand(korva::BandKind::Detail, px(14), QStringLiteral("ppDetailBand"));
     colunas(gh, 90, *ppDetailBand, r,
-            {{"Espécie", "ESPECIE", 0, 80, ""},
-             {"Classificação", "CLASSIFICACAO", 82, 96, ""},
-             {"Tipificação", "TIPIFICACAO", 180, 80, ""},
-             {"Qualidade", "QUALIDADE", 262, 66, ""},
-             {"Qtde.", "QUANTIDADE", 366, 40, "#,0.0;-#,0.0"},
-             {"Líquido", "PESO_LIQUIDO", 408, 62, "#,0.00;-#,0.00"},
-             {"@ Total", "ARROBA", 472, 56, "#,0.00;-#,0.00"},
-             {"@ Média", "ARROBA_MEDIA", 530, 46, "#,0.00;-#,0.00"},
-             {"Unitário", "VALOR_UNITARIO", 578, 60, "#,0.0000;-#,0.0000"},
-             {"Total", "VALOR_TOTAL", 640, largura - 640, "#,0.00;-#,0.00"}},
+            {{"Espécie", "ESPECIE", 0, 62, ""},
+             {"Classificação", "CLASSIFICACAO", 64, 88, ""},
+             {"Tipificação", "TIPIFICACAO", 154, 88, ""},
+             {"Qualidade", "QUALIDADE", 244, 92, ""},
+             {"Qtde.", "QUANTIDADE", 408, 34, "#,0.0;-#,0.0"},
+             {"Líquido", "PESO_LIQUIDO", 444, 60, "#,0.00;-#,0.00"},
+             {"@ Total", "ARROBA", 506, 52, "#,0.00;-#,0.00"},
+             {"@ Média", "ARROBA_MEDIA", 560, 44, "#,0.00;-#,0.00"},
+             {"Unitário", "VALOR_UNITARIO", 606, 56, "#,0.0000;-#,0.0000"},
+             {"Total", "VALOR_TOTAL", 664, largura - 664, "#,0.00;-#,0.00"}},
             QStringLiteral("ppColuna"));
     ppLabelIdade =
-        rotulo(gh, QStringLiteral("ppLabelIdade"), QStringLiteral("Idade"), 330, 90, 34, true,
+        rotulo(gh, QStringLiteral("ppLabelIdade"), QStringLiteral("Idade"), 338, 90, 68, true,
                Qt::AlignLeft, 9);
-    ppDBTextIdade = campo(*ppDetailBand, r, QStringLiteral("ID_IDADE"), 330, 0, 34, {},
+    ppDBTextIdade = campo(*ppDetailBand, r, QStringLiteral("ID_IDADE"), 338, 0, 68, {},
                           Qt::AlignLeft, false, 9);
     linha(gh, QStringLiteral("ppLineColunas"), 106, largura);
 
@@ -399,18 +407,20 @@ TR_AcertoLayoutB::TR_AcertoLayoutB(const Dados &d)
     auto &gf = *ppGroupFooterBand;
     linha(gf, QStringLiteral("ppLineTotaisGrupo"), 1, largura);
     rotulo(gf, QStringLiteral("ppLabelTotaisGrupo"), QStringLiteral("Totais"), 0, 4, 100);
-    soma(gf, r, QStringLiteral("ppCalcQuantidade"), QStringLiteral("QUANTIDADE"), 366, 4, 40,
-         FormatoQuantidade, ppGroupHeaderBand);
-    soma(gf, r, QStringLiteral("ppCalcPesoLiquido"), QStringLiteral("PESO_LIQUIDO"), 408, 4, 62,
-         QStringLiteral("#,0.00;-#,0.00"), ppGroupHeaderBand);
-    soma(gf, r, QStringLiteral("ppCalcArroba"), QStringLiteral("ARROBA"), 472, 4, 56,
-         QStringLiteral("#,0.00;-#,0.00"), ppGroupHeaderBand);
-    campo(gf, r, QStringLiteral("TOTAL_ARROBA"), 530, 4, 46, QStringLiteral("#,0.00;-#,0.00"),
+    for (korva::ReportCalc *c :
+         {soma(gf, r, QStringLiteral("ppCalcQuantidade"), QStringLiteral("QUANTIDADE"), 400, 4, 42,
+               FormatoQuantidade, ppGroupHeaderBand),
+          soma(gf, r, QStringLiteral("ppCalcPesoLiquido"), QStringLiteral("PESO_LIQUIDO"), 444, 4,
+               60, QStringLiteral("#,0.00;-#,0.00"), ppGroupHeaderBand),
+          soma(gf, r, QStringLiteral("ppCalcArroba"), QStringLiteral("ARROBA"), 506, 4, 52,
+               QStringLiteral("#,0.00;-#,0.00"), ppGroupHeaderBand),
+          soma(gf, r, QStringLiteral("ppCalcValorTotal"), QStringLiteral("VALOR_TOTAL"), 664, 4,
+               largura - 664, QStringLiteral("#,0.00;-#,0.00"), ppGroupHeaderBand)})
+        c->font.pixelSize = 9;
+    campo(gf, r, QStringLiteral("TOTAL_ARROBA"), 560, 4, 44, QStringLiteral("#,0.00;-#,0.00"),
           Qt::AlignRight, true, 9);
-    campo(gf, r, QStringLiteral("MEDIA_VALOR_UNITARIO"), 578, 4, 60,
+    campo(gf, r, QStringLiteral("MEDIA_VALOR_UNITARIO"), 606, 4, 56,
           QStringLiteral("#,0.0000;-#,0.0000"), Qt::AlignRight, true, 9);
-    soma(gf, r, QStringLiteral("ppCalcValorTotal"), QStringLiteral("VALOR_TOTAL"), 640, 4,
-         largura - 640, QStringLiteral("#,0.00;-#,0.00"), ppGroupHeaderBand);
     double y = 22;
     valor(gf, r, QStringLiteral("Adiantamento"), QStringLiteral("ADIANTAMENTO"), 390, y);
     valor(gf, r, QStringLiteral("Funrural:"), QStringLiteral("FUNRURAL"), 390, y += 15);

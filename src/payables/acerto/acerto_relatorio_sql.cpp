@@ -193,7 +193,6 @@ cabecalho AS (
   SELECT (SELECT string_agg(CAST(l.numero_lote AS text), ', ' ORDER BY l.numero_lote, l.id_lote_abate)
             FROM lotes l) NUMERO_LOTE,
          (SELECT to_char(min(l.data_inicio), 'DD/MM/YYYY HH24:MI:SS') FROM lotes l) DATA_INICIO,
-         (SELECT to_char(min(l.data), 'DD/MM/YYYY') FROM lotes l) DATA_ABATE,
          (SELECT min(l.id_lote_abate) FROM lotes l) ID_LOTE_ABATE_CABECALHO,
          (SELECT string_agg(l.observacoes_acerto, ' ' ORDER BY l.id_lote_abate) FROM lotes l)
            OBSERVACAO,
@@ -280,9 +279,10 @@ totais AS (
                     FILTER (WHERE d.com_bonus = 1 AND d.habilitado_ue = 1), 0) bonus_ue,
          coalesce(sum(round((d.total - d.base_bonus) * d.bonus_qualidade / 100, 2))
                     FILTER (WHERE d.com_bonus = 1), 0) bonus_qualidade,
-         max(d.bonus_fidelidade) FILTER (WHERE d.com_bonus = 1) perc_bonus_fidelidade,
-         max(d.bonus_ue) FILTER (WHERE d.com_bonus = 1 AND d.habilitado_ue = 1) perc_bonus_ue,
-         max(d.bonus_qualidade) FILTER (WHERE d.com_bonus = 1) perc_bonus_qualidade
+         coalesce(max(d.bonus_fidelidade) FILTER (WHERE d.com_bonus = 1), 0) perc_bonus_fidelidade,
+         coalesce(max(d.bonus_ue) FILTER (WHERE d.com_bonus = 1 AND d.habilitado_ue = 1), 0)
+           perc_bonus_ue,
+         coalesce(max(d.bonus_qualidade) FILTER (WHERE d.com_bonus = 1), 0) perc_bonus_qualidade
     FROM descontos d),
 resultado AS (
   SELECT t.*, v.*, f.*,
@@ -307,6 +307,7 @@ SELECT /*PRG# 7346*/ eg.descricao "ESPECIE PESAGEM", cl.descricao CLASSIFICACAO,
        r.despesas DESPESAS, r.adiantamento VALOR_ADIANTAMENTO, r.irrf VALOR_IRRF,
        r.csll VALOR_CSLL, r.comissao VALOR_COMISSAO, r.frete VALOR_FRETE, r.gta VALOR_GTA,
        r.fundepec VALOR_FUNDEPEC, r.fundeinfra VALOR_FUNDEINFRA, r.fundesa VALOR_FUNDESA,
+       (SELECT to_char(min(l.data), 'DD/MM/YYYY') FROM lotes l) DATA_ABATE,
        round(r.total_geral - r.despesas - r.adiantamento
              - CASE WHEN r.imprime_inss = 1 THEN r.funrural ELSE 0 END
              - r.irrf - r.csll + r.bonus_fidelidade + r.bonus_ue + r.bonus_qualidade
@@ -329,10 +330,11 @@ SELECT /*PRG# 7346*/ eg.descricao "ESPECIE PESAGEM", cl.descricao CLASSIFICACAO,
 QStringList SqlRelatorioB()
 {
     // Layout B takes the rural tax of each lot as its settlements give it, without spreading
-    // the rounding difference.
+    // the rounding difference; each line carries its own lot's slaughter date, which its group
+    // header prints.
     return linhas(BaseCte) + linhas(R"(
 , linhas_b AS (
-  SELECT li.*, l.numero_lote, l.sequencia, l.observacoes_acerto,
+  SELECT li.*, l.numero_lote, l.sequencia, l.observacoes_acerto, l.data data_lote,
          CASE WHEN CAST(:IMPRIME_RECIBO_UNICO AS integer) = 1 THEN 0
               ELSE coalesce(l.sequencia, 0) END sequencia_grupo
     FROM linhas li JOIN lotes l ON l.id_lote_abate = li.id_lote_abate),
@@ -346,7 +348,7 @@ SELECT /*PRG# 7346*/ lb.sequencia_grupo SEQUENCIA,
        CASE WHEN CAST(:IMPRIME_RECIBO_UNICO AS integer) = 1 THEN CAST(lb.numero_lote AS text)
             ELSE CAST(lb.numero_lote AS text) || ' / ' || coalesce(CAST(lb.sequencia AS text), '')
        END LOTE,
-       lb.id_lote_abate ID_LOTE_ABATE,
+       lb.id_lote_abate ID_LOTE_ABATE, to_char(lb.data_lote, 'DD/MM/YYYY') DATA_ABATE,
        eg.descricao ESPECIE, cl.descricao CLASSIFICACAO, t.descricao TIPIFICACAO,
        q.descricao QUALIDADE, i.descricao ID_IDADE, lb.quantidade QUANTIDADE,
        lb.peso_liquido PESO_LIQUIDO, round(lb.peso_liquido / 15, 2) ARROBA,
@@ -493,8 +495,8 @@ SELECT /*PRG# 7346*/ g.IDADE, g.QUANTIDADE, g.PESO_LIQUIDO,
 QStringList SqlContasBancariasEntidade()
 {
     return linhas(R"(
-SELECT /*PRG# 7346*/ CC.ID_CONTA_CORRENTE_ENTIDADE, CC.CODIGO_BANCO, B.DESCRICAO NOME_BANCO,
-       concat_ws(' - ', CAST(CC.CODIGO_BANCO AS text), B.DESCRICAO) BANCO,
+SELECT /*PRG# 7346*/ CC.ID_CONTA_CORRENTE_ENTIDADE, CC.CODIGO_BANCO, B.NOME NOME_BANCO,
+       concat_ws(' - ', CAST(CC.CODIGO_BANCO AS text), B.NOME) BANCO,
        concat_ws('-', CC.AGENCIA, NULLIF(CC.DIGITO_AGENCIA, '')) AGENCIA_DIGITO,
        concat_ws('-', CC.CONTA, NULLIF(CC.DIGITO_CONTA, '')) CONTA_DIGITO,
        CC.AGENCIA, CC.DIGITO_AGENCIA, CC.CONTA, CC.DIGITO_CONTA,
@@ -511,8 +513,8 @@ SELECT /*PRG# 7346*/ CC.ID_CONTA_CORRENTE_ENTIDADE, CC.CODIGO_BANCO, B.DESCRICAO
 QStringList SqlAcertoContasBancarias()
 {
     return linhas(R"(
-SELECT /*PRG# 7346*/ ACB.ID_ACERTO_CONTA_BANCARIA, CC.CODIGO_BANCO, B.DESCRICAO NOME_BANCO,
-       concat_ws(' - ', CAST(CC.CODIGO_BANCO AS text), B.DESCRICAO) BANCO,
+SELECT /*PRG# 7346*/ ACB.ID_ACERTO_CONTA_BANCARIA, CC.CODIGO_BANCO, B.NOME NOME_BANCO,
+       concat_ws(' - ', CAST(CC.CODIGO_BANCO AS text), B.NOME) BANCO,
        CC.AGENCIA, CC.DIGITO_AGENCIA, CC.CONTA, CC.DIGITO_CONTA,
        CASE WHEN CC.TIPO_CONTA = 2 THEN 'Poupança' ELSE 'Corrente' END TIPO_CONTA,
        E.NOME FAVORECIDO, CC.CNPJ_CPF_FAVORECIDO

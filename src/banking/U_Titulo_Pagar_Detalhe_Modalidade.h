@@ -176,6 +176,7 @@ private:
     korva::Field *campoModalidade(const char *nome) const;
     QString valorModalidade(const char *nome) const;
     bool temLinha() const;
+    bool escolhaNaLista(const QComboBox *lista) const;
     bool linhaNova() const;
     bool linhaAlterada() const;
     void gravaModalidade(const char *nome, const QVariant &valor);

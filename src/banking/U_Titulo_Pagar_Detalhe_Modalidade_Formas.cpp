@@ -242,6 +242,18 @@ bool TF_Titulo_Pagar_Detalhe_Modalidade::temLinha() const
     return MainTable && MainTable->isActive() && (linhaAlterada() || !MainTable->isEmpty());
 }
 
+// Every page's list shows DESCRICAO_MODALIDADE: a row's new text moves the lists of the other
+// pages too, and a list let go of its row shows no entry. Only the list of the page in view,
+// showing the row's own choice on a row being changed, is the user's choice.
+bool TF_Titulo_Pagar_Detalhe_Modalidade::escolhaNaLista(const QComboBox *lista) const
+{
+    if (!temLinha() || !linhaAlterada() || !lista->isVisible())
+        return false;
+    if (auto *busca = qobject_cast<const korva::DBLookupComboBox *>(lista))
+        return busca->keyValue().toString() == valorModalidade("MODALIDADE_PAGAMENTO");
+    return lista->currentText() == valorModalidade("DESCRICAO_MODALIDADE");
+}
+
 bool TF_Titulo_Pagar_Detalhe_Modalidade::linhaNova() const
 {
     return MainTable && MainTable->state() == korva::DataSetState::Insert;
@@ -399,7 +411,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaFormaLancamentoBB()
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoChange(QObject *)
 {
-    if (!temLinha())
+    if (!escolhaNaLista(dbFormaLancamento))
         return;
     AplicaFormaLancamentoBB();
     ConfiguraCamposModalidade();
@@ -407,7 +419,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoChange(QObject *)
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoRealChange(QObject *)
 {
-    if (!temLinha())
+    if (!escolhaNaLista(dbFormaLancamentoReal))
         return;
     const bool nova = linhaNova();
     limpaCodigoGPS();
@@ -484,7 +496,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoRealChange(QObject *)
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoUnbChange(QObject *)
 {
-    if (!temLinha())
+    if (!escolhaNaLista(dbFormaLancamentoUnb))
         return;
     const bool nova = linhaNova();
     limpaCodigoGPS();
@@ -547,7 +559,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoUnbChange(QObject *)
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoCtbChange(QObject *)
 {
-    if (!temLinha())
+    if (!escolhaNaLista(dbFormaLancamentoCtb))
         return;
     limpaCodigoGPS();
     limpaModalidade({"FINALIDADE_DOC", "CODIGO_COMPENSACAO"});
@@ -582,7 +594,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::passoPixQRCode(QTabWidget *folhas, QWid
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoItauChange(QObject *)
 {
-    if (!temLinha())
+    if (!escolhaNaLista(dbFormaLancamentoItau))
         return;
     if (linhaNova()) {
         gravaModalidade("TIPO_PESSOA_FAVORECIDO", QStringLiteral("F"));
@@ -641,7 +653,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::restauraBancoFornecedorSantander()
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoSantanderChange(QObject *)
 {
-    if (!temLinha())
+    if (!escolhaNaLista(dbFormaLancamentoSantander))
         return;
     limpaCodigoGPS();
     const int posicao = dbFormaLancamentoSantander->currentIndex();
@@ -691,7 +703,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoSantanderChange(QObjec
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBCBFormaLancamentoBradescoChange(QObject *)
 {
-    if (!temLinha())
+    if (!escolhaNaLista(DBCBFormaLancamentoBradesco))
         return;
     if (linhaNova()) {
         gravaModalidade("TIPO_PESSOA_FAVORECIDO", QStringLiteral("F"));
@@ -811,7 +823,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox2KeyPress(QObject *, QChar &k
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox1Change(QObject *)
 {
-    if (!temLinha())
+    if (!escolhaNaLista(DBComboBox1))
         return;
     const int posicao = DBComboBox1->currentIndex();
     const QString codigo = codigoDaPosicao(entradasPagFor, posicao);
@@ -978,7 +990,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::bancoPadraoHSBC(QWidget *editBanco)
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox2Change(QObject *)
 {
-    if (!temLinha())
+    if (!escolhaNaLista(DBComboBox2))
         return;
     const int posicao = DBComboBox2->currentIndex();
     const QString codigo = codigoDaPosicao(entradasHSBC, posicao);

@@ -83,11 +83,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AbreListasModalidadeBanco()
 void TF_Titulo_Pagar_Detalhe_Modalidade::modalidadeBancoMudou(korva::DBLookupComboBox *lista)
 {
     // The field set-up writes the row, which shows the list again: one lay-out per choice.
-    if (mudandoListaBanco_)
+    if (mudandoListaBanco_ || !escolhaNaLista(lista))
         return;
     mudandoListaBanco_ = true;
     try {
-        if (linhaAlterada() && lista->currentIndex() >= 0)
+        if (lista->currentIndex() >= 0)
             gravaModalidade("DESCRICAO_MODALIDADE", lista->currentText());
         ConfiguraCamposModalidade();
     } catch (...) {

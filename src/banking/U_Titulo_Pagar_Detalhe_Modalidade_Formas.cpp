@@ -13,6 +13,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 
+#include <QRadioButton>
 #include <QTabWidget>
 
 namespace {
@@ -219,6 +220,13 @@ void mostraSoFolha(QTabWidget *folhas, QWidget *folha, const QString &titulo = {
     folhas->setCurrentWidget(folha);
     if (!titulo.isNull())
         folhas->setTabText(folhas->indexOf(folha), titulo);
+}
+
+// A radio group takes the focus through its chosen button (the first when none is).
+QWidget *focoDoGrupo(korva::DBRadioGroup *grupo)
+{
+    QWidget *b = grupo->button(qMax(0, grupo->itemIndex()));
+    return b ? b : grupo;
 }
 
 void editavel(QWidget *controle, bool sim)
@@ -907,8 +915,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AdrockRadioGroup2Exit(QObject *)
     if (!campoModalidade("FINALIDADE_DOC")->isNull())
         return;
     gravaModalidade("FINALIDADE_DOC", QStringLiteral("1"));
-    setActiveControl(AdrockRadioGroup3->isVisible() ? static_cast<QWidget *>(AdrockRadioGroup3)
-                                                    : AdrockRadioGroup4);
+    setActiveControl(focoDoGrupo(AdrockRadioGroup3->isVisible() ? AdrockRadioGroup3
+                                                                : AdrockRadioGroup4));
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AdrockRadioGroup3Exit(QObject *)
@@ -920,10 +928,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AdrockRadioGroup3Exit(QObject *)
     // layout's "01": savings is asked again there rather than turned into a current account.
     if (conta->isNull() || conta->asString() == QLatin1String("1")) {
         gravaModalidade("TIPO_CONTA", QStringLiteral("01"));
-        setActiveControl(AdrockDBRadioGroup1);
+        setActiveControl(focoDoGrupo(AdrockDBRadioGroup1));
     } else if (conta->asString() == QLatin1String("2")) {
         gravaModalidade("TIPO_CONTA", QStringLiteral("02"));
-        setActiveControl(AdrockDBRadioGroup1);
+        setActiveControl(focoDoGrupo(AdrockDBRadioGroup1));
     }
 }
 
@@ -934,7 +942,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AdrockDBDateTimeEdit4Exit(QObject *)
     const QString tipo = valorModalidade("CAMPO_LIVRE");
     if (tipo != QLatin1String("C") && tipo != QLatin1String("D"))
         gravaModalidade("CAMPO_LIVRE", QStringLiteral("C"));
-    setActiveControl(AdrockRadioGroup2);
+    setActiveControl(focoDoGrupo(AdrockRadioGroup2));
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::cxDBRadioGroup10Exit(QObject *)
@@ -945,7 +953,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::cxDBRadioGroup10Exit(QObject *)
         return;
     if (campoModalidade("TIPO_DOCUMENTO")->isNull())
         gravaModalidade("TIPO_DOCUMENTO", QStringLiteral("01"));
-    setActiveControl(cxDBRadioGroup18);
+    setActiveControl(focoDoGrupo(cxDBRadioGroup18));
 }
 
 // The favoured party's name left: a name without a person type is a natural person's; a

@@ -275,3 +275,21 @@ TEST_F(FormasTest, SafraChequeAndTransfersLayOutTheAccountSheet)
         F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
     }
 }
+
+TEST_F(FormasTest, ANewRowLosesWhatTheCodeDoesNotUseAtEveryLayOut)
+{
+    abre(41, true, [](korva::Query &q) {
+        q.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->setValue(QStringLiteral("01"));
+    });
+    mostraPaginaDe(w->pgcBanrisulTipoDocumentos);
+    for (int vez = 0; vez < 2; ++vez) {
+        grava("VALOR_DOCUMENTO", 5);
+        grava("ID_FGTS", QStringLiteral("9"));
+        w->ConfiguraModalidadeBanrisul();
+        w->LimpaCamposModalidadeBanrisul();
+        EXPECT_TRUE(nulo("VALOR_DOCUMENTO")) << vez;
+        EXPECT_TRUE(nulo("ID_FGTS")) << vez;
+        EXPECT_EQ(campo("FINALIDADE_DOC"), QStringLiteral("20"));
+        EXPECT_EQ(campo("INDICATIVO_FORMA_PAGAMENTO"), QStringLiteral("01"));
+    }
+}

@@ -16,10 +16,14 @@
 
 #include <vector>
 
+#include <initializer_list>
+
 namespace korva {
 class DataSet;
+class DBLookupComboBox;
 class DBMemo;
 class DBRadioGroup;
+class Field;
 class SpeedButton;
 } // namespace korva
 namespace modalidade_campos {
@@ -140,6 +144,75 @@ public slots:
     void DBEdit5Exit(QObject *sender);
     void AdrockDBRadioGroup6Exit(QObject *sender);
     void DBM_chave_pixExit(QObject *sender);
+
+    // ---- forms of payment per bank, PIX key entry, the pages read from the database
+    // (U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp, _Pix.cpp, _Listas.cpp)
+public slots:
+    void cxDBCheckBox1PropertiesChange(QObject *sender);
+    void ckPagFGTSRealPropertiesChange(QObject *sender);
+    void CkBPgtoFGTSSicoobPropertiesChange(QObject *sender);
+    void rgTipoLayoutClick(QObject *sender);
+    void rgTipoLayoutCtaTriClick(QObject *sender);
+    void DBEdit184Exit(QObject *sender);
+    void DBComboBox1KeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
+    void DBComboBox1KeyPress(QObject *sender, QChar &key);
+    void DBComboBox2KeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
+    void DBComboBox2KeyPress(QObject *sender, QChar &key);
+    void edBancoExit(QObject *sender);
+    void DBEdit6Exit(QObject *sender);
+    void DBEdit13Exit(QObject *sender);
+    void cxTipoChavePropertiesChange(QObject *sender);
+    void cxDBRG_tipo_chave_pixPropertiesChange(QObject *sender);
+    void ckb_Sofisa_tipo_chave_pixPropertiesChange(QObject *sender);
+    void ckb_Barisul_tipo_chave_pixPropertiesChange(QObject *sender);
+    void memoChaveKeyPress(QObject *sender, QChar &key);
+    void DBM_chave_pixKeyPress(QObject *sender, QChar &key);
+    void edt_Sofisa_chave_pixKeyPress(QObject *sender, QChar &key);
+    void edt_Banrisul_chave_pixKeyPress(QObject *sender, QChar &key);
+    void memoChaveExit(QObject *sender);
+    void edt_Sofisa_chave_pixExit(QObject *sender);
+    void edt_Banrisul_chave_pixExit(QObject *sender);
+    void ckb_Banrisul_tipo_chave_pixClick(QObject *sender);
+    void rgpBanrisulCamaraCompensacaoClick(QObject *sender);
+    void cmbBanrisulModalidadeChange(QObject *sender);
+    void cmbSafraModalidadeChange(QObject *sender);
+    void cmbSofisaModalidadeChange(QObject *sender);
+    void DBLkC_ModalidadeSicoobChange(QObject *sender);
+
+private:
+    // The fixed lists' entries, in the order shown.
+    void montaListasFormaLancamento();
+    korva::Field *campoModalidade(const char *nome) const;
+    QString valorModalidade(const char *nome) const;
+    bool temLinha() const;
+    bool escolhaNaLista(const QComboBox *lista) const;
+    bool linhaNova() const;
+    bool linhaAlterada() const;
+    void gravaModalidade(const char *nome, const QVariant &valor);
+    void limpaModalidade(std::initializer_list<const char *> nomes);
+    void limpaCodigoGPS();
+    void limpaContribuinte();
+    void limpaAgenciaConta();
+    void limpaDadosBancarios();
+    QVariant fornecedorDoTitulo() const;
+    void chavePixDoFornecedor();
+    void passoPixTransferencia(QTabWidget *folhas, QWidget *folhaPix);
+    void passoPixQRCode(QTabWidget *folhas, QWidget *folhaPix);
+    void restauraBancoFornecedorSantander();
+    void bancoPadraoHSBC(QWidget *editBanco);
+    // The key memo's type group: position 0.. of its choice, -1 for none.
+    void tipoChaveMudou(korva::DBRadioGroup *tipo, korva::DBMemo *chave, bool esvazia);
+    void teclaChave(korva::DBRadioGroup *tipo, korva::DBMemo *chave, QChar &tecla);
+    void saidaChave(korva::DBRadioGroup *tipo, korva::DBMemo *chave);
+    void modalidadeBancoMudou(korva::DBLookupComboBox *lista);
+    bool iniciaLimpeza();
+    void limpaGrupos(std::initializer_list<std::pair<const char *const *, int>> grupos);
+    void limpaLeituraBoleto();
+    void gravaSeVazio(const char *nome, const QString &valor);
+    void limpaTributoNovo(const QString &codigo, QLineEdit *codigoBarra);
+    void limpaContaNova(const QString &codigo, const QStringList &contas, const QStringList &doTed,
+                        korva::DBRadioGroup *camara, QLineEdit *codigoBarra);
+    bool mudandoListaBanco_ = false;
 
 private:
     void montaListasFixas();

@@ -303,7 +303,7 @@ TEST_F(ModalidadeTest, BanrisulPixRulesRefuseTheSave)
                 w.rgpBanrisulCamaraCompensacao->button(c.compensacao)->setChecked(true);
             if (c.tipoChave >= 0)
                 w.ckb_Banrisul_tipo_chave_pix->button(c.tipoChave)->setChecked(true);
-            w.edt_Banrisul_chave_pix->setText(QString::fromUtf8(c.chave));
+            w.edt_Banrisul_chave_pix->setPlainText(QString::fromUtf8(c.chave));
             w.MainTable->fieldByName(QStringLiteral("VALOR"))->setValue(900.0);
             korva::userClick(w.B_Grava);
             if (*c.texto) {

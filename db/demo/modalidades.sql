@@ -41,10 +41,11 @@ UPDATE korva_fin.titulo_pagar_modalidade m
  WHERE t.sequencial_titulo_pagar = m.sequencial_titulo_pagar AND t.numero_titulo = 'NF-58231';
 UPDATE korva_fin.titulo_pagar SET valor_carteira = 0 WHERE numero_titulo = 'NF-58231';
 
--- The ICMS advance (2 350,75) of the demo order has its title, paid by a Banco do Brasil credit
--- and a PIX transfer through Itaú.
+-- The ICMS advance (2 350,75) of the demo order has its title (the entry-invoice title it is
+-- linked to, or a new one), paid by a Banco do Brasil credit and a PIX transfer through Itaú.
 WITH adiantamento AS (
     SELECT a.id_adiantamento_compra_gado, a.valor, a.data_pagamento, f.codigo_fornecedor,
+           a.sequencial_titulo_pagar,
            f.razao_social, f.cgc, f.tipo_pessoa, f.chave_pix
       FROM korva_pec.adiantamento_compra_gado a
       JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = a.id_ordem_compra_gado
@@ -61,12 +62,17 @@ titulo AS (
            a.data_pagamento, a.data_pagamento + interval '3 days', a.data_pagamento + interval '3 days',
            a.valor, 1, '00', 'COMPRADOR', 0, 0, 'ICMS da compra do lote.'
       FROM adiantamento a
+     WHERE a.sequencial_titulo_pagar IS NULL
     RETURNING sequencial_titulo_pagar, codigo_fornecedor),
 vinculo AS (
     UPDATE korva_pec.adiantamento_compra_gado d
        SET sequencial_titulo_pagar = t.sequencial_titulo_pagar
       FROM titulo t, adiantamento a
-     WHERE d.id_adiantamento_compra_gado = a.id_adiantamento_compra_gado)
+     WHERE d.id_adiantamento_compra_gado = a.id_adiantamento_compra_gado),
+alvo AS (
+    SELECT sequencial_titulo_pagar FROM titulo
+    UNION ALL
+    SELECT sequencial_titulo_pagar FROM adiantamento WHERE sequencial_titulo_pagar IS NOT NULL)
 INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar,
     valor, modalidade_pagamento, descricao_modalidade, codigo_banco_modalidade,
     razao_social_favorecido, tipo_pessoa_favorecido, cnpj_cpf_favorecido, codigo_banco_fornecedor,
@@ -77,7 +83,7 @@ SELECT nextval('korva_fin.sq_titulo_pagar_modalidade'), t.sequencial_titulo_paga
        m.descricao, m.banco, upper(a.razao_social), a.tipo_pessoa, a.cgc, m.banco_fav, m.agencia,
        m.dig_agencia, m.conta, m.dig_conta, m.tipo_conta, m.finalidade, m.tipo_chave,
        CASE WHEN m.tipo_chave IS NULL THEN NULL ELSE a.chave_pix END, 1, 0, 0, 0
-  FROM titulo t CROSS JOIN adiantamento a
+  FROM alvo t CROSS JOIN adiantamento a
  CROSS JOIN (VALUES
     (1350.75, '01', 'Crédito Conta Corrente', 1, 237, 456, '0', 11223, '1', '1', '20',
      CAST(NULL AS varchar)),

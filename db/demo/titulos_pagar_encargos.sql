@@ -77,12 +77,22 @@ SELECT nextval('korva_fin.sq_historico_ocorrencia'),
   FROM korva_fin.titulo_pagar t WHERE t.numero_titulo = 'NF18077-1';
 RESET session_replication_role;
 
--- The order's ICMS advance is paid by that title.
-UPDATE korva_pec.adiantamento_compra_gado a
-   SET sequencial_titulo_pagar = t.sequencial_titulo_pagar
-  FROM korva_fin.titulo_pagar t, demo_encargos d
- WHERE t.numero_titulo = 'NF18077-1' AND a.id_ordem_compra_gado = d.id_ordem_compra_gado
-   AND a.tipo = 'ICMS COMPRA' AND a.sequencial_titulo_pagar IS NULL;
+-- The order's third advance, a second ICMS advance to the same payee, is paid by that title.
+INSERT INTO korva_pec.adiantamento_compra_gado (
+    id_adiantamento_compra_gado, id_ordem_compra_gado, data_pagamento, valor, tipo, favorecido,
+    cnpj_cpf_favorecido, tipo_pessoa_favorecido, codigo_banco, agencia, digito_agencia,
+    conta_corrente, digito_conta_corrente, tipo_conta, deduz_acerto_final, codigo_empresa_local,
+    sequencial_titulo_pagar)
+SELECT nextval('korva_pec.sq_adiantamento_compra_gado'), a.id_ordem_compra_gado, a.data_pagamento,
+       t.valor, a.tipo, a.favorecido, a.cnpj_cpf_favorecido, a.tipo_pessoa_favorecido,
+       a.codigo_banco, a.agencia, a.digito_agencia, a.conta_corrente, a.digito_conta_corrente,
+       a.tipo_conta, a.deduz_acerto_final, a.codigo_empresa_local, t.sequencial_titulo_pagar
+  FROM korva_pec.adiantamento_compra_gado a
+  JOIN demo_encargos d ON d.id_ordem_compra_gado = a.id_ordem_compra_gado
+ CROSS JOIN korva_fin.titulo_pagar t
+ WHERE t.numero_titulo = 'NF18077-1' AND a.tipo = 'ICMS COMPRA'
+ ORDER BY a.id_adiantamento_compra_gado
+ LIMIT 1;
 
 -- A supplement bought in dollars, converted at today's rate.
 INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,

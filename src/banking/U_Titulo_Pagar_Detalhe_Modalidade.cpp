@@ -4,6 +4,7 @@
 
 #include "U_Banco.h"
 
+#include "funcoes_controles.h"
 #include "funcoes_globais.h"
 #include "log_auditoria.h"
 
@@ -79,6 +80,8 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QObject *
     korva::events(B_AtualizaCadForn).onClick = [this](QObject *s) { B_AtualizaCadFornClick(s); };
 
     inheritDesign(static_cast<Ui::TF_Titulo_Pagar_Detalhe_Modalidade &>(*this), Panel_Client);
+    // Thirteen bank pages with their sheets: the client area scrolls on a small screen.
+    RolaAreaCliente(this, Panel_Client);
     auto textosBarra = [this] {
         B_Leitor->setText(tr("&Leitor"));
         korva::setHint(B_Leitor, tr("Possibilita configurar o Dispositivo Óptico (Leitor CodBar)"));

@@ -9,8 +9,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QGuiApplication>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -183,4 +186,21 @@ void OrdenaBotoesBarra(QWidget *barra)
             break;
         }
     }
+}
+
+void RolaAreaCliente(QWidget *janela, QWidget *areaCliente)
+{
+    const QSize desejado = janela->sizeHint();
+    QWidget *pai = areaCliente->parentWidget();
+    auto *rolagem = new QScrollArea(pai);
+    rolagem->setObjectName(areaCliente->objectName() + QStringLiteral("Scroll"));
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidgetResizable(true);
+    rolagem->setSizePolicy(areaCliente->sizePolicy());
+    if (QLayout *layout = pai->layout())
+        delete layout->replaceWidget(areaCliente, rolagem);
+    rolagem->setWidget(areaCliente);
+    const QRect tela = (janela->screen() ? janela->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    janela->resize(std::min(desejado.width() + 24, tela.width() - 16),
+                   std::min(desejado.height(), tela.height() - 48));
 }

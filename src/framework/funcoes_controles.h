@@ -26,3 +26,6 @@ void HabilitaEdicao(QWidget *controle, bool habilita);
 // Places the tool bar's visible controls side by side from the left in the order of their tags
 // 0, 1, 2, ... (the first control of each tag); invisible ones take no room.
 void OrdenaBotoesBarra(QWidget *barra);
+// For a window whose design needs more room than a laptop screen has: its client area scrolls
+// instead of squeezing its groups, and the window opens at its full size where the screen allows.
+void RolaAreaCliente(QWidget *janela, QWidget *areaCliente);

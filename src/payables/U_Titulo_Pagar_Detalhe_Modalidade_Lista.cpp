@@ -6,9 +6,7 @@
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "consultas_pagar.h"
 #include "modalidade_regras.h"
-#include "titulo_pagar_encargos.h"
 
-#include "clock.h"
 #include "funcoes_globais.h"
 
 #include "platform/db/field.h"
@@ -285,9 +283,9 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen()
     const Decimal restante = n - (lancado - rejeitado);
     SpeedButton1->setEnabled(restante.sign() > 0);
     Adiciona3->setEnabled(restante.sign() > 0);
-    // 4: the portfolio value of an open title is stored at once; a title the window only
-    // shows (consulted, not in edit) is not written.
-    if (emEdicao(&t) && t.fieldByName(QStringLiteral("DATA_BAIXA"))->isNull()
+    // 4: the portfolio value of a stored open title being edited is stored at once; a title the
+    // window only shows (consulted) is not written, nor a new one before the user saves it.
+    if (t.state() == korva::DataSetState::Edit && t.fieldByName(QStringLiteral("DATA_BAIXA"))->isNull()
         && (m.isEmpty() || n.sign() > 0)) {
         const Decimal carteira = m.isEmpty() ? n : restante;
         t.fieldByName(QStringLiteral("VALOR_CARTEIRA"))
@@ -298,6 +296,8 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen()
             t.edit();
         }
     }
+    // "Em Aberto" follows the title as stored now.
+    Q_BaixaAfterOpen();
     // 5
     DBEdit2->setEnabled(m.isEmpty());
     b_Fornecedor->setEnabled(m.isEmpty());

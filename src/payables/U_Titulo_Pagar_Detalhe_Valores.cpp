@@ -95,6 +95,9 @@ void TF_Titulo_Pagar_Detalhe::Calcula_Valor_Liquido()
                        ? QVariant()
                        : Q_ValorAtualizado.fieldByName(QStringLiteral("valor_atualizado"))->value());
     campo(MainTable, "VALOR_LIQUIDO")->setValue(CalculaValorComEncargos());
+    // "Em Aberto" of a title without payments shows the updated value just computed.
+    if (Q_Baixa.isActive())
+        Q_BaixaAfterOpen();
 }
 
 // ---- fine, interest and discount exits ----------------------------------------------------------

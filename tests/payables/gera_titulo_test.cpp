@@ -89,9 +89,7 @@ TEST_F(GeraTituloTest, NewTitleCarriesTheAdvanceAndIsLinkedWhenSaved)
 {
     clicaTitulo([](TF_Titulo_Pagar_Detalhe &d) {
         korva::Query &t = *d.MainTable;
-        // Opening the modality list stored the new title (its portfolio value) and put it back
-        // into edit.
-        EXPECT_EQ(t.state(), korva::DataSetState::Edit);
+        EXPECT_EQ(t.state(), korva::DataSetState::Insert);
         auto c = [&](const char *nome) { return t.fieldByName(QString::fromLatin1(nome))->asString(); };
         EXPECT_EQ(c("ORIGEM"), "A");
         EXPECT_EQ(t.fieldByName("VALOR")->asFloat(), 1500.50);
@@ -117,16 +115,13 @@ TEST_F(GeraTituloTest, NewTitleCarriesTheAdvanceAndIsLinkedWhenSaved)
               "A/t/100/0");
 }
 
-TEST_F(GeraTituloTest, TitleStoredWhenItsWindowOpensStaysLinkedWhenLeftUnsaved)
+TEST_F(GeraTituloTest, CancelledTitleLinksNothing)
 {
-    // The modality list stores a new title as the window opens (its portfolio value): leaving
-    // without saving keeps that stored title, and the advance is linked to it.
     dialogs->expectMessage(MessageKind::Confirmation, "Dados alterados. Deseja gravar o registro?",
                            korva::ModalResult::No);
     clicaTitulo([](TF_Titulo_Pagar_Detalhe &d) { korva::userClick(d.B_Sair); });
-    EXPECT_EQ(scalar("SELECT count(*) FROM korva_fin.titulo_pagar"), "1");
-    EXPECT_EQ(vinculo(), scalar("SELECT max(sequencial_titulo_pagar) FROM korva_fin.titulo_pagar"));
-    EXPECT_EQ(scalar("SELECT valor_carteira = 1500.50 FROM korva_fin.titulo_pagar"), "t");
+    EXPECT_EQ(scalar("SELECT count(*) FROM korva_fin.titulo_pagar"), "0");
+    EXPECT_EQ(vinculo(), "0");
 }
 
 TEST_F(GeraTituloTest, ExistingTitleOpensEditableReadOnlyOrNotAtAll)

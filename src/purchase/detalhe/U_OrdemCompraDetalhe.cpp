@@ -20,12 +20,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QScopeGuard>
-#include <QScreen>
-#include <QScrollArea>
 #include <QPointer>
 #include <QTabWidget>
 #include <QWidgetAction>
@@ -54,31 +51,12 @@ int inteiro(const korva::DataSet &ds, const char *campo)
 
 } // namespace
 
-// The order's header and tabs need more room than a laptop screen has: the client area scrolls
-// instead of squeezing its groups, and the window opens at its full size where the screen allows.
-void TF_OrdemCompraDetalhe::ajustaAreaCliente()
-{
-    const QSize desejado = sizeHint();
-    QWidget *pai = Panel_Client->parentWidget();
-    auto *rolagem = new QScrollArea(pai);
-    rolagem->setObjectName(QStringLiteral("Panel_ClientScroll"));
-    rolagem->setFrameShape(QFrame::NoFrame);
-    rolagem->setWidgetResizable(true);
-    rolagem->setSizePolicy(Panel_Client->sizePolicy());
-    if (QLayout *layout = pai->layout())
-        delete layout->replaceWidget(Panel_Client, rolagem);
-    rolagem->setWidget(Panel_Client);
-    const QRect tela = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
-    resize(std::min(desejado.width() + 24, tela.width() - 16),
-           std::min(desejado.height(), tela.height() - 48));
-}
-
 TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QObject *owner) : TF_DetailGrid5(owner)
 {
     registraCatalogo();
     inheritDesign(static_cast<Ui::TCF_OrdemCompraDetalhe &>(*this), Panel_Client);
     MoveBotoesBarra(Panel_BotoesExtras, ToolBar1);
-    ajustaAreaCliente();
+    RolaAreaCliente(this, Panel_Client);
     onDestroy = [this](QObject *sender) { FormDestroy(sender); };
     if (F_OrdemCompra) {
         DS_MainTable.setDataSet(F_OrdemCompra->MainTable.get());

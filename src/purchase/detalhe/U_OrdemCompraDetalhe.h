@@ -266,7 +266,6 @@ private:
     bool entidadeTemTipo(double idEntidade, const char *tipo);
     // The statement of that check, not opened.
     void consultaTipoEntidade(korva::Query &q, double idEntidade, const char *tipo);
-    void ajustaAreaCliente();
     bool gerarRegistrosLigado_ = false;
     bool somenteLeitura_ = false; // the order opened read-only (a closed settlement)
     // While the window opens: the reads it makes are read ahead in one round trip, and what it

@@ -591,9 +591,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton1Click(QObject *)
 // empty here, filled as those pages get their rules.
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick(QObject *) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridCamposBoleto() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::ProtegeCamposCodBarra(const QString &) {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::AbreLeitorCodBar() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::NormalizaChavePix() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaNomeBancoFornecedor() {}

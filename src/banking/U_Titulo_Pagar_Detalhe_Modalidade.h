@@ -42,6 +42,8 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2,
 
 public:
     explicit TF_Titulo_Pagar_Detalhe_Modalidade(QObject *owner);
+    // Handlers that the pages' controls still fire while they are destroyed find no row.
+    ~TF_Titulo_Pagar_Detalhe_Modalidade() override;
 
     korva::DataSourceComponent DS_Titulo_Modalidade{this, "DS_Titulo_Modalidade"};
     korva::DataSourceComponent DS_TituloPagar{this, "DS_TituloPagar"};
@@ -101,7 +103,7 @@ public:
     void LimpaCamposModalidadeSicoob();
     void AplicaFormaLancamentoBB();
     void MontaGridCamposBoleto();
-    void SetaValorCampoBoleto();
+    void SetaValorCampoBoleto(bool todosCampos);
     void ProtegeCamposCodBarra(const QString &tipo);
     void AbreLeitorCodBar();
     void NormalizaChavePix();
@@ -144,6 +146,33 @@ public slots:
     void DBEdit5Exit(QObject *sender);
     void AdrockDBRadioGroup6Exit(QObject *sender);
     void DBM_chave_pixExit(QObject *sender);
+
+public:
+    // ---- slips and collection documents: checks, the slip-field cut and its grid
+    // (U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp)
+    // Cuts the paying bank's slip text into the modality's columns by its barcode type's
+    // configuration, then rebuilds the grid.
+    void SetarCodBarraBoleto();
+    // The bank's default barcode type, 0 when it has none.
+    qint64 TipoCodBarPadrao(qint64 banco);
+
+public slots:
+    void CodBarBoletoExit(QObject *sender);
+    void CodBarBoletoKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
+    void CodBarArrecadacaoExit(QObject *sender);
+    void BlocoLinhaDigitavelExit(QObject *sender);
+    // Shows the barcode type's description beside its edit and rebuilds the grid.
+    void TipoCodBarExit(QObject *sender);
+    void CampoBoletoExit(QObject *sender);
+    void LimpaCodBarBoletoClick(QObject *sender);
+    void LimpaCodBarArrecadacaoClick(QObject *sender);
+    void LimpaLinhaDigitavelClick(QObject *sender);
+
+private:
+    void preparaGradeBoleto();
+    void decompoeArrecadacao(QWidget *codigoBarra);
+    void focaDepois(QWidget *controle);
+    bool montandoGrade_ = false;
 
     // ---- forms of payment per bank, PIX key entry, the pages read from the database
     // (U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp, _Pix.cpp, _Listas.cpp)

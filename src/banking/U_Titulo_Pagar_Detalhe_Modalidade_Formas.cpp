@@ -802,7 +802,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::rgTipoLayoutCtaTriClick(QObject *sender
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit184Exit(QObject *)
 {
-    SetaValorCampoBoleto();
+    SetaValorCampoBoleto(false);
 }
 
 // ---- Bradesco PagFor ------------------------------------------------------------------------

@@ -525,13 +525,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposModalidadeSicoob()
                        {QStringLiteral("01"), QStringLiteral("03"), QStringLiteral("05"),
                         QStringLiteral("41"), QStringLiteral("43")},
                        {QStringLiteral("41"), QStringLiteral("43")},
-                       rgpSicoobCamaraCompensacao, edtSicoobCodBarraTT);
+                       rgpSicoobCamaraCompensacao, EdtCodBarraSicoob);
     } else if (umDe(codigo, {"30", "31"})) {
         limpaGrupos({GRUPO(atributosConta), GRUPO(dadosFGTS), GRUPO(dadosTributo),
                      GRUPO(codigoPagamento), GRUPO(dadosBoleto)});
         gravaModalidade("FINALIDADE_DOC", QStringLiteral("3"));
         V_ModalidadePagamento = codigo;
     } else if (umDe(codigo, {"16", "17", "18"})) {
-        limpaTributoNovo(codigo, edtSicoobCodBarraTT);
+        limpaTributoNovo(codigo, EdtCodBarraSicoob);
     }
 }

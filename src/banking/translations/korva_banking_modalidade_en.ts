@@ -1264,5 +1264,59 @@ Please check.</translation>
             <source>Código Ocorrência</source>
             <translation>Occurrence Code</translation>
         </message>
+        <message>
+            <source>Atenção! Quantidade de dígitos da Linha Digitável Incorreta!</source>
+            <translation>Attention! Wrong number of digits in the typeable line!</translation>
+        </message>
+        <message>
+            <source>Atenção! Linha Digitável Incorreta!
+Dac´s da Linha Digitável não conferem!</source>
+            <translation>Attention! Wrong typeable line!
+The check digits of the typeable line do not match!</translation>
+        </message>
+        <message>
+            <source>Atenção! Quantidade de dígitos do Código de Barra Incorreta!</source>
+            <translation>Attention! Wrong number of digits in the barcode!</translation>
+        </message>
+        <message>
+            <source>Atenção! Código de Barra Incorreto!
+Dígito verificador do Código de Barras não confere!</source>
+            <translation>Attention! Wrong barcode!
+The barcode's check digit does not match!</translation>
+        </message>
+        <message>
+            <source>Informe o banco do fornecedor/pagamento para continuar!</source>
+            <translation>Enter the supplier's/payment bank to continue!</translation>
+        </message>
+        <message>
+            <source>.:: Advertência ::.</source>
+            <translation>.:: Warning ::.</translation>
+        </message>
+        <message>
+            <source>Atenção! Código de Barra de arrecadação inválido!</source>
+            <translation>Attention! Invalid collection barcode!</translation>
+        </message>
+        <message>
+            <source>Atenção! Dígito Verificador não confere!</source>
+            <translation>Attention! The check digit does not match!</translation>
+        </message>
+        <message>
+            <source>Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.</source>
+            <translation>Attention! A block of the typeable line must have 12 digits. Please check.</translation>
+        </message>
+        <message>
+            <source>Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.</source>
+            <translation>Attention! Block 1 must be filled in before the other blocks. Please check.</translation>
+        </message>
+        <message>
+            <source>Atenção! Dígito Verificardo não confere!</source>
+            <translation>Attention! The check digit does not match!</translation>
+        </message>
+        <message>
+            <source>Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!
+Existem campos parametrizados que vão até a posição %1 e o código de barras informado possui apenas %2 posições.</source>
+            <translation>Attention! The barcode has too few digits for this bank's configuration!
+There are configured fields up to position %1 and the barcode entered has only %2 positions.</translation>
+        </message>
     </context>
 </TS>

@@ -1264,5 +1264,59 @@ Por favor, verifique.</translation>
             <source>Código Ocorrência</source>
             <translation>Código de Ocurrencia</translation>
         </message>
+        <message>
+            <source>Atenção! Quantidade de dígitos da Linha Digitável Incorreta!</source>
+            <translation>¡Atención! ¡Cantidad de dígitos de la Línea Digitable incorrecta!</translation>
+        </message>
+        <message>
+            <source>Atenção! Linha Digitável Incorreta!
+Dac´s da Linha Digitável não conferem!</source>
+            <translation>¡Atención! ¡Línea Digitable incorrecta!
+¡Los dígitos verificadores de la Línea Digitable no coinciden!</translation>
+        </message>
+        <message>
+            <source>Atenção! Quantidade de dígitos do Código de Barra Incorreta!</source>
+            <translation>¡Atención! ¡Cantidad de dígitos del Código de Barras incorrecta!</translation>
+        </message>
+        <message>
+            <source>Atenção! Código de Barra Incorreto!
+Dígito verificador do Código de Barras não confere!</source>
+            <translation>¡Atención! ¡Código de Barras incorrecto!
+¡El dígito verificador del Código de Barras no coincide!</translation>
+        </message>
+        <message>
+            <source>Informe o banco do fornecedor/pagamento para continuar!</source>
+            <translation>¡Informe el banco del proveedor/pago para continuar!</translation>
+        </message>
+        <message>
+            <source>.:: Advertência ::.</source>
+            <translation>.:: Advertencia ::.</translation>
+        </message>
+        <message>
+            <source>Atenção! Código de Barra de arrecadação inválido!</source>
+            <translation>¡Atención! ¡Código de Barras de recaudación inválido!</translation>
+        </message>
+        <message>
+            <source>Atenção! Dígito Verificador não confere!</source>
+            <translation>¡Atención! ¡El dígito verificador no coincide!</translation>
+        </message>
+        <message>
+            <source>Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.</source>
+            <translation>¡Atención! El bloque de la Línea Digitable debe tener 12 dígitos. Por favor verifique.</translation>
+        </message>
+        <message>
+            <source>Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.</source>
+            <translation>¡Atención! El bloque 1 debe completarse antes de los demás bloques. Por favor verifique.</translation>
+        </message>
+        <message>
+            <source>Atenção! Dígito Verificardo não confere!</source>
+            <translation>¡Atención! ¡El dígito verificador no coincide!</translation>
+        </message>
+        <message>
+            <source>Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!
+Existem campos parametrizados que vão até a posição %1 e o código de barras informado possui apenas %2 posições.</source>
+            <translation>¡Atención! ¡La cantidad de dígitos del Código de Barras es insuficiente para la configuración de este banco!
+Hay campos configurados que llegan hasta la posición %1 y el código de barras informado tiene solo %2 posiciones.</translation>
+        </message>
     </context>
 </TS>

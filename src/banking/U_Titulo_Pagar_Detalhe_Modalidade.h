@@ -163,6 +163,9 @@ public slots:
     void BlocoLinhaDigitavelExit(QObject *sender);
     // Shows the barcode type's description beside its edit and rebuilds the grid.
     void TipoCodBarExit(QObject *sender);
+    // The search over the payee bank's barcode types (the page's button, or F3 in the type edit).
+    void TipoCodBarPesquisaClick(QObject *sender);
+    void TipoCodBarKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
     void CampoBoletoExit(QObject *sender);
     void LimpaCodBarBoletoClick(QObject *sender);
     void LimpaCodBarArrecadacaoClick(QObject *sender);

@@ -9,12 +9,15 @@
 #include "campos_boleto.h"
 #include "conversion_error.h"
 
+#include "U_PesquisaGlobal.h"
 #include "funcoes_controles.h"
 
 #include "platform/db/field.h"
 #include "platform/db/query.h"
 #include "platform/silent_abort.h"
 #include "platform/ui/application.h"
+#include "platform/ui/components.h"
+#include "platform/ui/control_events.h"
 #include "platform/ui/data/db_radio_group.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/format_settings.h"
@@ -47,39 +50,40 @@ struct PaginaBoleto
     const char *bancoFornecedor;
     bool falhaTipoIgnorada; // a failed type lookup keeps the label as it was
     const char *limpa;
+    const char *pesquisaTipo;
 };
 
 const PaginaBoleto paginasBoleto[] = {
     {1, -1, "edtCodBarBB", "rgTipoLayoutBB", "dbeCampoBoletoBB", "dbtTipoCodBarBB",
-     "lblTipoCodBarBB", "dbtCodBancoFornBB", true, "btnApagaCodBarBB"},
+     "lblTipoCodBarBB", "dbtCodBancoFornBB", true, "btnApagaCodBarBB", "psqTipoCodBarBB"},
     {33, -1, "edtCodBarSantander", "rgTipoLayoutSantander", "dbeCampoBoletoSantander",
      "dbtTipoCodBarSantander", "lblTipoCodBarSantander", "dbtCodBancoFornSantander", true,
-     "SpeedButton23"},
+     "SpeedButton23", "psqTipoCodBarSantander"},
     {41, -1, "edtBanrisulCodBarraTT", "rgpBanrisulTipoLayout", "edtBanrisulCampoCodBarraTT",
      "edtBanrisulTipoCodBarraTT", "LblTipoCodigoBarraBanrisul", "edtBanrisulBancoFornecedorTT",
-     false, "btnBanrisulCodBarraLimpa"},
+     false, "btnBanrisulCodBarraLimpa", "btnBanrisulTipoCodigoBarra"},
     {237, 0, "ed_Codigo_Barra", "rg_Linha_Barra", "dbeCampoBoletoBrd", "dbtTipoCodBar",
-     "lblTipoCodBar", "edBanco", true, nullptr},
+     "lblTipoCodBar", "edBanco", true, nullptr, "psqTipoCodBar"},
     {237, 1, "edtCodBarBradesco", "rgTipoLayoutBradesco", "DBEdit157", "dbtTipoCodBarBradesco",
-     "lblTipoCodBarBradesco", "dbtCodBancoFornBradesco", true, "SpeedButton26"},
+     "lblTipoCodBarBradesco", "dbtCodBancoFornBradesco", true, "SpeedButton26", "psqTipoCodBarBradesco"},
     {341, -1, "edtCodBarItau", "rgTipoLayoutItau", "dbeCampoBoletoItau", "dbtTipoCodBarItau",
-     "lblTipoCodBarItau", "dbtCodBancoFornItau", true, "SpeedButton22"},
+     "lblTipoCodBarItau", "dbtCodBancoFornItau", true, "SpeedButton22", "psqTipoCodBarItau"},
     {356, -1, "edtCodBarReal", "rgTipoLayoutReal", "dbeCampoBoletoReal", "dbtTipoCodBarReal",
-     "lblTipoCodBarReal", "dbtCodBancoFornReal", true, "SpeedButton16"},
+     "lblTipoCodBarReal", "dbtCodBancoFornReal", true, "SpeedButton16", "psqTipoCodBarReal"},
     {399, -1, "edtCodBarHSBC", "rgTipoLayoutHSBC", "dbeCampoBoletoHSBC", "dbtTipoCodBarHSBC",
-     "lblTipoCodBarHSBC", "DBEdit13", true, "SpeedButton12"},
+     "lblTipoCodBarHSBC", "DBEdit13", true, "SpeedButton12", "psqTipoCodBarHSBC"},
     {409, -1, "edtCodBarUnb", "rgTipoLayoutUnb", "dbeCampoBoletoUnb", "dbtTipoCodBarUnb",
-     "lblTipoCodBarUnb", "dbtCodBancoFornUnb", true, "SpeedButton18"},
+     "lblTipoCodBarUnb", "dbtCodBancoFornUnb", true, "SpeedButton18", "psqTipoCodBarUnb"},
     {422, -1, "edtSafraCodBarraTT", "rgpSafraTipoLayout", "edtSafraCampoCodBarraTT",
      "edtSafraTipoCodBarraTT", "LblTipoCodigoBarraSafra", "edtSafraBancoFornecedorTT", false,
-     "btnSafraCodBarraLimpa"},
+     "btnSafraCodBarraLimpa", "btnSafraTipoCodigoBarra"},
     {637, -1, "edtSofisaCodBarraTT", "rgpSofisaTipoLayout", "edtSofisaCampoCodBarraTT",
      "edtSofisaTipoCodBarraTT", "LblTipoCodigoBarraSofisa", "edtSofisaBancoFornecedorTT", false,
-     "btnSofisaCodBarraLimpa"},
+     "btnSofisaCodBarraLimpa", "btnSofisaTipoCodigoBarra"},
     {745, -1, "edtCodBarCtb", "rgTipoLayoutCtb", "dbeCampoBoletouCtb", "dbtTipoCodBarCtb",
-     "lblTipoCodBarCtb", "dbtCodBancoFornCtb", true, "SpeedButton20"},
+     "lblTipoCodBarCtb", "dbtCodBancoFornCtb", true, "SpeedButton20", "psqTipoCodBarCtb"},
     {756, -1, "EdtCodBarraSicoob", "RdGTipoLayoutSicoob", "DBEdit184", "DBEdTipoCodBarSicoob",
-     "LblTipoCodigoBarraSicoob", "DBEdtCodBancoFornSicoob", false, "SpBCodigoBarraSicoob"},
+     "LblTipoCodigoBarraSicoob", "DBEdtCodBancoFornSicoob", false, "SpBCodigoBarraSicoob", "SpBTipoCodigoBarraSicoob"},
 };
 
 // A collection page (utility bills and taxes with a barcode).
@@ -184,7 +188,7 @@ QString traduz(const QString &texto)
         "desse banco!\nExistem campos parametrizados que vão até a posição (\\d+) e o código de "
         "barras informado possui apenas (\\d+) posições\\.$"));
     if (const QRegularExpressionMatch m = curto.match(texto); m.hasMatch())
-        return Janela::tr("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a "
+        return TF_Titulo_Pagar_Detalhe_Modalidade::tr("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a "
                           "parametrização desse banco!\nExistem campos parametrizados que vão até "
                           "a posição %1 e o código de barras informado possui apenas %2 posições.")
             .arg(m.captured(1), m.captured(2));
@@ -419,6 +423,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::preparaGradeBoleto()
                            QStringLiteral("       cast(null as varchar(200)) as valor_campo,"),
                            QStringLiteral("       cast(null as varchar(60)) as nome_campo"),
                            QStringLiteral(" where 1 = 0")});
+    // The grids show the description right-aligned, next to its value.
+    Q_Grid.addField(QStringLiteral("DESCRICAO_CAMPO"), korva::DataType::String)
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Upd_Grid.insertSql().setLines({QStringLiteral("/* lista em memória */")});
     Upd_Grid.modifySql().setLines({QStringLiteral("/* lista em memória */")});
     Upd_Grid.deleteSql().setLines({QStringLiteral("/* lista em memória */")});
@@ -558,6 +565,58 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarExit(QObject *sender)
             throw;
     }
     MontaGridCamposBoleto();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarPesquisaClick(QObject *sender)
+{
+    const PaginaBoleto *pagina = nullptr;
+    for (const PaginaBoleto &p : paginasBoleto)
+        if (chamado(sender, p.pesquisaTipo))
+            pagina = &p;
+    if (!pagina || !temLinha())
+        return;
+    QWidget *tipo = controle(QString::fromLatin1(pagina->tipoCodBar));
+    if (korva::canFocus(tipo))
+        setActiveControl(tipo);
+    const QVariant banco = campoModalidade("CODIGO_BANCO_FORNECEDOR")->value();
+    if (pagina->banco == 1 && banco.isNull()) {
+        focaDepois(controle(QString::fromLatin1(pagina->bancoFornecedor)));
+        korva::abortSilently();
+    }
+    korva::Query &q = F_PesquisaGlobal->Query;
+    q.close();
+    q.sql().setLines({QStringLiteral("select /*PRG #6018 */ descricao \"Descrição\", id_tipo_codbar \"Código\""),
+                      QStringLiteral("  from korva_fin.tipo_codbar"),
+                      QStringLiteral(" where codigo_banco = :codigo_banco"),
+                      QStringLiteral("   and upper(descricao) like :wordsearch"),
+                      QStringLiteral(" order by descricao")});
+    q.paramByName(QStringLiteral("codigo_banco")).setValue(banco);
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant escolha = F_PesquisaGlobal->Open();
+    if (escolha.isNull())
+        return;
+    gravaModalidade("ID_TIPO_CODBAR", escolha);
+    TipoCodBarExit(tipo);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarKeyDown(QObject *sender, int &key,
+                                                           Qt::KeyboardModifiers)
+{
+    if (key != Qt::Key_F3)
+        return;
+    for (const PaginaBoleto &p : paginasBoleto) {
+        if (!chamado(sender, p.tipoCodBar))
+            continue;
+        QWidget *botao = controle(QString::fromLatin1(p.pesquisaTipo));
+        // Banco do Brasil asks whether the edit is enabled, the newer pages whether the button
+        // shows, the others whether it is enabled.
+        const bool pode = p.banco == 1                                ? qobject_cast<QWidget *>(sender)->isEnabled()
+                          : korva::PaginaBoletoExigeBancoFornecedor(p.banco) ? botao->isVisible()
+                                                                           : botao->isEnabled();
+        if (pode)
+            TipoCodBarPesquisaClick(botao);
+    }
 }
 
 // ---- collection pages -------------------------------------------------------------------------

@@ -103,8 +103,10 @@ TEST_F(ArrecadacaoJanelaTest, CollectionBarcodeFillsBlocksValueAndDueDateWhenNot
         EXPECT_EQ(p.vencimento->isReadOnly(), c.vencimentoLido);
         if (c.codigo == conta && c.banco == 237) {
             EXPECT_EQ(blocos, blocosConta);
-            retrato(QStringLiteral("arrecadacao_bradesco_conta"));
         }
+        if (c.banco == 237 && c.emissao == QDate(2026, 12, 17))
+            retrato(c.codigo == conta ? QStringLiteral("arrecadacao_bradesco_conta")
+                                      : QStringLiteral("arrecadacao_bradesco_taxa_com_vencimento"));
         fecha();
     }
 }

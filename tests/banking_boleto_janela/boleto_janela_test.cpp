@@ -2,6 +2,10 @@
 // checked on leaving it; a linha digitável is then cut into the modality's columns.
 #include "boleto_janela_fixture.h"
 
+#include "U_PesquisaGlobal.h"
+
+#include "platform/ui/control_events.h"
+
 #include <QRadioButton>
 
 namespace {
@@ -151,4 +155,41 @@ TEST_F(BoletoJanelaTest, ClearButtonEmptiesTheSlipEditAndFocusesIt)
     w->SpeedButton22->click();
     EXPECT_TRUE(w->edtCodBarItau->text().isEmpty());
     EXPECT_EQ(w->activeControl(), w->edtCodBarItau);
+}
+
+TEST_F(BoletoJanelaTest, F3SearchesThePayeeBanksBarcodeTypes)
+{
+    korva::createForm(F_PesquisaGlobal, app.get());
+    abre(341, QStringLiteral("30"), [](korva::Query &q) {
+        q.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->setValue(341);
+    });
+    mostra(w->dbtTipoCodBarItau);
+    modal->expect("F_PesquisaGlobal", [&](korva::Form &f) {
+        auto &q = static_cast<TF_PesquisaBase &>(f).Query;
+        QStringList listados;
+        for (q.first(); !q.eof(); q.next())
+            listados << q.fieldByName(QStringLiteral("Código"))->asString();
+        EXPECT_EQ(listados, (QStringList{QStringLiteral("2"), QStringLiteral("3")})) << "Itaú's only";
+        ASSERT_TRUE(q.locate(QStringLiteral("Código"), 3));
+        korva::userClick(f.findComponent(QStringLiteral("B_OK")));
+    });
+    w->setActiveControl(w->dbtTipoCodBarItau);
+    QTest::keyClick(w->dbtTipoCodBarItau, Qt::Key_F3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(campo("ID_TIPO_CODBAR"), QStringLiteral("3"));
+    EXPECT_EQ(w->lblTipoCodBarItau->text(), QStringLiteral("ITAÚ CARTEIRA 109"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    fecha();
+
+    // Banco do Brasil without the payee's bank: back to that edit, no search; leaving the type
+    // edit on the way asks for the bank.
+    abre(1, QStringLiteral("31"));
+    mostra(w->psqTipoCodBarBB);
+    dialogs->expectMessage(korva::MessageKind::Warning,
+                           QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!"));
+    w->psqTipoCodBarBB->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->activeControl(), w->dbtCodBancoFornBB);
+    EXPECT_TRUE(nulo("ID_TIPO_CODBAR"));
+    F_PesquisaGlobal = nullptr; // freed with the application
 }

@@ -185,6 +185,12 @@ TEST_F(FormasTest, SafraChamberClearsTheKeyFieldsOfTheRow)
         q.fieldByName(QStringLiteral("CHAVE_PIX"))->setValue(QStringLiteral("X"));
     });
     mostraPaginaDe(w->rgpSafraCamaraCompensacao);
+    // A TED row's chamber is set to "TED" and locked by the page's set-up at every lay-out.
+    EXPECT_EQ(campo("CODIGO_COMPENSACAO"), QStringLiteral("02"));
+    EXPECT_FALSE(w->rgpSafraCamaraCompensacao->isEnabled());
+    EXPECT_EQ(campo("CHAVE_PIX"), QStringLiteral("X"));
+    // Once clickable, the group runs the Banrisul chamber's handler.
+    w->rgpSafraCamaraCompensacao->setEnabled(true);
     w->rgpSafraCamaraCompensacao->button(0)->click();
     EXPECT_EQ(campo("CODIGO_COMPENSACAO"), QStringLiteral("01"));
     EXPECT_TRUE(nulo("CHAVE_PIX"));

@@ -94,12 +94,15 @@ TEST_F(FormasTest, BanrisulPixOnANewRowTakesTheSuppliersKeyUnlessPaidByBankData)
         SCOPED_TRACE(dadosBancarios);
         abre(41, true, [&](korva::Query &q) {
             q.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->setValue(QStringLiteral("45"));
-            q.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->setValue(341);
-            q.fieldByName(QStringLiteral("CONTA_CORRENTE_FORNECEDOR"))->setValue(777);
-            if (dadosBancarios)
-                q.fieldByName(QStringLiteral("TIPO_CHAVE"))->setValue(QStringLiteral("05"));
         });
         mostraPaginaDe(w->pgcBanrisulTipoDocumentos);
+        // The opening's lay-out already took the supplier's key; the user then types an account
+        // and, in the second case, picks "Dados Bancários" (the set-up clears a new row's key
+        // type, so the choice is the user's, after the opening).
+        grava("CODIGO_BANCO_FORNECEDOR", 341);
+        grava("CONTA_CORRENTE_FORNECEDOR", 777);
+        grava("TIPO_CHAVE", dadosBancarios ? QStringLiteral("05") : QString());
+        grava("CHAVE_PIX", QString());
         w->LimpaCamposModalidadeBanrisul();
         EXPECT_EQ(campo("CODIGO_COMPENSACAO"), QStringLiteral("009"));
         EXPECT_EQ(campo("TIPO_PESSOA_FAVORECIDO"), QStringLiteral("F"));

@@ -595,6 +595,5 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridCamposBoleto() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::ProtegeCamposCodBarra(const QString &) {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::AbreLeitorCodBar() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::NormalizaChavePix() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaNomeBancoFornecedor() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaFilialCitiBank() {}

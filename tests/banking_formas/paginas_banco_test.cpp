@@ -225,9 +225,14 @@ TEST_F(FormasTest, SofisaLeavingSlipsForAnAccountClearsTheSlipReading)
         mostraPaginaDe(w->pgcSofisaTipoDocumentos);
         w->LimpaCamposModalidadeSofisa();
         grava("ID_TIPO_CODBAR", 3);
+        w->LblBancoFornSofisa->setText(QStringLiteral("BRADESCO"));
+        w->LblTipoCodigoBarraSofisa->setText(QStringLiteral("Boleto"));
         grava("MODALIDADE_PAGAMENTO", QStringLiteral("01"));
         w->LimpaCamposModalidadeSofisa();
-        EXPECT_EQ(nulo("ID_TIPO_CODBAR"), QLatin1String(anterior) == QLatin1String("31"));
+        const bool deBoleto = QLatin1String(anterior) == QLatin1String("31");
+        EXPECT_EQ(nulo("ID_TIPO_CODBAR"), deBoleto);
+        EXPECT_EQ(w->LblBancoFornSofisa->text().isEmpty(), deBoleto);
+        EXPECT_EQ(w->LblTipoCodigoBarraSofisa->text().isEmpty(), deBoleto);
         dono->free();
         dono = nullptr;
         F_Titulo_Pagar_Detalhe_Modalidade = nullptr;

@@ -592,6 +592,5 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton1Click(QObject *)
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick(QObject *) {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::AbreLeitorCodBar() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::NormalizaChavePix() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaNomeBancoFornecedor() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaFilialCitiBank() {}

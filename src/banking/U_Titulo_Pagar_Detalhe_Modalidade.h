@@ -167,6 +167,8 @@ public slots:
     void TipoCodBarPesquisaClick(QObject *sender);
     void TipoCodBarKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
     void CampoBoletoExit(QObject *sender);
+    // Bradesco PagFor's input kind: its label names it, the grid follows.
+    void rg_Linha_BarraClick(QObject *sender);
     void LimpaCodBarBoletoClick(QObject *sender);
     void LimpaCodBarArrecadacaoClick(QObject *sender);
     void LimpaLinhaDigitavelClick(QObject *sender);

@@ -523,6 +523,19 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos)
         escreve();
 }
 
+void TF_Titulo_Pagar_Detalhe_Modalidade::rg_Linha_BarraClick(QObject *)
+{
+    if (rg_Linha_Barra->itemIndex() >= 0)
+        lb_Linha_Barra->setText(rg_Linha_Barra->items().value(rg_Linha_Barra->itemIndex()));
+    if (!temLinha())
+        return;
+    // With a payee bank its exit runs first (the bank's name and barcode type); the grid follows
+    // the kind chosen either way.
+    if (!campoModalidade("CODIGO_BANCO_FORNECEDOR")->isNull())
+        edBancoExit(edBanco);
+    MontaGridCamposBoleto();
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::CampoBoletoExit(QObject *)
 {
     SetaValorCampoBoleto(false);

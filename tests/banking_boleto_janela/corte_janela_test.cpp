@@ -6,6 +6,8 @@
 #include "platform/silent_abort.h"
 #include "platform/ui/data/db_edit.h"
 
+#include <QRadioButton>
+
 namespace {
 
 const QString barra = QStringLiteral("23799755200003700003381260007827139500006330");
@@ -148,4 +150,23 @@ TEST_F(CorteJanelaTest, GridEditsGoBackToTheRowOnScrollAndNoRowIsAdded)
     w->SetaValorCampoBoleto(true);
     EXPECT_EQ(m().fieldByName(QStringLiteral("VALOR_DOCUMENTO"))->asFloat(), 7.0);
     EXPECT_EQ(g.recNo(), 3);
+}
+
+TEST_F(CorteJanelaTest, BradescoPagForInputKindNamesItsLabelAndTheGridFollows)
+{
+    exec("UPDATE korva_fin.banco SET leiaute_pagfor = 'PAGFOR' WHERE codigo_banco = 237");
+    abre(237, QStringLiteral("31"), [](korva::Query &q) {
+        q.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->setValue(237);
+        q.fieldByName(QStringLiteral("ID_TIPO_CODBAR"))->setValue(1);
+    });
+    mostra(w->ed_Codigo_Barra);
+    EXPECT_FALSE(w->Q_Grid.isActive()) << "Bradesco's rows are of the linha digitável";
+    w->rg_Linha_Barra->button(1)->click();
+    EXPECT_EQ(w->lb_Linha_Barra->text(), QStringLiteral("Linha Digitável"));
+    EXPECT_EQ(linhasGrade().size(), 3);
+    EXPECT_EQ(w->DBCtrlGrid1->dataSet(), &w->Q_Grid);
+    digita(w->ed_Codigo_Barra, QStringLiteral("23793381286000782713695000063305975520000370000"));
+    sai(w->dbtTipoCodBar);
+    EXPECT_EQ(campo("CAMPO_LIVRE"), QStringLiteral("3381260007827139500006330"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }

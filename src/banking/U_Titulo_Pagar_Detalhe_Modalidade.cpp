@@ -148,6 +148,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate(QObject *sender)
 {
     TF_DetailGrid2::FormCreate(sender);
     montaListasFixas();
+    montaListasFormaLancamento();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormDestroy(QObject *)
@@ -590,39 +591,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton1Click(QObject *)
 // empty here, filled as those pages get their rules.
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick(QObject *) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::AbreListasModalidadeBanco() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidadeBanrisul() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidadeSafra() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidadeSofisa() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidadeSicoob() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposModalidadeBanrisul() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposModalidadeSafra() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposModalidadeSofisa() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposModalidadeSicoob() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaFormaLancamentoBB() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridCamposBoleto() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::ProtegeCamposCodBarra(const QString &) {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::AbreLeitorCodBar() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::NormalizaChavePix() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaNomeBancoFornecedor() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaFilialCitiBank() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox1Change(QObject *) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox2Change(QObject *) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoChange(QObject *) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoRealChange(QObject *) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoUnbChange(QObject *) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoCtbChange(QObject *) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoItauChange(QObject *) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoSantanderChange(QObject *) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBCBFormaLancamentoBradescoChange(QObject *) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::AdrockRadioGroup2Click(QObject *) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::AdrockRadioGroup2Exit(QObject *) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::AdrockRadioGroup3Exit(QObject *) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::AdrockDBDateTimeEdit4Exit(QObject *) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::cxDBRadioGroup10Exit(QObject *) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit32Exit(QObject *) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit4Exit(QObject *) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit5Exit(QObject *) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::AdrockDBRadioGroup6Exit(QObject *) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBM_chave_pixExit(QObject *) {}

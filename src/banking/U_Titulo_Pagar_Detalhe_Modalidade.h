@@ -16,10 +16,14 @@
 
 #include <vector>
 
+#include <initializer_list>
+
 namespace korva {
 class DataSet;
+class DBLookupComboBox;
 class DBMemo;
 class DBRadioGroup;
+class Field;
 class SpeedButton;
 } // namespace korva
 namespace modalidade_campos {
@@ -38,6 +42,8 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2,
 
 public:
     explicit TF_Titulo_Pagar_Detalhe_Modalidade(QObject *owner);
+    // Handlers that the pages' controls still fire while they are destroyed find no row.
+    ~TF_Titulo_Pagar_Detalhe_Modalidade() override;
 
     korva::DataSourceComponent DS_Titulo_Modalidade{this, "DS_Titulo_Modalidade"};
     korva::DataSourceComponent DS_TituloPagar{this, "DS_TituloPagar"};
@@ -97,7 +103,7 @@ public:
     void LimpaCamposModalidadeSicoob();
     void AplicaFormaLancamentoBB();
     void MontaGridCamposBoleto();
-    void SetaValorCampoBoleto();
+    void SetaValorCampoBoleto(bool todosCampos);
     void ProtegeCamposCodBarra(const QString &tipo);
     void AbreLeitorCodBar();
     void NormalizaChavePix();
@@ -140,6 +146,107 @@ public slots:
     void DBEdit5Exit(QObject *sender);
     void AdrockDBRadioGroup6Exit(QObject *sender);
     void DBM_chave_pixExit(QObject *sender);
+
+public:
+    // ---- slips and collection documents: checks, the slip-field cut and its grid
+    // (U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp)
+    // Cuts the paying bank's slip text into the modality's columns by its barcode type's
+    // configuration, then rebuilds the grid.
+    void SetarCodBarraBoleto();
+    // The bank's default barcode type, 0 when it has none.
+    qint64 TipoCodBarPadrao(qint64 banco);
+
+public slots:
+    void CodBarBoletoExit(QObject *sender);
+    void CodBarBoletoKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
+    void CodBarArrecadacaoExit(QObject *sender);
+    void BlocoLinhaDigitavelExit(QObject *sender);
+    // Shows the barcode type's description beside its edit and rebuilds the grid.
+    void TipoCodBarExit(QObject *sender);
+    // The search over the payee bank's barcode types (the page's button, or F3 in the type edit).
+    void TipoCodBarPesquisaClick(QObject *sender);
+    void TipoCodBarKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
+    void CampoBoletoExit(QObject *sender);
+    // Bradesco PagFor's input kind: its label names it, the grid follows.
+    void rg_Linha_BarraClick(QObject *sender);
+    void LimpaCodBarBoletoClick(QObject *sender);
+    void LimpaCodBarArrecadacaoClick(QObject *sender);
+    void LimpaLinhaDigitavelClick(QObject *sender);
+
+private:
+    void preparaGradeBoleto();
+    void decompoeArrecadacao(QWidget *codigoBarra);
+    void focaDepois(QWidget *controle);
+    bool montandoGrade_ = false;
+
+    // ---- forms of payment per bank, PIX key entry, the pages read from the database
+    // (U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp, _Pix.cpp, _Listas.cpp)
+public slots:
+    void cxDBCheckBox1PropertiesChange(QObject *sender);
+    void ckPagFGTSRealPropertiesChange(QObject *sender);
+    void CkBPgtoFGTSSicoobPropertiesChange(QObject *sender);
+    void rgTipoLayoutClick(QObject *sender);
+    void rgTipoLayoutCtaTriClick(QObject *sender);
+    void DBEdit184Exit(QObject *sender);
+    void DBComboBox1KeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
+    void DBComboBox1KeyPress(QObject *sender, QChar &key);
+    void DBComboBox2KeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
+    void DBComboBox2KeyPress(QObject *sender, QChar &key);
+    void edBancoExit(QObject *sender);
+    void DBEdit6Exit(QObject *sender);
+    void DBEdit13Exit(QObject *sender);
+    void cxTipoChavePropertiesChange(QObject *sender);
+    void cxDBRG_tipo_chave_pixPropertiesChange(QObject *sender);
+    void ckb_Sofisa_tipo_chave_pixPropertiesChange(QObject *sender);
+    void ckb_Barisul_tipo_chave_pixPropertiesChange(QObject *sender);
+    void memoChaveKeyPress(QObject *sender, QChar &key);
+    void DBM_chave_pixKeyPress(QObject *sender, QChar &key);
+    void edt_Sofisa_chave_pixKeyPress(QObject *sender, QChar &key);
+    void edt_Banrisul_chave_pixKeyPress(QObject *sender, QChar &key);
+    void memoChaveExit(QObject *sender);
+    void edt_Sofisa_chave_pixExit(QObject *sender);
+    void edt_Banrisul_chave_pixExit(QObject *sender);
+    void ckb_Banrisul_tipo_chave_pixClick(QObject *sender);
+    void rgpBanrisulCamaraCompensacaoClick(QObject *sender);
+    void cmbBanrisulModalidadeChange(QObject *sender);
+    void cmbSafraModalidadeChange(QObject *sender);
+    void cmbSofisaModalidadeChange(QObject *sender);
+    void DBLkC_ModalidadeSicoobChange(QObject *sender);
+
+private:
+    // The fixed lists' entries, in the order shown.
+    void montaListasFormaLancamento();
+    korva::Field *campoModalidade(const char *nome) const;
+    QString valorModalidade(const char *nome) const;
+    bool temLinha() const;
+    bool escolhaNaLista(const QComboBox *lista) const;
+    bool linhaNova() const;
+    bool linhaAlterada() const;
+    void gravaModalidade(const char *nome, const QVariant &valor);
+    void limpaModalidade(std::initializer_list<const char *> nomes);
+    void limpaCodigoGPS();
+    void limpaContribuinte();
+    void limpaAgenciaConta();
+    void limpaDadosBancarios();
+    QVariant fornecedorDoTitulo() const;
+    void chavePixDoFornecedor();
+    void passoPixTransferencia(QTabWidget *folhas, QWidget *folhaPix);
+    void passoPixQRCode(QTabWidget *folhas, QWidget *folhaPix);
+    void restauraBancoFornecedorSantander();
+    void bancoPadraoHSBC(QWidget *editBanco);
+    // The key memo's type group: position 0.. of its choice, -1 for none.
+    void tipoChaveMudou(korva::DBRadioGroup *tipo, korva::DBMemo *chave, bool esvazia);
+    void teclaChave(korva::DBRadioGroup *tipo, korva::DBMemo *chave, QChar &tecla);
+    void saidaChave(korva::DBRadioGroup *tipo, korva::DBMemo *chave);
+    void modalidadeBancoMudou(korva::DBLookupComboBox *lista);
+    bool iniciaLimpeza();
+    void limpaGrupos(std::initializer_list<std::pair<const char *const *, int>> grupos);
+    void limpaLeituraBoleto();
+    void gravaSeVazio(const char *nome, const QString &valor);
+    void limpaTributoNovo(const QString &codigo, QLineEdit *codigoBarra);
+    void limpaContaNova(const QString &codigo, const QStringList &contas, const QStringList &doTed,
+                        korva::DBRadioGroup *camara, QLineEdit *codigoBarra);
+    bool mudandoListaBanco_ = false;
 
 private:
     void montaListasFixas();

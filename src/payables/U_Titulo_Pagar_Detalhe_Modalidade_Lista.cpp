@@ -347,7 +347,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost()
     c.valorAberto = t.fieldByName(QStringLiteral("VALOR_ABERTO"))->value();
     c.valorAtualizado = t.fieldByName(QStringLiteral("VALOR_ATUALIZADO"))->value();
     if (janela)
-        c.setaCamposBoleto = [janela] { janela->SetaValorCampoBoleto(); };
+        c.setaCamposBoleto = [janela] { janela->SetaValorCampoBoleto(true); };
     c.totalNaoBaixado = [this] {
         Pagar::reabre(Q_Total_Modalidade, QStringLiteral("sequencial_titulo_pagar"), chaveTitulo());
         return total(Q_Total_Modalidade, "VALOR_TOTAL")

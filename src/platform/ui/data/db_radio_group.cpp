@@ -102,6 +102,8 @@ QString DBRadioGroup::value() const
 
 void DBRadioGroup::showField()
 {
+    if (link_.fieldName().isEmpty())
+        return; // a plain group keeps the user's choice
     showing_ = true;
     const Field *f = link_.field();
     const QString stored = f && !f->isNull() ? f->asString() : QString();
@@ -119,6 +121,11 @@ void DBRadioGroup::showField()
 
 void DBRadioGroup::choose(int index)
 {
+    if (link_.fieldName().isEmpty()) {
+        for (int i = 0; i < buttons_.size(); ++i)
+            buttons_.at(i)->setChecked(i == index);
+        return;
+    }
     Application::guard(this, [&] {
         if (!link_.edit())
             return;

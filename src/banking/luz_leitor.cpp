@@ -21,6 +21,6 @@ void TLuzLeitor::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QColor(60, 60, 60));
-    p.setBrush(aceso_ ? QColor(0, 200, 0) : QColor(0, 80, 0));
+    p.setBrush(aceso_ ? QColor(0, 200, 0) : QColor(160, 160, 160));
     p.drawEllipse(rect().adjusted(2, 2, -2, -2));
 }

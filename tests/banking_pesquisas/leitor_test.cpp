@@ -107,6 +107,7 @@ TEST_F(LeitorTest, WithoutASettingsRowTheWindowOpensSilentlyWithTheLightsOff)
     abreCom(1, "31");
     EXPECT_FALSE(w->ComPortLeitor->isOpen());
     luzesLeem(false);
+    retrato(QStringLiteral("leitor_luzes_apagadas"));
     EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("lblCodBarBrasil"))->text(),
               QStringLiteral("Leitor CodBar desativado"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
@@ -119,6 +120,7 @@ TEST_F(LeitorTest, ATextReadGoesTrimmedIntoTheBarcodeEditOfThePayingBanksPage)
     ASSERT_TRUE(w->ComPortLeitor->isOpen());
     EXPECT_EQ(w->ComPortLeitor->settings().portName, escravo);
     luzesLeem(true);
+    retrato(QStringLiteral("leitor_luzes_acesas"));
 
     struct Caso
     {
@@ -186,6 +188,7 @@ TEST_F(LeitorTest, AMissingDeviceIsReportedAndTheDialogOpensThePortAgain)
         EXPECT_EQ(d.cbBitsParada->currentIndex(), 0);
         d.cbPorta->setEditText(escravo);
         d.cbVelocidade->setCurrentText(QStringLiteral("19200"));
+        d.grab().save(QStringLiteral("pesquisas_dialogo_porta.png"));
         korva::userClick(d.B_Ok);
     });
     korva::click(w->B_Leitor);

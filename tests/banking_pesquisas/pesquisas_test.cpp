@@ -47,6 +47,8 @@ TEST_F(PesquisasTest, PayingBankShowsItsPageOrIsRefusedWithEveryPageHidden)
             EXPECT_TRUE(paginaVisivel(w->*(c.pagina)));
             EXPECT_EQ(w->PageControl1->currentWidget(), w->*(c.pagina));
             EXPECT_EQ(w->leiaute_pagfor, QStringLiteral("CNAB 240"));
+            if (c.banco == 1)
+                retrato(QStringLiteral("pesquisas_banco_1"));
         } else {
             EXPECT_EQ(paginasVisiveis(), 0);
         }
@@ -198,6 +200,9 @@ TEST_F(PesquisasTest, TheSlipBanksDefaultTypeIsAppliedOncePerBank)
     // The Bradesco CNAB 240 slip sheet warns of an unknown bank and keeps its code.
     abreCom(237, "31");
     ASSERT_EQ(w->pgcBradesco->currentWidget(), w->TabDupBancariaBradesco);
+    grava("CODIGO_BANCO_FORNECEDOR", 237);
+    ASSERT_TRUE(sai(w->dbtCodBancoFornBradesco));
+    retrato(QStringLiteral("pesquisas_boleto_237"));
     grava("CODIGO_BANCO_FORNECEDOR", 999);
     dialogs->expectMessage(MessageKind::Error, QStringLiteral("Banco não encontrado. Verifique!"));
     EXPECT_TRUE(sai(w->dbtCodBancoFornBradesco));

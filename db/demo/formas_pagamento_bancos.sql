@@ -44,6 +44,7 @@ VALUES
     (637, '17', 'Tributo - GPS (Guia da Previdência Social)', 'I', 'N'),
     (637, '18', 'Tributo - DARF Simples', 'I', 'N'),
     (637, '19', 'Tributo - IPTU - Prefeituras', 'I', 'N'),
+    (637, '20', 'Pagamento com Autenticação', 'I', 'N'),
     (637, '21', 'Tributo - DARJ', 'I', 'N'),
     (637, '22', 'Tributo - GARE-SP ICMS', 'I', 'N'),
     (637, '23', 'Tributo - GARE-SP DR', 'I', 'N'),

@@ -596,4 +596,3 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton1Click(QObject *)
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridCamposBoleto() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::ProtegeCamposCodBarra(const QString &) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::NormalizaChavePix() {}

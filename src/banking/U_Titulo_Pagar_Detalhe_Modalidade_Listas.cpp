@@ -10,6 +10,7 @@
 #include "platform/db/param.h"
 #include "platform/db/query.h"
 
+#include <QLabel>
 #include <QTabWidget>
 
 namespace {
@@ -342,9 +343,20 @@ bool TF_Titulo_Pagar_Detalhe_Modalidade::iniciaLimpeza()
     return true;
 }
 
+// The slip reading: the barcode type and, on the page's slips sheet, the payee bank's name and
+// the barcode type's label.
 void TF_Titulo_Pagar_Detalhe_Modalidade::limpaLeituraBoleto()
 {
     limpaModalidade({"ID_TIPO_CODBAR"});
+    const std::pair<QLabel *, QLabel *> rotulos[] = {
+        {LblBancoFornBanrisul, LblTipoCodigoBarraBanrisul}, {LblBancoFornSafra, LblTipoCodigoBarraSafra},
+        {LblBancoFornSofisa, LblTipoCodigoBarraSofisa}, {LblBancoFornSicoob, LblTipoCodigoBarraSicoob}};
+    const qint64 banco = campoModalidade("CODIGO_BANCO_MODALIDADE")->asInteger();
+    const int pagina = banco == 41 ? 0 : banco == 422 ? 1 : banco == 637 ? 2 : banco == 756 ? 3 : -1;
+    if (pagina >= 0) {
+        rotulos[pagina].first->clear();
+        rotulos[pagina].second->clear();
+    }
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::gravaSeVazio(const char *nome, const QString &valor)

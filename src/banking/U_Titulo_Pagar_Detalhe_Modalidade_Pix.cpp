@@ -10,6 +10,7 @@
 #include "platform/db/field.h"
 #include "platform/silent_abort.h"
 #include "platform/db/param.h"
+#include "platform/ui/commits_on_exit.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 
@@ -140,6 +141,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBM_chave_pixExit(QObject *)
     if (!temLinha())
         return;
     saidaChave(rgTipoChaveBradesco, memoChaveBradesco);
+}
+
+// The save of a PIX transfer and the supplier write-back check and upper-case the row's key as
+// leaving the Bradesco CNAB 240 key does. A key still being typed (the focus in a key) is taken
+// into the row first, so the text checked is the text that would be stored.
+void TF_Titulo_Pagar_Detalhe_Modalidade::NormalizaChavePix()
+{
+    if (auto *digitando = dynamic_cast<korva::CommitsOnExit *>(activeControl()))
+        digitando->commitOnExit();
+    DBM_chave_pixExit(memoChaveBradesco);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::edt_Sofisa_chave_pixExit(QObject *)

@@ -1,5 +1,7 @@
 #include "chave_pix.h"
 
+#include "cnpj_cpf.h"
+
 #include <QRegularExpression>
 
 namespace korva {
@@ -16,21 +18,6 @@ bool soDigitos(int tipo)
     return tipo == ChavePixTelefone || tipo == ChavePixCpfCnpj;
 }
 
-bool umSoCaractere(const QString &numero)
-{
-    return numero.count(numero.at(0)) == numero.size();
-}
-
-// Modulo-11 digit of the values, weights given from the left.
-int digitoModulo11(const QList<int> &valores, const QList<int> &pesos)
-{
-    int soma = 0;
-    for (int i = 0; i < valores.size(); ++i)
-        soma += valores.at(i) * pesos.at(i);
-    const int resto = soma % 11;
-    return resto < 2 ? 0 : 11 - resto;
-}
-
 bool formaValida(int tipo, const QString &chave)
 {
     static const QRegularExpression telefone(QStringLiteral("^\\+55[1-9]{2}9[0-9]{8}$"));
@@ -45,7 +32,7 @@ bool formaValida(int tipo, const QString &chave)
     case ChavePixEMail:
         return chave.size() <= 77 && email.match(chave).hasMatch();
     case ChavePixCpfCnpj:
-        return chave.size() == 11 ? CpfChavePixValido(chave) : CnpjChavePixValido(chave);
+        return chave.size() == 11 ? CPFValido(chave) : CNPJValido(chave);
     case ChavePixAleatoria:
         return aleatoria.match(chave).hasMatch();
     default:
@@ -100,38 +87,6 @@ QString MaiusculaChavePix(const QString &chave)
             c = QChar(c.unicode() - ('a' - 'A'));
     }
     return r;
-}
-
-bool CpfChavePixValido(const QString &numero)
-{
-    if (numero.size() != 11 || umSoCaractere(numero))
-        return false;
-    QList<int> v;
-    for (QChar c : numero) {
-        if (!ehDigito(c))
-            return false;
-        v << c.unicode() - '0';
-    }
-    const int d1 = digitoModulo11(v.mid(0, 9), {10, 9, 8, 7, 6, 5, 4, 3, 2});
-    const int d2 = digitoModulo11(v.mid(0, 10), {11, 10, 9, 8, 7, 6, 5, 4, 3, 2});
-    return d1 == v.at(9) && d2 == v.at(10);
-}
-
-bool CnpjChavePixValido(const QString &numero)
-{
-    if (numero.size() != 14 || umSoCaractere(numero))
-        return false;
-    QList<int> v;
-    for (int i = 0; i < 14; ++i) {
-        const QChar c = numero.at(i);
-        const bool letra = i < 12 && c >= QLatin1Char('A') && c <= QLatin1Char('Z');
-        if (!ehDigito(c) && !letra)
-            return false;
-        v << c.unicode() - '0';
-    }
-    const int d1 = digitoModulo11(v.mid(0, 12), {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2});
-    const int d2 = digitoModulo11(v.mid(0, 13), {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2});
-    return d1 == v.at(12) && d2 == v.at(13);
 }
 
 ChecagemChavePix VerificaChavePix(int tipo, const QString &chave)

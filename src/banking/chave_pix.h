@@ -61,9 +61,4 @@ ChecagemChavePix VerificaChavePix(int tipo, const QString &chave);
 // Upper case of "a" to "z" only: accented letters and every other character stay.
 QString MaiusculaChavePix(const QString &chave);
 
-// Check digits of a CPF (11 digits) and of a CNPJ (14 characters, the first twelve digits or
-// capital letters counted as their code minus 48); one repeated character is refused.
-bool CpfChavePixValido(const QString &numero);
-bool CnpjChavePixValido(const QString &numero);
-
 } // namespace korva

@@ -185,8 +185,53 @@ TEST_F(FormasTest, SafraChamberClearsTheKeyFieldsOfTheRow)
         q.fieldByName(QStringLiteral("CHAVE_PIX"))->setValue(QStringLiteral("X"));
     });
     mostraPaginaDe(w->rgpSafraCamaraCompensacao);
+    // A TED row's chamber is set to "TED" and locked by the page's set-up at every lay-out.
+    EXPECT_EQ(campo("CODIGO_COMPENSACAO"), QStringLiteral("02"));
+    EXPECT_FALSE(w->rgpSafraCamaraCompensacao->isEnabled());
+    EXPECT_EQ(campo("CHAVE_PIX"), QStringLiteral("X"));
+    // Once clickable, the group runs the Banrisul chamber's handler.
+    w->rgpSafraCamaraCompensacao->setEnabled(true);
     w->rgpSafraCamaraCompensacao->button(0)->click();
     EXPECT_EQ(campo("CODIGO_COMPENSACAO"), QStringLiteral("01"));
     EXPECT_TRUE(nulo("CHAVE_PIX"));
     EXPECT_TRUE(dialogs->shown().isEmpty());
+}
+
+TEST_F(FormasTest, APastedKeySkipsTheKeystrokeFilterAndIsCheckedWhenLeft)
+{
+    struct Caso
+    {
+        int tipo;
+        QString colado;
+        QString mensagem; // empty: accepted
+        QString guardada;
+    };
+    const Caso casos[] = {
+        // No "+55" for a pasted telephone number: leaving it, it is no telephone key.
+        {0, "11 98765-4321", "Chave Pix do tipo Telefone inválida!", "11 98765-4321"},
+        // A masked CPF loses its mask.
+        {2, "123.456.789-09", "", "12345678909"},
+        // Past the type's maximum a paste is refused whole.
+        {0, "+55 11 98765-4321", "", ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.colado.toStdString());
+        abre(341, true);
+        mostraPaginaDe(w->memoChaveItau);
+        w->pgcItau->setCurrentWidget(w->TabPix);
+        w->rgTipoChaveItau->button(c.tipo)->click();
+        w->setActiveControl(w->memoChaveItau);
+        w->memoChaveItau->insertPlainText(c.colado);
+        if (!c.mensagem.isEmpty())
+            dialogs->expectMessage(korva::MessageKind::Error,
+                                   c.mensagem + QStringLiteral("\nFavor verificar."));
+        w->setActiveControl(w->dbeValorItau);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(campo("CHAVE_PIX"), c.guardada);
+        EXPECT_EQ(w->activeControl() == w->memoChaveItau, !c.mensagem.isEmpty());
+        EXPECT_EQ(dialogs->pendingCount(), 0);
+        dono->free();
+        dono = nullptr;
+        F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
+    }
 }

@@ -24,10 +24,13 @@ struct Caso
 TEST_F(FormasTest, EachListStoresItsEntryTextAndCodeAndWritesItsColumns)
 {
     const Caso casos[] = {
+        // A tax hides the payee data: the field set-up empties a new row's person type and
+        // number after the list wrote its "F".
         {"BB DARF Simples, new", 1, true, "dbFormaLancamento", 11, {},
          {{"MODALIDADE_PAGAMENTO", "18"}, {"DESCRICAO_MODALIDADE", "Tributo - DARF Simples"},
           {"FINALIDADE_DOC", "98"}, {"CODIGO_RECEITA_TRIBUTO", "6106"},
-          {"VALOR_RECEITA_BRUTA_ACUMULADA", "0"}, {"TIPO_PESSOA_FAVORECIDO", "F"}}},
+          {"VALOR_RECEITA_BRUTA_ACUMULADA", "0"}, {"TIPO_PESSOA_FAVORECIDO", nullptr},
+          {"CNPJ_CPF_FAVORECIDO", nullptr}}},
         {"BB DARF Simples, edited", 1, false, "dbFormaLancamento", 11,
          {{"CODIGO_RECEITA_TRIBUTO", "1234"}, {"FINALIDADE_DOC", "20"}},
          {{"MODALIDADE_PAGAMENTO", "18"}, {"CODIGO_RECEITA_TRIBUTO", "1234"},
@@ -35,15 +38,17 @@ TEST_F(FormasTest, EachListStoresItsEntryTextAndCodeAndWritesItsColumns)
         {"BB current account", 1, true, "dbFormaLancamento", 0,
          {{"TIPO_CONTRIBUINTE", "2"}, {"ID_CONTRIBUINTE", "x"}, {"CODIGO_PARAMETRO_PAG_INSS", 2100}},
          {{"MODALIDADE_PAGAMENTO", "01"}, {"CODIGO_BANCO_FORNECEDOR", "1"},
+          {"TIPO_PESSOA_FAVORECIDO", "F"}, {"CNPJ_CPF_FAVORECIDO", "123.456.789-09"},
           {"TIPO_CONTRIBUINTE", nullptr}, {"ID_CONTRIBUINTE", nullptr},
           {"CODIGO_PARAMETRO_PAG_INSS", nullptr}}},
         {"BB OP clears the bank data", 1, false, "dbFormaLancamento", 5,
          {{"CODIGO_BANCO_FORNECEDOR", 237}, {"CONTA_CORRENTE_FORNECEDOR", 5}, {"BANCO_CREDITO", "B"}},
          {{"MODALIDADE_PAGAMENTO", "10"}, {"CODIGO_BANCO_FORNECEDOR", nullptr},
           {"CONTA_CORRENTE_FORNECEDOR", nullptr}, {"BANCO_CREDITO", nullptr}}},
+        // The new row keeps the supplier's bank that the opening gave it, not Banco do Brasil's.
         {"BB rules skipped for another paying bank", 237, true, "dbFormaLancamento", 0, {},
          {{"MODALIDADE_PAGAMENTO", nullptr}, {"DESCRICAO_MODALIDADE", "Crédito em Conta Corrente"},
-          {"CODIGO_BANCO_FORNECEDOR", nullptr}}},
+          {"CODIGO_BANCO_FORNECEDOR", "237"}}},
         {"Real bills without FGTS", 356, true, "dbFormaLancamentoReal", 4,
          {{"PAGAMENTO_FGTS", 0}}, {{"MODALIDADE_PAGAMENTO", "11"}, {"FINALIDADE_DOC", "98"}}},
         {"Real bills with FGTS", 356, true, "dbFormaLancamentoReal", 4,

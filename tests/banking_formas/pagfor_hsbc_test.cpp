@@ -154,9 +154,11 @@ TEST_F(FormasTest, HsbcPicksSetSheetBankAndGpsCode)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.codigo);
         abre(399, true, [&](korva::Query &q) {
-            q.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->setValue(c.bancoAntes);
             q.fieldByName(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"))->setValue(2100);
         });
+        // The opening gives a new row the supplier's bank (237): the payee bank the user left
+        // before the pick.
+        grava("CODIGO_BANCO_FORNECEDOR", c.bancoAntes);
         escolhe(w->DBComboBox2, c.posicao);
         EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), QString::fromLatin1(c.codigo));
         EXPECT_EQ(w->PageControl3->currentWidget()->objectName(), QString::fromLatin1(c.folha));

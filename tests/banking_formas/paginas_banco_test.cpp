@@ -94,12 +94,15 @@ TEST_F(FormasTest, BanrisulPixOnANewRowTakesTheSuppliersKeyUnlessPaidByBankData)
         SCOPED_TRACE(dadosBancarios);
         abre(41, true, [&](korva::Query &q) {
             q.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->setValue(QStringLiteral("45"));
-            q.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->setValue(341);
-            q.fieldByName(QStringLiteral("CONTA_CORRENTE_FORNECEDOR"))->setValue(777);
-            if (dadosBancarios)
-                q.fieldByName(QStringLiteral("TIPO_CHAVE"))->setValue(QStringLiteral("05"));
         });
         mostraPaginaDe(w->pgcBanrisulTipoDocumentos);
+        // The opening's lay-out already took the supplier's key; the user then types an account
+        // and, in the second case, picks "Dados Bancários" (the set-up clears a new row's key
+        // type, so the choice is the user's, after the opening).
+        grava("CODIGO_BANCO_FORNECEDOR", 341);
+        grava("CONTA_CORRENTE_FORNECEDOR", 777);
+        grava("TIPO_CHAVE", dadosBancarios ? QStringLiteral("05") : QString());
+        grava("CHAVE_PIX", QString());
         w->LimpaCamposModalidadeBanrisul();
         EXPECT_EQ(campo("CODIGO_COMPENSACAO"), QStringLiteral("009"));
         EXPECT_EQ(campo("TIPO_PESSOA_FAVORECIDO"), QStringLiteral("F"));
@@ -222,9 +225,14 @@ TEST_F(FormasTest, SofisaLeavingSlipsForAnAccountClearsTheSlipReading)
         mostraPaginaDe(w->pgcSofisaTipoDocumentos);
         w->LimpaCamposModalidadeSofisa();
         grava("ID_TIPO_CODBAR", 3);
+        w->LblBancoFornSofisa->setText(QStringLiteral("BRADESCO"));
+        w->LblTipoCodigoBarraSofisa->setText(QStringLiteral("Boleto"));
         grava("MODALIDADE_PAGAMENTO", QStringLiteral("01"));
         w->LimpaCamposModalidadeSofisa();
-        EXPECT_EQ(nulo("ID_TIPO_CODBAR"), QLatin1String(anterior) == QLatin1String("31"));
+        const bool deBoleto = QLatin1String(anterior) == QLatin1String("31");
+        EXPECT_EQ(nulo("ID_TIPO_CODBAR"), deBoleto);
+        EXPECT_EQ(w->LblBancoFornSofisa->text().isEmpty(), deBoleto);
+        EXPECT_EQ(w->LblTipoCodigoBarraSofisa->text().isEmpty(), deBoleto);
         dono->free();
         dono = nullptr;
         F_Titulo_Pagar_Detalhe_Modalidade = nullptr;

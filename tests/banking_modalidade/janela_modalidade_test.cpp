@@ -330,8 +330,10 @@ TEST_F(ModalidadeTest, SupplierWriteBack)
                ", codigo_banco_fornecedor, codigo_agencia_fornecedor, digito_agencia_fornecedor, "
                "conta_corrente_fornecedor, digito_conta_fornecedor",
                ", 1, 777, '1', 888, '2'");
-    modalidade(2, 341, "45", ", tipo_chave, chave_pix", ", '04', 'chave-aleatoria-1'");
+    modalidade(2, 341, "45", ", tipo_chave, chave_pix", ", '04', '123e4567-e89b-12d3-a456-426614174000'");
     modalidade(3, 341, "47", ", tipo_chave, chave_pix, pix_qrcode", ", '04', 'outra', 'QR'");
+    modalidade(4, 341, "45", ", tipo_chave, chave_pix", ", '04', 'chave-aleatoria-1'");
+    const char *const aleatoria = "1/777/1/888/2/04/123E4567-E89B-12D3-A456-426614174000";
     struct Caso {
         int id;
         bool semDireito;
@@ -339,11 +341,16 @@ TEST_F(ModalidadeTest, SupplierWriteBack)
         const char *fornecedor;
     } casos[] = {
         {1, false, {{MessageKind::Warning, QStringLiteral("Dados atualizados!")}}, "1/777/1/888/2/02/joao@fazenda.com.br"},
-        {2, false, {}, "1/777/1/888/2/04/chave-aleatoria-1"},
-        {3, false, {}, "1/777/1/888/2/04/chave-aleatoria-1"}, // the QR row's key was cleared on opening
+        // The key is checked and upper-cased as when it is left, then written.
+        {2, false, {}, aleatoria},
+        {3, false, {}, aleatoria}, // the QR row's key was cleared on opening
+        // A key that is no random key: the check's box, nothing written.
+        {4, false,
+         {{MessageKind::Error, QStringLiteral("Chave Aleatória inválida!\nFavor verificar.")}},
+         aleatoria},
         {1, true,
          {{MessageKind::Warning, QStringLiteral("Não foi possível atualizar os dados no cad. do forncedor!")}},
-         "1/777/1/888/2/04/chave-aleatoria-1"},
+         aleatoria},
     };
     for (const Caso &c : casos) {
         if (c.semDireito) {
@@ -369,7 +376,7 @@ TEST_F(ModalidadeTest, SupplierWriteBack)
         });
         F_Titulo_Pagar_Detalhe_Modalidade->AlteraRegistro(d.Q_Titulo_Modalidade);
         if (c.semDireito)
-            EXPECT_EQ(scalar(contaFornecedor), "237/777/1/888/2/04/chave-aleatoria-1");
+            EXPECT_EQ(scalar(contaFornecedor), "237/777/1/888/2/04/123E4567-E89B-12D3-A456-426614174000");
         else
             EXPECT_EQ(scalar(contaFornecedor), c.fornecedor) << c.id;
     }

@@ -72,6 +72,7 @@ Form::Form(QObject *owner) : QWidget(parentWidgetOf(owner), Qt::Window), owner_(
 
 Form::~Form()
 {
+    destroying_ = true;
     // Deleted without free() (its owner went the Qt way): the forms it owns still get their
     // destroy events while they are whole.
     for (Form *owned : ownedForms())
@@ -458,6 +459,10 @@ void Form::controlFocused(QWidget *control)
     if (previous == control)
         return;
     activeControl_ = control;
+    // A window being destroyed moves the focus among its dying controls: nobody leaves or
+    // enters anything then (no exit check runs on a window that is going away).
+    if (destroying_)
+        return;
     if (previous) {
         Application::guard(previous, [previous] {
             if (auto *pending = dynamic_cast<CommitsOnExit *>(previous))

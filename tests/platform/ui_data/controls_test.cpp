@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextCursor>
 
 using namespace korva;
 
@@ -116,6 +117,28 @@ TEST_F(ControlsTest, PostWritesTheTextStillBeingTyped)
     conta.post();
     EXPECT_EQ(field("OBSERVACAO"), "nova linhalinha 1");
     EXPECT_EQ(conta.state(), DataSetState::Browse);
+}
+
+TEST_F(ControlsTest, AMemoLimitRefusesTypingPastItAndNeverCutsALongerText)
+{
+    openForm();
+    form->DBMemo1->setMaxLength(5); // "linha 1" is 7 long: it stays whole
+    EXPECT_EQ(form->DBMemo1->text(), "linha 1");
+    form->setActiveControl(form->DBMemo1);
+    form->DBMemo1->moveCursor(QTextCursor::End);
+    QTest::keyClicks(form->DBMemo1, "x");
+    EXPECT_EQ(form->DBMemo1->text(), "linha 1");
+    EXPECT_EQ(form->DBMemo1->textCursor().position(), 7);
+    QTest::keyClick(form->DBMemo1, Qt::Key_Backspace); // shrinking is allowed
+    EXPECT_EQ(form->DBMemo1->text(), "linha ");
+    QTest::keyClicks(form->DBMemo1, "y");
+    EXPECT_EQ(form->DBMemo1->text(), "linha ");
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(form->DBMemo1, Qt::Key_Backspace);
+    QTest::keyClicks(form->DBMemo1, "ab"); // up to the limit, not past it
+    EXPECT_EQ(form->DBMemo1->text(), "linha");
+    form->setActiveControl(form->Edit1);
+    EXPECT_EQ(field("OBSERVACAO"), "linha");
 }
 
 TEST_F(ControlsTest, AFieldChangeUpdatesEveryControlBoundToIt)

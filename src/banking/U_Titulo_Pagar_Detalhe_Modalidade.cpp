@@ -135,6 +135,9 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QObject *
         if (pgcBB->currentWidget() == TabCreditoCCBB)
             korva::Application::guard(pgcBB, [this] { TabCreditoCCBBShow(TabCreditoCCBB); });
     });
+    // The code lookups and the barcode reader (_Pesquisas.cpp, _Leitor.cpp).
+    ligaPesquisas();
+    ligaLeitor();
 }
 
 korva::DataSet *TF_Titulo_Pagar_Detalhe_Modalidade::TituloPagar() const
@@ -276,7 +279,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(QObject *sender)
     // 4
     Q_Grid.close();
     if (mod != QLatin1String("45") && mod != QLatin1String("47") && !edBanco->text().isEmpty())
-        PesquisaNomeBancoFornecedor();
+        edBancoExit(edBanco);
     // 5
     for (QLineEdit *e : {ed_Codigo_Barra, edtCodBarHSBC, edtCodBarBB, edtCodBarReal, edtCodBarUnb,
                          edtCodBarCtb, edtCodBarItau, edtCodBarSantander, edtCodBarBradesco})
@@ -586,11 +589,3 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton1Click(QObject *)
     ed_Codigo_Barra->clear();
     setActiveControl(ed_Codigo_Barra);
 }
-
-// ---- routines and handlers of the pages' own rules (lists, PIX keys, slips, lookups, reader):
-// empty here, filled as those pages get their rules.
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick(QObject *) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::AbreLeitorCodBar() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaNomeBancoFornecedor() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaFilialCitiBank() {}

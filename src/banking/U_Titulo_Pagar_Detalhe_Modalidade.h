@@ -19,6 +19,7 @@
 #include <initializer_list>
 
 namespace korva {
+class SerialReader;
 class DataSet;
 class DBLookupComboBox;
 class DBMemo;
@@ -247,6 +248,57 @@ private:
     void limpaContaNova(const QString &codigo, const QStringList &contas, const QStringList &doTed,
                         korva::DBRadioGroup *camara, QLineEdit *codigoBarra);
     bool mudandoListaBanco_ = false;
+
+    // ---- code lookups and the barcode reader
+    // (U_Titulo_Pagar_Detalhe_Modalidade_Pesquisas.cpp, _Leitor.cpp)
+public:
+    // The reader's port: closed until AbreLeitorCodBar or the "&Leitor" dialog opens it.
+    korva::SerialReader *ComPortLeitor = nullptr;
+public slots:
+    void DBEdit2Exit(QObject *sender);
+    void SpeedButton6Click(QObject *sender);
+    void dbeFilialCitiBankExit(QObject *sender);
+    // A text read up to CR LF.
+    void ComDataPacketLeitorPacket(const QString &pacote);
+private:
+    // One code field with its search button and the rules its exit and F3 follow.
+    struct CampoPesquisa
+    {
+        enum class Tipo { BancoModalidade, BancoFornecedor, CodigoPagamento, CodigoGPS,
+                          TipoDocumentoGPS, FilialCitiBank };
+        // The exits of the payee's bank on the account-credit, DOC and DDA sheets.
+        enum class Regra { Nenhuma, Silenciosa, SilenciosaSemZero, BancoBrasil, NomeOuLimpa,
+                           NomeOuLimpaAviso, Estrita, CodigoPagamento,
+                           CodigoPagamentoSilencioso, FilialCitiBank, BancoModalidade };
+        // When F3 opens the search.
+        enum class GuardaF3 { Nenhuma, CampoHabilitado, BotaoHabilitado, BotaoVisivel,
+                              BotaoHabilitadoVisivel };
+
+        QLineEdit *campo;
+        korva::SpeedButton *botao;
+        Tipo tipo;
+        Regra regra;
+        GuardaF3 guarda = GuardaF3::Nenhuma;
+        // The slip sheet of the page: while it is the sheet in view the payee's bank is the
+        // bank of the slip (its name, the default barcode type, the type's own exit).
+        QWidget *folhaBoleto = nullptr;
+        QLineEdit *tipoCodBar = nullptr;
+        bool avisoBoleto = false;
+        // The DDA sheet of the Bradesco PagFor page.
+        QWidget *folhaDDA = nullptr;
+    };
+    const std::vector<CampoPesquisa> &camposPesquisa();
+    const CampoPesquisa *campoPesquisa(const QWidget *campo);
+    void ligaPesquisas();
+    void ligaLeitor();
+    void saidaCampoPesquisa(QLineEdit *campo);
+    void saidaBancoFornecedor(const CampoPesquisa &campo);
+    void saidaCodigoPagamento(bool silenciosa);
+    void pesquisaCampo(QLineEdit *campo);
+    QString nomeBanco(const QVariant &codigo);
+    void voltaFocoPara(QWidget *campo);
+    void voltaFocoDepois(QWidget *campo);
+    std::vector<CampoPesquisa> camposPesquisa_;
 
 private:
     void montaListasFixas();

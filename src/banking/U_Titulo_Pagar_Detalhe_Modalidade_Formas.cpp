@@ -971,17 +971,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit32Exit(QObject *)
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::edBancoExit(QObject *)
 {
-    PesquisaNomeBancoFornecedor();
+    saidaCampoPesquisa(edBanco);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit6Exit(QObject *)
 {
-    PesquisaNomeBancoFornecedor();
+    saidaCampoPesquisa(DBEdit6);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit13Exit(QObject *)
 {
-    PesquisaNomeBancoFornecedor();
+    saidaCampoPesquisa(DBEdit13);
 }
 
 // ---- HSBC ---------------------------------------------------------------------------------

@@ -93,6 +93,10 @@ protected:
         w->resize(1100, 800);
         w->show();
         QCoreApplication::processEvents();
+        // The user leaves the paying bank, where the window opens: its page is laid out again
+        // for the bank's layout, once, before the test works on it.
+        w->setActiveControl(nullptr);
+        QCoreApplication::processEvents();
     }
 
     // The bank page holding the control comes into view, as when the window shows that bank.

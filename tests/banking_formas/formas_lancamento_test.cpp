@@ -83,11 +83,12 @@ TEST_F(FormasTest, EachListStoresItsEntryTextAndCodeAndWritesItsColumns)
          {{"CODIGO_PARAMETRO_PAG_INSS", 2100}, {"ID_PARAMETRO_PAGAMENTO_INSS", 7}},
          {{"MODALIDADE_PAGAMENTO", "17"}, {"CODIGO_PARAMETRO_PAG_INSS", nullptr},
           {"ID_PARAMETRO_PAGAMENTO_INSS", nullptr}}},
+        // The bank stays: the supplier's, which leaving the paying bank put back on the row.
         {"Itaú cheque clears agency and account", 341, false, "dbFormaLancamentoItau", 1,
          {{"CODIGO_AGENCIA_FORNECEDOR", 12}, {"CONTA_CORRENTE_FORNECEDOR", 34},
           {"CODIGO_BANCO_FORNECEDOR", 341}},
          {{"MODALIDADE_PAGAMENTO", "02"}, {"CODIGO_AGENCIA_FORNECEDOR", nullptr},
-          {"CONTA_CORRENTE_FORNECEDOR", nullptr}, {"CODIGO_BANCO_FORNECEDOR", "341"}}},
+          {"CONTA_CORRENTE_FORNECEDOR", nullptr}, {"CODIGO_BANCO_FORNECEDOR", "237"}}},
         {"Bradesco IPVA, tab stored", 237, true, "DBCBFormaLancamentoBradesco", 31, {},
          {{"MODALIDADE_PAGAMENTO", "25"}, {"DESCRICAO_MODALIDADE", "Tributo - IPVA\t"},
           {"FINALIDADE_DOC", "01"}}},

@@ -87,6 +87,8 @@ TEST_F(FormasTest, TypingInThePagForAndHsbcListsDoesNothing)
 
 TEST_F(FormasTest, PagForFieldHandlersDefaultKindPurposeAndAccount)
 {
+    // Bradesco on its PagFor layout: leaving the paying bank keeps this page.
+    exec("UPDATE korva_fin.banco SET leiaute_pagfor = 'PAGFOR' WHERE codigo_banco = 237");
     abre(237, true);
     escolhe(w->DBComboBox1, 2); // DOC
     // Leaving the kind without a purpose: purpose "1", focus on the purpose list shown.

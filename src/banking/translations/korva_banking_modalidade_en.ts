@@ -1318,5 +1318,112 @@ Existem campos parametrizados que vão até a posição %1 e o código de barras
             <translation>Attention! The barcode has too few digits for this bank's configuration!
 There are configured fields up to position %1 and the barcode entered has only %2 positions.</translation>
         </message>
+        <message>
+            <source>Banco não Localizado! Por favor, verifique!</source>
+            <translation>Bank not Found! Please check!</translation>
+        </message>
+        <message>
+            <source>Banco não encontrado. Verifique!</source>
+            <translation>Bank not found. Check!</translation>
+        </message>
+        <message>
+            <source>Banco do Fornecedor não Localizado! Por favor, verifique!</source>
+            <translation>Supplier's Bank not Found! Please check!</translation>
+        </message>
+        <message>
+            <source>Atenção! </source>
+            <translation>Attention! </translation>
+        </message>
+        <message>
+            <source>Código de Pagamento não localizado!</source>
+            <translation>Payment Code not found!</translation>
+        </message>
+        <message>
+            <source>Atenção!
+Informe o Banco da Modalidade para Ler o Codbar!</source>
+            <translation>Attention!
+Enter the Modality Bank to Read the Barcode!</translation>
+        </message>
+        <message>
+            <source>Problemas ao abrir conexão com o leitor de CodBar!
+Verifique as suas configurações no cadastro de parâmetros ou no botão "Leitor" desta Tela!</source>
+            <translation>Problems opening the connection to the barcode reader!
+Check your settings in the parameter register or with this Screen's "Reader" button!</translation>
+        </message>
+        <message>
+            <source>Leitor CodBar ativado</source>
+            <translation>Barcode Reader enabled</translation>
+        </message>
+        <message>
+            <source>Leitor CodBar desativado</source>
+            <translation>Barcode Reader disabled</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_LeitorCodBarPorta</name>
+        <message>
+            <source>Leitor CodBar</source>
+            <translation>Barcode Reader</translation>
+        </message>
+        <message>
+            <source>&amp;Ok</source>
+            <translation>&amp;Ok</translation>
+        </message>
+        <message>
+            <source>&amp;Cancela</source>
+            <translation>&amp;Cancel</translation>
+        </message>
+        <message>
+            <source>Porta</source>
+            <translation>Port</translation>
+        </message>
+        <message>
+            <source>Bits por segundo</source>
+            <translation>Bits per second</translation>
+        </message>
+        <message>
+            <source>Bits de dados</source>
+            <translation>Data bits</translation>
+        </message>
+        <message>
+            <source>Bits de parada</source>
+            <translation>Stop bits</translation>
+        </message>
+        <message>
+            <source>Paridade</source>
+            <translation>Parity</translation>
+        </message>
+        <message>
+            <source>Nenhum</source>
+            <translation>None</translation>
+        </message>
+        <message>
+            <source>Par</source>
+            <translation>Even</translation>
+        </message>
+        <message>
+            <source>Ímpar</source>
+            <translation>Odd</translation>
+        </message>
+        <message>
+            <source>Marca</source>
+            <translation>Mark</translation>
+        </message>
+        <message>
+            <source>Espaço</source>
+            <translation>Space</translation>
+        </message>
+        <message>
+            <source>Controle de fluxo</source>
+            <translation>Flow control</translation>
+        </message>
+        <message>
+            <source>Hardware</source>
+            <translation>Hardware</translation>
+        </message>
+        <message>
+            <source>Software</source>
+            <translation>Software</translation>
+        </message>
     </context>
 </TS>

@@ -1318,5 +1318,112 @@ Existem campos parametrizados que vão até a posição %1 e o código de barras
             <translation>¡Atención! ¡La cantidad de dígitos del Código de Barras es insuficiente para la configuración de este banco!
 Hay campos configurados que llegan hasta la posición %1 y el código de barras informado tiene solo %2 posiciones.</translation>
         </message>
+        <message>
+            <source>Banco não Localizado! Por favor, verifique!</source>
+            <translation>¡Banco no Localizado! ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>Banco não encontrado. Verifique!</source>
+            <translation>Banco no encontrado. ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>Banco do Fornecedor não Localizado! Por favor, verifique!</source>
+            <translation>¡Banco del Proveedor no Localizado! ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>Atenção! </source>
+            <translation>¡Atención! </translation>
+        </message>
+        <message>
+            <source>Código de Pagamento não localizado!</source>
+            <translation>¡Código de Pago no localizado!</translation>
+        </message>
+        <message>
+            <source>Atenção!
+Informe o Banco da Modalidade para Ler o Codbar!</source>
+            <translation>¡Atención!
+¡Informe el Banco de la Modalidad para Leer el Codbar!</translation>
+        </message>
+        <message>
+            <source>Problemas ao abrir conexão com o leitor de CodBar!
+Verifique as suas configurações no cadastro de parâmetros ou no botão "Leitor" desta Tela!</source>
+            <translation>¡Problemas al abrir la conexión con el lector de CodBar!
+¡Verifique sus configuraciones en el registro de parámetros o en el botón "Lector" de esta Pantalla!</translation>
+        </message>
+        <message>
+            <source>Leitor CodBar ativado</source>
+            <translation>Lector CodBar activado</translation>
+        </message>
+        <message>
+            <source>Leitor CodBar desativado</source>
+            <translation>Lector CodBar desactivado</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_LeitorCodBarPorta</name>
+        <message>
+            <source>Leitor CodBar</source>
+            <translation>Lector CodBar</translation>
+        </message>
+        <message>
+            <source>&amp;Ok</source>
+            <translation>&amp;Aceptar</translation>
+        </message>
+        <message>
+            <source>&amp;Cancela</source>
+            <translation>&amp;Cancelar</translation>
+        </message>
+        <message>
+            <source>Porta</source>
+            <translation>Puerto</translation>
+        </message>
+        <message>
+            <source>Bits por segundo</source>
+            <translation>Bits por segundo</translation>
+        </message>
+        <message>
+            <source>Bits de dados</source>
+            <translation>Bits de datos</translation>
+        </message>
+        <message>
+            <source>Bits de parada</source>
+            <translation>Bits de parada</translation>
+        </message>
+        <message>
+            <source>Paridade</source>
+            <translation>Paridad</translation>
+        </message>
+        <message>
+            <source>Nenhum</source>
+            <translation>Ninguno</translation>
+        </message>
+        <message>
+            <source>Par</source>
+            <translation>Par</translation>
+        </message>
+        <message>
+            <source>Ímpar</source>
+            <translation>Impar</translation>
+        </message>
+        <message>
+            <source>Marca</source>
+            <translation>Marca</translation>
+        </message>
+        <message>
+            <source>Espaço</source>
+            <translation>Espacio</translation>
+        </message>
+        <message>
+            <source>Controle de fluxo</source>
+            <translation>Control de flujo</translation>
+        </message>
+        <message>
+            <source>Hardware</source>
+            <translation>Hardware</translation>
+        </message>
+        <message>
+            <source>Software</source>
+            <translation>Software</translation>
+        </message>
     </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QSerialPort>
+#include <QSerialPortInfo>
 
 namespace korva {
 
@@ -82,6 +83,14 @@ QString SerialReader::deviceName(const QString &portName)
     if (match.hasMatch())
         return QStringLiteral("/dev/ttyS%1").arg(match.captured(1).toInt() - 1);
     return portName;
+}
+
+QStringList SerialReader::portNames()
+{
+    QStringList names;
+    for (const QSerialPortInfo &port : QSerialPortInfo::availablePorts())
+        names << port.portName();
+    return names;
 }
 
 bool SerialReader::open()

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QSerialPort;
 
@@ -40,6 +41,8 @@ public:
     // The device a port name means here: "COMn" is the n-th serial port, ttyS(n-1); any other
     // name stands as it is.
     static QString deviceName(const QString &portName);
+    // The serial ports the system lists, by name ("ttyS0", "ttyUSB0").
+    static QStringList portNames();
 
 signals:
     void packetReceived(const QString &packet);

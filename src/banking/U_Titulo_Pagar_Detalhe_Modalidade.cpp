@@ -82,6 +82,8 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QObject *
     inheritDesign(static_cast<Ui::TF_Titulo_Pagar_Detalhe_Modalidade &>(*this), Panel_Client);
     // Thirteen bank pages with their sheets: the client area scrolls on a small screen.
     RolaAreaCliente(this, Panel_Client);
+    // The window opens at the size of its largest page; each page scrolls only as far as it reaches.
+    MedeAbasPelaAtual(Panel_Client);
     auto textosBarra = [this] {
         B_Leitor->setText(tr("&Leitor"));
         korva::setHint(B_Leitor, tr("Possibilita configurar o Dispositivo Óptico (Leitor CodBar)"));

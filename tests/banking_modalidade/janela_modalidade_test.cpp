@@ -401,11 +401,15 @@ TEST_F(ModalidadeTest, EveryBankPageIsDrawn)
             QCoreApplication::processEvents();
             const QImage imagem = w.grab().toImage();
             EXPECT_FALSE(imagem.isNull()) << banco;
-            if (!pasta.isEmpty())
-                imagem.save(QStringLiteral("%1/banco_%2%3.png")
-                                .arg(pasta)
-                                .arg(banco)
-                                .arg(pagFor ? "_pagfor" : banco == 237 ? "_cnab240" : ""));
+            if (!pasta.isEmpty()) {
+                const QString nome = QStringLiteral("%1/banco_%2%3")
+                                         .arg(pasta)
+                                         .arg(banco)
+                                         .arg(pagFor ? "_pagfor" : banco == 237 ? "_cnab240" : "");
+                imagem.save(nome + QStringLiteral(".png"));
+                // The whole client area, as scrolling shows it.
+                w.Panel_Client->grab().save(nome + QStringLiteral("_inteira.png"));
+            }
             w.MainTable->cancel();
             korva::userClick(w.B_Sair);
         });

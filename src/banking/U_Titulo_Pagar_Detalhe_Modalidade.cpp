@@ -82,6 +82,8 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QObject *
     inheritDesign(static_cast<Ui::TF_Titulo_Pagar_Detalhe_Modalidade &>(*this), Panel_Client);
     // Thirteen bank pages with their sheets: the client area scrolls on a small screen.
     RolaAreaCliente(this, Panel_Client);
+    // The window opens at the size of its largest page; each page scrolls only as far as it reaches.
+    MedeAbasPelaAtual(Panel_Client);
     auto textosBarra = [this] {
         B_Leitor->setText(tr("&Leitor"));
         korva::setHint(B_Leitor, tr("Possibilita configurar o Dispositivo Óptico (Leitor CodBar)"));
@@ -131,6 +133,10 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QObject *
                 TabRealShow(TabReal);
         });
     });
+    // A person type changed (or another row): the taxpayer edits take its mask.
+    DS_Titulo_Modalidade.onDataChange = [this](korva::DataSource &, korva::Field *campo) {
+        AjustaMascarasCnpjCpf(campo);
+    };
     connect(pgcBB, &QTabWidget::currentChanged, this, [this](int) {
         if (pgcBB->currentWidget() == TabCreditoCCBB)
             korva::Application::guard(pgcBB, [this] { TabCreditoCCBBShow(TabCreditoCCBB); });
@@ -167,7 +173,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaListasFixas()
         "    ('1104', 'Contribuinte Individual - Recolhimento Trimestral - NIT/PIS/PASEP', '7'),"
         "    ('1120', 'Contribuinte Individual - Recolhimento Mensal - Com dedução de 45% (Lei 9.876/99) - NIT/PIS/PASEP', '7'),"
         "    ('1147', 'Contribuinte Individual - Recolhimento Trimestral - Com dedução de 45% (Lei 9.876/99) - NIT/PIS/PASEP', '7'),"
-        "    ('1201', 'Contribuinte Individual - Recolhimento Mensal - CEI', '6'),"
+        "    ('1201', 'Contribuinte Individual - Recolhimento Mensal - CEI', '1'),"
         "    ('1406', 'Segurado Facultativo - Recolhimento Mensal - NIT/PIS/PASEP', '7'),"
         "    ('1457', 'Segurado Facultativo - Recolhimento Trimestral - NIT/PIS/PASEP', '7'),"
         "    ('1503', 'Segurado Especial - Recolhimento Mensal - NIT/PIS/PASEP', '7'),"
@@ -176,24 +182,24 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaListasFixas()
         "    ('1651', 'Empregado Doméstico - Recolhimento Trimestral - NIT/PIS/PASEP', '7'),"
         "    ('1708', 'Reclamatória Trabalhista - NIT/PIS/PASEP', '7'),"
         "    ('2003', 'Empresas Optantes pelo SIMPLES - CNPJ', '3'),"
-        "    ('2011', 'Empresas Optantes pelo SIMPLES - CEI', '6'),"
+        "    ('2011', 'Empresas Optantes pelo SIMPLES - CEI', '3'),"
         "    ('2100', 'Empresas em Geral - CNPJ', '3'),"
-        "    ('2119', 'Empresas em Geral - CEI', '6'),"
-        "    ('2208', 'Empresas em Geral - CNPJ - Contribuição sobre Cooperativa de Trabalho', '3'),"
+        "    ('2119', 'Empresas em Geral - CEI', '3'),"
+        "    ('2208', 'Empresas em Geral - CNPJ - Contribuição sobre Cooperativa de Trabalho', '6'),"
         "    ('2216', 'Empresas em Geral - CEI - Contribuição sobre Cooperativa de Trabalho', '6'),"
         "    ('2305', 'Entidades Filantrópicas com Isenção Total ou Parcial - CNPJ', '3'),"
         "    ('2321', 'Entidades Filantrópicas com Isenção Total ou Parcial - CEI', '6'),"
         "    ('2402', 'Órgão do Poder Público - CNPJ', '3'),"
         "    ('2429', 'Órgão do Poder Público - CEI', '6'),"
         "    ('2437', 'Órgão do Poder Público - CNPJ - Recolhimento sobre Aquisição de Produto Rural do Produtor Rural Pessoa Física', '3'),"
-        "    ('2445', 'Órgão do Poder Público - CEI - Recolhimento sobre Aquisição de Produto Rural do Produtor Rural Pessoa Física', '6'),"
+        "    ('2445', 'Órgão do Poder Público - CEI - Recolhimento sobre Aquisição de Produto Rural do Produtor Rural Pessoa Física', '3'),"
         "    ('2500', 'Recolhimento sobre Receita Bruta de Espetáculos Desportivos e Contratos de Patrocínio - CNPJ', '3'),"
         "    ('2607', 'Recolhimento sobre Comercialização de Produto Rural - CNPJ', '3'),"
-        "    ('2615', 'Recolhimento sobre Comercialização de Produto Rural - CEI', '6'),"
+        "    ('2615', 'Recolhimento sobre Comercialização de Produto Rural - CEI', '3'),"
         "    ('2631', 'Contribuição Retida sobre a NF/Fatura da Empresa Prestadora de Serviço - CNPJ', '3'),"
         "    ('2640', 'Contribuição Retida sobre NF/Fatura da Prestadora de Serviço - CNPJ (Uso Exclusivo do Órgão do Poder Público)', '3'),"
         "    ('2682', 'Contribuição Retida sobre NF/Fatura da Prestadora de Serviço - CEI (Uso Exclusivo do Órgão do Poder Público)', '6'),"
-        "    ('2704', 'Recolhimento sobre Comercialização de Produto Rural - CNPJ - Pagamento Exclusivo para Outras Entidades (SENAR)', '3'),"
+        "    ('2704', 'Recolhimento sobre Comercialização de Produto Rural - CNPJ - Pagamento Exclusivo para Outras Entidades (SENAR)', '6'),"
         "    ('2712', 'Recolhimento sobre Comercialização de Produto Rural - CEI - Pagamento Exclusivo para Outras Entidades (SENAR)', '6'),"
         "    ('2801', 'Reclamatória Trabalhista - CEI', '6'),"
         "    ('2810', 'Reclamatória Trabalhista - CEI - Pagamento Exclusivo para Outras Entidades', '6'),"
@@ -201,43 +207,43 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaListasFixas()
         "    ('2917', 'Reclamatória Trabalhista - CNPJ - Pagamento Exclusivo para Outras Entidades', '3'),"
         "    ('3000', 'ACAL - CNPJ', '3'),"
         "    ('3107', 'ACAL - CEI', '6'),"
-        "    ('3204', 'ACAL - NIT/PIS/PASEP', '7'),"
+        "    ('3204', 'ACAL - NIT/PIS/PASEP', '1'),"
         "    ('4006', 'Pagamento de Débito - DEBCAD (Preenchimento Exclusivo pelo INSS)', '1'),"
-        "    ('4103', 'Pagamento de Débito - DEBCAD - Pagamento Exclusivo para Outras Entidades', '1'),"
-        "    ('4200', 'Pagamento de Parcelamento - DEBCAD', '1'),"
-        "    ('4308', 'Pagamento de Parcelamento - DEBCAD - Pagamento Exclusivo para Outras Entidades', '1'),"
-        "    ('4316', 'Pagamento de Parcelamento - DEBCAD - Lei 11.941/2009', '1'),"
-        "    ('5037', 'Débito de Contribuição com Acordo Judicial - Referência', '2'),"
-        "    ('5045', 'Débito de Contribuição sem Acordo Judicial - Referência', '2'),"
-        "    ('5053', 'Débito em Cobrança Judicial - Referência', '2'),"
-        "    ('5061', 'Débito Parcelado em Cobrança Judicial - Referência', '2'),"
-        "    ('5088', 'Depósito Recursal - Referência', '2'),"
-        "    ('5096', 'Depósito Judicial - Referência', '2'),"
-        "    ('5100', 'Depósito Administrativo - Referência', '2'),"
-        "    ('5118', 'Conversão de Depósito em Renda - Referência', '2'),"
-        "    ('5126', 'Pagamento de Honorários Advocatícios - Referência', '2'),"
-        "    ('5134', 'Pagamento de Custas Judiciais - Referência', '2'),"
+        "    ('4103', 'Pagamento de Débito - DEBCAD - Pagamento Exclusivo para Outras Entidades', '3'),"
+        "    ('4200', 'Pagamento de Parcelamento - DEBCAD', '9'),"
+        "    ('4308', 'Pagamento de Parcelamento - DEBCAD - Pagamento Exclusivo para Outras Entidades', '9'),"
+        "    ('4316', 'Pagamento de Parcelamento - DEBCAD - Lei 11.941/2009', '3'),"
+        "    ('5037', 'Débito de Contribuição com Acordo Judicial - Referência', '3'),"
+        "    ('5045', 'Débito de Contribuição sem Acordo Judicial - Referência', '3'),"
+        "    ('5053', 'Débito em Cobrança Judicial - Referência', '3'),"
+        "    ('5061', 'Débito Parcelado em Cobrança Judicial - Referência', '3'),"
+        "    ('5088', 'Depósito Recursal - Referência', '3'),"
+        "    ('5096', 'Depósito Judicial - Referência', '3'),"
+        "    ('5100', 'Depósito Administrativo - Referência', '3'),"
+        "    ('5118', 'Conversão de Depósito em Renda - Referência', '3'),"
+        "    ('5126', 'Pagamento de Honorários Advocatícios - Referência', '3'),"
+        "    ('5134', 'Pagamento de Custas Judiciais - Referência', '3'),"
         "    ('6009', 'Pagamento de Débito Inscrito em Dívida Ativa - Referência', '2'),"
         "    ('6106', 'Pagamento de Parcelamento de Dívida Ativa - Referência', '2'),"
         "    ('6203', 'Pagamento de Débito Inscrito em Dívida Ativa - Pagamento Exclusivo para Outras Entidades - Referência', '2'),"
         "    ('6300', 'Pagamento de Parcelamento de Dívida Ativa - Pagamento Exclusivo para Outras Entidades - Referência', '2'),"
-        "    ('6408', 'Depósito Judicial - Dívida Ativa - Referência', '2'),"
-        "    ('6432', 'Depósito Judicial - Dívida Ativa - Pagamento Exclusivo para Outras Entidades - Referência', '2'),"
-        "    ('6440', 'Conversão de Depósito Judicial em Renda - Dívida Ativa - Referência', '2'),"
-        "    ('6459', 'Honorários Advocatícios - Dívida Ativa - Referência', '2'),"
-        "    ('6467', 'Custas Judiciais - Dívida Ativa - Referência', '2'),"
-        "    ('8001', 'Financiamento de Imóveis - NB', '8'),"
-        "    ('8109', 'Arrendamento Residencial - NB', '8'),"
-        "    ('8133', 'Ressarcimento de Benefício Pago Indevidamente - NB', '8'),"
-        "    ('8141', 'Restituição de Benefício - Pagamento à Vista - NB', '8'),"
-        "    ('8150', 'Restituição de Benefício - Pagamento Parcelado - NB', '8'),"
-        "    ('8168', 'Devolução de Complemento Positivo - NB', '8'),"
-        "    ('8176', 'Devolução de Pagamento Alternativo de Benefício - NB', '8'),"
-        "    ('8206', 'Ressarcimento de Valores - Consignação em Benefício - NB', '8'),"
-        "    ('8257', 'Ressarcimento de Valores ao INSS - NB', '8'),"
-        "    ('9008', 'Título de Cobrança - Pagamento à Vista - Número do Título de Cobrança', '9'),"
-        "    ('9016', 'Título de Cobrança - Pagamento Parcelado - Número do Título de Cobrança', '9')"
-        "  ) as x(\"Código\", \"Descrição\", \"Tipo documento\") order by \"Tipo documento\"");
+        "    ('6408', 'Depósito Judicial - Dívida Ativa - Referência', '3'),"
+        "    ('6432', 'Depósito Judicial - Dívida Ativa - Pagamento Exclusivo para Outras Entidades - Referência', '6'),"
+        "    ('6440', 'Conversão de Depósito Judicial em Renda - Dívida Ativa - Referência', '1'),"
+        "    ('6459', 'Honorários Advocatícios - Dívida Ativa - Referência', '8'),"
+        "    ('6467', 'Custas Judiciais - Dívida Ativa - Referência', '7'),"
+        "    ('8001', 'Financiamento de Imóveis - NB', '2'),"
+        "    ('8109', 'Arrendamento Residencial - NB', '2'),"
+        "    ('8133', 'Ressarcimento de Benefício Pago Indevidamente - NB', '2'),"
+        "    ('8141', 'Restituição de Benefício - Pagamento à Vista - NB', '2'),"
+        "    ('8150', 'Restituição de Benefício - Pagamento Parcelado - NB', '2'),"
+        "    ('8168', 'Devolução de Complemento Positivo - NB', '2'),"
+        "    ('8176', 'Devolução de Pagamento Alternativo de Benefício - NB', '2'),"
+        "    ('8206', 'Ressarcimento de Valores - Consignação em Benefício - NB', '2'),"
+        "    ('8257', 'Ressarcimento de Valores ao INSS - NB', '2'),"
+        "    ('9008', 'Título de Cobrança - Pagamento à Vista - Número do Título de Cobrança', '8'),"
+        "    ('9016', 'Título de Cobrança - Pagamento Parcelado - Número do Título de Cobrança', '8')"
+        "  ) as x(\"Código\", \"Descrição\", \"Tipo documento\") order by \"Tipo documento\", \"Código\"");
     SQL_FilialCitiBank = QStringLiteral(
         "select /*PRG #6018 */ \"Código\", \"Filial\" from (values "
         "    ('001', 'SÃO PAULO'), ('003', 'RIO DE JANEIRO'), ('004', 'CAMPINAS'),"
@@ -260,6 +266,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(QObject *sender)
     DS_Titulo_Modalidade.setDataSet(MainTable);
     if (korva::DataSourceComponent *titulo = fonteDosDonos(owner(), QStringLiteral("DS_TituloPagar")))
         DS_TituloPagar.setDataSet(titulo->dataSet());
+    LeMascarasCnpjCpf();
     B_Novo->setEnabled(true);
     if (!MainTable || !MainTable->isActive()) {
         MostraTabBanco();

@@ -321,6 +321,20 @@ private:
                             const QString &log);
 
     QString V_ModalidadePagamento;
+
+    // ---- the taxpayer numbers' edit masks by person type
+    // (U_Titulo_Pagar_Detalhe_Modalidade_Mascaras.cpp)
+public:
+    // Reads the configured CNPJ and CPF masks and masks every taxpayer edit by its person type.
+    void LeMascarasCnpjCpf();
+    // Masks the edits of the number a person type qualifies (of every number when `mudou` is
+    // null), with the masks read last.
+    void AjustaMascarasCnpjCpf(const korva::Field *mudou);
+
+private:
+    QString mascaraDoTipo(const QString &tipo) const;
+    QString mascaraCnpj_;
+    QString mascaraCpf_;
 };
 
 extern TF_Titulo_Pagar_Detalhe_Modalidade *F_Titulo_Pagar_Detalhe_Modalidade;

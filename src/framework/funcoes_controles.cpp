@@ -204,3 +204,21 @@ void RolaAreaCliente(QWidget *janela, QWidget *areaCliente)
     janela->resize(std::min(desejado.width() + 24, tela.width() - 16),
                    std::min(desejado.height(), tela.height() - 48));
 }
+
+void MedeAbasPelaAtual(QWidget *raiz)
+{
+    for (QTabWidget *abas : raiz->findChildren<QTabWidget *>()) {
+        auto mede = [abas] {
+            for (int i = 0; i < abas->count(); ++i) {
+                QWidget *pagina = abas->widget(i);
+                const auto politica = pagina == abas->currentWidget() ? QSizePolicy::Preferred
+                                                                      : QSizePolicy::Ignored;
+                pagina->setSizePolicy(politica, politica);
+            }
+            // A hidden page's change of policy tells no layout: the control tells its own.
+            abas->updateGeometry();
+        };
+        mede();
+        QObject::connect(abas, &QTabWidget::currentChanged, abas, mede);
+    }
+}

@@ -29,3 +29,7 @@ void OrdenaBotoesBarra(QWidget *barra);
 // For a window whose design needs more room than a laptop screen has: its client area scrolls
 // instead of squeezing its groups, and the window opens at its full size where the screen allows.
 void RolaAreaCliente(QWidget *janela, QWidget *areaCliente);
+// Every page control under `raiz` asks only for the room of the page in view (the others, shown
+// or hidden, count for nothing), so a scrolling client area scrolls only as far as that page
+// reaches. Follows every change of page.
+void MedeAbasPelaAtual(QWidget *raiz);

@@ -97,6 +97,18 @@ QVariant ValorConfiguracao(const QString &coluna)
     return primeiroValor(*query);
 }
 
+QString MascaraTipoPessoa(const QString &tipoEntidade)
+{
+    auto query = novaConsulta({
+        QStringLiteral("select /*PRG#3357*/ case :TIPO_ENTIDADE when 'J' then mascara_cnpj"),
+        QStringLiteral("                                     when 'F' then mascara_cpf end mascara"),
+        QStringLiteral("  from korva.config_korva"),
+    });
+    query->paramByName(QStringLiteral("TIPO_ENTIDADE")).setAsString(tipoEntidade);
+    query->open();
+    return query->isEmpty() ? QString() : query->fieldByName(QStringLiteral("mascara"))->asString();
+}
+
 double ProximoSequencial(const QString &sequencia)
 {
     const QString nome = sequencia.trimmed();

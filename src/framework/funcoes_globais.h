@@ -32,6 +32,9 @@ std::unique_ptr<korva::Params> BuscaRegistro(const QString &tabela, const QStrin
                                              const QVariant &chave);
 // A column of the suite configuration row; Null when there is no row or the column is NULL.
 QVariant ValorConfiguracao(const QString &coluna);
+// The edit mask of a taxpayer number by person type: MASCARA_CNPJ of the configuration for "J",
+// MASCARA_CPF for "F"; empty for any other type or when the setting is empty.
+QString MascaraTipoPessoa(const QString &tipoEntidade);
 // Next value of a sequence (name trimmed). Any failure becomes the error
 // "Sequence <name> não existe!", with the database's message as technical text.
 double ProximoSequencial(const QString &sequencia);

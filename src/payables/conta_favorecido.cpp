@@ -43,21 +43,6 @@ QString MensagemContaFavorecidoInativa()
                           "Fornecedor! Não pode ser utilizada, por favor verifique.");
 }
 
-QString MascaraTipoPessoa(const QString &tipoEntidade)
-{
-    // Q_Aux of the payee windows.
-    korva::Query q;
-    q.setDatabaseName(QStringLiteral("Data_Base"));
-    q.sql().setLines({
-        QStringLiteral("select /*PRG#3357*/ case :TIPO_ENTIDADE when 'J' then mascara_cnpj"),
-        QStringLiteral("                                     when 'F' then mascara_cpf end mascara"),
-        QStringLiteral("  from korva.config_korva"),
-    });
-    q.paramByName(QStringLiteral("TIPO_ENTIDADE")).setAsString(tipoEntidade);
-    q.open();
-    return q.isEmpty() ? QString() : q.fieldByName(QStringLiteral("mascara"))->asString();
-}
-
 QString BuscaMascaraCnpjCpf(const QVariant &entidade, bool porId)
 {
     korva::Query q;

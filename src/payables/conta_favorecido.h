@@ -30,10 +30,6 @@ bool ValidaContaFavorecido(double codEntidade, double banco, const QString &agen
 // The message shown when ValidaContaFavorecido refuses.
 QString MensagemContaFavorecidoInativa();
 
-// The edit mask of a person type: MASCARA_CNPJ of korva.config_korva for "J", MASCARA_CPF for
-// "F"; empty for any other type or when the setting is empty.
-QString MascaraTipoPessoa(const QString &tipoEntidade);
-
 // The edit mask of an entity's taxpayer number by its TIPO_ENTIDADE ("J" CNPJ, "F" CPF). The
 // entity is found by ID_ENTIDADE when porId is true, else by CODIGO_ENTIDADE; empty when there
 // is no such entity.

@@ -382,7 +382,8 @@ TEST_F(ModalidadeTest, SupplierWriteBack)
     }
 }
 
-// Each bank page drawn with a row of its bank; KORVA_CAPTURAS names a folder to keep the images.
+// Each bank page drawn, at the size the window opens, with a row of its bank; KORVA_CAPTURAS names
+// a folder to keep the images.
 TEST_F(ModalidadeTest, EveryBankPageIsDrawn)
 {
     const std::pair<int, const char *> bancos[] = {
@@ -403,11 +404,19 @@ TEST_F(ModalidadeTest, EveryBankPageIsDrawn)
         DonoModalidade &d = abreDono();
         d.Q_Titulo_Modalidade.locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), id);
         modal->expect<Janela>("F_Titulo_Pagar_Detalhe_Modalidade", [&](Janela &w) {
-            w.resize(900, 680);
+            // At the size the window opens with, on this screen.
+            QCoreApplication::processEvents();
             const QImage imagem = w.grab().toImage();
             EXPECT_FALSE(imagem.isNull()) << banco;
-            if (!pasta.isEmpty())
-                imagem.save(QStringLiteral("%1/banco_%2%3.png").arg(pasta).arg(banco).arg(pagFor ? "_pagfor" : ""));
+            if (!pasta.isEmpty()) {
+                const QString nome = QStringLiteral("%1/banco_%2%3")
+                                         .arg(pasta)
+                                         .arg(banco)
+                                         .arg(pagFor ? "_pagfor" : banco == 237 ? "_cnab240" : "");
+                imagem.save(nome + QStringLiteral(".png"));
+                // The whole client area, as scrolling shows it.
+                w.Panel_Client->grab().save(nome + QStringLiteral("_inteira.png"));
+            }
             w.MainTable->cancel();
             korva::userClick(w.B_Sair);
         });

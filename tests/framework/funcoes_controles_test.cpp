@@ -10,12 +10,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +152,42 @@ TEST_F(Controls, SecondFormDescendsOnlyIntoContainersWithMoreThanOneControl)
     EXPECT_FALSE(edicaoB->isReadOnly());   // its container has a single control
     EXPECT_FALSE(marca->isEnabled());
     EXPECT_TRUE(dois->isEnabled());
+}
+
+TEST_F(Controls, PageControlsAskForTheRoomOfThePageInView)
+{
+    auto *area = new QWidget(form_);
+    auto *layout = new QVBoxLayout(area);
+    auto *abas = new QTabWidget(area);
+    layout->addWidget(abas);
+    auto pagina = [abas](int altura) {
+        auto *p = new QWidget(abas);
+        auto *l = new QVBoxLayout(p);
+        auto *conteudo = new QFrame;
+        conteudo->setMinimumHeight(altura);
+        l->addWidget(conteudo);
+        abas->addTab(p, QStringLiteral("p"));
+        return p;
+    };
+    QWidget *baixa = pagina(100);
+    QWidget *alta = pagina(900);
+    abas->setCurrentWidget(baixa);
+    // The layouts hear of a change of size policy through posted events.
+    auto altura = [area] {
+        QCoreApplication::processEvents();
+        return area->minimumSizeHint().height();
+    };
+    const int todas = altura();
+    EXPECT_GT(todas, 900);
+    MedeAbasPelaAtual(area);
+    const int soBaixa = altura();
+    EXPECT_LT(soBaixa, 900);
+    EXPECT_GT(soBaixa, 100);
+    // Another page in view: its room.
+    abas->setCurrentWidget(alta);
+    EXPECT_EQ(altura(), todas);
+    abas->setCurrentWidget(baixa);
+    EXPECT_EQ(altura(), soBaixa);
 }
 
 } // namespace

@@ -47,3 +47,28 @@ TEST(EditMaskTest, MasksBecomeInputMasksAndStoreWithOrWithoutLiterals)
     EXPECT_EQ(date.valueOf(empty.displayText()), "");
     EXPECT_TRUE(EditMask().isEmpty());
 }
+
+TEST(EditMaskTest, ValueStoredWithOrWithoutLiteralsShowsUnderEitherMask)
+{
+    // A taxpayer number typed under a mask that kept the literals, or under one that did not,
+    // shows the same under the other (the settings may change between the two).
+    const struct {
+        const char *mask;
+        const char *stored;
+        const char *shown;
+    } cases[] = {
+        {"99.999.999/9999-99;0;_", "11.222.333/0001-81", "11.222.333/0001-81"},
+        {"99.999.999/9999-99;0;_", "11222333000181", "11.222.333/0001-81"},
+        {"999.999.999-99;0;_", "123.456.789-09", "123.456.789-09"},
+        {"999.999.999-99;1;_", "12345678909", "123.456.789-09"},
+        {"999.999.999-99;1;_", "123.456.789-09", "123.456.789-09"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.mask) + " " + c.stored);
+        const EditMask mask(c.mask);
+        QLineEdit edit;
+        edit.setInputMask(mask.qtInputMask());
+        edit.setText(mask.textFor(c.stored));
+        EXPECT_EQ(edit.displayText(), c.shown);
+    }
+}

@@ -107,9 +107,12 @@ QString EditMask::textFor(const QString &value) const
     QString text;
     qsizetype next = 0;
     for (const Slot &slot : maskSlots_) {
-        if (slot.literal)
+        if (slot.literal) {
             text += slot.ch;
-        else
+            // A value stored with the literals (typed under a mask that kept them) shows the same.
+            if (next < value.size() && value.at(next) == slot.ch)
+                ++next;
+        } else
             text += next < value.size() ? value.at(next++) : QLatin1Char(' ');
     }
     return text;

@@ -25,7 +25,8 @@ public:
     // The value stored for what the edit shows: without the literals unless they are kept; a
     // text with no character typed is empty.
     QString valueOf(const QString &shown) const;
-    // The text the edit gets for a stored value (literals put back when they are not kept).
+    // The text the edit gets for a stored value (literals put back when they are not kept; a
+    // value that already holds them in their places keeps them once).
     QString textFor(const QString &value) const;
 
 private:

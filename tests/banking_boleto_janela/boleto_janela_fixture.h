@@ -12,10 +12,10 @@
 
 #include <functional>
 
-// The modality window over a stored-looking row of title 10 (inserted, posted to the cache and
-// edited again, as the list opens a row to change), with the title's issue date, the barcode
-// types of Bradesco (1, default) and Itaú (2, default; 3 not), and slip-field rows: Bradesco's
-// linha digitável and Itaú's barcode as the window cuts them.
+// The modality window over a stored row of title 10 (also posted to the cache and edited again,
+// as the list opens a row to change), its paying bank left as the window opened, with the
+// title's issue date, the barcode types of Bradesco (1, default) and Itaú (2, default; 3 not),
+// and slip-field rows: Bradesco's linha digitável and Itaú's barcode as the window cuts them.
 class BoletoJanelaTest : public ModalidadeTest
 {
 protected:
@@ -101,9 +101,21 @@ protected:
             preenche(m);
         m.post();
         m.edit();
+        // The row as stored: leaving the paying bank puts its payee's bank back (the supplier's,
+        // 237, when none is stored).
+        const std::string fornecedor = nulo("CODIGO_BANCO_FORNECEDOR")
+                                           ? std::string("NULL")
+                                           : campo("CODIGO_BANCO_FORNECEDOR").toStdString();
+        exec("DELETE FROM korva_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 77");
+        ModalidadeTest::modalidade(77, banco, modalidade.toUtf8().constData(),
+                                   ", codigo_banco_fornecedor", ", " + fornecedor);
         korva::createForm(F_Titulo_Pagar_Detalhe_Modalidade, dono);
         w = F_Titulo_Pagar_Detalhe_Modalidade;
         w->show();
+        QCoreApplication::processEvents();
+        // The user leaves the paying bank, where the window opens: its exit runs and lays the
+        // bank's page out again before the test works on it.
+        w->setActiveControl(nullptr);
         QCoreApplication::processEvents();
     }
 

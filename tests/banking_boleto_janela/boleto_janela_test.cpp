@@ -108,6 +108,9 @@ TEST_F(BoletoJanelaTest, NonDigitInASlipGivesTheConversionErrorAndKeepsTheFocus)
 TEST_F(BoletoJanelaTest, BanrisulSlipAsksForThePayeeBankBeforeAnyCheck)
 {
     abre(41, QStringLiteral("30"));
+    // Leaving the paying bank put the supplier's bank back; the user empties it.
+    EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), QStringLiteral("237"));
+    grava("CODIGO_BANCO_FORNECEDOR", QVariant());
     mostra(w->edtBanrisulCodBarraTT);
     dialogs->expectMessage(korva::MessageKind::Warning,
                            QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!"));
@@ -144,6 +147,29 @@ TEST_F(BoletoJanelaTest, BarcodeTypeShowsItsDescriptionOrAsksForThePayeeBank)
     w->setActiveControl(w->dbtTipoCodBarItau);
     sai(w->edtCodBarItau);
     EXPECT_EQ(w->activeControl(), w->dbtCodBancoFornItau);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(BoletoJanelaTest, PayeeBankLeftOnASlipPageShowsItsDefaultTypeAndRebuildsTheGrid)
+{
+    abre(341, QStringLiteral("30"));
+    EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), QStringLiteral("237")); // the supplier's
+    digita(w->dbtCodBancoFornItau, QStringLiteral("341"));
+    sai(w->edtCodBarItau);
+    EXPECT_EQ(campo("BANCO_CREDITO"), QStringLiteral("ITAU"));
+    EXPECT_EQ(campo("ID_TIPO_CODBAR"), QStringLiteral("2"));
+    EXPECT_EQ(w->lblTipoCodBarItau->text(), QStringLiteral("BOLETO ITAÚ"));
+    QStringList grade = linhasGrade();
+    grade.sort();
+    EXPECT_EQ(grade, (QStringList{QStringLiteral("BANCO=0"), QStringLiteral("NOSSO NÚMERO= "),
+                                  QStringLiteral("VALOR=0")}));
+
+    // A type chosen by hand stays while the same bank is left again, and is shown.
+    grava("ID_TIPO_CODBAR", 3);
+    w->setActiveControl(w->dbtCodBancoFornItau);
+    sai(w->edtCodBarItau);
+    EXPECT_EQ(campo("ID_TIPO_CODBAR"), QStringLiteral("3"));
+    EXPECT_EQ(w->lblTipoCodBarItau->text(), QStringLiteral("ITAÚ CARTEIRA 109"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
@@ -184,6 +210,7 @@ TEST_F(BoletoJanelaTest, F3SearchesThePayeeBanksBarcodeTypes)
     // Banco do Brasil without the payee's bank: back to that edit, no search; leaving the type
     // edit on the way asks for the bank.
     abre(1, QStringLiteral("31"));
+    grava("CODIGO_BANCO_FORNECEDOR", QVariant()); // the supplier's, put back: emptied
     mostra(w->psqTipoCodBarBB);
     dialogs->expectMessage(korva::MessageKind::Warning,
                            QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!"));

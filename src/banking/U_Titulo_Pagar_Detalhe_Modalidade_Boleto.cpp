@@ -529,11 +529,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::rg_Linha_BarraClick(QObject *)
         lb_Linha_Barra->setText(rg_Linha_Barra->items().value(rg_Linha_Barra->itemIndex()));
     if (!temLinha())
         return;
-    // With a payee bank its exit runs first (the bank's name and barcode type); the grid follows
-    // the kind chosen either way.
+    // With a payee bank its exit rebuilds the grid (after the bank's name and barcode type, by
+    // the type edit's exit); without one the grid is rebuilt here.
     if (!campoModalidade("CODIGO_BANCO_FORNECEDOR")->isNull())
         edBancoExit(edBanco);
-    MontaGridCamposBoleto();
+    else
+        MontaGridCamposBoleto();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::CampoBoletoExit(QObject *)

@@ -312,12 +312,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::saidaBancoFornecedor(const CampoPesquis
             if (padrao > 0)
                 gravaModalidade("ID_TIPO_CODBAR", padrao);
         }
-        if (c.tipoCodBar) {
-            if (korva::ControlEvents *ev = korva::ControlEvents::find(c.tipoCodBar); ev && ev->onExit) {
-                const korva::NotifyEvent saida = ev->onExit;
-                saida(c.tipoCodBar);
-            }
-        }
+        // The type edit's own exit: its description beside it and the slip-field grid.
+        if (c.tipoCodBar)
+            TipoCodBarExit(c.tipoCodBar);
         return;
     }
     if (folhaAtual(c.folhaDDA)) {

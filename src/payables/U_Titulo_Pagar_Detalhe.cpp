@@ -202,6 +202,12 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *sender)
     // 8
     MostraCifrasMoeda();
     ligaOrigem();
+    // A title given its value by its caller (an advance's) shows its net and updated values,
+    // and the modality list reads them, before the user leaves any edit.
+    if (t.state() == korva::DataSetState::Insert && !t.fieldByName(QStringLiteral("VALOR"))->isNull()) {
+        Calcula_Valor_Liquido();
+        ValoresTituloNovo();
+    }
     // 10, 11
     reabreListas(chave);
     // 12

@@ -172,6 +172,7 @@ public:
     double CalculaValorComEncargos();
     // VALOR_ATUALIZADO from the server and VALOR_LIQUIDO, written only while the title is edited.
     void Calcula_Valor_Liquido();
+    void ValoresTituloNovo();
     // The symbol of a currency (index), empty when unknown.
     QString CifraMoeda(const QVariant &indice);
     // Today's (the server's) rate of a currency; 1 when the query returns no row.

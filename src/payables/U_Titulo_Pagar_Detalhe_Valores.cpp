@@ -219,6 +219,12 @@ void TF_Titulo_Pagar_Detalhe::DBEdit7Exit(QObject *)
     GeraCustoTituloPagar();
     dbMultaPercExit(dbMultaPerc);
     dbMoraPercExit(dbMoraPerc);
+    ValoresTituloNovo();
+}
+
+// A new title's converted and updated values, from its value and currency.
+void TF_Titulo_Pagar_Detalhe::ValoresTituloNovo()
+{
     if (MainTable->state() != korva::DataSetState::Insert)
         return;
     Q_Cotacao.close();

@@ -93,6 +93,11 @@ TEST_F(GeraTituloTest, NewTitleCarriesTheAdvanceAndIsLinkedWhenSaved)
         auto c = [&](const char *nome) { return t.fieldByName(QString::fromLatin1(nome))->asString(); };
         EXPECT_EQ(c("ORIGEM"), "A");
         EXPECT_EQ(t.fieldByName("VALOR")->asFloat(), 1500.50);
+        // Its net and updated values are there from the start (a modality defaults to them and
+        // is checked against them), though the value edit is never left.
+        EXPECT_EQ(t.fieldByName("VALOR_LIQUIDO")->asFloat(), 1500.50);
+        EXPECT_EQ(t.fieldByName("VALOR_ATUALIZADO")->asFloat(), 1500.50);
+        EXPECT_EQ(t.fieldByName("VALOR_ABERTO")->asFloat(), 1500.50);
         EXPECT_EQ(c("NUMERO_TITULO"), "100");
         EXPECT_EQ(c("NUMERO_TITULO_BANCO"), ".");
         EXPECT_EQ(c("CODIGO_FORNECEDOR"), "500");

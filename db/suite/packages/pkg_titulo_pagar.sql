@@ -11,16 +11,20 @@ SET ROLE korva;
 -- calls them for every title it lists.
 
 -- The rate of a currency or index on a date: the last rate given on or before it; NULL when
--- there is none.
+-- there is none, but 1 for the national currency.
 CREATE FUNCTION korva_fin.valor_indice(p_codigo_indice numeric, p_data timestamp)
     RETURNS numeric
     LANGUAGE plpgsql STABLE
 AS $$
 BEGIN
-    RETURN (SELECT v.valor FROM korva_fin.indice_valor v
-             WHERE v.codigo_indice = p_codigo_indice AND v.data <= p_data
-             ORDER BY v.data DESC
-             LIMIT 1);
+    -- The national currency is worth 1 when it carries no rates of its own.
+    RETURN coalesce((SELECT v.valor FROM korva_fin.indice_valor v
+                      WHERE v.codigo_indice = p_codigo_indice AND v.data <= p_data
+                      ORDER BY v.data DESC
+                      LIMIT 1),
+                    (SELECT 1 FROM korva.config_korva c
+                      WHERE c.moeda_nacional = p_codigo_indice
+                      LIMIT 1));
 END
 $$;
 

@@ -156,13 +156,14 @@ TEST_F(TituloDocumentoTest, ExclusivePairsAndPercentageExits)
 
 TEST_F(TituloDocumentoTest, ValueOfANewTitleConvertsAtTodaysRate)
 {
-    // The dollar (2) is 4.8 since 2020; the euro (3) has no rate.
+    // The dollar (2) is 4.8 since 2020; the euro (3) has no rate; the real (1, the national
+    // currency) has none either and is worth 1.
     exec("INSERT INTO korva_fin.indice (codigo_indice, descricao, sigla) VALUES (3, 'Euro', 'EUR')");
     const struct
     {
         int indice;
         double valorTitulo, valorTotal;
-    } casos[] = {{1, 100, 0}, {2, 480, 100}, {3, 0, 100}};
+    } casos[] = {{1, 100, 100}, {2, 480, 100}, {3, 0, 100}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.indice);
         novo();

@@ -177,7 +177,6 @@ public slots:
 private:
     void preparaGradeBoleto();
     void decompoeArrecadacao(QWidget *codigoBarra);
-    void focaDepois(QWidget *controle);
     bool montandoGrade_ = false;
 
     // ---- forms of payment per bank, PIX key entry, the pages read from the database
@@ -297,7 +296,6 @@ private:
     void pesquisaCampo(QLineEdit *campo);
     QString nomeBanco(const QVariant &codigo);
     void voltaFocoPara(QWidget *campo);
-    void voltaFocoDepois(QWidget *campo);
     std::vector<CampoPesquisa> camposPesquisa_;
 
 private:

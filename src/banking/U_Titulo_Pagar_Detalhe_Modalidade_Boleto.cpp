@@ -27,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QTimer>
 
 #include <array>
 #include <optional>
@@ -263,17 +262,6 @@ TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade()
     Q_Grid.beforeInsert = nullptr;
 }
 
-// Back to the control once the focus change that left it is over.
-void TF_Titulo_Pagar_Detalhe_Modalidade::focaDepois(QWidget *controle)
-{
-    if (!controle)
-        return;
-    QTimer::singleShot(0, controle, [this, controle] {
-        if (controle->isVisible() && controle->isEnabled())
-            setActiveControl(controle);
-    });
-}
-
 qint64 TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarPadrao(qint64 banco)
 {
     korva::Query q;
@@ -304,7 +292,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarBoletoExit(QObject *sender)
         auto *banco = qobject_cast<QLineEdit *>(controle(QString::fromLatin1(pagina->bancoFornecedor)));
         if (banco && banco->text().trimmed().isEmpty() && !texto.trimmed().isEmpty()) {
             mostra(korva::MensagemInformeBancoFornecedor());
-            focaDepois(banco);
+            setActiveControlLater(banco);
             korva::abortSilently();
         }
     }
@@ -318,12 +306,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarBoletoExit(QObject *sender)
             recusa = korva::VerificaCodBarraBoleto(texto, tipo);
         } catch (const korva::ConversionError &) {
             // A non-digit: the conversion error reaches the error window; the text stays.
-            focaDepois(edit);
+            setActiveControlLater(edit);
             throw;
         }
         if (recusa) {
             mostra(*recusa);
-            focaDepois(edit);
+            setActiveControlLater(edit);
             korva::abortSilently();
         }
         if (pagina->banco == 33)
@@ -554,7 +542,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarExit(QObject *sender)
         return;
     if (campoModalidade("CODIGO_BANCO_FORNECEDOR")->isNull()) {
         mostra(korva::MensagemInformeBancoFornecedor());
-        focaDepois(controle(QString::fromLatin1(pagina->bancoFornecedor)));
+        setActiveControlLater(controle(QString::fromLatin1(pagina->bancoFornecedor)));
         korva::abortSilently();
     }
     auto *rotulo = qobject_cast<QLabel *>(controle(QString::fromLatin1(pagina->rotuloTipoCodBar)));
@@ -594,7 +582,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarPesquisaClick(QObject *sender
         setActiveControl(tipo);
     const QVariant banco = campoModalidade("CODIGO_BANCO_FORNECEDOR")->value();
     if (pagina->banco == 1 && banco.isNull()) {
-        focaDepois(controle(QString::fromLatin1(pagina->bancoFornecedor)));
+        setActiveControlLater(controle(QString::fromLatin1(pagina->bancoFornecedor)));
         korva::abortSilently();
     }
     korva::Query &q = F_PesquisaGlobal->Query;
@@ -661,7 +649,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::decompoeArrecadacao(QWidget *codigoBarr
     const korva::DecomposicaoArrecadacao d = korva::DecompoeCodBarArrecadacao(edit->text(), dataEmissao);
     if (d.recusa) {
         mostra(*d.recusa);
-        focaDepois(edit);
+        setActiveControlLater(edit);
         korva::abortSilently();
     }
     const korva::TCodBarFEBRABAN &cb = d.codBar;
@@ -718,7 +706,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BlocoLinhaDigitavelExit(QObject *sender
                     break;
                 }
             }
-            focaDepois(foco);
+            setActiveControlLater(foco);
             korva::abortSilently();
         }
         if (!v.codigoBarra.isEmpty()) {

@@ -24,7 +24,6 @@
 
 #include <QLabel>
 #include <QTabWidget>
-#include <QTimer>
 
 #include <optional>
 
@@ -301,7 +300,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::saidaBancoFornecedor(const CampoPesquis
         gravaModalidade("BANCO_CREDITO", nome);
         if (c.avisoBoleto && nome.isEmpty() && preenchido) {
             korva::dialogs().message(korva::MessageKind::Error, tr("Banco não encontrado. Verifique!"));
-            voltaFocoDepois(c.campo);
+            setActiveControlLater(c.campo);
         }
         const korva::Field *tipo = campoModalidade("ID_TIPO_CODBAR");
         const bool tipoVazio = tipo->isNull() || tipo->asString().trimmed().isEmpty();
@@ -350,7 +349,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::saidaBancoFornecedor(const CampoPesquis
         gravaModalidade("BANCO_CREDITO", nome);
         if (c.regra == R::NomeOuLimpaAviso && nome.isEmpty()) {
             korva::dialogs().message(korva::MessageKind::Error, tr("Banco não encontrado. Verifique!"));
-            voltaFocoDepois(c.campo);
+            setActiveControlLater(c.campo);
         }
         return;
     }
@@ -571,15 +570,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::pesquisaCampo(QLineEdit *campo)
 // A refused code: the focus stays in the field and the exit stops.
 void TF_Titulo_Pagar_Detalhe_Modalidade::voltaFocoPara(QWidget *campo)
 {
-    voltaFocoDepois(campo);
+    setActiveControlLater(campo);
     korva::abortSilently();
-}
-
-// Back to the field once the focus change that left it is over.
-void TF_Titulo_Pagar_Detalhe_Modalidade::voltaFocoDepois(QWidget *campo)
-{
-    QTimer::singleShot(0, campo, [this, campo] {
-        if (korva::canFocus(campo))
-            setActiveControl(campo);
-    });
 }

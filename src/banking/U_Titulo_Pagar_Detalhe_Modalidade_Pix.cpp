@@ -15,7 +15,6 @@
 #include "platform/ui/dialogs.h"
 
 #include <QTextCursor>
-#include <QTimer>
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::tipoChaveMudou(korva::DBRadioGroup *tipo,
                                                         korva::DBMemo *chave, bool esvazia)
@@ -65,11 +64,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::saidaChave(korva::DBRadioGroup *tipo, k
         break;
     }
     korva::dialogs().message(korva::MessageKind::Error, texto + QLatin1Char('\n') + tr("Favor verificar."));
-    // Back to the key once the focus change that left it is over.
-    QTimer::singleShot(0, chave, [this, chave] {
-        if (chave->isVisible())
-            setActiveControl(chave);
-    });
+    setActiveControlLater(chave);
     korva::abortSilently();
 }
 

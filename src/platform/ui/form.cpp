@@ -13,6 +13,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -489,6 +490,18 @@ void setFocus(QWidget *control)
     if (!form)
         throw std::logic_error("the control is on no form");
     form->setActiveControl(control);
+}
+
+void Form::setActiveControlLater(QWidget *control)
+{
+    QPointer<QWidget> target(control);
+    QMetaObject::invokeMethod(
+        this,
+        [this, target] {
+            if (target && canFocus(target))
+                setActiveControl(target);
+        },
+        Qt::QueuedConnection);
 }
 
 void Form::setActiveControl(QWidget *control)

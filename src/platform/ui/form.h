@@ -102,6 +102,10 @@ public:
     // Moves the focus to control; nullptr takes it off the active control, which then writes its
     // pending text and runs its exit handler. Throws when control cannot take the focus.
     void setActiveControl(QWidget *control);
+    // The same once the focus change now under way is over: an exit handler runs inside the move
+    // it would revert, and a direct call would be undone by it. Nothing happens when control is
+    // gone by then or cannot take the focus.
+    void setActiveControlLater(QWidget *control);
     // The next control in tab order after current that can take the focus (wrapping around).
     QWidget *findNextControl(QWidget *current, bool forward = true, bool checkTabStop = true) const;
     void selectNext(QWidget *current, bool forward = true, bool checkTabStop = true);

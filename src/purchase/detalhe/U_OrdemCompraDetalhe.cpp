@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QScopeGuard>
-#include <QPointer>
 #include <QTabWidget>
 #include <QWidgetAction>
 
@@ -277,22 +276,9 @@ bool TF_OrdemCompraDetalhe::AbaVisivel(QTabWidget *abas, QWidget *pagina)
     return indice >= 0 && abas->isTabVisible(indice);
 }
 
-void TF_OrdemCompraDetalhe::focaCampo(QWidget *campo)
-{
-    // Queued: the exit that asks for it is still part of the focus move it reverts.
-    QPointer<QWidget> alvo(campo);
-    QMetaObject::invokeMethod(
-        this,
-        [this, alvo] {
-            if (alvo && korva::canFocus(alvo))
-                setActiveControl(alvo);
-        },
-        Qt::QueuedConnection);
-}
-
 [[noreturn]] void TF_OrdemCompraDetalhe::abortaEm(QWidget *campo)
 {
-    focaCampo(campo);
+    setActiveControlLater(campo);
     korva::abortSilently();
 }
 
@@ -628,7 +614,7 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
             korva::dialogs().message(korva::MessageKind::Information,
                                      tr("O Código selecionado não é um pecuarista válido! "),
                                      korva::MessageButtons::Ok);
-            focaCampo(DBEdit2);
+            setActiveControlLater(DBEdit2);
             if (ordemEmEdicao())
                 oc.fieldByName(QStringLiteral("Pecuarista"))->clear();
         }

@@ -209,7 +209,6 @@ protected:
     int direitoFuncionarioAtual(const char *coluna) override;
 
     // Gives a field the focus back once the focus move under way has ended.
-    void focaCampo(QWidget *campo);
     bool aprovador() const;
     void reabre(korva::Query &query, const char *parametro, const QVariant &valor);
     void reabreDetalhes();

@@ -225,7 +225,7 @@ void TF_OrdemCompraDetalhe::DBEdit1Exit(QObject *)
         codigo->clear();
         oc.fieldByName(QStringLiteral("ID_ENTIDADE_ACESSOR"))->clear();
         oc.fieldByName(QStringLiteral("Assessor Pecuário"))->clear();
-        focaCampo(DBEdit1);
+        setActiveControlLater(DBEdit1);
         return;
     }
     korva::Query tipo;
@@ -296,7 +296,7 @@ void TF_OrdemCompraDetalhe::DBEdit2Exit(QObject *)
             oc.fieldByName(QStringLiteral("Pecuarista"))->setAsString(nome);
         } else {
             informa(tr("O Código selecionado não é um pecuarista válido! "));
-            focaCampo(DBEdit2);
+            setActiveControlLater(DBEdit2);
             oc.fieldByName(QStringLiteral("Pecuarista"))->clear();
         }
         korva::Query pecuarista;
@@ -527,7 +527,7 @@ void TF_OrdemCompraDetalhe::DBEdit7Exit(QObject *)
         informa(tr("O Código selecionado não é um Funcionário Comprador válido! "));
         codigo->clear();
         oc.fieldByName(QStringLiteral("Comprador Ordem Compra"))->clear();
-        focaCampo(DBEdit7);
+        setActiveControlLater(DBEdit7);
         return;
     }
     oc.fieldByName(QStringLiteral("Comprador Ordem Compra"))

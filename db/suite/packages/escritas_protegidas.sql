@@ -177,3 +177,36 @@ ALTER PROCEDURE pkg_carcaca_pesagem.exclui_pesagem_gerada(numeric)
 ALTER PROCEDURE pkg_carcaca_pesagem.reclassifica_pesagem(numeric, numeric, numeric, numeric,
                                                          numeric, numeric, numeric)
     SECURITY DEFINER SET search_path = pg_catalog, pg_temp;
+
+-- ---- rows that carry money belong to a company: an application role writes them only for the
+-- companies it may use (korva.usuario_empresa). The trigger's argument names the row's company
+-- column; a table whose company lies on a parent row checks it with korva.permissao_empresa in a
+-- trigger of its own. Routines (owner account) and the superuser pass.
+
+CREATE FUNCTION korva.exige_permissao_empresa() RETURNS trigger
+    LANGUAGE plpgsql
+AS $$
+DECLARE
+    v_coluna  text := TG_ARGV[0];
+    v_empresa numeric;
+BEGIN
+    IF korva.escrita_de_rotina() THEN
+        RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+    END IF;
+    IF TG_OP IN ('UPDATE', 'DELETE') THEN
+        v_empresa := (to_jsonb(OLD) ->> v_coluna)::numeric;
+        IF v_empresa IS NOT NULL AND korva.permissao_empresa(v_empresa) = 0 THEN
+            RAISE EXCEPTION 'Usuário sem permissão para a empresa %!', v_empresa
+                USING ERRCODE = '42501';
+        END IF;
+    END IF;
+    IF TG_OP IN ('INSERT', 'UPDATE') THEN
+        v_empresa := (to_jsonb(NEW) ->> v_coluna)::numeric;
+        IF v_empresa IS NOT NULL AND korva.permissao_empresa(v_empresa) = 0 THEN
+            RAISE EXCEPTION 'Usuário sem permissão para a empresa %!', v_empresa
+                USING ERRCODE = '42501';
+        END IF;
+    END IF;
+    RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+END
+$$;

@@ -74,7 +74,8 @@ void TF_EntryGrid2::FormDestroy(QObject *)
 
 void TF_EntryGrid2::FormKeyPress(QObject *, QChar &key)
 {
-    TrataEnter(*this, key, ModoEnter::MemoAvanca);
+    // The older register moves on from every control, its grid included.
+    TrataEnter(*this, key, ModoEnter::Sempre);
 }
 
 void TF_EntryGrid2::B_NovoClick(QObject *) {}

@@ -77,7 +77,7 @@ void TrataEnter(korva::Form &form, QChar &key, ModoEnter modo)
     if (key != QLatin1Char('\r'))
         return;
     QWidget *ativo = form.activeControl();
-    if (EhGradeDados(ativo)) {
+    if (modo != ModoEnter::Sempre && EhGradeDados(ativo)) {
         // The key is passed on: the module's data grid moves its own selected column on Enter,
         // other grids are moved here.
         if (!qobject_cast<korva::DBGrid *>(ativo))
@@ -92,6 +92,7 @@ void TrataEnter(korva::Form &form, QChar &key, ModoEnter modo)
         form.selectNext(ativo);
         return;
     case ModoEnter::MemoAvanca:
+    case ModoEnter::Sempre:
         key = QChar();
         form.selectNext(ativo);
         return;

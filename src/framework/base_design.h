@@ -32,9 +32,11 @@ enum class ModoEnter {
     MemoAvanca,  // memos included: the key moves to the next control
     MemoQuebra,  // a memo keeps the key for its line break
     SemErro,     // like MemoAvanca, only with an active control, errors while moving ignored
+    Sempre,      // every control, data grids and memos too: the key moves to the next control
 };
 // Enter (13) on a form with key preview: on a data grid its column moves (the key is passed
-// on); otherwise, by the mode, the key is swallowed and the focus moves to the next control.
+// on), except in mode Sempre; otherwise, by the mode, the key is swallowed and the focus moves
+// to the next control.
 void TrataEnter(korva::Form &form, QChar &key, ModoEnter modo);
 
 // When a title click adds the line "/* Clausula WHERE */" before the ordering.

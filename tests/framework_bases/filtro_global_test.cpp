@@ -16,6 +16,8 @@
 #include "platform/ui/data/db_grid.h"
 #include "platform/ui/data/grid_view.h"
 #include "support/modal_script.h"
+#include <QLineEdit>
+#include <QTest>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString &texto, std::ostream *os)
@@ -45,12 +47,16 @@ public:
         Grade->setDataSource(&DS_Lista);
         Grade->setColumns({{"nome", "Nome", 120}, {"valor", "Valor", 80}});
         Grid = Grade;
+        E_Busca = new QLineEdit(Panel_Client);
+        E_Busca->move(0, 200);
+        QWidget::setTabOrder(Grade, E_Busca);
     }
     void mostra() { FormShow(this); }
     korva::Query Lista;
     korva::UpdateSql U_Lista;
     korva::DataSourceComponent DS_Lista{this, "DS_Lista", &Lista};
     korva::DBGrid *Grade = nullptr;
+    QLineEdit *E_Busca = nullptr;
 };
 TF_ExemploEntry2 *F_ExemploEntry2 = nullptr;
 
@@ -318,6 +324,19 @@ TEST_F(EntryGrid2Test, AUserWithoutTheUpdateRightSeesVisualiza)
     EXPECT_FALSE(korva::isEnabled(w->B_Novo));
     EXPECT_FALSE(korva::isEnabled(w->Novo1));
     EXPECT_TRUE(korva::isEnabled(w->B_Exclui));
+}
+
+// The older register moves on from its grid too: Enter there is swallowed, the grid's column
+// stays and the next control takes the focus.
+TEST_F(EntryGrid2Test, EnterOnTheGridMovesToTheNextControl)
+{
+    w->mostra();
+    w->show();
+    w->setActiveControl(w->Grade);
+    w->Grade->setSelectedIndex(0);
+    QTest::keyClick(w->Grade, Qt::Key_Return);
+    EXPECT_EQ(w->Grade->selectedIndex(), 0);
+    EXPECT_EQ(w->activeControl(), w->E_Busca);
 }
 
 TEST_F(EntryGrid2Test, TitleClicksToggleTheDirectionWithOneOrderByLine)

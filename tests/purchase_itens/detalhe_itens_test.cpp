@@ -240,7 +240,9 @@ TEST_F(DetalheItensTest, LineGridMenusFollowTheirButtons)
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
-TEST_F(DetalheItensTest, TheReceiptMenuIsOffWhileNoCattleWasReceived)
+// Receipts are made in the receiving module: the receipt menu's entries stay off, with or
+// without cattle received.
+TEST_F(DetalheItensTest, TheReceiptMenuEntriesStayOff)
 {
     exec("INSERT INTO korva_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, "
          "codigo_empresa) VALUES (1, 1, 1)");
@@ -252,7 +254,7 @@ TEST_F(DetalheItensTest, TheReceiptMenuIsOffWhileNoCattleWasReceived)
         altera(1, [&](TF_OrdemCompraDetalhe &w) {
             w.PageControl2->setCurrentWidget(w.TabSheet9);
             for (QAction *a : {w.paginaRecebimentos()->Adiciona3, w.paginaRecebimentos()->Modifica3, w.paginaRecebimentos()->Exclui3})
-                EXPECT_EQ(a->isEnabled(), recebido) << a->objectName().toStdString();
+                EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
         });
     }
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();

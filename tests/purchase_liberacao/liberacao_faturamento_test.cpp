@@ -2,9 +2,13 @@
 // order with its exact text, the quota and price-release check, a full release and its undo.
 #include "liberacao_fixture.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QIcon>
+#include <QStyleOptionViewItem>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace ModalResult = korva::ModalResult;
@@ -427,3 +431,40 @@ TEST_F(LiberacaoTest, CurrentLotSetsTheToggleAndTheNegotiationData)
 }
 
 } // namespace
+
+// A lot whose price lines the suite's rebuild made (as for a lot made in the module) carries no
+// price-list species: "Espécie Pauta" lists the species of the order's lines, the one picked is
+// stored with the line and the lot is released.
+TEST_F(LiberacaoTest, ARebuiltLotTakesItsPriceListSpeciesFromTheListAndIsReleased)
+{
+    exec("DELETE FROM korva_pec.lote_abate_preco;"
+         "CALL pkg_ordem_compra_gado.gerar_lote_abate_preco_lote(11);"
+         // The invoice species and the discount are typed as usual; this test is about the other.
+         "UPDATE korva_pec.lote_abate_preco SET id_especie_gado_nota = 1, desconto = 0");
+    ASSERT_EQ(scalar("SELECT count(*) || '/' || count(especie_pauta) FROM korva_pec.lote_abate_preco"),
+              "1/0");
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        abreLote(w, 11);
+        TP_OrdemCompraDetalheLotes &lotes = *w.paginaLotes();
+        // The re-login opens the column; its list is what this test reads.
+        lotes.cxGrid1->setColumnEditable(int(ColunaPreco::EspeciePauta), true);
+        QAbstractItemView *grade = lotes.cxGrid1->tableView();
+        const QModelIndex celula = grade->model()->index(0, int(ColunaPreco::EspeciePauta));
+        std::unique_ptr<QWidget> editor(grade->itemDelegate()->createEditor(
+            grade->viewport(), QStyleOptionViewItem(), celula));
+        auto *lista = qobject_cast<QComboBox *>(editor.get());
+        ASSERT_NE(lista, nullptr);
+        ASSERT_EQ(lista->count(), 1);
+        EXPECT_EQ(lista->itemText(0), "Boi");
+        grade->itemDelegate()->setEditorData(lista, celula);
+        lista->setCurrentIndex(0);
+        grade->itemDelegate()->setModelData(lista, grade->model(), celula);
+        EXPECT_EQ(lotes.cxGrid1->cellText(0, int(ColunaPreco::EspeciePauta)), "Boi");
+        dialogs->expectMessage(MessageKind::Confirmation, kConfirmaLiberacao, ModalResult::Yes);
+        clicaLiberacao(w);
+        dialogs->verify();
+    });
+    EXPECT_EQ(scalar("SELECT especie_pauta FROM korva_pec.lote_abate_preco"), "1");
+    EXPECT_NE(liberacao(), "-");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}

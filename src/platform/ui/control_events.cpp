@@ -97,6 +97,10 @@ ControlEvents &events(QObject *component)
 
 void click(QObject *component)
 {
+    // A disabled control (its own switch: a button, a menu item) ignores the click, whoever
+    // sends it.
+    if (qobject_cast<QWidget *>(component) && !isEnabled(component))
+        return;
     if (auto *action = qobject_cast<QAction *>(component); action && !action->isEnabled())
         return;
     if (ControlEvents *events = ControlEvents::find(component); events && events->onClick) {

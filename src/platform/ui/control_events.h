@@ -47,7 +47,7 @@ private:
 ControlEvents &events(QObject *component);
 
 // What the program does when it clicks a control: runs its click handler at once, errors
-// propagating to the caller. A menu item only runs it while enabled.
+// propagating to the caller. A disabled control (button, menu item) does nothing.
 void click(QObject *component);
 // What the user does: clicks the control only while it is enabled and visible; the handler runs
 // under the exception guard.

@@ -222,11 +222,13 @@ TP_OrdemCompraDetalheLotes::TP_OrdemCompraDetalheLotes(QWidget *aba, IOrdemCompr
         QStringLiteral(" order by e.descricao"),
     });
 
+    // The species of the order's price lines (a line's own species, not a stored choice: the
+    // lines of a lot made here carry no price-list species until the user picks one).
     configura(Q_EspecieGadoPauta, "Q_EspecieGadoPauta", {
         QStringLiteral("select distinct /*PRG# 3362*/ e.id_especie_gado, e.descricao"),
         QStringLiteral("  from korva_pec.lote_abate_preco p"),
         QStringLiteral("  join korva_pec.lote_abate la on la.id_lote_abate = p.id_lote_abate"),
-        QStringLiteral("  join korva_pec.especie_gado e on e.id_especie_gado = p.especie_pauta"),
+        QStringLiteral("  join korva_pec.especie_gado e on e.id_especie_gado = p.id_especie_gado"),
         QStringLiteral(" where la.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
         QStringLiteral(" order by e.descricao"),
     });

@@ -82,7 +82,6 @@ TP_OrdemCompraDetalheRecebimentos::TP_OrdemCompraDetalheRecebimentos(QWidget *ab
     // Received cattle follow the current receipt.
     Q_Recebimento.afterScroll = [this](korva::DataSet &ds) {
         reabre(Q_GadoRecebido, "ID_RECEBIMENTO_GADO", valor(ds, "id_recebimento_gado"));
-        habilitaMenuRecebimento();
     };
 
     PopupMenuRecebimento = new korva::PopupMenu(this);
@@ -94,6 +93,9 @@ TP_OrdemCompraDetalheRecebimentos::TP_OrdemCompraDetalheRecebimentos(QWidget *ab
                             QKeySequence(Qt::Key_Return), nullptr);
     Exclui3 = EntradaMenu(PopupMenuRecebimento, "Exclui3", tr("&Exclui"),
                           QKeySequence(Qt::CTRL | Qt::Key_Delete), nullptr);
+    // Receipts are made in the receiving module: the entries are shown, never enabled.
+    for (QAction *a : {Adiciona3, Modifica3, Exclui3})
+        korva::setEnabled(a, false);
 }
 
 TP_OrdemCompraDetalheRecebimentos::~TP_OrdemCompraDetalheRecebimentos()
@@ -106,14 +108,6 @@ void TP_OrdemCompraDetalheRecebimentos::Abre()
 {
     reabre(Q_Recebimento, "ID_ORDEM_COMPRA_GADO", ordem_.numeroOrdem());
     reabre(Q_GadoRecebido, "ID_RECEBIMENTO_GADO", valor(Q_Recebimento, "id_recebimento_gado"));
-    habilitaMenuRecebimento();
-}
-
-void TP_OrdemCompraDetalheRecebimentos::habilitaMenuRecebimento()
-{
-    const bool recebido = Q_GadoRecebido.isActive() && !Q_GadoRecebido.isEmpty();
-    for (QAction *a : {Adiciona3, Modifica3, Exclui3})
-        korva::setEnabled(a, recebido);
 }
 
 void TP_OrdemCompraDetalheRecebimentos::MostraVinculo(bool mostra)

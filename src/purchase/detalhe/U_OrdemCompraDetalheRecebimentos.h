@@ -61,5 +61,4 @@ signals:
 private:
     void defineVinculoRecebimento(ModoVinculo modo);
     void copiaDadosRecebimento();
-    void habilitaMenuRecebimento();
 };

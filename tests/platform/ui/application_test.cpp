@@ -1,6 +1,7 @@
 // The module's application object: format settings, wait cursor, exception guard and handler.
 #include "form_fixture.h"
 
+#include "platform/ui/components.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/silent_abort.h"
@@ -9,6 +10,7 @@
 #include "platform/db/database.h"
 #include "support/test_database.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -160,6 +162,26 @@ TEST_F(UiTest, ErrorsOfAUserClickReachTheHandlerNotQt)
     button.setEnabled(false);
     korva::userClick(&button); // a user cannot click a disabled button
     EXPECT_EQ(clicks, 3);
+}
+
+// The program's click of a disabled control (a menu item or a shortcut that clicks a button its
+// caller disabled) does nothing, for buttons and menu items alike; enabled again, it runs.
+TEST_F(UiTest, TheProgramsClickOfADisabledControlDoesNothing)
+{
+    QWidget window;
+    QPushButton &button = *new QPushButton(&window);
+    QAction &item = *new QAction(&window);
+    int clicks = 0;
+    for (QObject *control : std::initializer_list<QObject *>{&button, &item}) {
+        korva::events(control).onClick = [&](QObject *) { ++clicks; };
+        korva::setEnabled(control, false);
+        korva::click(control);
+        EXPECT_EQ(clicks, 0) << control->metaObject()->className();
+        korva::setEnabled(control, true);
+        korva::click(control);
+        EXPECT_EQ(clicks, 1) << control->metaObject()->className();
+        clicks = 0;
+    }
 }
 
 // An edit has no click signal: its click handler runs on each press of the left button, the

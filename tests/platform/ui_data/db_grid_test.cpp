@@ -120,6 +120,37 @@ TEST_F(DBGridTest, APickListColumnEditsInADropDownList)
     EXPECT_EQ(qobject_cast<QComboBox *>(plain.get()), nullptr);
 }
 
+// A drop-down cell whose stored value is not in its list opens with nothing chosen; left
+// without a choice it keeps that value (a lookup column its key, a pick list its text).
+TEST_F(DBGridTest, ADropDownCellLeftWithoutAChoiceKeepsItsStoredValue)
+{
+    conta.open();
+    linha.open();
+    DataSource source(&conta);
+    DBGrid grid;
+    grid.setColumnList({"ID_LINHA;Linha;100", "CONECTOR;Conector;50;;;E|OU"});
+    std::vector<DBGridColumn> colunas{grid.column(0), grid.column(1)};
+    colunas[0].lookup = {&linha, "id_linha", "descricao"};
+    grid.setColumns(colunas);
+    grid.setDataSource(&source);
+    conta.edit();
+    conta.fieldByName("ID_LINHA")->setAsInteger(9);
+    conta.fieldByName("CONECTOR")->setAsString("X");
+    for (int coluna : {0, 1}) {
+        const QModelIndex cell = grid.model()->index(0, coluna);
+        std::unique_ptr<QWidget> editor(
+            grid.itemDelegate()->createEditor(grid.viewport(), QStyleOptionViewItem(), cell));
+        auto *combo = qobject_cast<QComboBox *>(editor.get());
+        ASSERT_NE(combo, nullptr) << coluna;
+        grid.itemDelegate()->setEditorData(combo, cell);
+        EXPECT_EQ(combo->currentIndex(), -1) << coluna;
+        grid.itemDelegate()->setModelData(combo, grid.model(), cell);
+    }
+    EXPECT_EQ(conta.fieldByName("ID_LINHA")->asInteger(), 9);
+    EXPECT_EQ(conta.fieldByName("CONECTOR")->asString(), "X");
+    conta.cancel();
+}
+
 TEST_F(DBGridTest, TheCurrentRowFollowsTheDataSetBothWays)
 {
     DBGrid *grid = openGrid();

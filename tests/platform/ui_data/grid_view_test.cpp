@@ -386,6 +386,13 @@ TEST_F(GridViewTest, ALookupColumnShowsTheListsTextAndItsEditorWritesTheKey)
     // A key the list lacks shows as it is.
     conta.fieldByName("ID_LINHA")->setAsInteger(9);
     EXPECT_EQ(grid.cellText(0, coluna), "9");
+    // Its editor opens with nothing chosen; left so, the cell keeps the stored key.
+    editor.reset(d->createEditor(grid.tableView()->viewport(), QStyleOptionViewItem(), celula));
+    lista = qobject_cast<QComboBox *>(editor.get());
+    d->setEditorData(lista, celula);
+    EXPECT_EQ(lista->currentIndex(), -1);
+    d->setModelData(lista, m, celula);
+    EXPECT_EQ(conta.fieldByName("ID_LINHA")->asInteger(), 9);
     conta.cancel();
 }
 

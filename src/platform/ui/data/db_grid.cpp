@@ -65,10 +65,10 @@ public:
                       const QModelIndex &index) const override
     {
         if (auto *combo = qobject_cast<QComboBox *>(editor)) {
-            model->setData(index, grid_->column(index.column()).lookup.isSet()
-                                      ? LookupList::editorKey(combo)
-                                      : combo->currentText(),
-                           Qt::EditRole);
+            if (grid_->column(index.column()).lookup.isSet())
+                LookupList::writeEditorKey(combo, model, index);
+            else if (combo->currentIndex() >= 0) // nothing chosen: the cell keeps its value
+                model->setData(index, combo->currentText(), Qt::EditRole);
             return;
         }
         const QString mask = grid_->column(index.column()).editMask;

@@ -52,7 +52,7 @@ public:
                       const QModelIndex &index) const override
     {
         if (auto *combo = qobject_cast<QComboBox *>(editor); combo && lookupOf(index).isSet()) {
-            model->setData(index, LookupList::editorKey(combo), Qt::EditRole);
+            LookupList::writeEditorKey(combo, model, index);
             return;
         }
         QStyledItemDelegate::setModelData(editor, model, index);

@@ -4,6 +4,7 @@
 #include "platform/db/field.h"
 #include "platform/db/value_convert.h"
 
+#include <QAbstractItemModel>
 #include <QComboBox>
 
 namespace korva {
@@ -71,6 +72,16 @@ void LookupList::setEditorKey(QComboBox *editor, const QString &key)
 QString LookupList::editorKey(const QComboBox *editor)
 {
     return editor->currentIndex() < 0 ? QString() : editor->itemData(editor->currentIndex()).toString();
+}
+
+void LookupList::writeEditorKey(const QComboBox *editor, QAbstractItemModel *model,
+                                const QModelIndex &index)
+{
+    // Nothing chosen (the stored key is not in the list and the user picked none): the cell
+    // keeps what it holds.
+    if (editor->currentIndex() < 0)
+        return;
+    model->setData(index, editorKey(editor), Qt::EditRole);
 }
 
 } // namespace korva

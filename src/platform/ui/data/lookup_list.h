@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+class QAbstractItemModel;
 class QComboBox;
+class QModelIndex;
 class QWidget;
 
 namespace korva {
@@ -33,6 +35,8 @@ struct LookupList {
     QComboBox *createEditor(QWidget *parent) const;
     static void setEditorKey(QComboBox *editor, const QString &key);
     static QString editorKey(const QComboBox *editor);
+    // Writes the key chosen in the editor to the cell; with nothing chosen, writes nothing.
+    static void writeEditorKey(const QComboBox *editor, QAbstractItemModel *model, const QModelIndex &index);
 };
 
 // Keys compare as numbers when both are numbers ("1" and "1.0" are one key), else as texts.

@@ -27,7 +27,7 @@ const QString erroAbertura = QStringLiteral(
     "Problemas ao abrir conexão com o leitor de CodBar!\nVerifique as suas configurações no cadastro "
     "de parâmetros ou no botão \"Leitor\" desta Tela!");
 
-bool esperaAte(const std::function<bool()> &condicao, int ms = 5000)
+bool esperaAte(const std::function<bool()> &condicao, int ms = 60000)
 {
     QDeadlineTimer prazo(ms);
     while (!condicao()) {

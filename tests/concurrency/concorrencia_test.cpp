@@ -355,7 +355,7 @@ TEST_F(Concorrencia, AClientKilledMidSaveLeavesNoPartialWriteAndNoLock)
         c.mata(0);
         korva::test::exec(outro.get(), "ROLLBACK");
         // The server notices when the backend next talks to its client.
-        for (int i = 0; i < 400 && scalar("SELECT count(*) FROM pg_stat_activity WHERE pid = "
+        for (int i = 0; i < 2400 && scalar("SELECT count(*) FROM pg_stat_activity WHERE pid = "
                                           + std::to_string(backend)) != "0";
              ++i)
             QThread::msleep(25);

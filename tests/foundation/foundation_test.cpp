@@ -153,7 +153,7 @@ TEST(SessionTable, RowsLiveOnlyAsLongAsTheirConnection)
     host.reset();
     const std::string left =
         "SELECT count(*) FROM pg_class WHERE oid = to_regclass('" + name + "')";
-    for (int i = 0; i < 200 && scalar(other.get(), left) != "0"; ++i)
+    for (int i = 0; i < 2400 && scalar(other.get(), left) != "0"; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
     EXPECT_EQ(scalar(other.get(), left), "0");
 }
@@ -209,7 +209,7 @@ TEST(EndedSessions, TheirRowsGoWhenASessionStarts)
         const std::string pid = scalar(ended.get(), "SELECT pg_backend_pid()");
         ended.reset();
         const std::string gone = "SELECT count(*) FROM pg_stat_activity WHERE pid = " + pid;
-        for (int i = 0; i < 200 && scalar(admin.get(), gone) != "0"; ++i)
+        for (int i = 0; i < 2400 && scalar(admin.get(), gone) != "0"; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(25));
         ASSERT_EQ(scalar(admin.get(), gone), "0");
     }

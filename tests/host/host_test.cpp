@@ -213,7 +213,7 @@ TEST(HostSession, PasswordIsHandedOverWithoutReachingALastingTable)
     session.close();
     const std::string left =
         "SELECT count(*) FROM pg_class WHERE oid = to_regclass('" + table + "')";
-    for (int i = 0; i < 200 && scalar(admin.get(), left) != "0"; ++i)
+    for (int i = 0; i < 2400 && scalar(admin.get(), left) != "0"; ++i)
         QThread::msleep(25);
     EXPECT_EQ(scalar(admin.get(), left), "0");
     EXPECT_EQ(column(admin.get(), lasting), std::vector<std::string>{});

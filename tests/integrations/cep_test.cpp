@@ -268,10 +268,11 @@ TEST_F(Cep, NotFoundAndFailuresBecomeResults)
 
     // A service that does not answer in time.
     fake_.answer(200, cep::resposta({kNovo}), "text/xml");
-    fake_.delay(std::chrono::milliseconds(1500));
+    fake_.silent(true); // it never answers: the client's own limit ends the call
     F_CEP->setTempos(1000, 300);
     EXPECT_EQ(F_CEP->Consulta("12345-678"), 9);
-    fake_.delay(std::chrono::milliseconds(0));
+    fake_.silent(false);
+    F_CEP->setTempos(10'000, 30'000);
 
     // Without the setting (or its url) nothing is sent.
     exec(conn_.get(), "UPDATE korva_mat.integracao_api SET url = NULL WHERE nome = 'ConsultaCEP'");

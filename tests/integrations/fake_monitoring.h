@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <string>
@@ -37,7 +38,7 @@ public:
     {
         int status = 200;
         std::string body;
-        std::chrono::milliseconds delay{0};
+        bool silent = false; // never answered (time-outs): the request waits until the end
     };
 
     FakeMonitoring()
@@ -83,15 +84,29 @@ public:
 
     ~FakeMonitoring()
     {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        spoken_.notify_all();
         server_.stop();
         thread_.join();
     }
 
-    void answer(const std::string &path, const std::string &body, int status = 200,
-                std::chrono::milliseconds delay = {})
+    void answer(const std::string &path, const std::string &body, int status = 200)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            answers_[path] = {status, body, false};
+        }
+        spoken_.notify_all();
+    }
+    // Requests to the path are recorded and never answered, however long the client waits,
+    // until another answer is set for it or the service goes away.
+    void silent(const std::string &path)
     {
         std::lock_guard lock(mutex_);
-        answers_[path] = {status, body, delay};
+        answers_[path] = {200, {}, true};
     }
     std::vector<Request> requests()
     {
@@ -100,9 +115,12 @@ public:
     }
     void reset()
     {
-        std::lock_guard lock(mutex_);
-        answers_.clear();
-        requests_.clear();
+        {
+            std::lock_guard lock(mutex_);
+            answers_.clear();
+            requests_.clear();
+        }
+        spoken_.notify_all();
     }
     void clear()
     {
@@ -116,14 +134,18 @@ private:
     {
         Answer answer{404, R"({"status":"error","message":"no route"})"};
         {
-            std::lock_guard lock(mutex_);
-            auto it = answers_.find(r.path);
+            std::unique_lock lock(mutex_);
+            const std::string path = r.path;
+            requests_.push_back(std::move(r));
+            auto silent = [&] {
+                auto it = answers_.find(path);
+                return it != answers_.end() && it->second.silent;
+            };
+            spoken_.wait(lock, [&] { return stopping_ || !silent(); });
+            auto it = answers_.find(path);
             if (it != answers_.end())
                 answer = it->second;
-            requests_.push_back(std::move(r));
         }
-        if (answer.delay.count() > 0)
-            std::this_thread::sleep_for(answer.delay);
         res.status = answer.status;
         res.set_content(answer.body, "application/json");
     }
@@ -132,6 +154,8 @@ private:
     std::thread thread_;
     std::mutex mutex_;
     std::map<std::string, Answer> answers_;
+    std::condition_variable spoken_;
+    bool stopping_ = false;
     std::vector<Request> requests_;
     int port_ = 0;
 };

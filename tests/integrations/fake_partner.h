@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -18,8 +19,9 @@
 
 namespace korva::test {
 
-// A partner on 127.0.0.1 that records every request and answers a canned status and body,
-// optionally after a delay (for time-outs), or what a responder makes of the request it got.
+// A partner on 127.0.0.1 that records every request and answers a canned status and body, or
+// what a responder makes of the request it got; a silent partner (for time-outs) answers
+// nothing until it speaks again or goes away, however long the client waits.
 class FakePartner
 {
 public:
@@ -42,21 +44,18 @@ public:
         auto handler = [this](const httplib::Request &req, httplib::Response &res) {
             int status;
             std::string body;
-            std::chrono::milliseconds delay;
             Responder responder;
             Request request{req.method, req.path, {}, req.body};
             for (const auto &[k, v] : req.headers)
                 request.headers.emplace(k, v);
             {
-                std::lock_guard lock(mutex_);
+                std::unique_lock lock(mutex_);
                 requests_.push_back(request);
+                spoken_.wait(lock, [this] { return !silent_ || stopping_; });
                 status = status_;
                 body = body_;
-                delay = delay_;
                 responder = responder_;
             }
-            if (delay.count() > 0)
-                std::this_thread::sleep_for(delay);
             if (responder)
                 std::tie(status, body) = responder(request);
             res.status = status;
@@ -75,6 +74,11 @@ public:
 
     ~FakePartner()
     {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        spoken_.notify_all();
         server_->stop();
         thread_.join();
     }
@@ -95,10 +99,14 @@ public:
         std::lock_guard lock(mutex_);
         responder_ = std::move(responder);
     }
-    void delay(std::chrono::milliseconds delay)
+    // Silent: requests are recorded and left without an answer until silent(false).
+    void silent(bool on)
     {
-        std::lock_guard lock(mutex_);
-        delay_ = delay;
+        {
+            std::lock_guard lock(mutex_);
+            silent_ = on;
+        }
+        spoken_.notify_all();
     }
     std::vector<Request> requests()
     {
@@ -117,7 +125,9 @@ private:
     int status_ = 200;
     std::string body_ = R"({"status":"OK","message":"ok"})";
     std::string contentType_ = "application/json";
-    std::chrono::milliseconds delay_{0};
+    std::condition_variable spoken_;
+    bool silent_ = false;
+    bool stopping_ = false;
     Responder responder_;
     int port_ = 0;
 };

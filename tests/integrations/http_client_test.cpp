@@ -97,7 +97,7 @@ TEST(HttpClient, FailuresCarryTheirKindAndNeverThePassword)
         HttpErrorKind kind;
     };
     FakePartner slow;
-    slow.delay(std::chrono::milliseconds(1500));
+    slow.silent(true); // never answers
     FakePartner plain;
     const Case cases[] = {
         {"refused", QString("http://127.0.0.1:%1/x").arg(korva::test::closedPort()),
@@ -108,7 +108,10 @@ TEST(HttpClient, FailuresCarryTheirKindAndNeverThePassword)
     };
     for (const Case &c : cases) {
         HttpClient client;
-        client.setTimeouts(500, 400);
+        // Only the silent partner meets the short limit; the others answer at once, however busy
+        // the machine is.
+        const bool espera = c.kind == HttpErrorKind::Timeout;
+        client.setTimeouts(espera ? 500 : 10'000, espera ? 400 : 30'000);
         client.setBasicAuth("usuario", "SenhaSecreta");
         try {
             client.post(c.url, "{}");

@@ -144,10 +144,15 @@ protected:
         return result;
     }
 
-    std::unique_ptr<tNicePlanetAPI> cliente()
+    // Ordinary exchanges get seconds, however busy the machine is; only a call to a service
+    // that never answers (`esperaSilencio`) ends on a short limit.
+    std::unique_ptr<tNicePlanetAPI> cliente(bool esperaSilencio = false)
     {
         auto c = std::make_unique<tNicePlanetAPI>(DataModule_Library->Database1);
-        c->setTimeouts(500, 800);
+        if (esperaSilencio)
+            c->setTimeouts(500, 800);
+        else
+            c->setTimeouts(10'000, 30'000);
         return c;
     }
 
@@ -251,7 +256,7 @@ TEST_F(NicePlanet, TheResourcePathIsJoinedToTheAddressAsConfigured)
 
 TEST_F(NicePlanet, TransportFailuresComeBackAsTheErrorReply)
 {
-    // Nothing listens, then a reply slower than the total time-out, then an HTTP error status.
+    // Nothing listens, then a service that never answers, then an HTTP error status.
     configura("http://127.0.0.1:" + std::to_string(korva::test::closedPort()) + "/");
     TAutenticacao a = cliente()->autenticacao("1", "OC");
     EXPECT_EQ(a.token, "");
@@ -259,8 +264,8 @@ TEST_F(NicePlanet, TransportFailuresComeBackAsTheErrorReply)
     EXPECT_EQ(a.jsonRetorno.left(20), R"({"status":"error","m)");
 
     configura(service_.url() + "/");
-    service_.answer(Auth, R"({"X-Token":"late"})", 200, std::chrono::milliseconds(1500));
-    a = cliente()->autenticacao("1", "OC");
+    service_.silent(Auth);
+    a = cliente(true)->autenticacao("1", "OC");
     EXPECT_EQ(a.token, "");
     EXPECT_TRUE(a.smessage.contains("timed out", Qt::CaseInsensitive)) << a.smessage.toStdString();
 

@@ -14,6 +14,8 @@
 
 #include <httplib.h>
 
+#include <condition_variable>
+
 #include <QTest>
 
 #include <chrono>
@@ -40,15 +42,12 @@ public:
     FakeManager()
     {
         server_.Get(R"(/.*)", [this](const httplib::Request &req, httplib::Response &res) {
-            std::chrono::milliseconds espera;
-            {
-                std::lock_guard lock(mutex_);
-                pedidos_.push_back({req.path, req.params, req.headers});
-                res.status = status_;
-                res.set_content(body_, "application/xml; charset=utf-8");
-                espera = espera_;
-            }
-            std::this_thread::sleep_for(espera);
+            std::unique_lock lock(mutex_);
+            pedidos_.push_back({req.path, req.params, req.headers});
+            // A silent manager answers nothing until it speaks again or goes away.
+            respondeu_.wait(lock, [this] { return !calado_ || parando_; });
+            res.status = status_;
+            res.set_content(body_, "application/xml; charset=utf-8");
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -57,15 +56,28 @@ public:
     }
     ~FakeManager()
     {
+        {
+            std::lock_guard lock(mutex_);
+            parando_ = true;
+        }
+        respondeu_.notify_all();
         server_.stop();
         thread_.join();
     }
-    void answer(int status, const std::string &body, std::chrono::milliseconds espera = {})
+    void answer(int status, const std::string &body)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            status_ = status;
+            body_ = body;
+            calado_ = false;
+        }
+        respondeu_.notify_all();
+    }
+    void silent()
     {
         std::lock_guard lock(mutex_);
-        status_ = status;
-        body_ = body;
-        espera_ = espera;
+        calado_ = true;
     }
     std::vector<Pedido> pedidos()
     {
@@ -81,7 +93,9 @@ private:
     std::vector<Pedido> pedidos_;
     int status_ = 200;
     std::string body_;
-    std::chrono::milliseconds espera_{0};
+    std::condition_variable respondeu_;
+    bool calado_ = false;
+    bool parando_ = false;
     int port_ = 0;
 };
 
@@ -270,15 +284,15 @@ TEST_F(Sefaz, CityFromTheRegisterWhenTheReplyHasNoName)
 
 TEST_F(Sefaz, FailuresWithoutAnswer)
 {
-    // A manager slower than the time-out.
+    // A manager that never answers: the client's own limit ends the call.
     sefaz_->setTempoLimite(300);
-    manager_.answer(200, retConsCad("111", "Uma", infCad("131", "1", "N")),
-                    std::chrono::milliseconds(1500));
+    manager_.silent();
     EXPECT_EQ(consulta(), -1);
     EXPECT_TRUE(sefaz_->XMLCadastro.SituacaoRetorno.isEmpty());
     EXPECT_FALSE(sefaz_->XMLCadastro.MotivoRetorno.isEmpty());
 
     // Without the company's parameter row nothing is asked.
+    sefaz_->setTempoLimite(12'000);
     manager_.answer(200, retConsCad("111", "Uma", infCad("131", "1", "N")));
     exec(conn_.get(), "SELECT set_config('pkg_korva.empresa', '2', false)");
     const auto antes = manager_.pedidos().size();

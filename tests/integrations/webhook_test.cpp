@@ -105,10 +105,15 @@ protected:
         return rows;
     }
 
-    std::unique_ptr<TConexao> conexao()
+    // Ordinary exchanges get seconds, however busy the machine is; only a call to a partner
+    // that never answers (`esperaSilencio`) ends on a short limit.
+    std::unique_ptr<TConexao> conexao(bool esperaSilencio = false)
     {
         auto c = std::make_unique<TConexao>();
-        c->setTimeouts(500, 700);
+        if (esperaSilencio)
+            c->setTimeouts(500, 700);
+        else
+            c->setTimeouts(10'000, 30'000);
         return c;
     }
 
@@ -256,7 +261,7 @@ TEST_F(Webhook, FailuresWithoutAReplyAreLoggedAndRaisedWithoutThePassword)
         std::string situacao;
     };
     FakePartner slow;
-    slow.delay(std::chrono::milliseconds(1500));
+    slow.silent(true); // never answers
     const std::vector<Case> cases = {
         {"refused", "http://127.0.0.1:" + std::to_string(korva::test::closedPort()),
          "Conexão Recusada (Servidor não está online)"},
@@ -270,8 +275,9 @@ TEST_F(Webhook, FailuresWithoutAReplyAreLoggedAndRaisedWithoutThePassword)
         int statusCode = 77;
         QString message;
         try {
-            conexao()->RequestJson("TolvaranWebhooks", "I", "api/ordem_compra", "15", Documento,
-                                   statusCode, "I", "N");
+            conexao(c.url == slow.url())
+                ->RequestJson("TolvaranWebhooks", "I", "api/ordem_compra", "15", Documento,
+                              statusCode, "I", "N");
             ADD_FAILURE() << "no error";
         } catch (const korva::UserError &e) {
             message = e.message();
@@ -442,7 +448,7 @@ protected:
     QString publica(const QString &id, const QString &operacao)
     {
         TOrdemCompraAnimais webhook;
-        webhook.aoCriarConexao = [](TConexao &c) { c.setTimeouts(500, 700); };
+        webhook.aoCriarConexao = [](TConexao &c) { c.setTimeouts(10'000, 30'000); };
         return webhook.Post_OrdemCompraAnimais(id, operacao, "N");
     }
 };

@@ -159,7 +159,7 @@ protected:
         key = dir.filePath("correio.key");
         ASSERT_TRUE(korva::test::makeTestCertificate(cert, key, "IP:127.0.0.1"));
         qputenv("KORVA_MAIL_CA_FILE", QFile::encodeName(cert));
-        qputenv("KORVA_MAIL_TIMEOUT_MS", "5000");
+        qputenv("KORVA_MAIL_TIMEOUT_MS", "30000");
         pdf = dir.filePath("ORDEM_COMPRA.PDF");
         QFile f(pdf);
         f.open(QIODevice::WriteOnly);

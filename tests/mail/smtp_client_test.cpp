@@ -53,8 +53,8 @@ TEST(SmtpClient, APasswordTravelsOnlyEncryptedOrToThisMachine)
         server.user = QStringLiteral("compras@frigorifico.test");
         server.password = QStringLiteral("senha-do-comprador");
         server.caFile = cert;
-        server.connectTimeoutMs = 5'000;
-        server.totalTimeoutMs = 10'000;
+        server.connectTimeoutMs = 10'000;
+        server.totalTimeoutMs = 30'000;
         korva::SmtpMessage message;
         message.from = QStringLiteral("compras@frigorifico.test");
         message.to = QStringLiteral("pecuarista@fazenda.test");

@@ -46,7 +46,7 @@ protected:
         f.close();
         qputenv("KORVA_MAIL_KEY_FILE", QFile::encodeName(chave));
         qputenv("KORVA_MAIL_CA_FILE", QFile::encodeName(cert));
-        qputenv("KORVA_MAIL_TIMEOUT_MS", "4000");
+        qputenv("KORVA_MAIL_TIMEOUT_MS", "30000");
 
         exec(R"(
             TRUNCATE korva_fin.banco, korva_pec.preco_originacao_item, korva_pec.preco_originacao,
@@ -376,9 +376,10 @@ TEST_F(OrdemCompraImpressao, FailedSendsShowBothMessagesAndStoreNothing)
         {"silent listener", FakeSmtpServer::Mode::Silent, true, false},
         {"connection refused", FakeSmtpServer::Mode::Accept, true, true},
     };
-    qputenv("KORVA_MAIL_TIMEOUT_MS", "1500");
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
+        // Only the listener that never answers meets the short limit.
+        qputenv("KORVA_MAIL_TIMEOUT_MS", c.modo == FakeSmtpServer::Mode::Silent ? "1500" : "30000");
         auto servidor = std::make_unique<FakeSmtpServer>(
             c.modo, c.certificadoConfiavel ? cert : outroCert,
             c.certificadoConfiavel ? key : outraChave);

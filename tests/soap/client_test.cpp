@@ -65,7 +65,7 @@ TEST_F(SoapCall, FaultStatusAndTimeoutReachTheCaller)
     }
 
     fake.answer(200, "<a/>", "text/xml");
-    fake.delay(std::chrono::milliseconds(1500));
+    fake.silent(true); // a partner that never answers: the client's own limit ends the call
     client.setTimeouts(1000, 300);
     try {
         client.call("Status", {});

@@ -292,8 +292,15 @@ TEST_F(GeraPesagem, ASecondRunOnTheLotWaitsForTheFirstAndCountsItsRows)
                       "100, 100, 11, 24, 54, 'M' FROM generate_series(1, 30) g");
     TF_GeraPesagemCarcaca *w = abreJanela(30, 1, 100);
     w->EdtDataAbate->clear();
+    // The other run commits once this one waits on the lot's lock (bounded, so a run that never
+    // waits does not hang the test).
     std::thread primeiro([&outro] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        for (int i = 0; i < 12000
+                        && korva::test::scalar(outro.get(),
+                                               "SELECT count(*) FROM pg_locks WHERE NOT granted")
+                               == "0";
+             ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         korva::test::exec(outro.get(), "COMMIT");
     });
     dialogs->expectMessage(gerar, korva::ModalResult::Yes)

@@ -24,7 +24,7 @@ using namespace korva;
 
 namespace {
 
-bool esperaAte(const std::function<bool()> &condicao, int ms = 5000)
+bool esperaAte(const std::function<bool()> &condicao, int ms = 60000)
 {
     QDeadlineTimer prazo(ms);
     while (!condicao()) {

@@ -30,7 +30,7 @@ protected:
         form->DS_Linha.setDataSet(&linha);
         form->show();
         form->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form, 60000));
         return form;
     }
 

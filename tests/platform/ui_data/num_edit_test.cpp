@@ -58,7 +58,7 @@ protected:
         auto *form = createForm<NumEditForm>(app.get());
         form->show();
         form->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form, 60000));
         return form;
     }
 

@@ -80,11 +80,29 @@ QString sqlCabecalho()
         " FROM korva_pec.lote_abate l"
         " JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado"
         " LEFT JOIN korva_pec.destino_abate d ON d.id_destino_abate = o.id_destino_abate"
+        // The rancher and the property are the settlement's (its entry invoice's supplier),
+        // else the receiving's; cancelled invoices and invoice links do not count.
+        " LEFT JOIN LATERAL (SELECT a.id_acerto, a.id_propriedade_rural"
+        "  FROM korva_pec.acerto_lote al"
+        "  JOIN korva_pec.acerto a ON a.id_acerto = al.id_acerto"
+        "  WHERE al.id_lote_abate = l.id_lote_abate AND coalesce(a.cancelado, 0) = 0"
+        "  ORDER BY a.id_acerto DESC LIMIT 1) ac ON true"
+        " LEFT JOIN LATERAL (SELECT n.id_entidade_fornecedor"
+        "  FROM korva_pec.acerto_nota_fiscal an"
+        "  JOIN korva_mat.nota_entrada n ON n.id_nota_entrada = an.id_nota_entrada"
+        "  WHERE an.id_acerto = ac.id_acerto AND coalesce(an.tipo_nota, ' ') <> 'C'"
+        "   AND coalesce(n.situacao, ' ') <> 'C'"
+        "  ORDER BY an.id_acerto_nota_fiscal LIMIT 1) nf ON true"
+        " LEFT JOIN LATERAL (SELECT r.id_propriedade_rural, r.id_entidade_proprietario"
+        "  FROM korva_pec.recebimento_gado r"
+        "  WHERE r.id_ordem_compra_gado = o.id_ordem_compra_gado"
+        "  ORDER BY r.pecuarista_principal DESC, r.id_recebimento_gado LIMIT 1) rc ON true"
         " LEFT JOIN korva_pec.propriedade_rural p"
-        "  ON p.id_propriedade_rural = o.id_propriedade_rural"
+        "  ON p.id_propriedade_rural = coalesce(ac.id_propriedade_rural, rc.id_propriedade_rural)"
         " LEFT JOIN korva_fin.cep cp ON cp.cep = p.cep"
         " LEFT JOIN korva_fin.cidade ci ON ci.codigo_cidade = cp.codigo_cidade"
-        " LEFT JOIN korva_ven.entidade e ON e.id_entidade = o.id_entidade_proprietario"
+        " LEFT JOIN korva_ven.entidade e"
+        "  ON e.id_entidade = coalesce(nf.id_entidade_fornecedor, rc.id_entidade_proprietario)"
         " WHERE l.id_lote_abate = CAST(:ID_LOTE_ABATE AS numeric)");
 }
 

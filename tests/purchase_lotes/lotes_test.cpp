@@ -8,6 +8,8 @@
 
 #include "platform/db/field.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QRadioButton>
@@ -115,6 +117,62 @@ protected:
     {
         return korva::Application::guard(w.paginaLotes()->cxGrid1, [&] { w.paginaLotes()->Q_LoteAbatePreco.post(); });
     }
+
+    // The window's session becomes a buyer role of its own (the re-login checks the typed
+    // password against the session user) with the employee row that may change lot prices;
+    // a second valid role is another user. saiDoComprador puts the test's session back.
+    void entraComoComprador()
+    {
+        const QString pid = QString::number(QCoreApplication::applicationPid());
+        papel_ = "korva_t_lotes_" + pid;
+        outro_ = "korva_t_lotes_outro_" + pid;
+        for (const QString &r : {papel_, outro_}) {
+            exec("DROP ROLE IF EXISTS " + r.toStdString());
+            exec("CREATE ROLE " + r.toStdString() + " LOGIN IN ROLE korva_usuario PASSWORD '"
+                 + senha_.toStdString() + "'");
+        }
+        exec("INSERT INTO korva.usuario_empresa VALUES (upper('" + papel_.toStdString() + "'), 1);"
+             "INSERT INTO korva_pec.permissao_aprovacao VALUES (1, upper('" + papel_.toStdString() + "'));"
+             "INSERT INTO korva_rh.funcionario (codigo_funcionario, codigo_empresa, nome, username, "
+             "permissao_ordem_compra_gado, permite_alterar_precos_lote) VALUES "
+             "(70, 1, 'Comprador de Lotes', upper('" + papel_.toStdString() + "'), 1, 1)");
+        korva::Database &db = database();
+        db.detach();
+        const auto &c = korva::test::TestDatabase::instance().cluster();
+        db.setParams({QString::fromStdString("SERVER NAME=host=" + c.host + " port=" + c.port
+                                             + " dbname=" + korva::test::TestDatabase::instance().name())});
+        sessao_ = korva::test::TestDatabase::instance().connect(papel_.toStdString(),
+                                                                senha_.toStdString());
+        korva::test::exec(sessao_.get(), "CALL korva.set_nls_parameters(); CALL pkg_korva.set_empresa(1)");
+        db.attach(sessao_.get());
+    }
+
+    void saiDoComprador()
+    {
+        korva::Database &db = database();
+        db.detach();
+        sessao_.reset();
+        db.attach(conn.get());
+        for (const QString &r : {papel_, outro_})
+            exec("DROP ROLE IF EXISTS " + r.toStdString());
+    }
+
+    // "Altera Preços do Lote" with `usuario`'s password typed in the login dialog.
+    void reLogin(TF_OrdemCompraDetalhe &w, const QString &usuario)
+    {
+        script->expect("F_LoginOrdemCompra", [this, usuario](korva::Form &f) {
+            auto &l = static_cast<TF_LoginOrdemCompra &>(f);
+            l.Edit1->setText(usuario);
+            l.Edit2->setText(senha_);
+            korva::userClick(l.B_Ok);
+        });
+        korva::userClick(w.paginaLotes()->SpeedButton1);
+    }
+
+    QString papel_;
+    QString outro_;
+    const QString senha_ = QStringLiteral("Boi.Gordo77");
+    korva::test::Connection sessao_;
 };
 
 } // namespace
@@ -570,50 +628,18 @@ TEST_F(LotesTest, TheRefreshAfterAWeighingGenerationNeverOpensTheNegotiation)
 // opens only with the employee's right.
 TEST_F(LotesTest, ReLoginUnlocksPriceEditingForTheSessionUserOnly)
 {
-    const QString pid = QString::number(QCoreApplication::applicationPid());
-    const QString papel = "korva_t_lotes_" + pid;
-    const QString outro = "korva_t_lotes_outro_" + pid;
-    const QString senha = QStringLiteral("Boi.Gordo77");
-    for (const QString &r : {papel, outro}) {
-        exec("DROP ROLE IF EXISTS " + r.toStdString());
-        exec("CREATE ROLE " + r.toStdString() + " LOGIN IN ROLE korva_usuario PASSWORD '"
-             + senha.toStdString() + "'");
-    }
-    exec("INSERT INTO korva.usuario_empresa VALUES (upper('" + papel.toStdString() + "'), 1);"
-         "INSERT INTO korva_pec.permissao_aprovacao VALUES (1, upper('" + papel.toStdString() + "'));"
-         "INSERT INTO korva_rh.funcionario (codigo_funcionario, codigo_empresa, nome, username, "
-         "permissao_ordem_compra_gado, permite_alterar_precos_lote) VALUES "
-         "(70, 1, 'Comprador de Lotes', upper('" + papel.toStdString() + "'), 1, 1)");
-    korva::Database &db = database();
-    db.detach();
-    const auto &c = korva::test::TestDatabase::instance().cluster();
-    db.setParams({QString::fromStdString("SERVER NAME=host=" + c.host + " port=" + c.port
-                                         + " dbname=" + korva::test::TestDatabase::instance().name())});
-    auto sessao = korva::test::TestDatabase::instance().connect(papel.toStdString(),
-                                                                senha.toStdString());
-    korva::test::exec(sessao.get(), "CALL korva.set_nls_parameters(); CALL pkg_korva.set_empresa(1)");
-    db.attach(sessao.get());
-    auto entra = [&](const QString &usuario) {
-        script->expect("F_LoginOrdemCompra", [&, usuario](korva::Form &f) {
-            auto &l = static_cast<TF_LoginOrdemCompra &>(f);
-            l.Edit1->setText(usuario);
-            l.Edit2->setText(senha);
-            korva::userClick(l.B_Ok);
-        });
-    };
+    entraComoComprador();
     altera(2, [&](TF_OrdemCompraDetalhe &w) {
         abreLote(w, 21);
         linha(w, 211);
         ASSERT_TRUE(w.paginaLotes()->SpeedButton1->isEnabled());
 
         // Another valid user is not the session's: everything stays closed.
-        entra(outro);
-        korva::userClick(w.paginaLotes()->SpeedButton1);
+        reLogin(w, outro_);
         EXPECT_FALSE(w.paginaLotes()->login_alteracao_LoteAbatePreco);
         EXPECT_FALSE(w.paginaLotes()->cxGrid1->column(int(ColunaPreco::QuantidadeAcerto)).editable);
 
-        entra(papel);
-        korva::userClick(w.paginaLotes()->SpeedButton1);
+        reLogin(w, papel_);
         EXPECT_TRUE(w.paginaLotes()->login_alteracao_LoteAbatePreco);
         EXPECT_TRUE(w.paginaLotes()->permite_alterar_precos_lote);
         EXPECT_EQ(w.paginaLotes()->Q_LoteAbatePreco.state(), korva::DataSetState::Edit);
@@ -625,11 +651,52 @@ TEST_F(LotesTest, ReLoginUnlocksPriceEditingForTheSessionUserOnly)
             EXPECT_FALSE(w.paginaLotes()->cxGrid1->column(int(col)).editable) << int(col);
         w.paginaLotes()->Q_LoteAbatePreco.cancel();
     });
-    db.detach();
-    sessao.reset();
-    db.attach(conn.get());
-    for (const QString &r : {papel, outro})
-        exec("DROP ROLE IF EXISTS " + r.toStdString());
+    saiDoComprador();
+}
+
+// After the re-login a double click on every price cell of every line, "Unit. Ajustado" first,
+// as the buyer does: the window stays alive, nothing is stored and no error shows.
+TEST_F(LotesTest, DoubleClickingEveryPriceCellAfterTheReLoginKeepsTheWindowAlive)
+{
+    entraComoComprador();
+    const std::string antes = gravado(211, "quantidade_acerto, valor_unitario, especie_pauta")
+                              + gravado(212, "quantidade_acerto, valor_unitario, especie_pauta");
+    altera(2, [&](TF_OrdemCompraDetalhe &w) {
+        w.show();
+        abreLote(w, 21);
+        linha(w, 211);
+        reLogin(w, papel_);
+        ASSERT_TRUE(w.paginaLotes()->login_alteracao_LoteAbatePreco);
+        korva::BandedGridView *grade = w.paginaLotes()->cxGrid1;
+        QAbstractItemView *vista = grade->tableView();
+        std::vector<int> colunas{int(ColunaPreco::UnitarioAjustado)};
+        for (int c = 0; c < grade->columnCount(); ++c)
+            if (grade->isColumnVisible(c) && c != int(ColunaPreco::UnitarioAjustado))
+                colunas.push_back(c);
+        for (int linhaGrade = 0; linhaGrade < grade->rowCount(); ++linhaGrade) {
+            for (int c : colunas) {
+                SCOPED_TRACE(std::to_string(linhaGrade) + "/" + std::to_string(c));
+                const QRect celula = vista->visualRect(vista->model()->index(linhaGrade, c));
+                if (celula.isEmpty())
+                    continue;
+                QTest::mouseDClick(vista->viewport(), Qt::LeftButton, {}, celula.center());
+                QCoreApplication::processEvents();
+                // A cell editor opened by the click is left without a change.
+                if (QWidget *editor = QApplication::focusWidget(); editor && editor != vista
+                    && vista->isAncestorOf(editor))
+                    QTest::keyClick(editor, Qt::Key_Escape);
+                QCoreApplication::processEvents();
+            }
+        }
+        EXPECT_TRUE(w.isVisible());
+        if (w.paginaLotes()->Q_LoteAbatePreco.state() == korva::DataSetState::Edit)
+            w.paginaLotes()->Q_LoteAbatePreco.cancel();
+    });
+    saiDoComprador();
+    EXPECT_EQ(gravado(211, "quantidade_acerto, valor_unitario, especie_pauta")
+                  + gravado(212, "quantidade_acerto, valor_unitario, especie_pauta"),
+              antes);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
 // Without the bonus programme the totals panel shows no bonus and the net value only where the

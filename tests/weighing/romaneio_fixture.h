@@ -77,6 +77,10 @@ protected:
             INSERT INTO korva_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa,
                 id_propriedade_rural, id_entidade_proprietario, data_abate, id_destino_abate)
                 VALUES (9100, 901, 9001, 9001, '2026-12-10', 9001);
+            -- The slip's rancher and property come from the receiving (no settlement yet).
+            INSERT INTO korva_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado,
+                codigo_empresa, id_propriedade_rural, id_entidade_proprietario)
+                VALUES (9100, 9100, 901, 9001, 9001);
             INSERT INTO korva_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, numero_lote,
                 sequencia, data, data_inicio, observacoes)
                 VALUES (9010, 9100, 3, 7, '2026-12-10', '2026-12-10 07:45',

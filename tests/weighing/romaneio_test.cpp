@@ -1,5 +1,7 @@
 #include "romaneio_fixture.h"
 
+#include "platform/db/field.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QPrinter>
@@ -74,6 +76,49 @@ TEST_F(RomaneioTest, SettlementFileMatchesItsGoldenFile)
     }
     EXPECT_EQ(NomeArquivoRomaneioAcerto(9100, 9010),
               QStringLiteral("ROMANEIO_DE_ABATE_ACERTO_OC9100LOTE_9010.txt"));
+}
+
+// The header's rancher, property, city and UF are the lot's settlement's (the supplier of its
+// entry invoice; cancelled invoices and invoice links left out), else the receiving's, never
+// the order's own.
+TEST_F(RomaneioTest, HeaderNamesTheSettlementsPropertyAndSupplierElseTheReceivings)
+{
+    exec(R"(
+        INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, nome)
+            VALUES (9011, 9011, 'Maria do Recebimento'), (9012, 9012, 'Fornecedor da Nota'),
+                   (9013, 9013, 'Nota Cancelada');
+        INSERT INTO korva_fin.cidade (codigo_cidade, nome, uf) VALUES (9002, 'Dourados', 'MS');
+        INSERT INTO korva_fin.cep (cep, codigo_cidade) VALUES ('79800000', 9002);
+        INSERT INTO korva_pec.propriedade_rural (id_propriedade_rural, descricao, cep)
+            VALUES (9011, 'Sítio do Recebimento', '79600000'), (9012, 'Fazenda do Acerto', '79800000');
+        UPDATE korva_pec.recebimento_gado SET id_propriedade_rural = 9011,
+               id_entidade_proprietario = 9011 WHERE id_recebimento_gado = 9100;
+    )");
+    auto cabecalho = [] {
+        RomaneioTest::Janela janela(9010);
+        QStringList valores;
+        for (const char *campo : {"Pecuarista", "Propriedade Rural", "Cidade", "UF"})
+            valores << janela.Q_PesagemCarcaca.fieldByName(QString::fromUtf8(campo))->asString();
+        return valores.join(QLatin1Char('|')).toStdString();
+    };
+    EXPECT_EQ(cabecalho(), "Maria do Recebimento|Sítio do Recebimento|Três Lagoas|MS");
+
+    exec(R"(
+        INSERT INTO korva_pec.acerto (id_acerto, id_ordem_compra_gado, codigo_empresa, cancelado,
+            id_propriedade_rural) VALUES (9001, 9100, 901, 0, 9012);
+        INSERT INTO korva_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate)
+            VALUES (9001, 9001, 9010);
+        INSERT INTO korva_mat.nota_entrada (id_nota_entrada, codigo_empresa, numero_nota,
+            id_entidade_fornecedor, situacao)
+            VALUES (9001, 901, 1, 9013, 'C'), (9002, 901, 2, 9013, NULL), (9003, 901, 3, 9012, NULL);
+        INSERT INTO korva_pec.acerto_nota_fiscal (id_acerto_nota_fiscal, id_acerto, id_nota_entrada,
+            tipo_nota) VALUES (9001, 9001, 9001, 'E'), (9002, 9001, 9002, 'C'), (9003, 9001, 9003, 'E');
+    )");
+    EXPECT_EQ(cabecalho(), "Fornecedor da Nota|Fazenda do Acerto|Dourados|MS");
+
+    // A cancelled settlement no longer names them.
+    exec("UPDATE korva_pec.acerto SET cancelado = 1 WHERE id_acerto = 9001");
+    EXPECT_EQ(cabecalho(), "Maria do Recebimento|Sítio do Recebimento|Três Lagoas|MS");
 }
 
 TEST_F(RomaneioTest, PageBreaksGoOnFromLineTwoWithoutHeader)

@@ -46,6 +46,10 @@ protected:
                 id_propriedade_rural, id_entidade_proprietario, id_entidade_acessor, data_abate,
                 id_destino_abate)
                 VALUES (9200, 901, 9002, 9003, 9002, '2026-12-11', 9001);
+            -- The slip's rancher and property come from the receiving (no settlement yet).
+            INSERT INTO korva_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado,
+                codigo_empresa, id_propriedade_rural, id_entidade_proprietario)
+                VALUES (9200, 9200, 901, 9002, 9003);
             INSERT INTO korva_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, numero_lote,
                 sequencia, data, data_inicio, data_fim)
                 VALUES (9210, 9200, 5, 1, '2026-12-11', '2026-12-11 06:30', '2026-12-11 09:15'),

@@ -102,6 +102,47 @@ TEST_F(DetalheItensTest, AnItemIsAddedChangedAndDeletedWithTheTotalsRecomputed)
               "delete Espécie: 1 - Quantidade: 12 - Peso: 18 - Valor: 300");
 }
 
+// An item's save writes the order's head count and totals from its items at once, in the
+// item's own scope, so the stored order never lags its stored items; the window's copy of the
+// order goes on from there and saves. When another user stored the order meanwhile, the totals
+// still follow the items but the window's save of the order is refused.
+TEST_F(DetalheItensTest, AnItemsSaveWritesTheOrdersTotalsOnTheServer)
+{
+    auto outro = korva::test::TestDatabase::instance().connect();
+    const std::string totais = "SELECT cabeca || '/' || round(valor_total) FROM korva_pec.ordem_compra_gado";
+    for (bool outroGravou : {false, true}) {
+        SCOPED_TRACE(outroGravou);
+        exec("DELETE FROM korva_pec.item_ordem_compra_gado;"
+             "UPDATE korva_pec.ordem_compra_gado SET cabeca = 20, valor_total = 0");
+        errors.clear();
+        altera(1, [&](TF_OrdemCompraDetalhe &w) {
+            if (outroGravou)
+                korva::test::exec(outro.get(), "UPDATE korva_pec.ordem_compra_gado "
+                                               "SET observacao = 'outro comprador'");
+            script->expect("F_OrdemCompraItens", [&](korva::Form &f) {
+                auto &e = static_cast<TF_OrdemCompraItens &>(f);
+                digitaItem(e, e.DBEdit1, "1");
+                digitaItem(e, e.DBEdit5, "NEL");
+                digitaItem(e, e.DBEdit2, "10");
+                digitaItem(e, e.DBEdit3, "18");
+                digitaItem(e, e.DBEdit4, "300");
+                e.setActiveControl(e.DBEdit2);
+                korva::userClick(e.B_Grava);
+            });
+            korva::userClick(w.paginaItens()->SpeedButton6);
+            EXPECT_EQ(scalar(totais), "10/54000");
+            korva::userClick(w.B_Grava);
+        });
+        EXPECT_EQ(scalar(totais), "10/54000");
+        if (outroGravou) {
+            EXPECT_EQ(errors, QStringList({"O registro foi alterado ou excluído por outro usuário."}));
+            EXPECT_EQ(scalar("SELECT observacao FROM korva_pec.ordem_compra_gado"), "outro comprador");
+        } else {
+            EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        }
+    }
+}
+
 TEST_F(DetalheItensTest, ATermTypedInTheGridIsWrittenWhenItsRowIsPosted)
 {
     altera(1, [&](TF_OrdemCompraDetalhe &w) {

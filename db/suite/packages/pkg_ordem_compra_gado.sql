@@ -288,3 +288,72 @@ BEGIN
               c.id_qualidade_carcaca;
 END
 $$;
+
+-- Writes an order's totals from its stored items, in the caller's transaction (the save of an
+-- item calls it in its own scope, so the stored order is always the sum of its stored items):
+-- head count, purchase value, tax-table value, ICMS and Funrural as the detail window sums them,
+-- the rates then 0. The row is written only when a total changed. Returns the order's row
+-- version after it when the row still had `p_versao` before (the caller's copy of the order goes
+-- on from there), else NULL: another user stored the order since the caller read it, and the
+-- caller's next save of the order is refused as it should be.
+CREATE FUNCTION pkg_ordem_compra_gado.grava_totais_itens(p_id_ordem_compra_gado numeric,
+                                                        p_versao text)
+    RETURNS text
+    LANGUAGE plpgsql
+AS $$
+DECLARE
+    v_antes text;
+    t       record;
+BEGIN
+    SELECT CAST(xmin AS text) INTO v_antes
+      FROM korva_pec.ordem_compra_gado
+     WHERE id_ordem_compra_gado = p_id_ordem_compra_gado
+       FOR UPDATE;
+    IF NOT FOUND THEN
+        RETURN NULL;
+    END IF;
+    SELECT coalesce(sum(g.valor_total), 0) AS valor_total,
+           coalesce(sum(g.valor_pauta), 0) AS valor_pauta,
+           coalesce(sum(g.cabecas), 0) AS cabecas,
+           coalesce(sum(g.valor_icms), 0) AS valor_icms,
+           coalesce(sum(g.valor_funrural), 0) AS valor_funrural
+      INTO t
+      FROM (SELECT sum(x.peso_medio * x.valor_arroba * x.quantidade) AS valor_total,
+                   sum(x.quantidade * coalesce(p.valor, coalesce(x.valor_pauta, 0))) AS valor_pauta,
+                   sum(x.quantidade) AS cabecas,
+                   coalesce(round(sum(x.quantidade * coalesce(p.valor, coalesce(x.valor_pauta, 0)))
+                                  * (x.aliquota_icms_gado / 100)
+                                  * CASE p.desconto_icms WHEN 0 THEN 1 ELSE p.desconto_icms / 100 END,
+                                  2), 0) AS valor_icms,
+                   round(sum(x.quantidade * coalesce(p.valor, coalesce(x.valor_pauta, 0)))
+                         * (x.aliquota_funrural / 100), 2) AS valor_funrural
+              FROM (SELECT i.peso_medio, i.valor_arroba, i.quantidade, i.valor_pauta,
+                           i.id_especie_gado, pr.aliquota_funrural, es.aliquota_icms_gado, es.uf
+                      FROM korva_pec.item_ordem_compra_gado i
+                      JOIN korva_pec.ordem_compra_gado o
+                        ON o.id_ordem_compra_gado = i.id_ordem_compra_gado
+                      LEFT JOIN korva_pec.propriedade_rural pr
+                        ON pr.id_propriedade_rural = o.id_propriedade_rural
+                      LEFT JOIN korva_fin.cep ce ON ce.cep = pr.cep
+                      LEFT JOIN korva_fin.cidade ci ON ci.codigo_cidade = ce.codigo_cidade
+                      LEFT JOIN korva_mat.estado es ON es.uf = ci.uf
+                     WHERE i.id_ordem_compra_gado = p_id_ordem_compra_gado) x
+              LEFT JOIN korva_pec.pauta_compra_gado p
+                     ON p.id_especie_gado = x.id_especie_gado AND p.uf = x.uf
+             GROUP BY x.aliquota_icms_gado, x.aliquota_funrural, p.desconto_icms) g;
+    UPDATE korva_pec.ordem_compra_gado
+       SET cabeca = t.cabecas, valor_total = t.valor_total, total_pauta = t.valor_pauta,
+           valor_icms = t.valor_icms, valor_funrural = t.valor_funrural,
+           aliquota_funrural = 0, aliquota_icms = 0, reducao_icms = 0
+     WHERE id_ordem_compra_gado = p_id_ordem_compra_gado
+       AND (cabeca, valor_total, total_pauta, valor_icms, valor_funrural, aliquota_funrural,
+            aliquota_icms, reducao_icms)
+           IS DISTINCT FROM (t.cabecas, t.valor_total, t.valor_pauta, t.valor_icms,
+                             t.valor_funrural, 0, 0, 0);
+    IF v_antes IS DISTINCT FROM p_versao THEN
+        RETURN NULL;
+    END IF;
+    RETURN (SELECT CAST(xmin AS text) FROM korva_pec.ordem_compra_gado
+             WHERE id_ordem_compra_gado = p_id_ordem_compra_gado);
+END
+$$;

@@ -8,7 +8,10 @@
 #include "funcoes_globais.h"
 #include "log_auditoria.h"
 
+#include "consulta_sessao.h"
+
 #include "platform/db/field.h"
+#include "platform/db/update_sql.h"
 #include "platform/db/value_convert.h"
 #include "platform/ui/components.h"
 #include "platform/ui/form.h"
@@ -193,6 +196,8 @@ void TP_OrdemCompraDetalheItens::abreEditorItens(int acao)
     editor->aliquotaComissaoEspecie = [this, tipo = comissao.idEspecieComissao](double especie) {
         return QVariant(ordem_.aliquotaComissaoEspecie(tipo, int(especie)));
     };
+    // The order's totals are written with the item, in the item's save scope.
+    editor->OnCommit = [this](bool) { gravaTotaisComItem(); };
     auto libera = [] {
         if (F_OrdemCompraItens) {
             F_OrdemCompraItens->free();
@@ -256,6 +261,23 @@ void TP_OrdemCompraDetalheItens::SpeedButton13Click(QObject *)
 }
 
 // ---------------------------------------------------------------- totals and Funrural
+
+void TP_OrdemCompraDetalheItens::gravaTotaisComItem()
+{
+    // The server writes the order's totals from its stored items; the window's copy of the order
+    // goes on from the version that left when nobody else stored the order since the window read
+    // it (otherwise its next save is refused, as it should be).
+    korva::Query &oc = ordem_.ordem();
+    const korva::Field *versao = oc.findField(korva::RowVersion::field());
+    auto q = consultaSessao(
+        {QStringLiteral("select /*PRG# 3362*/ pkg_ordem_compra_gado.grava_totais_itens("
+                        "CAST(:ID_ORDEM_COMPRA_GADO AS numeric), CAST(:VERSAO AS text)) versao")},
+        {{QStringLiteral("ID_ORDEM_COMPRA_GADO"), ordem_.numeroOrdem()},
+         {QStringLiteral("VERSAO"), versao ? versao->value() : QVariant()}});
+    const QVariant nova = q->field(0)->value();
+    if (versao && !nova.isNull())
+        oc.setStoredValue(korva::RowVersion::field(), nova);
+}
 
 void TP_OrdemCompraDetalheItens::CalculaTotais()
 {

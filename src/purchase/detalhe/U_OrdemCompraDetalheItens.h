@@ -73,5 +73,6 @@ private:
     // Saves the order being edited before an item changes; the terms are read again when asked.
     void gravaOrdemAntesDosItens(bool reabreFormas);
     void abreEditorItens(int acao);
+    void gravaTotaisComItem();
     ItensOrdemCompra::Ordem ordemItens_;
 };

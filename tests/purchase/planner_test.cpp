@@ -1,5 +1,6 @@
 // The register's planner: cards of 29 days at their positions, a double click on a card, and
-// a card dropped on another day (written at once, or refused and written not at all).
+// a card dropped on another day (written at once, or refused, written not at all and drawn
+// back on its stored day).
 #include "ordem_compra_fixture.h"
 
 #include "platform/db/query.h"
@@ -142,7 +143,7 @@ TEST_F(OrdemCompraTest, ACardDroppedOnAnotherDayWritesTheNewSlaughterDay)
     EXPECT_GT(p->itemRect(movido).width(), 20);
 }
 
-TEST_F(OrdemCompraTest, ADropARuleRefusesWritesNothingAndLeavesTheRowInEdit)
+TEST_F(OrdemCompraTest, ADropARuleRefusesWritesNothingAndTheCardGoesBackToItsDay)
 {
     ordem(1, 0, "PE");
     TF_OrdemCompra *w = abre();
@@ -162,9 +163,10 @@ TEST_F(OrdemCompraTest, ADropARuleRefusesWritesNothingAndLeavesTheRowInEdit)
                      "korva_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 1"),
               "t");
     EXPECT_EQ(scalar("SELECT count(*) FROM korva_pec.monitoramento_ordem_compra"), "0");
-    EXPECT_EQ(w->MainTable->state(), korva::DataSetState::Edit);
-    EXPECT_EQ(w->MainTable->fieldByName("Data Abate")->asDateTime().date(),
-              QDate::currentDate().addDays(3));
+    EXPECT_EQ(w->MainTable->state(), korva::DataSetState::Browse);
+    EXPECT_FALSE(w->MainTable->updatesPending());
+    EXPECT_EQ(w->MainTable->fieldByName("Data Abate")->asDateTime().date(), QDate::currentDate());
+    EXPECT_EQ(p->items()[size_t(indiceCartao(p, 1))].day, QDate::currentDate());
     EXPECT_FALSE(database().inTransaction());
 }
 
@@ -179,8 +181,9 @@ TEST_F(OrdemCompraTest, AStaleStateRaisesTheMessageAndOverwritesNothing)
     EXPECT_EQ(scalar("SELECT situacao || (date_trunc('day', LOCALTIMESTAMP(0)) = data_abate) "
                      "FROM korva_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 1"),
               "CAtrue");
-    EXPECT_TRUE(w->MainTable->updatesPending()) << "the change stays in the cache";
-    EXPECT_EQ(w->MainTable->state(), korva::DataSetState::Edit);
+    EXPECT_FALSE(w->MainTable->updatesPending()) << "the drop is undone in the register too";
+    EXPECT_EQ(w->MainTable->state(), korva::DataSetState::Browse);
+    EXPECT_EQ(p->items()[size_t(indiceCartao(p, 1))].day, QDate::currentDate());
     EXPECT_FALSE(database().inTransaction());
 }
 
@@ -220,7 +223,8 @@ TEST_F(OrdemCompraTest, ACardDroppedAfterAnotherUsersSaveIsRefusedAndPutsNothing
                          "(date_trunc('day', LOCALTIMESTAMP(0)) = data_abate) "
                          "FROM korva_pec.ordem_compra_gado"),
                   depois + "|true");
-        EXPECT_TRUE(w->MainTable->updatesPending()) << "the change stays in the cache";
+        EXPECT_FALSE(w->MainTable->updatesPending()) << "the drop is undone in the register too";
+        EXPECT_EQ(p->items()[size_t(indiceCartao(p, 1))].day, QDate::currentDate());
         EXPECT_FALSE(database().inTransaction());
         w->MainTable->cancel();
         w->MainTable->cancelUpdates();
@@ -313,6 +317,7 @@ TEST_F(OrdemCompraTest, ACardDroppedOutsideTheSlaughterWindowIsRefusedAndKeepsIt
     EXPECT_EQ(scalar("SELECT date_trunc('day', LOCALTIMESTAMP(0)) = data_abate FROM "
                      "korva_pec.ordem_compra_gado"),
               "t");
-    EXPECT_EQ(w->MainTable->state(), korva::DataSetState::Edit);
+    EXPECT_EQ(w->MainTable->state(), korva::DataSetState::Browse);
+    EXPECT_EQ(p->items()[size_t(indiceCartao(p, 1))].day, QDate::currentDate());
     EXPECT_FALSE(database().inTransaction());
 }

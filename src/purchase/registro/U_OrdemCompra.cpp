@@ -289,9 +289,12 @@ void TF_OrdemCompra::DBPlanner2ItemMove(QObject *, const korva::PlannerMove &mov
         MainTable->applyUpdates();
         escopo.commit();
     } catch (...) {
-        // The row stays in edit with the dropped date, as a refused post leaves it.
-        if (MainTable->state() == korva::DataSetState::Browse)
-            MainTable->edit();
+        // Refused: nothing was written, and the card goes back to the day that is stored.
+        if (MainTable->state() == korva::DataSetState::Edit)
+            MainTable->cancel();
+        if (MainTable->updatesPending())
+            MainTable->cancelUpdates();
+        DBPlanner2->refresh();
         throw;
     }
     MainTable->commitUpdates();

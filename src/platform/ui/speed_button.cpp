@@ -10,8 +10,10 @@ SpeedButton::SpeedButton(QWidget *parent) : QToolButton(parent)
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);
+    // Navy while enabled; a disabled button keeps the style's grey, so it reads as disabled.
     QPalette navy = palette();
-    navy.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    for (QPalette::ColorGroup grupo : {QPalette::Active, QPalette::Inactive})
+        navy.setColor(grupo, QPalette::ButtonText, QColor(0, 0, 128));
     setPalette(navy);
 }
 

@@ -202,3 +202,14 @@ TEST_F(UiTest, ClearingTheActiveControlWritesItsTextAndRunsItsExitHandler)
 }
 
 #include "components_test.moc"
+
+// A speed button's caption is navy while enabled; disabled, it takes the style's disabled colour,
+// so a button that would do nothing ("Altera Preços do Lote" on a settled lot) shows as disabled.
+TEST_F(UiTest, ADisabledSpeedButtonIsNotDrawnInTheEnabledNavy)
+{
+    SpeedButton botao;
+    const QColor navy(0, 0, 128);
+    EXPECT_EQ(botao.palette().color(QPalette::Active, QPalette::ButtonText), navy);
+    EXPECT_EQ(botao.palette().color(QPalette::Inactive, QPalette::ButtonText), navy);
+    EXPECT_NE(botao.palette().color(QPalette::Disabled, QPalette::ButtonText), navy);
+}

@@ -11,6 +11,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
+#include <QTest>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLocale>
@@ -308,6 +309,25 @@ TEST_F(GridViewTest, TheCursorSkipsColumnsThatMayNotTakeTheFocus)
     view->setCurrentIndex(view->model()->index(0, 3));
     view->setCurrentIndex(view->model()->index(0, 4));
     EXPECT_EQ(view->currentIndex().column(), 3);
+}
+
+// With every column closed (a price grid before its re-login), a click from one closed cell to
+// another of the same row has nowhere to go: the cursor takes the clicked cell instead of
+// bouncing between the two for ever.
+TEST_F(GridViewTest, ClickingBetweenClosedCellsOfARowEnds)
+{
+    grid.resize(600, 200);
+    grid.show();
+    QCoreApplication::processEvents();
+    DBGrid *view = grid.tableView();
+    for (int c = 0; c < grid.columnCount(); ++c)
+        grid.setColumnFocusable(c, false);
+    view->setCurrentIndex(view->model()->index(0, 0));
+    view->setCurrentIndex(view->model()->index(0, 3));
+    EXPECT_EQ(view->currentIndex().column(), 3);
+    const QRect celula = view->visualRect(view->model()->index(0, 1));
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, celula.center());
+    EXPECT_EQ(view->currentIndex().column(), 1);
 }
 
 TEST_F(GridViewTest, BuiltInTextsFollowTheModulesTranslator)

@@ -464,7 +464,10 @@ void DBGrid::currentChanged(const QModelIndex &current, const QModelIndex &previ
                 break;
             }
         }
-        if (target < 0 && previous.isValid() && previous.row() == current.row())
+        // Back to the cell left only when that one may be focused: bouncing between two closed
+        // cells (the one left was closed while it was current) would never end.
+        if (target < 0 && previous.isValid() && previous.row() == current.row()
+            && columnFocusable(previous.column()))
             target = previous.column();
         if (target >= 0 && target != current.column()) {
             QTableView::currentChanged(current, previous);

@@ -47,6 +47,23 @@ protected:
         QTest::keyClicks(edit, texto);
     }
 
+    // "Inclui" on the items tab: the editor takes 10 heads of species 1, Nelore, 18 arrobas at
+    // 300, and saves.
+    void incluiItem(TF_OrdemCompraDetalhe &w)
+    {
+        script->expect("F_OrdemCompraItens", [](korva::Form &f) {
+            auto &e = static_cast<TF_OrdemCompraItens &>(f);
+            digitaItem(e, e.DBEdit1, "1");
+            digitaItem(e, e.DBEdit5, "NEL");
+            digitaItem(e, e.DBEdit2, "10");
+            digitaItem(e, e.DBEdit3, "18");
+            digitaItem(e, e.DBEdit4, "300");
+            e.setActiveControl(e.DBEdit2);
+            korva::userClick(e.B_Grava);
+        });
+        korva::userClick(w.paginaItens()->SpeedButton6);
+    }
+
     // Writes a cell as the grid's editor does, then moves to another column.
     static void celula(korva::DBGrid *grade, int coluna, const QString &texto, int proxima)
     {
@@ -61,17 +78,7 @@ protected:
 TEST_F(DetalheItensTest, AnItemIsAddedChangedAndDeletedWithTheTotalsRecomputed)
 {
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
-        script->expect("F_OrdemCompraItens", [&](korva::Form &f) {
-            auto &e = static_cast<TF_OrdemCompraItens &>(f);
-            digitaItem(e, e.DBEdit1, "1");
-            digitaItem(e, e.DBEdit5, "NEL");
-            digitaItem(e, e.DBEdit2, "10");
-            digitaItem(e, e.DBEdit3, "18");
-            digitaItem(e, e.DBEdit4, "300");
-            e.setActiveControl(e.DBEdit2);
-            korva::userClick(e.B_Grava);
-        });
-        korva::userClick(w.paginaItens()->SpeedButton6);
+        incluiItem(w);
         EXPECT_EQ(w.paginaItens()->Q_Item_Ordem_Compra_Gado.recordCount(), 1);
         EXPECT_EQ(w.MainTable->fieldByName("Valor Total")->asString(), "54000");
         EXPECT_EQ(w.paginaItens()->txtCabecas->text(), "10");
@@ -119,17 +126,7 @@ TEST_F(DetalheItensTest, AnItemsSaveWritesTheOrdersTotalsOnTheServer)
             if (outroGravou)
                 korva::test::exec(outro.get(), "UPDATE korva_pec.ordem_compra_gado "
                                                "SET observacao = 'outro comprador'");
-            script->expect("F_OrdemCompraItens", [&](korva::Form &f) {
-                auto &e = static_cast<TF_OrdemCompraItens &>(f);
-                digitaItem(e, e.DBEdit1, "1");
-                digitaItem(e, e.DBEdit5, "NEL");
-                digitaItem(e, e.DBEdit2, "10");
-                digitaItem(e, e.DBEdit3, "18");
-                digitaItem(e, e.DBEdit4, "300");
-                e.setActiveControl(e.DBEdit2);
-                korva::userClick(e.B_Grava);
-            });
-            korva::userClick(w.paginaItens()->SpeedButton6);
+            incluiItem(w);
             EXPECT_EQ(scalar(totais), "10/54000");
             korva::userClick(w.B_Grava);
         });

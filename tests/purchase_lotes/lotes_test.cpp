@@ -655,47 +655,54 @@ TEST_F(LotesTest, ReLoginUnlocksPriceEditingForTheSessionUserOnly)
 }
 
 // After the re-login a double click on every price cell of every line, "Unit. Ajustado" first,
-// as the buyer does: the window stays alive, nothing is stored and no error shows.
+// as the buyer does, with the unit price open (no discount control) and closed (discount
+// control, as at the demo plant): the window stays alive, nothing is stored and no error shows.
 TEST_F(LotesTest, DoubleClickingEveryPriceCellAfterTheReLoginKeepsTheWindowAlive)
 {
     entraComoComprador();
-    const std::string antes = gravado(211, "quantidade_acerto, valor_unitario, especie_pauta")
-                              + gravado(212, "quantidade_acerto, valor_unitario, especie_pauta");
-    altera(2, [&](TF_OrdemCompraDetalhe &w) {
-        w.show();
-        abreLote(w, 21);
-        linha(w, 211);
-        reLogin(w, papel_);
-        ASSERT_TRUE(w.paginaLotes()->login_alteracao_LoteAbatePreco);
-        korva::BandedGridView *grade = w.paginaLotes()->cxGrid1;
-        QAbstractItemView *vista = grade->tableView();
-        std::vector<int> colunas{int(ColunaPreco::UnitarioAjustado)};
-        for (int c = 0; c < grade->columnCount(); ++c)
-            if (grade->isColumnVisible(c) && c != int(ColunaPreco::UnitarioAjustado))
-                colunas.push_back(c);
-        for (int linhaGrade = 0; linhaGrade < grade->rowCount(); ++linhaGrade) {
-            for (int c : colunas) {
-                SCOPED_TRACE(std::to_string(linhaGrade) + "/" + std::to_string(c));
-                const QRect celula = vista->visualRect(vista->model()->index(linhaGrade, c));
-                if (celula.isEmpty())
-                    continue;
-                QTest::mouseDClick(vista->viewport(), Qt::LeftButton, {}, celula.center());
-                QCoreApplication::processEvents();
-                // A cell editor opened by the click is left without a change.
-                if (QWidget *editor = QApplication::focusWidget(); editor && editor != vista
-                    && vista->isAncestorOf(editor))
-                    QTest::keyClick(editor, Qt::Key_Escape);
-                QCoreApplication::processEvents();
+    const std::string colunas = "quantidade_acerto, valor_unitario, especie_pauta";
+    const std::string antes = gravado(211, colunas) + gravado(212, colunas);
+    for (int controleDesconto : {0, 1}) {
+        SCOPED_TRACE(controleDesconto);
+        exec("UPDATE korva_pec.parametro_ordem_compra_gado SET controle_desconto = "
+             + std::to_string(controleDesconto));
+        altera(2, [&](TF_OrdemCompraDetalhe &w) {
+            w.show();
+            abreLote(w, 21);
+            linha(w, 211);
+            reLogin(w, papel_);
+            ASSERT_TRUE(w.paginaLotes()->login_alteracao_LoteAbatePreco);
+            EXPECT_EQ(w.paginaLotes()->cxGrid1->column(int(ColunaPreco::UnitarioAjustado)).focusable,
+                      controleDesconto == 0);
+            korva::BandedGridView *grade = w.paginaLotes()->cxGrid1;
+            QAbstractItemView *vista = grade->tableView();
+            std::vector<int> ordem{int(ColunaPreco::UnitarioAjustado)};
+            for (int c = 0; c < grade->columnCount(); ++c)
+                if (grade->isColumnVisible(c) && c != int(ColunaPreco::UnitarioAjustado))
+                    ordem.push_back(c);
+            for (int linhaGrade = 0; linhaGrade < grade->rowCount(); ++linhaGrade) {
+                for (int c : ordem) {
+                    SCOPED_TRACE(std::to_string(linhaGrade) + "/" + std::to_string(c));
+                    vista->scrollTo(vista->model()->index(linhaGrade, c));
+                    const QRect celula = vista->visualRect(vista->model()->index(linhaGrade, c));
+                    if (celula.isEmpty())
+                        continue;
+                    QTest::mouseDClick(vista->viewport(), Qt::LeftButton, {}, celula.center());
+                    QCoreApplication::processEvents();
+                    // A cell editor opened by the click is left without a change.
+                    if (QWidget *editor = QApplication::focusWidget();
+                        editor && editor != vista && vista->isAncestorOf(editor))
+                        QTest::keyClick(editor, Qt::Key_Escape);
+                    QCoreApplication::processEvents();
+                }
             }
-        }
-        EXPECT_TRUE(w.isVisible());
-        if (w.paginaLotes()->Q_LoteAbatePreco.state() == korva::DataSetState::Edit)
-            w.paginaLotes()->Q_LoteAbatePreco.cancel();
-    });
+            EXPECT_TRUE(w.isVisible());
+            if (w.paginaLotes()->Q_LoteAbatePreco.state() == korva::DataSetState::Edit)
+                w.paginaLotes()->Q_LoteAbatePreco.cancel();
+        });
+    }
     saiDoComprador();
-    EXPECT_EQ(gravado(211, "quantidade_acerto, valor_unitario, especie_pauta")
-                  + gravado(212, "quantidade_acerto, valor_unitario, especie_pauta"),
-              antes);
+    EXPECT_EQ(gravado(211, colunas) + gravado(212, colunas), antes);
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 

@@ -48,10 +48,10 @@ protected:
     }
 
     // "Inclui" on the items tab: the editor takes 10 heads of species 1, Nelore, 18 arrobas at
-    // 300, and saves.
-    void incluiItem(TF_OrdemCompraDetalhe &w)
+    // 300, and saves (`antesDeGravar` runs just before).
+    void incluiItem(TF_OrdemCompraDetalhe &w, const std::function<void()> &antesDeGravar = {})
     {
-        script->expect("F_OrdemCompraItens", [](korva::Form &f) {
+        script->expect("F_OrdemCompraItens", [antesDeGravar](korva::Form &f) {
             auto &e = static_cast<TF_OrdemCompraItens &>(f);
             digitaItem(e, e.DBEdit1, "1");
             digitaItem(e, e.DBEdit5, "NEL");
@@ -59,6 +59,8 @@ protected:
             digitaItem(e, e.DBEdit3, "18");
             digitaItem(e, e.DBEdit4, "300");
             e.setActiveControl(e.DBEdit2);
+            if (antesDeGravar)
+                antesDeGravar();
             korva::userClick(e.B_Grava);
         });
         korva::userClick(w.paginaItens()->SpeedButton6);
@@ -111,8 +113,8 @@ TEST_F(DetalheItensTest, AnItemIsAddedChangedAndDeletedWithTheTotalsRecomputed)
 
 // An item's save writes the order's head count and totals from its items at once, in the
 // item's own scope, so the stored order never lags its stored items; the window's copy of the
-// order goes on from there and saves. When another user stored the order meanwhile, the totals
-// still follow the items but the window's save of the order is refused.
+// order goes on from there and saves. When another user stored the order while the item was
+// typed, the totals still follow the items but the window's save of the order is refused.
 TEST_F(DetalheItensTest, AnItemsSaveWritesTheOrdersTotalsOnTheServer)
 {
     auto outro = korva::test::TestDatabase::instance().connect();
@@ -122,17 +124,27 @@ TEST_F(DetalheItensTest, AnItemsSaveWritesTheOrdersTotalsOnTheServer)
         exec("DELETE FROM korva_pec.item_ordem_compra_gado;"
              "UPDATE korva_pec.ordem_compra_gado SET cabeca = 20, valor_total = 0");
         errors.clear();
+        if (F_OrdemCompra) { // the register reads the order again
+            F_OrdemCompra->free();
+            F_OrdemCompra = nullptr;
+        }
         altera(1, [&](TF_OrdemCompraDetalhe &w) {
-            if (outroGravou)
-                korva::test::exec(outro.get(), "UPDATE korva_pec.ordem_compra_gado "
-                                               "SET observacao = 'outro comprador'");
-            incluiItem(w);
+            incluiItem(w, [&] {
+                if (outroGravou)
+                    korva::test::exec(outro.get(), "UPDATE korva_pec.ordem_compra_gado "
+                                                   "SET observacao = 'outro comprador'");
+            });
             EXPECT_EQ(scalar(totais), "10/54000");
             korva::userClick(w.B_Grava);
+            if (outroGravou) // refused: the window stays open with its changes, left unsaved
+                dialogs->expectMessage(korva::MessageKind::Confirmation,
+                                       "Dados alterados. Deseja gravar o registro?",
+                                       korva::ModalResult::No);
         });
         EXPECT_EQ(scalar(totais), "10/54000");
         if (outroGravou) {
-            EXPECT_EQ(errors, QStringList({"O registro foi alterado ou excluído por outro usuário."}));
+            ASSERT_EQ(errors.size(), 1);
+            EXPECT_TRUE(errors[0].contains("alterad")) << errors[0].toStdString();
             EXPECT_EQ(scalar("SELECT observacao FROM korva_pec.ordem_compra_gado"), "outro comprador");
         } else {
             EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();

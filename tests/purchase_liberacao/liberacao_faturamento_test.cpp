@@ -441,8 +441,11 @@ TEST_F(LiberacaoTest, ARebuiltLotTakesItsPriceListSpeciesFromTheListAndIsRelease
          "CALL pkg_ordem_compra_gado.gerar_lote_abate_preco_lote(11);"
          // The invoice species and the discount are typed as usual; this test is about the other.
          "UPDATE korva_pec.lote_abate_preco SET id_especie_gado_nota = 1, desconto = 0");
-    ASSERT_EQ(scalar("SELECT count(*) || '/' || count(especie_pauta) FROM korva_pec.lote_abate_preco"),
-              "1/0");
+    // A live line from the item and a carcass line from the weighings, neither with the species.
+    ASSERT_EQ(scalar("SELECT string_agg(tipo_peso || count_pauta, ',' ORDER BY tipo_peso) FROM"
+                     " (SELECT tipo_peso, count(especie_pauta) count_pauta"
+                     "    FROM korva_pec.lote_abate_preco GROUP BY tipo_peso) l"),
+              "M0,V0");
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
         abreLote(w, 11);
         TP_OrdemCompraDetalheLotes &lotes = *w.paginaLotes();
@@ -464,7 +467,8 @@ TEST_F(LiberacaoTest, ARebuiltLotTakesItsPriceListSpeciesFromTheListAndIsRelease
         clicaLiberacao(w);
         dialogs->verify();
     });
-    EXPECT_EQ(scalar("SELECT especie_pauta FROM korva_pec.lote_abate_preco"), "1");
+    EXPECT_EQ(scalar("SELECT especie_pauta FROM korva_pec.lote_abate_preco WHERE tipo_peso = 'M'"),
+              "1");
     EXPECT_NE(liberacao(), "-");
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }

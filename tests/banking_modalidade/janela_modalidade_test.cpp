@@ -3,6 +3,7 @@
 
 #include "platform/silent_abort.h"
 #include "platform/ui/translation_dispatcher.h"
+#include "platform/ui/components.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/data/db_edit.h"
 #include "platform/ui/data/db_memo.h"
@@ -368,7 +369,15 @@ TEST_F(ModalidadeTest, SupplierWriteBack)
             dialogs->expectMessage(tipo, texto);
         modal->expect<Janela>("F_Titulo_Pagar_Detalhe_Modalidade", [&](Janela &w) {
             try {
-                korva::click(w.B_AtualizaCadForn);
+                if (c.semDireito) {
+                    // The read-only view disables the button (a click of it does nothing); its
+                    // handler, run all the same, meets the server's refusal.
+                    EXPECT_FALSE(korva::isEnabled(w.B_AtualizaCadForn));
+                    const korva::NotifyEvent handler = korva::events(w.B_AtualizaCadForn).onClick;
+                    handler(w.B_AtualizaCadForn);
+                } else {
+                    korva::click(w.B_AtualizaCadForn);
+                }
             } catch (const korva::SilentAbort &) {
             }
             w.MainTable->cancel();

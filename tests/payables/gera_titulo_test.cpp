@@ -55,7 +55,7 @@ protected:
                     janela(static_cast<TF_Titulo_Pagar_Detalhe &>(f));
                 });
             TP_OrdemCompraDetalheAdiantamentos &p = *w.paginaAdiantamentos();
-            p.Abre();
+            p.Ativa_Adiantamento(); // as the tab is entered: the advances and their buttons
             ASSERT_FALSE(p.Q_Adiantamento.isEmpty());
             // The button says what it will do for the current advance.
             const bool temTitulo =

@@ -1,5 +1,5 @@
 -- The slaughter schedule of the Araguaína line three days from today: three orders of their own,
--- the first two received with their cattle in pens allocated to their lots (sequence 1 and 2),
+-- the first two received with their cattle in pens allocated to their lots,
 -- the third received with its pen still waiting for a lot, and a fourth without lot or cattle,
 -- for which "&Novo" of the schedule adds the day's next lot. The company closes the schedule's
 -- order once the first carcass of the day is weighed. The orders copy a purchase order on a
@@ -79,3 +79,16 @@ SELECT nextval('korva_pec.sq_lote_abate_curral'), l.id_lote_abate,
   LEFT JOIN korva_pec.lote_abate l ON l.id_ordem_compra_gado = d.id;
 
 DROP TABLE demo_escala_ordem;
+
+-- One day, one sequence: the lots the other demos put on this day (numbered within their own
+-- orders) and the schedule's own take their places in a single sequence, as the schedule
+-- numbers the day's lots, so a new lot of the day follows the highest of them.
+UPDATE korva_pec.lote_abate l
+   SET sequencia = s.seq
+  FROM (SELECT l2.id_lote_abate,
+               row_number() OVER (PARTITION BY o.codigo_empresa, o.id_linha_producao
+                                  ORDER BY l2.id_lote_abate) AS seq
+          FROM korva_pec.lote_abate l2
+          JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = l2.id_ordem_compra_gado
+         WHERE l2.data = date_trunc('day', LOCALTIMESTAMP(0)) + interval '3 days') s
+ WHERE s.id_lote_abate = l.id_lote_abate;

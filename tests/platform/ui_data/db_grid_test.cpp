@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <cstdio>
 #include <memory>
@@ -363,25 +364,37 @@ TEST_F(DBGridTest, TabMovesCellByCellThenRowByRowAndLeavesOnlyPastTheLastCell)
 // the closing message left the focus on another control.
 TEST_F(DBGridTest, ARefusedCellValueTakesTheFocusBackToItsCell)
 {
+    conta.open();
+    DataSource source(&conta);
+    QWidget janela;
+    auto *layout = new QVBoxLayout(&janela);
+    auto *grid = new DBGrid(&janela);
+    auto *outro = new QLineEdit(&janela); // where a closed message box may leave the focus
+    layout->addWidget(grid);
+    layout->addWidget(outro);
+    grid->setColumnList({"NOME;Nome;150", "VALOR;Valor;80"});
+    grid->setDataSource(&source);
+    janela.show();
+    QApplication::setActiveWindow(&janela);
     QStringList errors;
-    DBGrid *grid = openGrid();
     app->setExceptionHandler([&](QObject *, const std::exception &e) {
         errors << e.what();
-        form->DBEdit1->setFocus(); // where a closed message box may leave it
+        outro->setFocus();
     });
     grid->setFocus();
-    grid->setCurrentIndex(grid->model()->index(1, 2));
+    grid->setCurrentIndex(grid->model()->index(1, 1));
     grid->edit(grid->currentIndex());
     auto *line = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     ASSERT_NE(line, nullptr);
+    ASSERT_NE(line, outro);
     line->setText("abc");
     QTest::keyClick(line, Qt::Key_Tab);
     QCoreApplication::processEvents();
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0], "'abc' não é um valor numérico válido");
     EXPECT_TRUE(grid->hasFocus());
-    EXPECT_EQ(grid->currentIndex(), grid->model()->index(1, 2));
-    EXPECT_EQ(form->DBEdit1->text(), conta.fieldByName("NOME")->asString());
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(1, 1));
+    EXPECT_TRUE(outro->text().isEmpty()); // nothing typed reached the other control
 }
 
 TEST_F(DBGridTest, TheRowDrawHandlerColoursCellsByRow)

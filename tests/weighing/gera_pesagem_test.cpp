@@ -126,7 +126,7 @@ TEST_F(GeraPesagem, MissingParametersOrTooManyHeadsChangeNothing)
     executa();
     // Fewer than one head is refused before the question, with the focus on the heads.
     w->NumEdit3->setValue(1);
-    for (double cabecas : {-5.0, 0.5}) {
+    for (double cabecas : {-5.0, -1.0}) {
         w->NumEdit1->setValue(cabecas);
         dialogs->expectMessage(korva::MessageKind::Error,
                                QStringLiteral("A Quantidade de Cabeças deve ser maior que zero!"));

@@ -124,8 +124,11 @@ protected:
 // a changed order is still saved first, with its checks.
 TEST_F(LotesTest, OpeningTheTabOfAnUnchangedOrderRunsNoSaveCheck)
 {
-    exec("UPDATE korva_pec.ordem_compra_gado SET data_abate = LOCALTIMESTAMP(0) - interval '90 days'"
-         " WHERE id_ordem_compra_gado = 1");
+    // The company's slaughter window shrinks to two days around today; the order slaughters
+    // five days back (still on the register's planner).
+    exec("UPDATE korva_pec.parametros SET dias_limite_abate = 2 WHERE codigo_empresa = 1;"
+         "UPDATE korva_pec.ordem_compra_gado SET data_abate = date_trunc('day', LOCALTIMESTAMP(0))"
+         " - interval '5 days' WHERE id_ordem_compra_gado = 1");
     altera(1, [&](TF_OrdemCompraDetalhe &w) {
         w.PageControl2->setCurrentWidget(w.TabSheet12);
         EXPECT_TRUE(w.paginaLotes()->Q_LoteAbate.locate("id_lote_abate", 11));

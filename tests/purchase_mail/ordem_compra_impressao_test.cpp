@@ -376,7 +376,7 @@ TEST_F(OrdemCompraImpressao, FailedSendsShowBothMessagesAndStoreNothing)
     } casos[] = {
         {"recipient refused", FakeSmtpServer::Mode::RefuseRecipient, true, false, "550"},
         {"untrusted certificate", FakeSmtpServer::Mode::Accept, false, false, "certificate"},
-        {"silent listener", FakeSmtpServer::Mode::Silent, true, false, "imeout"},
+        {"silent listener", FakeSmtpServer::Mode::Silent, true, false, "timed out"},
         {"connection refused", FakeSmtpServer::Mode::Accept, true, true, "onnect"},
     };
     // The second message comes through the error window, the cause as its technical text.

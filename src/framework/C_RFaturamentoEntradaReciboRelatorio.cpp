@@ -91,7 +91,8 @@ korva::ReportImage *TCF_RFaturamentoEntradaReciboRelatorio::blocoEmpresa(korva::
             64.0, fimDoTexto(*rotulo(banda,
                                      QStringLiteral("QRLabel_%1%2").arg(QLatin1String(l.campo), sufixo),
                                      QString::fromUtf8(l.texto), 42, y, 22)));
-        campo(banda, QLatin1String(l.campo) + sufixo, inicio, y, 148 - inicio);
+        // A branch's whole address fits beside the receipt's title at this size.
+        campo(banda, QLatin1String(l.campo) + sufixo, inicio, y, 148 - inicio)->font.pixelSize = 11;
         y += 5;
     }
     auto *titulo = rotulo(banda, QStringLiteral("QRLabelRecibo") + sufixo,

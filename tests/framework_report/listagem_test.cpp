@@ -284,11 +284,12 @@ TEST_F(ListagemTest, TheReceiptPrintsItsTwoCopiesFromFieldsNamedLikeItsTexts)
         EXPECT_GT(i->rect.top(), layout.itemsOf(0, "QRLabelRecibo2")[0]->rect.top());
 }
 
-// Every caption of the receipt is as wide as its text at its font, and no two texts of a line
-// overlap (the grey "Cópia" mark of the second copy lies under the text on purpose).
+// Every caption and value of the receipt (a branch's long address too) is as wide as its text at
+// its font, and no two texts of a line overlap (the grey "Cópia" mark of the second copy lies under the text on purpose).
 TEST_F(ListagemTest, TheReceiptsCaptionsFitTheirTextAndNeverOverlapTheirFields)
 {
     korva::Query &q = consulta({"select 'Frigorífico Modelo' as empresa, '1.234,50' as valor,",
+                                "       'Rodovia BR-153, Km 112 - Araguaína - 77800-000' as filial,",
                                 "       'Adiantamento para compras futuras' as descricao,",
                                 "       'Rua das Palmeiras, 1234 - Centro - 79000-000' as endereco"});
     TCF_RFaturamentoEntradaReciboRelatorio recibo;
@@ -300,7 +301,7 @@ TEST_F(ListagemTest, TheReceiptsCaptionsFitTheirTextAndNeverOverlapTheirFields)
         if (i.type != korva::LayoutItem::Type::Text || i.component.startsWith("QRLabelCopia"))
             continue;
         textos.push_back(&i);
-        if (!i.component.startsWith("QRLabel") || i.text.isEmpty())
+        if (i.text.isEmpty())
             continue;
         const double medida = korva::pixelsToMM(
             QFontMetricsF(korva::reportFont(i.font)).horizontalAdvance(i.text));

@@ -454,6 +454,8 @@ std::vector<korva::Query *> TF_Titulo_Pagar::leiturasDaGravacao()
     Q_Ocorrencias.paramByName(QStringLiteral("sequencial_titulo_pagar")).setValue(valor("SEQUENCIAL_TITULO_PAGAR"));
     Q_ValidaEmpresa.close();
     Q_ValidaEmpresa.paramByName(QStringLiteral("codigo_empresa")).setValue(valor("CODIGO_EMPRESA"));
+    LeiturasDaAcao::antecipa(Q_ValidaEmpresa.sql().lines(),
+                             {{QStringLiteral("codigo_empresa"), valor("CODIGO_EMPRESA_LOCAL")}});
     leituras.push_back(&Q_Ocorrencias);
     leituras.push_back(&Q_ValidaEmpresa);
     return leituras;
@@ -565,9 +567,10 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost()
     Pagar::reabre(Q_ValidaEmpresa, QStringLiteral("codigo_empresa"), campo(q, "CODIGO_EMPRESA")->value());
     if (Q_ValidaEmpresa.isEmpty())
         recusa(MessageKind::Error, QStringLiteral("Empresa não permitida para este usuário! "));
-    Pagar::reabre(Q_ValidaEmpresa, QStringLiteral("codigo_empresa"),
-                  campo(q, "CODIGO_EMPRESA_LOCAL")->value());
-    if (Q_ValidaEmpresa.isEmpty())
+    // The local company's check runs the same statement on its own query, read in the batch.
+    auto local = consulta(Q_ValidaEmpresa.sql().lines(),
+                          {{QStringLiteral("codigo_empresa"), campo(q, "CODIGO_EMPRESA_LOCAL")->value()}});
+    if (local->isEmpty())
         recusa(MessageKind::Error, QStringLiteral("Local de Cobrança não permitido para este usuário! "));
     // 11
     const korva::Field *desconto = campo(q, "DESCONTO");

@@ -281,6 +281,11 @@ std::vector<korva::Query *> TF_Titulo_Pagar_Detalhe::leiturasAbertura(const QVar
                                                QStringLiteral("SEQUENCIAL_TITULO_PAGAR")),
                              {{QStringLiteral("1"), TextoChaveBusca(chave)}});
     LeiturasDaAcao::antecipa(sqlConversaoDoTitulo(), {{QStringLiteral("CHAVE"), chave}});
+    // The user's right to change the distribution of an approved or vistado title.
+    const QString situacao = texto(MainTable, "SITUACAO_APROVACAO");
+    if (MainTable->state() != korva::DataSetState::Insert
+        && (situacao == QLatin1String("A") || situacao == QLatin1String("V")))
+        LeiturasDaAcao::antecipa(sqlAlteraDistribuicao(), {{QStringLiteral("USUARIO"), UsuarioBanco()}});
     antecipaLeiturasValores(chave);
     std::vector<korva::Query *> leituras;
     Q_Total_Custo.close(); // opened once below, by the cost lines' scroll or by reabreListas
@@ -289,6 +294,11 @@ std::vector<korva::Query *> TF_Titulo_Pagar_Detalhe::leiturasAbertura(const QVar
         leituras.push_back(lista);
     }
     return leituras;
+}
+
+QStringList TF_Titulo_Pagar_Detalhe::sqlAlteraDistribuicao()
+{
+    return {QStringLiteral("SELECT alterar_distribuicao FROM korva_rh.funcionario WHERE username = :USUARIO")};
 }
 
 QStringList TF_Titulo_Pagar_Detalhe::sqlConversaoDoTitulo()
@@ -352,9 +362,8 @@ Pagar::SituacaoTitulo TF_Titulo_Pagar_Detalhe::SituacaoAtual()
     }
     if (s.aprovacaoPagamento && s.estado != Pagar::SituacaoTitulo::Estado::Insercao
         && (s.situacaoAprovacao == QLatin1String("A") || s.situacaoAprovacao == QLatin1String("V"))) {
-        auto funcionario = Pagar::consulta(
-            {QStringLiteral("SELECT alterar_distribuicao FROM korva_rh.funcionario WHERE username = :USUARIO")},
-            {{QStringLiteral("USUARIO"), UsuarioBanco()}});
+        auto funcionario = Pagar::consulta(sqlAlteraDistribuicao(),
+                                           {{QStringLiteral("USUARIO"), UsuarioBanco()}});
         if (!funcionario->isEmpty())
             s.alterarDistribuicao =
                 funcionario->fieldByName(QStringLiteral("alterar_distribuicao"))->asFloat() != 0;

@@ -260,6 +260,7 @@ private:
     void reabreListas(const QVariant &chave);
     std::vector<korva::Query *> leiturasAbertura(const QVariant &chave, const QString &origem);
     static QStringList sqlConversaoDoTitulo();
+    static QStringList sqlAlteraDistribuicao();
     // Announces the short reads of the value and currency rules that the opening makes
     // (U_Titulo_Pagar_Detalhe_Valores.cpp, ..._Documento.cpp).
     void antecipaLeiturasValores(const QVariant &chave);

@@ -260,6 +260,25 @@ void TF_Titulo_Pagar_Detalhe::defineModalidades()
     };
 }
 
+namespace {
+
+// Whether the title row in edit differs from the row as read in a column its save stores: the
+// net value (VALOR_LIQUIDO) is the register statement's updated value, recomputed here and
+// never stored, so it does not count.
+bool tituloDifereDoGravado(const korva::DataSet &t)
+{
+    for (int i = 0; i < t.fieldCount(); ++i) {
+        const korva::Field *campo = t.field(i);
+        if (campo->fieldName().compare(QLatin1String("VALOR_LIQUIDO"), Qt::CaseInsensitive) == 0)
+            continue;
+        if (campo->isModified() && campo->value().toString() != campo->oldValue().toString())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen()
 {
     korva::Query &m = Q_Titulo_Modalidade;
@@ -295,7 +314,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen()
         // Stored when that changed the row (or it holds the user's changes): a title whose
         // portfolio and net values are already the stored ones is not written again at every
         // opening and every reopening of the list.
-        if (emEdicao(&t) && (RegistroAlterado(&t) || t.updatesPending())) {
+        if (emEdicao(&t) && (tituloDifereDoGravado(t) || t.updatesPending())) {
             Grava();
             t.edit();
         }
@@ -414,8 +433,13 @@ void TF_Titulo_Pagar_Detalhe::AdicionaModalidade()
     if (!SpeedButton1->isEnabled())
         return;
     if (emEdicao(MainTable)) {
-        Grava();
-        MainTable->edit();
+        // The new row needs its title stored: a stored title with nothing to store is not
+        // written again.
+        if (MainTable->state() == korva::DataSetState::Insert || tituloDifereDoGravado(*MainTable)
+            || MainTable->updatesPending()) {
+            Grava();
+            MainTable->edit();
+        }
         janelaModalidade()->NovoRegistro(Q_Titulo_Modalidade);
     }
     if (!emEdicao(MainTable))

@@ -288,7 +288,6 @@ std::vector<korva::Query *> TF_Titulo_Pagar_Detalhe::leiturasAbertura(const QVar
         LeiturasDaAcao::antecipa(sqlAlteraDistribuicao(), {{QStringLiteral("USUARIO"), UsuarioBanco()}});
     antecipaLeiturasValores(chave);
     std::vector<korva::Query *> leituras;
-    Q_Total_Custo.close(); // opened once below, by the cost lines' scroll or by reabreListas
     for (const auto &[lista, parametro] : listas) {
         lista->paramByName(parametro).setValue(chave);
         leituras.push_back(lista);
@@ -332,9 +331,7 @@ void TF_Titulo_Pagar_Detalhe::reabreListas(const QVariant &chave)
                                 &Q_HistoricoOcorrencia, &Q_TituloPagarAnexos,
                                 &Q_HistoricoCancelamentoPagFor, &Q_NotaEntrada})
         Pagar::reabre(*lista, QStringLiteral("sequencial_titulo_pagar"), chave);
-    // The cost lines' scroll opened their totals already when the title has lines.
-    if (!Q_Total_Custo.isActive())
-        Pagar::reabre(Q_Total_Custo, QStringLiteral("sequencial_titulo_pagar"), chave);
+    Pagar::reabre(Q_Total_Custo, QStringLiteral("sequencial_titulo_pagar"), chave);
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet7),
                                 !Q_HistoricoCancelamentoPagFor.isEmpty());
     Pagar::reabre(Q_TipoBaixa, QStringLiteral("CHAVE"), chave);

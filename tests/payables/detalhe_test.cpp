@@ -139,14 +139,16 @@ TEST_F(DetalheTituloTest, RemarkLimitRefusesTypingButKeepsALongerStoredRemark)
 }
 
 // Over a plant's link every round trip counts: opening a title costs the same number of round
-// trips whatever its cost lines, occurrences and fellow instalments, and no more than a dozen.
+// trips whatever the number of its cost lines, occurrences and fellow instalments (one or 60),
+// and no more than a dozen.
 TEST_F(DetalheTituloTest, TheOpeningsRoundTripsDoNotGrowWithTheTitlesRows)
 {
     titulo(3);
     exec("SET session_replication_role = replica;" // the rows as they are, without their rules
          "INSERT INTO korva_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao) VALUES (901, 'Aviso');"
          "INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, "
-         "codigo_empenho, valor) SELECT 900 + g, 3, 2101003, 1 FROM generate_series(1, 60) g;"
+         "codigo_empenho, valor) SELECT 900 + g, 3, 2101003, 1 FROM generate_series(1, 60) g "
+         "UNION ALL SELECT 900, 2, 2101003, 1;"
          "INSERT INTO korva_fin.historico_ocorrencia (id_historico_ocorrencia, id_ocorrencia_pagar, "
          "sequencial_titulo_pagar, data, usuario, complemento) "
          "SELECT 900 + g, 901, 3, LOCALTIMESTAMP(0), upper(session_user), 'x' FROM generate_series(1, 60) g;"

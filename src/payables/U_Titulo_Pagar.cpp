@@ -54,7 +54,12 @@ QStringList sqlDescricaoTitulo()
 
 QStringList sqlSituacaoFornecedor()
 {
-    return {QStringLiteral("SELECT situacao, id_entidade FROM korva_mat.fornecedor WHERE codigo_fornecedor = :CODIGO")};
+    // With the active flag of its entity (0 without one), so the save's checks need no read of
+    // their own for it.
+    return {QStringLiteral("SELECT f.situacao, f.id_entidade,"),
+            QStringLiteral("       coalesce((SELECT e.ativa FROM korva_ven.entidade e"),
+            QStringLiteral("                  WHERE e.id_entidade = f.id_entidade), 0) entidade_ativa"),
+            QStringLiteral("  FROM korva_mat.fornecedor f WHERE f.codigo_fornecedor = :CODIGO")};
 }
 
 QStringList sqlEspeciePermitida()
@@ -535,7 +540,8 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost()
         if (fornecedor->fieldByName(QStringLiteral("situacao"))->asString() == QLatin1String("I"))
             recusa(MessageKind::Error, QStringLiteral("ATENÇÃO: Este fornecedor está inativo !"));
         const korva::Field *entidade = fornecedor->fieldByName(QStringLiteral("id_entidade"));
-        if (!entidade->isNull() && EntidadeAtiva(entidade->asFloat()) == 0)
+        if (!entidade->isNull()
+            && fornecedor->fieldByName(QStringLiteral("entidade_ativa"))->asInteger() == 0)
             recusa(MessageKind::Error,
                    QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. "
                                   "Verificar o Cadastro de Entidades! "));

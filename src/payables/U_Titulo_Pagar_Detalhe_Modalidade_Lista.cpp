@@ -331,6 +331,18 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert()
     korva::Query &m = Q_Titulo_Modalidade;
     korva::DataSet &t = *MainTable;
     auto campo = [&](const char *nome) { return m.fieldByName(QString::fromLatin1(nome)); };
+    // The totals of step 4 and the supplier's account type of step 5, read together.
+    LeiturasDaAcao leituras;
+    LeiturasDaAcao::antecipa(ComandoBuscaValor(QStringLiteral("KORVA_MAT.FORNECEDOR"),
+                                               QStringLiteral("TIPO_CONTA"),
+                                               QStringLiteral("CODIGO_FORNECEDOR")),
+                             {{QStringLiteral("1"),
+                               TextoChaveBusca(t.fieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->value())}});
+    std::vector<korva::Query *> lote = LeiturasDaAcao::lote(); // the scope's own die with it
+    Q_Total_Modalidade.paramByName(QStringLiteral("sequencial_titulo_pagar")).setValue(chaveTitulo());
+    lote.push_back(&Q_Total_Modalidade);
+    korva::Query::readAhead(lote);
+    const auto esquece = qScopeGuard([this] { korva::Query::forgetReadAhead({&Q_Total_Modalidade}); });
     // 1
     campo("ID_TITULO_PAGAR_MODALIDADE")
         ->setAsFloat(ProximoSequencial(QStringLiteral("KORVA_FIN.SQ_TITULO_PAGAR_MODALIDADE")));

@@ -227,6 +227,35 @@ private:
     QElapsedTimer timer_;
 };
 
+// KORVA_LATENCY_TRACE=<file>: the protocol messages of an action appended to the file, headed
+// by its name, to see what it asks; stopped by stop() or at the end of the scope.
+class Rastro
+{
+public:
+    explicit Rastro(const QString &cabecalho)
+    {
+        if (const char *path = std::getenv("KORVA_LATENCY_TRACE")) {
+            file_ = std::fopen(path, "a");
+            std::fprintf(file_, "---- %s\n", qPrintable(cabecalho));
+            std::fflush(file_);
+            PQtrace(DataModule_Library->Database1->handle(), file_);
+            PQsetTraceFlags(DataModule_Library->Database1->handle(), PQTRACE_SUPPRESS_TIMESTAMPS);
+        }
+    }
+    ~Rastro() { stop(); }
+    void stop()
+    {
+        if (!file_)
+            return;
+        PQuntrace(DataModule_Library->Database1->handle());
+        std::fclose(file_);
+        file_ = nullptr;
+    }
+
+private:
+    FILE *file_ = nullptr;
+};
+
 // ---- the detail window: every member path the bench uses is in this section -------------
 
 // Opens the detail window of a listed order through "&Altera" of the register, measures until
@@ -240,21 +269,11 @@ Measure abreDetalhe(const korva_bench::TcpRelay &relay, TF_OrdemCompra &registro
         return {};
     }
     Measure aberta;
-    // KORVA_LATENCY_TRACE=<file>: the protocol messages of the opening, to see what it asks.
-    FILE *trace = nullptr;
-    if (const char *path = std::getenv("KORVA_LATENCY_TRACE")) {
-        trace = std::fopen(path, "a");
-        PQtrace(DataModule_Library->Database1->handle(), trace);
-        PQsetTraceFlags(DataModule_Library->Database1->handle(), PQTRACE_SUPPRESS_TIMESTAMPS);
-    }
+    Rastro rastro(QStringLiteral("order %1").arg(ordem));
     Meter meter(relay);
     modalHandlers()[QStringLiteral("F_OrdemCompraDetalhe")] = [&](korva::Form &f) {
         aberta = meter.done();
-        if (trace) {
-            PQuntrace(DataModule_Library->Database1->handle());
-            std::fclose(trace);
-            trace = nullptr;
-        }
+        rastro.stop();
         auto &w = static_cast<TF_OrdemCompraDetalhe &>(f);
         if (acao)
             acao(w);
@@ -303,22 +322,11 @@ Measure liberaLote(const korva_bench::TcpRelay &relay, TF_OrdemCompraDetalhe &w,
         korva::Application::guard(w.paginaLotes()->b_LiberaFaturamento,
                                   [&] { w.paginaLotes()->b_LiberaFaturamentoClick(w.paginaLotes()->b_LiberaFaturamento); });
     };
-    FILE *trace = nullptr;
-    if (const char *path = std::getenv("KORVA_LATENCY_TRACE")) {
-        trace = std::fopen(path, "a");
-        std::fprintf(trace, "---- release\n");
-        std::fflush(trace);
-        PQtrace(DataModule_Library->Database1->handle(), trace);
-        PQsetTraceFlags(DataModule_Library->Database1->handle(), PQTRACE_SUPPRESS_TIMESTAMPS);
-    }
+    Rastro rastro(QStringLiteral("release"));
     Meter meter(relay);
     toggle();
     const Measure liberada = meter.done();
-    if (trace) {
-        PQuntrace(DataModule_Library->Database1->handle());
-        std::fprintf(trace, "---- end of release\n");
-        std::fclose(trace);
-    }
+    rastro.stop();
     toggle();
     return liberada;
 }
@@ -344,22 +352,11 @@ Measure abreTitulo(const korva_bench::TcpRelay &relay, TF_Titulo_Pagar &registro
         return {};
     }
     Measure aberta;
-    FILE *trace = nullptr;
-    if (const char *path = std::getenv("KORVA_LATENCY_TRACE")) {
-        trace = std::fopen(path, "a");
-        std::fprintf(trace, "---- title %d\n", titulo);
-        std::fflush(trace);
-        PQtrace(DataModule_Library->Database1->handle(), trace);
-        PQsetTraceFlags(DataModule_Library->Database1->handle(), PQTRACE_SUPPRESS_TIMESTAMPS);
-    }
+    Rastro rastro(QStringLiteral("title %1").arg(titulo));
     Meter meter(relay);
     modalHandlers()[QStringLiteral("F_Titulo_Pagar_Detalhe")] = [&](korva::Form &f) {
         aberta = meter.done();
-        if (trace) {
-            PQuntrace(DataModule_Library->Database1->handle());
-            std::fclose(trace);
-            trace = nullptr;
-        }
+        rastro.stop();
         auto &w = static_cast<TF_Titulo_Pagar_Detalhe &>(f);
         if (acao)
             acao(w);

@@ -15,6 +15,7 @@
 
 #include "platform/db/field.h"
 #include "platform/db/transaction_scope.h"
+#include "platform/db/update_sql.h"
 #include "platform/silent_abort.h"
 #include "platform/ui/application.h"
 #include "platform/ui/components.h"
@@ -561,6 +562,13 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(QObject *)
     QVariant versao;
     {
         korva::TransactionScope escopo(*MainTable->connection());
+        // Only while the stored title is still the one this window read: the version taken
+        // afterwards must not cover another clerk's change.
+        if (MainTable->state() != korva::DataSetState::Insert)
+            korva::RowVersion::lockUnchanged(*MainTable->connection(),
+                                             QStringLiteral("korva_fin.titulo_pagar"),
+                                             QStringLiteral("sequencial_titulo_pagar"), chave,
+                                             MainTable->storedValue(korva::RowVersion::field()));
         auto desliga = Pagar::consulta(
             {QStringLiteral("UPDATE /*PRG #4044*/ korva_fin.titulo_pagar SET sequencial_nota_entrada = NULL"),
              QStringLiteral(" WHERE sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR"),

@@ -653,7 +653,8 @@ void TF_Titulo_Pagar_Detalhe::PreparaRelatorioHistorico()
     rotulo(QStringLiteral("ppLabelLiquidado1"))->caption = QStringLiteral("Liquidado");
 
     rotulo(QStringLiteral("ppValorOriginal"))->caption = valorDe(MainTable, "VALOR");
-    rotulo(QStringLiteral("ppValorAtualizado"))->caption = valorDe(MainTable, "VALOR_LIQUIDO");
+    // The updated value the window shows beside it: one figure on screen and on paper.
+    rotulo(QStringLiteral("ppValorAtualizado"))->caption = valorDe(MainTable, "VALOR_ATUALIZADO");
     rotulo(QStringLiteral("ppValorLiquidadoN"))->caption = valorDe(&Q_Resumo, "VALOR_LIQUIDADO_N");
     rotulo(QStringLiteral("ppValorLiquidado1"))->caption = valorDe(&Q_Resumo, "VALOR_LIQUIDADO1_E");
     QString aberto = fmt.formatFloat(formato, 0);

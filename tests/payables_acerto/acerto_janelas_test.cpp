@@ -152,6 +152,9 @@ TEST_F(AcertoTest, ANewLineTakesTheFormsDueDateAndAccountAndItsValueFromThePerce
         digita(w, w.DBEdit3, "75");
         sai(w.DBEdit3);
         EXPECT_EQ(q.fieldByName("VALOR")->asFloat(), 25.12);
+        // (Saved at 25 %: with the other line's 50 %, 75 % would pass the whole.)
+        digita(w, w.DBEdit3, "25");
+        sai(w.DBEdit3);
         korva::click(w.B_Grava);
     });
     EXPECT_EQ(linha("count(*)", "id_acerto = 70 AND situacao_pagamento = 'C'"), "2");
@@ -163,6 +166,51 @@ TEST_F(AcertoTest, ANewLineTakesTheFormsDueDateAndAccountAndItsValueFromThePerce
               scalar("SELECT last_value FROM korva_pec.sq_acerto_forma_pagamento"));
     // The new line is listed with the other.
     EXPECT_EQ(linhasMostradas, 2);
+}
+
+// Settlement 70 owes 100,50 and line 500 already takes 50 % (50,25): a line that would make
+// the lines pay more than 100 % or more than the net value is refused and not stored.
+TEST_F(AcertoTest, LinesThatWouldPayMoreThanTheSettlementAreRefused)
+{
+    struct Caso
+    {
+        const char *percentual;
+        double valor;
+        const char *mensagem;
+    };
+    const Caso casos[] = {
+        {"60", 50.25,
+         "A soma das porcentagens das formas de pagamento passa de 100%! Por favor, verifique."},
+        {"50", 50.26,
+         "A soma dos valores das formas de pagamento passa o valor líquido do acerto (100,50)! "
+         "Por favor, verifique."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.percentual);
+        editaLinha(&TF_AcertoDetalhe::btnIncluiForma, [&](TF_AcertoDetalheItem &w) {
+            korva::Query &q = *w.MainTable;
+            digita(w, w.DBEdit1, "30");
+            sai(w.DBEdit1);
+            q.fieldByName("SEQUENCIAL_ESPECIE_TITULO")->setValue(12);
+            digita(w, w.DBEdit3, QString::fromLatin1(c.percentual));
+            sai(w.DBEdit3);
+            q.fieldByName("VALOR")->setAsFloat(c.valor);
+            dialogs->expectMessage(korva::MessageKind::Warning, QString::fromUtf8(c.mensagem));
+            korva::click(w.B_Grava);
+            EXPECT_TRUE(w.isVisible());
+            q.cancel();
+            w.close();
+        });
+        EXPECT_EQ(linha("count(*)", "id_acerto = 70"), "2");
+    }
+    // Changing the stored line itself counts it once: 100 % of 100,50 passes.
+    editaLinha(&TF_AcertoDetalhe::btnAlteraForma, [&](TF_AcertoDetalheItem &w) {
+        digita(w, w.DBEdit3, "100");
+        sai(w.DBEdit3);
+        w.MainTable->fieldByName("VALOR")->setAsFloat(100.50);
+        korva::click(w.B_Grava);
+    });
+    EXPECT_EQ(linha("percentagem || '/' || valor", "id_acerto_forma_pagamento = 500"), "100/100.5");
 }
 
 TEST_F(AcertoTest, Form99TakesATypedDateAndTheCashAccount)

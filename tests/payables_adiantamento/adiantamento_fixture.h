@@ -100,6 +100,7 @@ protected:
         campo(e, "DIGITO_AGENCIA")->setAsString(QStringLiteral("1"));
         campo(e, "Conta Corrente")->setAsString(QStringLiteral("67890"));
         campo(e, "DIGITO_CONTA_CORRENTE")->setAsString(QStringLiteral("3"));
+        campo(e, "CODIGO_EMPENHO")->setAsFloat(4100);
     }
 
     // Leaves the editor without saving.

@@ -121,6 +121,23 @@ TEST_F(AnexosTest, RequiredFieldsAndAnUnreadableFileStoreNothing)
     EXPECT_EQ(scalar("SELECT count(*) FROM korva_fin.titulo_pagar_anexos"), "0");
 }
 
+// "Adiciona" and straight out again: the row the user never touched goes without a question.
+TEST_F(AnexosTest, UntouchedNewRowIsCancelledWithoutAQuestion)
+{
+    modifica(2, [&](TF_Titulo_Pagar_Detalhe &d) {
+        d.PageControl1->setCurrentWidget(d.tabAnexos);
+        script->expect("F_Titulo_Pagar_Detalhe_Anexos", [&](korva::Form &f) {
+            auto &e = static_cast<TF_Titulo_Pagar_Detalhe_Anexos &>(f);
+            EXPECT_EQ(e.MainTable->state(), korva::DataSetState::Insert);
+            korva::userClick(e.B_Sair);
+            EXPECT_FALSE(e.isVisible());
+        });
+        korva::userClick(d.btnAdicionaAnexo);
+        EXPECT_TRUE(d.Q_TituloPagarAnexos.isEmpty());
+    });
+    EXPECT_EQ(scalar("SELECT count(*) FROM korva_fin.titulo_pagar_anexos"), "0");
+}
+
 TEST_F(AnexosTest, TwentyMegabyteFileRoundTrips)
 {
     QByteArray grande(20 * 1024 * 1024, '\0');

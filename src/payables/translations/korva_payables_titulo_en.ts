@@ -4,6 +4,10 @@
 <context>
     <name>TF_GerarParcelasContasPagar</name>
     <message>
+        <source>Empresa Local %1 não permitida para o usuário!</source>
+        <translation>Local company %1 not allowed for the user!</translation>
+    </message>
+    <message>
         <source>Gerar Parcelas Contas Pagar</source>
         <translation>Generate Payable Instalments</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>TF_GerarParcelasContasPagar</name>
     <message>
+        <source>Empresa Local %1 não permitida para o usuário!</source>
+        <translation>¡Empresa Local %1 no permitida para el usuario!</translation>
+    </message>
+    <message>
         <source>Gerar Parcelas Contas Pagar</source>
         <translation>Generar Cuotas Cuentas por Pagar</translation>
     </message>

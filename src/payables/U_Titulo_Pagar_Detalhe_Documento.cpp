@@ -101,6 +101,12 @@ const char *const EmpresasPermitidas =
 void TF_Titulo_Pagar_Detalhe::ligaEventosDocumento()
 {
     RegistraCatalogoTitulo();
+    // The document fields' captions.
+    Label2->setText(tr("Local"));
+    Label15->setText(tr("Valor Juros"));
+    Label23->setText(tr("Taxa de Boleto"));
+    Label17->setText(tr("Até"));
+    Label21->setText(tr("Banco Portador"));
     using Saida = void (TF_Titulo_Pagar_Detalhe::*)(QObject *);
     const std::pair<QObject *, Saida> saidas[] = {
         {DBEdit7, &TF_Titulo_Pagar_Detalhe::DBEdit7Exit},
@@ -144,6 +150,8 @@ void TF_Titulo_Pagar_Detalhe::ligaEventosDocumento()
     for (const auto &[controle, clique] : cliques)
         korva::events(controle).onClick = [this, clique](QObject *s) { (this->*clique)(s); };
     korva::events(RG_Origem).onEnter = [this](QObject *s) { RG_OrigemEnter(s); };
+    // Every change of the origin's value, also the title's opening, shows its fields.
+    korva::events(RG_Origem).onChange = [this](QObject *s) { RG_OrigemChange(s); };
 
     // The tab order of the header and of "Documento", which decides which exit runs when.
     const std::initializer_list<QWidget *> ordem = {

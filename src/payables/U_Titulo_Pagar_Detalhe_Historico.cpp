@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 
 using Pagar::prepara;
@@ -414,6 +415,38 @@ void TF_Titulo_Pagar_Detalhe::defineHistorico()
     };
     addAction(imprime);
     Label36->setStyleSheet(QStringLiteral("color: red"));
+
+    // The national column of the totals: "Original" and "Atualizado" of the title above what was
+    // settled, national and in the foreign currencies a national title was paid in, and what is
+    // open; the same lines, in the same order, as the printed history.
+    if (auto *nacional = pMoedaNacional->findChild<QGridLayout *>(QStringLiteral("layoutNacional"))) {
+        auto valor = [this](const char *nome, const char *campo) {
+            auto *t = new korva::DBText(pMoedaNacional);
+            t->setObjectName(QString::fromLatin1(nome));
+            t->setDataSource(&DS_TituloPagar);
+            t->setDataField(QString::fromLatin1(campo));
+            return t;
+        };
+        auto *lbOriginal = new QLabel(QStringLiteral("Original"), pMoedaNacional);
+        lbOriginal->setObjectName(QStringLiteral("LbOriginal"));
+        auto *lbAtualizado = new QLabel(QStringLiteral("Atualizado"), pMoedaNacional);
+        lbAtualizado->setObjectName(QStringLiteral("LbAtualizado"));
+        const struct
+        {
+            QWidget *rotulo, *valor;
+        } linhas[] = {{lbOriginal, valor("DBTextOriginal", "VALOR_TITULO")},
+                      {lbAtualizado, valor("DBTextAtualizado", "VALOR_ATUALIZADO")},
+                      {LbNacional, DBText32},
+                      {LbEstrangeira1, DBText27},
+                      {LbEstrangeira2, DBText15},
+                      {Label37, DBText33}};
+        int linha = 1;
+        for (const auto &l : linhas) {
+            nacional->addWidget(l.rotulo, linha, 0);
+            nacional->addWidget(l.valor, linha, 1);
+            ++linha;
+        }
+    }
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_BaixaAfterOpen()

@@ -141,6 +141,13 @@ TEST_F(HistoricoPagamentoTest, HistoryTotalsAgreeOnScreenAndInPrint)
         EXPECT_EQ(d.DBText32->text(), QStringLiteral("47,00"));
         EXPECT_EQ(d.DBText33->text(), QStringLiteral("53,00"));
         EXPECT_EQ(d.MainTable->fieldByName("VALOR_ATUALIZADO")->asFloat(), 53.0);
+        // The tab's national column shows the title's original and updated values above them.
+        auto tela = [&](const char *nome) {
+            auto *t = d.pMoedaNacional->findChild<korva::DBText *>(QString::fromLatin1(nome));
+            return t ? t->text() : QStringLiteral("(none)");
+        };
+        EXPECT_EQ(tela("DBTextOriginal"), QStringLiteral("100,00"));
+        EXPECT_EQ(tela("DBTextAtualizado"), QStringLiteral("53,00"));
         d.PreparaRelatorioHistorico();
         korva::Report &r = *d.RB_Relatorio;
         auto texto = [&](const char *nome) {

@@ -319,6 +319,24 @@ TEST_F(TituloDocumentoTest, UnlinkingTheInvoiceOfATitleChangedMeanwhileIsRefused
     });
 }
 
+// The origin's change handler runs on every change of its value, the opening included: a title
+// of origin T without an exchange contract opens with its contract field.
+TEST_F(TituloDocumentoTest, ContractTitleOpensWithItsContractField)
+{
+    exec("UPDATE korva_fin.titulo_pagar SET origem = 'T'");
+    modifica([&](TF_Titulo_Pagar_Detalhe &d) {
+        EXPECT_EQ(d.RG_Origem->value(), "T");
+        EXPECT_FALSE(d.DBEdit18->isHidden());
+        EXPECT_FALSE(d.Label41->isHidden());
+        EXPECT_TRUE(d.dbdtDocumento->isHidden());
+    });
+    exec("UPDATE korva_fin.titulo_pagar SET origem = 'C'");
+    modifica([&](TF_Titulo_Pagar_Detalhe &d) {
+        EXPECT_TRUE(d.DBEdit18->isHidden());
+        EXPECT_FALSE(d.dbdtDocumento->isHidden());
+    });
+}
+
 TEST_F(TituloDocumentoTest, F3PicksAnAllowedSpeciesAndTheExitChecksIt)
 {
     modifica([&](TF_Titulo_Pagar_Detalhe &d) {

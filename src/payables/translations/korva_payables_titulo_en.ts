@@ -99,6 +99,26 @@
 <context>
     <name>TF_Titulo_Pagar_Detalhe</name>
     <message>
+        <source>Local</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Valor Juros</source>
+        <translation>Interest Amount</translation>
+    </message>
+    <message>
+        <source>Taxa de Boleto</source>
+        <translation>Slip Fee</translation>
+    </message>
+    <message>
+        <source>Até</source>
+        <translation>Until</translation>
+    </message>
+    <message>
+        <source>Banco Portador</source>
+        <translation>Bearer Bank</translation>
+    </message>
+    <message>
         <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
         <translation>ATTENTION: The Discount Deadline cannot be later than the Title's Due Date!</translation>
     </message>

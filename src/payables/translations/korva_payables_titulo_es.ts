@@ -99,6 +99,26 @@
 <context>
     <name>TF_Titulo_Pagar_Detalhe</name>
     <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Valor Juros</source>
+        <translation>Valor Intereses</translation>
+    </message>
+    <message>
+        <source>Taxa de Boleto</source>
+        <translation>Tasa de Boleto</translation>
+    </message>
+    <message>
+        <source>Até</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Banco Portador</source>
+        <translation>Banco Portador</translation>
+    </message>
+    <message>
         <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
         <translation>ATENCIÓN: ¡La Fecha Límite del Descuento no puede ser mayor que la Fecha de Vencimiento del Título!</translation>
     </message>

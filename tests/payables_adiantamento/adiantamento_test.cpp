@@ -25,7 +25,7 @@ const QString Incluir = QStringLiteral("Deseja incluir no cadastro de contas cor
 
 } // namespace
 
-TEST_F(AdiantamentoTest, NewAdvanceProposesTodayDeductionTheOwnerAndLegalPerson)
+TEST_F(AdiantamentoTest, NewAdvanceProposesTodayDeductionAndTheOwnerAsNaturalPerson)
 {
     naAba([&](TF_OrdemCompraDetalhe &, TP_OrdemCompraDetalheAdiantamentos &a) {
         EXPECT_TRUE(a.SpeedButton18->isEnabled());
@@ -37,10 +37,14 @@ TEST_F(AdiantamentoTest, NewAdvanceProposesTodayDeductionTheOwnerAndLegalPerson)
             EXPECT_TRUE(e.DBCheckBox1->isChecked());
             EXPECT_EQ(campo(e, "CODIGO_EMPRESA_LOCAL")->asInteger(), 1);
             EXPECT_EQ(campo(e, "RAZAO_SOCIAL_EMPRESA")->asString(), "Frigorífico Um");
-            EXPECT_EQ(campo(e, "Favorecido")->asString(), "Joaquim Ferreira Bastos");
+            // The owner, a natural person: the name in upper case, the CPF in its mask.
+            EXPECT_EQ(campo(e, "Favorecido")->asString(), "JOAQUIM FERREIRA BASTOS");
             EXPECT_EQ(campo(e, "CNPJ_CPF_FAVORECIDO")->asString(), "482.193.776-05");
             EXPECT_EQ(campo(e, "TIPO_CONTA")->asInteger(), 1);
-            EXPECT_EQ(campo(e, "TIPO_PESSOA_FAVORECIDO")->asString(), "J");
+            EXPECT_EQ(campo(e, "TIPO_PESSOA_FAVORECIDO")->asString(), "F");
+            EXPECT_EQ(e.lblCnpjCpf->text(), "CPF");
+            EXPECT_EQ(e.DBEdit9->editMask(), "999.999.999-99;1;_");
+            korva::userClick(e.rdgTipoFavorecido->button(0));
             EXPECT_EQ(e.lblCnpjCpf->text(), "CNPJ");
             EXPECT_EQ(e.DBEdit9->editMask(), "99.999.999/9999-99;1;_");
             // A new advance: company editable, no sheet yet; the species the user may use.

@@ -448,13 +448,21 @@ void TP_OrdemCompraDetalheAdiantamentos::Q_AdiantamentoAfterInsert(korva::DataSe
     ds.fieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA"))
         ->setValue(BuscaValor(QStringLiteral("KORVA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
                               QStringLiteral("CODIGO_EMPRESA"), {}, empresa));
-    ds.fieldByName(QStringLiteral("Favorecido"))->setValue(oc.fieldByName(QStringLiteral("PECUARISTA"))->value());
+    // The owner is the payee: the name in upper case, the taxpayer number and the person type
+    // of the owner's entity (a natural person's CPF takes the CPF mask), in one read.
+    ds.fieldByName(QStringLiteral("Favorecido"))
+        ->setAsString(oc.fieldByName(QStringLiteral("PECUARISTA"))->asString().toUpper());
+    auto dono = consultaSessao(
+        {QStringLiteral("SELECT cpf_cnpj, tipo_entidade FROM korva_ven.entidade"),
+         QStringLiteral(" WHERE codigo_entidade = :CODIGO_ENTIDADE")},
+        {{QStringLiteral("CODIGO_ENTIDADE"), oc.fieldByName(QStringLiteral("Código Pecuarista"))->value()}});
+    const bool fisica = !dono->isEmpty()
+                        && dono->fieldByName(QStringLiteral("tipo_entidade"))->asString() == QLatin1String("F");
     ds.fieldByName(QStringLiteral("CNPJ_CPF_FAVORECIDO"))
-        ->setValue(BuscaValor(QStringLiteral("KORVA_VEN.ENTIDADE"), QStringLiteral("CPF_CNPJ"),
-                              QStringLiteral("CODIGO_ENTIDADE"), {},
-                              oc.fieldByName(QStringLiteral("Código Pecuarista"))->value()));
+        ->setValue(dono->isEmpty() ? QVariant() : dono->fieldByName(QStringLiteral("cpf_cnpj"))->value());
     ds.fieldByName(QStringLiteral("TIPO_CONTA"))->setAsFloat(1);
-    ds.fieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO"))->setAsString(QStringLiteral("J"));
+    ds.fieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO"))
+        ->setAsString(fisica ? QStringLiteral("F") : QStringLiteral("J"));
 }
 
 void TP_OrdemCompraDetalheAdiantamentos::Q_AdiantamentoBeforePost(korva::DataSet &ds)

@@ -213,6 +213,41 @@ TEST_F(AcertoTest, LinesThatWouldPayMoreThanTheSettlementAreRefused)
     EXPECT_EQ(linha("percentagem || '/' || valor", "id_acerto_forma_pagamento = 500"), "100/100.5");
 }
 
+// A line without account or with a due date that is no date is refused, not stored to vanish
+// from the list that joins its account.
+TEST_F(AcertoTest, ALineWithoutAccountOrRealDueDateIsRefused)
+{
+    struct Caso
+    {
+        const char *data;
+        const char *conta;
+        const char *aviso;
+    };
+    const Caso casos[] = {
+        {"15/05/2026", "", "Empenho não informado!!"},
+        {"31/02/2026", "3001", "Data de vencimento inválida!!"},
+        {"", "3001", "Data de vencimento inválida!!"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.aviso);
+        editaLinha(&TF_AcertoDetalhe::btnIncluiForma, [&](TF_AcertoDetalheItem &w) {
+            korva::Query &q = *w.MainTable;
+            digita(w, w.DBEdit1, "99");
+            sai(w.DBEdit1);
+            q.fieldByName("DATA")->setValue(QString::fromLatin1(c.data));
+            q.fieldByName("CODIGO_EMPENHO")->setValue(QString::fromLatin1(c.conta));
+            q.fieldByName("SEQUENCIAL_ESPECIE_TITULO")->setValue(12);
+            q.fieldByName("VALOR")->setValue(10);
+            dialogs->expectMessage(korva::MessageKind::Warning, QString::fromUtf8(c.aviso));
+            korva::click(w.B_Grava);
+            EXPECT_TRUE(w.isVisible());
+            q.cancel();
+            w.close();
+        });
+        EXPECT_EQ(linha("count(*)", "id_acerto = 70"), "2");
+    }
+}
+
 TEST_F(AcertoTest, Form99TakesATypedDateAndTheCashAccount)
 {
     editaLinha(&TF_AcertoDetalhe::btnIncluiForma, [&](TF_AcertoDetalheItem &w) {
@@ -278,7 +313,7 @@ TEST_F(AcertoTest, AnInactiveOrNonFinancialAccountWarnsAndKeepsTheFocus)
     const Caso casos[] = {
         {"3004", "Empenho Desativado!!", false},
         {"3005", "Empenho não ativado para Financeiro!!", false},
-        {"7777", nullptr, false}, // an unknown code passes the exit
+        {"7777", "Empenho não cadastrado!!", false}, // the list could not show its line
         {"3001", nullptr, true},
     };
     for (const Caso &c : casos) {

@@ -14,6 +14,7 @@
 #include "platform/ui/data/db_grid.h"
 #include "platform/ui/dialogs.h"
 
+#include <QDate>
 #include <QAction>
 
 TF_AcertoDetalhe *F_AcertoDetalhe = nullptr;
@@ -115,6 +116,22 @@ void TF_AcertoDetalhe::Q_FormaPagamentoNewRecord(korva::DataSet &ds)
 
 void TF_AcertoDetalhe::Q_FormaPagamentoBeforePost(korva::DataSet &ds)
 {
+    // A line without an account (no default account configured) or without a real due date (a
+    // typed one of form 99) would be stored but never listed nor paid.
+    {
+        const korva::Field *conta = ds.fieldByName(QStringLiteral("CODIGO_EMPENHO"));
+        QString aviso;
+        if (conta->isNull() || conta->asString().trimmed().isEmpty() || conta->asFloat() == 0)
+            aviso = QStringLiteral("Empenho não informado!!");
+        else if (!QDate::fromString(ds.fieldByName(QStringLiteral("DATA"))->asString().trimmed(),
+                                    QStringLiteral("dd/MM/yyyy"))
+                      .isValid())
+            aviso = QStringLiteral("Data de vencimento inválida!!");
+        if (!aviso.isEmpty()) {
+            korva::dialogs().message(korva::MessageKind::Warning, aviso);
+            korva::abortSilently();
+        }
+    }
     // The lines never pay more than is owed: with the settlement locked (inside the save), the
     // other stored lines and this one may not pass 100 % nor the settlement's net value.
     {

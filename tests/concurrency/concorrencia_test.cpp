@@ -422,3 +422,26 @@ TEST_F(Concorrencia, APriceLineEditedByTwoBuyersKeepsTheOneStoredFirst)
                      "WHERE id_lote_abate_preco = 9701"),
               std::to_string(18 - vencedora.cliente));
 }
+
+// Two finance clerks press "Gera Título" on the same advance and save at once: one title is
+// stored and linked; the other clerk reads that the advance already has it and nothing of the
+// second title is left behind.
+TEST_F(Concorrencia, GeraTituloTwiceOnOneAdvanceStoresOneTitle)
+{
+    exec(dados::ordem(9801, 5, "PE") + dados::adiantamento(9801, 9801));
+    const auto rs = roda(QStringLiteral("gera_titulo"), 2, {QStringLiteral("9801")});
+    confereMensagens(rs);
+    ASSERT_EQ(rs.size(), 2u) << descreve(rs) << erros.toStdString();
+    ASSERT_EQ(feitas(rs), 1) << descreve(rs);
+    const ResultadoAcao &perdedora = rs[0].desfecho == Desfecho::Feita ? rs[1] : rs[0];
+    const std::string titulo = scalar("SELECT string_agg(CAST(sequencial_titulo_pagar AS text), ',') "
+                                      "FROM korva_fin.titulo_pagar");
+    EXPECT_EQ(perdedora.mensagem,
+              QStringLiteral("Este Adiantamento já possui o Título %1, gerado por outro usuário! O "
+                             "título não foi gravado.")
+                  .arg(QString::fromStdString(titulo)))
+        << descreve(rs);
+    EXPECT_EQ(scalar("SELECT CAST(sequencial_titulo_pagar AS text) FROM korva_pec.adiantamento_compra_gado "
+                     "WHERE id_adiantamento_compra_gado = 9801"),
+              titulo);
+}

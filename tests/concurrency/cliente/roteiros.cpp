@@ -7,6 +7,8 @@
 
 #include "U_OrdemCompra.h"
 #include "U_OrdemCompraDetalhe.h"
+#include "U_OrdemCompraDetalheAdiantamentos.h"
+#include "U_Titulo_Pagar_Detalhe.h"
 
 #include "platform/db/data_set.h"
 #include "platform/ui/control_events.h"
@@ -163,6 +165,25 @@ const std::map<QString, Roteiro> &roteiros()
              s.barreira(1);
              s.acao(QStringLiteral("arrasta"),
                     [&] { arrastaCartao(r, arg(a, 0), 15 + s.indice()); });
+         }},
+        // order: a finance clerk presses "Gera Título" on the order's advance and saves the
+        // title the window proposes.
+        {QStringLiteral("gera_titulo"),
+         [](SessaoCliente &s, const QStringList &a) {
+             s.naOrdem(arg(a, 0), [&](TF_OrdemCompraDetalhe &w) {
+                 TP_OrdemCompraDetalheAdiantamentos &p = *w.paginaAdiantamentos();
+                 p.Abre();
+                 if (p.Q_Adiantamento.isEmpty())
+                     throw FalhaRoteiro("order " + a.value(0).toStdString() + " has no advance");
+                 s.aoAbrir(QStringLiteral("F_Titulo_Pagar_Detalhe"), [&](korva::Form &f) {
+                     auto &d = static_cast<TF_Titulo_Pagar_Detalhe &>(f);
+                     s.barreira(1);
+                     s.acao(QStringLiteral("titulo"), [&] { korva::userClick(d.B_Grava); });
+                     if (d.isVisible())
+                         s.respondendo(korva::ModalResult::No, [&] { korva::userClick(d.B_Sair); });
+                 });
+                 korva::userClick(p.SpeedButton7);
+             });
          }},
         // seconds, first order, orders: the bench's mixed load, random orders and actions.
         {QStringLiteral("carga"),

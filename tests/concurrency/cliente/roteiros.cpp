@@ -185,6 +185,33 @@ const std::map<QString, Roteiro> &roteiros()
                  korva::userClick(p.SpeedButton7);
              });
          }},
+        // seconds, first order, orders: the bench's finance clerk, "Gera Título" on the advances
+        // of random orders that have none yet.
+        {QStringLiteral("carga_financeiro"),
+         [](SessaoCliente &s, const QStringList &a) {
+             const qint64 fim = QDateTime::currentMSecsSinceEpoch() + 1000LL * arg(a, 0);
+             QRandomGenerator sorteio(quint32(5000 + s.indice()));
+             s.barreira(1);
+             while (QDateTime::currentMSecsSinceEpoch() < fim) {
+                 const int ordem = arg(a, 1) + int(sorteio.bounded(arg(a, 2)));
+                 s.naOrdem(ordem, [&](TF_OrdemCompraDetalhe &w) {
+                     TP_OrdemCompraDetalheAdiantamentos &p = *w.paginaAdiantamentos();
+                     p.Abre();
+                     if (p.Q_Adiantamento.isEmpty()
+                         || !p.Q_Adiantamento.fieldByName(QStringLiteral("sequencial_titulo_pagar"))
+                                 ->isNull())
+                         return;
+                     s.aoAbrir(QStringLiteral("F_Titulo_Pagar_Detalhe"), [&](korva::Form &f) {
+                         auto &d = static_cast<TF_Titulo_Pagar_Detalhe &>(f);
+                         s.acao(QStringLiteral("titulo"), [&] { korva::userClick(d.B_Grava); });
+                         if (d.isVisible())
+                             s.respondendo(korva::ModalResult::No,
+                                           [&] { korva::userClick(d.B_Sair); });
+                     });
+                     korva::userClick(p.SpeedButton7);
+                 });
+             }
+         }},
         // seconds, first order, orders: the bench's mixed load, random orders and actions.
         {QStringLiteral("carga"),
          [](SessaoCliente &s, const QStringList &a) {

@@ -8,6 +8,7 @@
 #include "U_AcertoDetalheItem.h"
 
 #include "platform/db/field.h"
+#include "platform/ui/components.h"
 #include "platform/ui/control_events.h"
 #include "support/modal_script.h"
 
@@ -196,7 +197,7 @@ TEST_F(AcertoTest, LinesThatWouldPayMoreThanTheSettlementAreRefused)
             sai(w.DBEdit3);
             q.fieldByName("VALOR")->setAsFloat(c.valor);
             dialogs->expectMessage(korva::MessageKind::Warning, QString::fromUtf8(c.mensagem));
-            korva::click(w.B_Grava);
+            korva::userClick(w.B_Grava);
             EXPECT_TRUE(w.isVisible());
             q.cancel();
             w.close();
@@ -239,7 +240,7 @@ TEST_F(AcertoTest, ALineWithoutAccountOrRealDueDateIsRefused)
             q.fieldByName("SEQUENCIAL_ESPECIE_TITULO")->setValue(12);
             q.fieldByName("VALOR")->setValue(10);
             dialogs->expectMessage(korva::MessageKind::Warning, QString::fromUtf8(c.aviso));
-            korva::click(w.B_Grava);
+            korva::userClick(w.B_Grava);
             EXPECT_TRUE(w.isVisible());
             q.cancel();
             w.close();

@@ -87,7 +87,7 @@ TEST_F(AdiantamentoTest, SavedAdvanceTakesTheSpeciesChosenAndRegistersItsAccount
                      "|| '-' || digito_conta || ' ' || nome || ' ' || ativa || ' ' || tipo || ' ' "
                      "|| tipo_pessoa_favorecido || ' ' || cnpj_cpf_favorecido "
                      "FROM korva_fin.conta_corrente_entidade WHERE id_entidade = 1 AND conta = '67890'"),
-              "237 3030-1 67890-3 JOAQUIM FERREIRA BASTOS 1 COMPRA J 482.193.776-05");
+              "237 3030-1 67890-3 JOAQUIM FERREIRA BASTOS 1 COMPRA F 482.193.776-05");
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 

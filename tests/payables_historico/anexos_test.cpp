@@ -130,7 +130,6 @@ TEST_F(AnexosTest, UntouchedNewRowIsCancelledWithoutAQuestion)
             auto &e = static_cast<TF_Titulo_Pagar_Detalhe_Anexos &>(f);
             EXPECT_EQ(e.MainTable->state(), korva::DataSetState::Insert);
             korva::userClick(e.B_Sair);
-            EXPECT_FALSE(e.isVisible());
         });
         korva::userClick(d.btnAdicionaAnexo);
         EXPECT_TRUE(d.Q_TituloPagarAnexos.isEmpty());

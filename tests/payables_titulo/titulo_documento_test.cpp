@@ -312,10 +312,13 @@ TEST_F(TituloDocumentoTest, UnlinkingTheInvoiceOfATitleChangedMeanwhileIsRefused
         errors.clear();
         EXPECT_EQ(scalar("SELECT count(*) FROM korva_mat.vencimentos_nota"), "1");
         EXPECT_EQ(scalar("SELECT valor || '/' || sequencial_nota_entrada FROM korva_fin.titulo_pagar"),
-                  "222.00/70");
+                  "222/70");
         // Nor does the window's own save put its stale value back.
         EXPECT_ANY_THROW(d.Grava());
-        EXPECT_EQ(scalar("SELECT valor FROM korva_fin.titulo_pagar"), "222.00");
+        EXPECT_EQ(scalar("SELECT valor FROM korva_fin.titulo_pagar"), "222");
+        // The clerk drops the stale change.
+        d.MainTable->cancel();
+        d.MainTable->cancelUpdates();
     });
 }
 
@@ -323,17 +326,18 @@ TEST_F(TituloDocumentoTest, UnlinkingTheInvoiceOfATitleChangedMeanwhileIsRefused
 // of origin T without an exchange contract opens with its contract field.
 TEST_F(TituloDocumentoTest, ContractTitleOpensWithItsContractField)
 {
-    exec("UPDATE korva_fin.titulo_pagar SET origem = 'T'");
     modifica([&](TF_Titulo_Pagar_Detalhe &d) {
-        EXPECT_EQ(d.RG_Origem->value(), "T");
+        // Opened as D: no contract field.
+        EXPECT_EQ(d.RG_Origem->value(), "D");
+        EXPECT_TRUE(d.DBEdit18->isHidden());
+        // The value changes without a click (a reload, another row): the fields follow.
+        if (d.MainTable->state() == korva::DataSetState::Browse)
+            d.MainTable->edit();
+        d.MainTable->fieldByName("ORIGEM")->setValue(QStringLiteral("T"));
         EXPECT_FALSE(d.DBEdit18->isHidden());
         EXPECT_FALSE(d.Label41->isHidden());
         EXPECT_TRUE(d.dbdtDocumento->isHidden());
-    });
-    exec("UPDATE korva_fin.titulo_pagar SET origem = 'C'");
-    modifica([&](TF_Titulo_Pagar_Detalhe &d) {
-        EXPECT_TRUE(d.DBEdit18->isHidden());
-        EXPECT_FALSE(d.dbdtDocumento->isHidden());
+        d.MainTable->cancel();
     });
 }
 

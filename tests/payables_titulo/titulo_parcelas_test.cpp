@@ -230,12 +230,12 @@ TEST_F(ParcelasTest, ForecastNeedsALocalCompanyAndRefusalsWriteNothing)
         p.cxDateEdit2->setText(QStringLiteral("05/01/2027"));
         ok(p, "Empresa Local 3 não permitida para o usuário!", MessageKind::Error);
         EXPECT_EQ(p.v_new_sequencial, 0.0);
-        EXPECT_TRUE(p.isVisible());
+        EXPECT_EQ(p.modalResult(), korva::ModalResult::None);
         EXPECT_EQ(scalar("SELECT count(*) FROM korva_fin.titulo_pagar"), "1");
         p.EditEmpresaLocal->setText(QStringLiteral("2"));
         ok(p);
         // Done, the generator closes.
-        EXPECT_FALSE(p.isVisible());
+        EXPECT_EQ(p.modalResult(), korva::ModalResult::Cancel);
     });
     EXPECT_EQ(parcelas(), "-1 31/01/2027 100 P");
     EXPECT_EQ(scalar("SELECT codigo_empresa_local || ' ' || to_char(data_emissao, 'DD/MM/YYYY') "

@@ -86,6 +86,16 @@ void botaoEstado(SessaoCliente &s, TF_OrdemCompraDetalhe &w, const QString &acao
         throw FalhaRoteiro("no state action " + acao.toStdString());
 }
 
+// A title window whose save was refused is left as the user leaves it answering "No".
+void saiSemGravar(TF_Titulo_Pagar_Detalhe &d)
+{
+    if (d.modalResult() != korva::ModalResult::None)
+        return; // saved: it closes
+    d.MainTable->cancel();
+    d.MainTable->cancelUpdates();
+    d.endModal(korva::ModalResult::Cancel);
+}
+
 const std::map<QString, Roteiro> &roteiros()
 {
     static const std::map<QString, Roteiro> tabela = {
@@ -171,6 +181,9 @@ const std::map<QString, Roteiro> &roteiros()
         {QStringLiteral("gera_titulo"),
          [](SessaoCliente &s, const QStringList &a) {
              s.naOrdem(arg(a, 0), [&](TF_OrdemCompraDetalhe &w) {
+                 w.PageControl2->setCurrentWidget(w.TabSheet5); // the advances tab
+                 if (!w.paginaAdiantamentos())
+                     throw FalhaRoteiro("the advances tab did not open");
                  TP_OrdemCompraDetalheAdiantamentos &p = *w.paginaAdiantamentos();
                  p.Abre();
                  if (p.Q_Adiantamento.isEmpty())
@@ -179,8 +192,7 @@ const std::map<QString, Roteiro> &roteiros()
                      auto &d = static_cast<TF_Titulo_Pagar_Detalhe &>(f);
                      s.barreira(1);
                      s.acao(QStringLiteral("titulo"), [&] { korva::userClick(d.B_Grava); });
-                     if (d.isVisible())
-                         s.respondendo(korva::ModalResult::No, [&] { korva::userClick(d.B_Sair); });
+                     saiSemGravar(d);
                  });
                  korva::userClick(p.SpeedButton7);
              });
@@ -195,6 +207,9 @@ const std::map<QString, Roteiro> &roteiros()
              while (QDateTime::currentMSecsSinceEpoch() < fim) {
                  const int ordem = arg(a, 1) + int(sorteio.bounded(arg(a, 2)));
                  s.naOrdem(ordem, [&](TF_OrdemCompraDetalhe &w) {
+                     w.PageControl2->setCurrentWidget(w.TabSheet5); // the advances tab
+                     if (!w.paginaAdiantamentos())
+                         return;
                      TP_OrdemCompraDetalheAdiantamentos &p = *w.paginaAdiantamentos();
                      p.Abre();
                      if (p.Q_Adiantamento.isEmpty()
@@ -204,9 +219,7 @@ const std::map<QString, Roteiro> &roteiros()
                      s.aoAbrir(QStringLiteral("F_Titulo_Pagar_Detalhe"), [&](korva::Form &f) {
                          auto &d = static_cast<TF_Titulo_Pagar_Detalhe &>(f);
                          s.acao(QStringLiteral("titulo"), [&] { korva::userClick(d.B_Grava); });
-                         if (d.isVisible())
-                             s.respondendo(korva::ModalResult::No,
-                                           [&] { korva::userClick(d.B_Sair); });
+                         saiSemGravar(d);
                      });
                      korva::userClick(p.SpeedButton7);
                  });

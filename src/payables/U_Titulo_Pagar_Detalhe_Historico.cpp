@@ -440,6 +440,8 @@ void TF_Titulo_Pagar_Detalhe::defineHistorico()
                       {LbEstrangeira1, DBText27},
                       {LbEstrangeira2, DBText15},
                       {Label37, DBText33}};
+        // Every amount of the column right-aligned, "Em Aberto" too.
+        DBText33->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         int linha = 1;
         for (const auto &l : linhas) {
             nacional->addWidget(l.rotulo, linha, 0);

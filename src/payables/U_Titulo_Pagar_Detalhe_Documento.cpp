@@ -107,6 +107,20 @@ void TF_Titulo_Pagar_Detalhe::ligaEventosDocumento()
     Label23->setText(tr("Taxa de Boleto"));
     Label17->setText(tr("Até"));
     Label21->setText(tr("Banco Portador"));
+    // The daily discount runs until the due date: said beside its field.
+    if (auto *grade = qobject_cast<QGridLayout *>(DBEdit16->parentWidget()->layout())) {
+        int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+        grade->getItemPosition(grade->indexOf(DBEdit16), &linha, &coluna, &linhas, &colunas);
+        auto *celula = new QWidget(DBEdit16->parentWidget());
+        auto *caixa = new QHBoxLayout(celula);
+        caixa->setContentsMargins(0, 0, 0, 0);
+        grade->removeWidget(DBEdit16);
+        caixa->addWidget(DBEdit16);
+        auto *ate = new QLabel(tr("Até Vencimento"), celula);
+        ate->setObjectName(QStringLiteral("lblAteVencimento"));
+        caixa->addWidget(ate);
+        grade->addWidget(celula, linha, coluna, linhas, colunas);
+    }
     using Saida = void (TF_Titulo_Pagar_Detalhe::*)(QObject *);
     const std::pair<QObject *, Saida> saidas[] = {
         {DBEdit7, &TF_Titulo_Pagar_Detalhe::DBEdit7Exit},

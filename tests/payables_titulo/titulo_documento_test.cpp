@@ -17,6 +17,7 @@
 #include "platform/ui/data/db_edit.h"
 #include "platform/ui/data/db_radio_group.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -392,4 +393,25 @@ TEST_F(TituloDocumentoTest, PaymentTotalsShowTheCurrenciesAndResetOnClose)
     ASSERT_TRUE(janela);
     EXPECT_EQ(janela->lbMoedaNacional->text(), "Moeda Nacional");
     EXPECT_EQ(janela->LbEstrangeira1->text(), "Liquidado");
+}
+
+// The daily discount's field says it runs until the due date, beside it in its row.
+TEST_F(TituloDocumentoTest, DailyDiscountIsCaptionedUntilTheDueDate)
+{
+    modifica([&](TF_Titulo_Pagar_Detalhe &d) {
+        auto *ate = d.findChild<QLabel *>(QStringLiteral("lblAteVencimento"));
+        ASSERT_NE(ate, nullptr);
+        EXPECT_EQ(ate->text(), "Até Vencimento");
+        d.PageControl1->setCurrentWidget(d.TabSheet1);
+        ASSERT_TRUE(ate->isVisible());
+        ASSERT_GT(ate->width(), 0);
+        const QRect campo(d.DBEdit16->mapTo(&d, QPoint(0, 0)), d.DBEdit16->size());
+        const QRect rotulo(ate->mapTo(&d, QPoint(0, 0)), ate->size());
+        EXPECT_GE(rotulo.left(), campo.right()) << "right of the field";
+        EXPECT_TRUE(rotulo.top() <= campo.center().y() && campo.center().y() <= rotulo.bottom())
+            << "on the field's row";
+        EXPECT_FALSE(rotulo.intersects(d.Label19->geometry().translated(
+            d.Label19->parentWidget()->mapTo(&d, QPoint(0, 0)))))
+            << "over the next caption";
+    });
 }

@@ -119,6 +119,10 @@
         <translation>Bearer Bank</translation>
     </message>
     <message>
+        <source>Até Vencimento</source>
+        <translation>Until Due Date</translation>
+    </message>
+    <message>
         <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
         <translation>ATTENTION: The Discount Deadline cannot be later than the Title's Due Date!</translation>
     </message>

@@ -119,6 +119,10 @@
         <translation>Banco Portador</translation>
     </message>
     <message>
+        <source>Até Vencimento</source>
+        <translation>Hasta el Vencimiento</translation>
+    </message>
+    <message>
         <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
         <translation>ATENCIÓN: ¡La Fecha Límite del Descuento no puede ser mayor que la Fecha de Vencimiento del Título!</translation>
     </message>

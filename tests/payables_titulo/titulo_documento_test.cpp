@@ -415,3 +415,24 @@ TEST_F(TituloDocumentoTest, DailyDiscountIsCaptionedUntilTheDueDate)
             << "over the next caption";
     });
 }
+
+// The "Favorecido" tab: each caption has its field beside it, wide enough to read, on the
+// caption's row (the name, bank and account fields were squeezed to nothing).
+TEST_F(TituloDocumentoTest, PayeeTabShowsEachFieldBesideItsCaption)
+{
+    modifica([&](TF_Titulo_Pagar_Detalhe &d) {
+        d.PageControl1->setCurrentWidget(d.tbFavorecido);
+        QCoreApplication::processEvents();
+        const std::pair<QWidget *, QWidget *> pares[] = {
+            {d.Label29, d.DBEdit21}, {d.btnFavorecido, d.DBText25}, {d.lblCNPJ, d.DBEdit22},
+            {d.Label30, d.DBText26}, {d.Label31, d.DBText29},      {d.Label33, d.DBText30}};
+        for (const auto &[rotulo, campo] : pares) {
+            SCOPED_TRACE(campo->objectName().toStdString());
+            EXPECT_TRUE(campo->isVisible());
+            EXPECT_GE(campo->width(), 100);
+            EXPECT_GE(campo->x(), rotulo->x() + rotulo->width());
+            EXPECT_LT(std::abs(campo->y() - rotulo->y()), 8) << "on the caption's row";
+            EXPECT_LE(campo->height(), 40);
+        }
+    });
+}

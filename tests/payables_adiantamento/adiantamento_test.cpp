@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 
 using korva::MessageKind;
 namespace ModalResult = korva::ModalResult;
@@ -54,6 +55,13 @@ TEST_F(AdiantamentoTest, NewAdvanceProposesTodayDeductionAndTheOwnerAsNaturalPer
             EXPECT_EQ(e.cbEspecieTitulo->currentText(), "ADIANTAMENTO");
             EXPECT_EQ(e.lblEmpenho->text(), "Empenho");
             EXPECT_TRUE(e.ChkBxIncluirContaCorrenteEntidade->isEnabled());
+            // The payee's name typed in lower case is stored in upper case.
+            e.DBEdit8->setFocus();
+            e.DBEdit8->selectAll();
+            QTest::keyClicks(e.DBEdit8, QStringLiteral("maria da silva"));
+            EXPECT_EQ(e.DBEdit8->text(), "MARIA DA SILVA");
+            e.DBEdit8->commitOnExit();
+            EXPECT_EQ(campo(e, "Favorecido")->asString(), "MARIA DA SILVA");
             // The person type changes the label and the mask.
             korva::userClick(e.rdgTipoFavorecido->button(1));
             EXPECT_EQ(e.lblCnpjCpf->text(), "CPF");

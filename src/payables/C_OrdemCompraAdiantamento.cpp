@@ -9,4 +9,13 @@ TCF_OrdemCompraAdiantamento::TCF_OrdemCompraAdiantamento(QObject *owner) : TF_De
     if (auto *barra = qobject_cast<QBoxLayout *>(ToolBar1->layout()))
         barra->insertWidget(barra->indexOf(B_Grava) + 1, B_Imprimir);
     resize(680, 500);
+    // The payee's name is kept in upper case, as typed.
+    connect(DBEdit8, &QLineEdit::textEdited, DBEdit8, [this](const QString &texto) {
+        const QString maiusculo = texto.toUpper();
+        if (maiusculo == texto)
+            return;
+        const int cursor = DBEdit8->cursorPosition();
+        DBEdit8->setText(maiusculo);
+        DBEdit8->setCursorPosition(cursor);
+    });
 }

@@ -15,6 +15,8 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/speed_button.h"
 
+#include <QGridLayout>
+
 namespace {
 
 bool editando(const korva::DataSet *ds)
@@ -32,6 +34,16 @@ void focaliza(korva::Form *janela, QWidget *w)
 
 void TF_Titulo_Pagar_Detalhe::defineFavorecido()
 {
+    // The tab's rows at the top, the payee's name, bank and account sharing the width with the
+    // code, CPF/CNPJ and agency: every caption beside its field.
+    if (auto *grade = qobject_cast<QGridLayout *>(tbFavorecido->layout())) {
+        grade->setColumnStretch(1, 1);
+        grade->setColumnStretch(3, 2);
+        grade->setRowStretch(grade->rowCount(), 1);
+        for (QWidget *w : {static_cast<QWidget *>(DBEdit21), static_cast<QWidget *>(DBEdit22)})
+            w->setMaximumWidth(200);
+        grade->setAlignment(Qt::AlignTop);
+    }
     korva::events(btnFavorecido).onClick = [this](QObject *s) { btnFavorecidoClick(s); };
     korva::events(edtFavorecido()).onExit = [this](QObject *s) { edtFavorecidoExit(s); };
     korva::events(edtFavorecido()).onKeyDown = [this](QObject *, int &key, Qt::KeyboardModifiers) {

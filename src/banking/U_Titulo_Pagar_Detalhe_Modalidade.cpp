@@ -136,6 +136,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QObject *
     // A person type changed (or another row): the taxpayer edits take its mask.
     DS_Titulo_Modalidade.onDataChange = [this](korva::DataSource &, korva::Field *campo) {
         AjustaMascarasCnpjCpf(campo);
+        AjustaTamanhoChavePix(campo);
     };
     connect(pgcBB, &QTabWidget::currentChanged, this, [this](int) {
         if (pgcBB->currentWidget() == TabCreditoCCBB)

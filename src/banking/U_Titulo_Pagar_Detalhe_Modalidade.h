@@ -238,6 +238,8 @@ private:
     void tipoChaveMudou(korva::DBRadioGroup *tipo, korva::DBMemo *chave, bool esvazia);
     void teclaChave(korva::DBRadioGroup *tipo, korva::DBMemo *chave, QChar &tecla);
     void saidaChave(korva::DBRadioGroup *tipo, korva::DBMemo *chave);
+    // The keys' maximum length follows the row's key type, however it got there.
+    void AjustaTamanhoChavePix(const korva::Field *mudou);
     void modalidadeBancoMudou(korva::DBLookupComboBox *lista);
     bool iniciaLimpeza();
     void limpaGrupos(std::initializer_list<std::pair<const char *const *, int>> grupos);

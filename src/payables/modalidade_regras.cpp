@@ -264,9 +264,10 @@ std::optional<RecusaModalidade> ChecaModalidade(korva::DataSet &m, const Context
         r.foco = RecusaModalidade::Foco::ValorPagFor;
         return r;
     }
-    // 4
+    // 4: a slip pays the title's value, or, on a title split over modalities, this row's share.
     const Decimal documento = decimalDe(m, "VALOR_DOCUMENTO").rounded(2);
-    if (bancoFavorecido != 33 && documento.sign() > 0 && documento != decimal(c.valor).rounded(2)
+    if (bancoFavorecido != 33 && documento.sign() > 0 && documento != novo.rounded(2)
+        && documento != decimal(c.valor).rounded(2)
         && documento != decimal(c.valorAberto).rounded(2)
         && documento != decimal(c.valorAtualizado).rounded(2)) {
         RecusaModalidade r = aviso(QStringLiteral(

@@ -152,6 +152,17 @@ TEST_F(ChecaModalidadeTest, ChecksBeforePostInOrder)
         {"slip value equal to the title's", 1, "31",
          [](ChecaModalidadeTest &t) { t.poe("VALOR_DOCUMENTO", 15000.004); t.poe("CODIGO_BANCO_FORNECEDOR", 1); },
          MessageKind::Warning, "", nada},
+        {"split title: a slip of the modality's own value passes", 1, "31",
+         [](ChecaModalidadeTest &t) {
+             t.poe("VALOR", 5000.0); t.poe("VALOR_DOCUMENTO", 5000.0); t.poe("CODIGO_BANCO_FORNECEDOR", 1);
+         },
+         MessageKind::Warning, "", nada},
+        {"split title: a slip of another share's value is refused", 1, "31",
+         [](ChecaModalidadeTest &t) {
+             t.poe("VALOR", 5000.0); t.poe("VALOR_DOCUMENTO", 1500.0); t.poe("CODIGO_BANCO_FORNECEDOR", 1);
+         },
+         MessageKind::Warning, "Atenção! O valor aberto do título é diferente do valor contido na linha "
+                               "digitável do Boleto. Verifique!", nada},
         {"Bradesco payee of a 31: check digits computed", 1, "31",
          [](ChecaModalidadeTest &t) {
              t.poe("CODIGO_BANCO_FORNECEDOR", 237); t.poe("CODIGO_AGENCIA_FORNECEDOR", 1234);

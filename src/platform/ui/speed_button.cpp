@@ -10,8 +10,10 @@ SpeedButton::SpeedButton(QWidget *parent) : QToolButton(parent)
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);
+    // Navy while it can be clicked; a disabled button keeps the style's grey, so it looks so.
     QPalette navy = palette();
-    navy.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        navy.setColor(g, QPalette::ButtonText, QColor(0, 0, 128));
     setPalette(navy);
 }
 

@@ -123,6 +123,8 @@ public slots:
     void SpeedButton1Click(QObject *sender);
     void SpeedButton5Click(QObject *sender);
     void SpeedButton7Click(QObject *sender);
+    void cadBancoClick(QObject *sender);
+    void SpeedButton11Click(QObject *sender);
     void PageControl1Change(QObject *sender);
     void TabBrasilShow(QObject *sender);
     void TabRealShow(QObject *sender);
@@ -287,6 +289,9 @@ private:
         bool avisoBoleto = false;
         // The DDA sheet of the Bradesco PagFor page.
         QWidget *folhaDDA = nullptr;
+        // F3 while a sheet other than the slip sheet is in view (`guarda` holds on the slip
+        // sheet): a field the page's sheets share follows the rule of the sheet shown.
+        GuardaF3 guardaConta = GuardaF3::Nenhuma;
     };
     const std::vector<CampoPesquisa> &camposPesquisa();
     const CampoPesquisa *campoPesquisa(const QWidget *campo);

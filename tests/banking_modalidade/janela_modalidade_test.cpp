@@ -181,6 +181,24 @@ TEST_F(ModalidadeTest, FieldSetUpByBankAndCode)
                              .startsWith("Tributos e Impostos SEM código de barras - "));
              EXPECT_EQ(w.lblExercicioSantander->text(), "Exercício (\"MMAAAA\")");
              EXPECT_FALSE(w.dbeNumReferenciaSantander->isEnabled());
+             EXPECT_TRUE(w.dbeNumReferenciaSantander->isVisibleTo(&w));
+         }},
+        // DARF Normal: the reference number can be reached and typed; 17 shows it disabled.
+        {33, "16", "CNAB 240", "TabSantander", "TabTributoSantander", [](Janela &w) {
+             EXPECT_TRUE(w.dbeNumReferenciaSantander->isVisibleTo(&w));
+             EXPECT_TRUE(w.dbeNumReferenciaSantander->isEnabled());
+         }},
+        {356, "16", "CNAB 240", "TabReal", "TabTributoReal", [](Janela &w) {
+             EXPECT_TRUE(w.dbeNumReferenciaReal->isVisibleTo(&w));
+             EXPECT_TRUE(w.dbeNumReferenciaReal->isEnabled());
+         }},
+        {356, "17", "CNAB 240", "TabReal", "TabTributoReal", [](Janela &w) {
+             EXPECT_TRUE(w.dbeNumReferenciaReal->isVisibleTo(&w));
+             EXPECT_FALSE(w.dbeNumReferenciaReal->isEnabled());
+         }},
+        {409, "05", "CNAB 240", "TabUnibanco", "TabTributoUnb", [](Janela &w) {
+             EXPECT_TRUE(w.dbeNumReferenciaUnb->isVisibleTo(&w));
+             EXPECT_FALSE(w.dbeNumReferenciaUnb->isEnabled());
          }},
         {341, "47", "CNAB 240", "TabItau", "TabPix", [](Janela &w) {
              EXPECT_TRUE(w.memoQRCodeItau->isEnabled());

@@ -79,7 +79,8 @@ TF_Banco::TF_Banco(QObject *owner) : TCF_Banco(owner)
 
     Grid = DBGrid1;
     DBGrid1->setColumns({
-        {QStringLiteral("codigo_banco"), tr("Código"), 60},
+        // Wide enough for the bold title of the listing, so "Código" and "Nome" print apart.
+        {QStringLiteral("codigo_banco"), tr("Código"), 80},
         {QStringLiteral("nome"), tr("Nome"), 280},
         {QStringLiteral("home_page"), tr("Home Page"), 180},
     });

@@ -103,6 +103,7 @@ public:
     void LimpaCamposModalidadeSofisa();
     void LimpaCamposModalidadeSicoob();
     void AplicaFormaLancamentoBB();
+    void MostraFormaLancamentoLinhaNova();
     void MontaGridCamposBoleto();
     void SetaValorCampoBoleto(bool todosCampos);
     void ProtegeCamposCodBarra(const QString &tipo);

@@ -309,7 +309,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(QObject *sender)
     if (podeEscrever())
         AplicaFormaLancamentoBB();
     ConfiguraCamposModalidade();
-    MostraFormaLancamentoLinhaNova();
     // 8: the supplier's bank data for what a new row still lacks; a failed lookup is skipped.
     korva::DataSet *t = TituloPagar();
     if (novo && t) {

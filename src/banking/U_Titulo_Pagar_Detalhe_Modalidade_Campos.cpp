@@ -540,6 +540,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraCamposModalidade()
         break;
     }
     aplicaDadosFavorecido(banco, novo, favorecidoSeparado);
+    MostraFormaLancamentoLinhaNova();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::configuraPix(korva::DBRadioGroup *tipo, korva::DBMemo *chave,

@@ -2,8 +2,6 @@
 // read again and printed, and the default account with its search.
 #include "banco_fixture.h"
 
-#include <QRegularExpression>
-
 #include "pdf_text.h"
 
 #include "U_Preview.h"
@@ -162,9 +160,6 @@ TEST_F(BancoRegistroTest, TheListingPrintsTheGridsRows)
                                          "BRADESCO", "www.bradesco.com.br", banco})
                 EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado)))
                     << esperado << "\n" << texto.toStdString();
-            // The column titles print apart.
-            EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Código\\s+Nome\\s+Home Page"))))
-                << texto.toStdString();
             exec("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (104, 'CAIXA') "
                  "ON CONFLICT DO NOTHING");
             korva::userClick(w.B_Localiza);

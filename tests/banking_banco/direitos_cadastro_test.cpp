@@ -39,7 +39,7 @@ protected:
             INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Matriz'), (2, 'Filial');
             INSERT INTO korva.direito_usuario VALUES ('COMPRADOR', 0, 0, 0), ('FINANCEIRO', 1, 1, 1);
             INSERT INTO korva.usuario_empresa VALUES ('COMPRADOR', 1), ('FINANCEIRO', 1);
-            INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (237, 'BRADESCO');
+            INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (237, 'BRADESCO'), (999, 'SEM USO');
             INSERT INTO korva_fin.config_boleto (codigo_banco, ordem, nome_campo, posicao, tamanho)
                 VALUES (237, 1, 'CODIGO_BANCO', 1, 3);
             INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, numero_agencia, nome)
@@ -82,7 +82,7 @@ TEST_F(DireitosCadastroBancario, EachWriteNeedsItsRight)
     } casos[] = {
         {"INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (341, 'ITAU')", "incluir registros em banco"},
         {"UPDATE korva_fin.banco SET linha_valor = 3 WHERE codigo_banco = 237", "alterar registros em banco"},
-        {"DELETE FROM korva_fin.banco WHERE codigo_banco = 237", "excluir registros em"},
+        {"DELETE FROM korva_fin.banco WHERE codigo_banco = 999", "excluir registros em banco"},
         {"INSERT INTO korva_fin.config_boleto (codigo_banco, ordem, nome_campo, posicao, tamanho) "
          "VALUES (237, 2, 'MOEDA', 4, 1)", "incluir registros em config_boleto"},
         {"UPDATE korva_fin.config_boleto SET posicao = 2", "alterar registros em config_boleto"},

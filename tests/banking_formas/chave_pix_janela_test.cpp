@@ -254,7 +254,9 @@ TEST_F(FormasTest, TelephoneKeyIsLeftWithTabAndReplacedAfterCtrlA)
 
     w->setActiveControl(w->memoChaveBradesco);
     QCoreApplication::processEvents();
-    QTest::keyClick(w->memoChaveBradesco, Qt::Key_A, Qt::ControlModifier);
+    // Ctrl+A as the keyboard sends it: the key with its control character.
+    QTest::sendKeyEvent(QTest::Press, w->memoChaveBradesco, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
+    QTest::sendKeyEvent(QTest::Release, w->memoChaveBradesco, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
     EXPECT_EQ(w->memoChaveBradesco->textCursor().selectedText(), QStringLiteral("+5511987654321"));
     QTest::keyClicks(w->memoChaveBradesco, QStringLiteral("21912345678"));
     EXPECT_EQ(w->memoChaveBradesco->text(), QStringLiteral("+5521912345678"));

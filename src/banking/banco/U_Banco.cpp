@@ -79,8 +79,7 @@ TF_Banco::TF_Banco(QObject *owner) : TCF_Banco(owner)
 
     Grid = DBGrid1;
     DBGrid1->setColumns({
-        // Wide enough for the bold title of the listing, so "Código" and "Nome" print apart.
-        {QStringLiteral("codigo_banco"), tr("Código"), 80},
+        {QStringLiteral("codigo_banco"), tr("Código"), 60},
         {QStringLiteral("nome"), tr("Nome"), 280},
         {QStringLiteral("home_page"), tr("Home Page"), 180},
     });

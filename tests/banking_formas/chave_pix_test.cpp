@@ -72,7 +72,7 @@ TEST(ChavePix, NavigationSelectionCopyAndPasteKeysPass)
     const char16_t teclas[] = {u'\t', u'\r', 0x1b, 0x01, 0x03, 0x16, 0x18, 0x1a, 0x7f};
     for (int tipo : {int(ChavePixTelefone), int(ChavePixCpfCnpj), int(ChavePixEMail)}) {
         for (const char16_t t : teclas) {
-            for (const QString chave : {QString(), QStringLiteral("1"), QStringLiteral("+5511987654321")}) {
+            for (const QString &chave : {QString(), QStringLiteral("1"), QStringLiteral("+5511987654321")}) {
                 const TeclaChavePix r = FiltraTeclaChavePix(tipo, chave, QChar(t));
                 EXPECT_EQ(r.tecla, QChar(t)) << tipo << " " << int(t);
                 EXPECT_FALSE(r.reescreve) << tipo << " " << int(t);

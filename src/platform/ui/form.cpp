@@ -275,6 +275,10 @@ void Form::setVisible(bool visible)
     if (visible && !wasVisible && !showPrepared_)
         prepareShow();
     QWidget::setVisible(visible);
+    // A hidden window keeps no active control: the next show starts afresh, and the control
+    // the user was in is not left (its exit check not run) against what that show holds.
+    if (!visible && wasVisible)
+        activeControl_ = nullptr;
     if (!visible && wasVisible && inModal_ && modalResult_ == ModalResult::None)
         endModal(ModalResult::Cancel); // hidden by the program: the modal show is over
 }

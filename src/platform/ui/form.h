@@ -98,7 +98,8 @@ public:
     // Components whose class name is exactly this one (see componentClassName).
     QList<QObject *> componentsOfClass(const QString &className) const;
 
-    // The control that has (or last had) the focus on this form; nullptr when none.
+    // The control that has (or last had) the focus on this form while it is shown; nullptr when
+    // none (a hidden window forgets it).
     QWidget *activeControl() const { return activeControl_; }
     // Moves the focus to control; nullptr takes it off the active control, which then writes its
     // pending text and runs its exit handler. Throws when control cannot take the focus.

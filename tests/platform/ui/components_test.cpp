@@ -10,6 +10,7 @@
 #include "platform/ui/speed_button.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QTableView>
 
@@ -229,6 +230,38 @@ TEST_F(UiTest, ClearingTheActiveControlWritesItsTextAndRunsItsExitHandler)
     form->setActiveControl(form->M_Obs);
     EXPECT_EQ(log, QStringList{"enter"});
     EXPECT_EQ(form->E_Nome->value, "Maria");
+}
+
+// A window shown again (a dialog kept for the next row) starts with no control active: the
+// control the user was in when it was hidden is not left again, and its exit check does not
+// run against what the new show holds.
+TEST_F(UiTest, AWindowShownAgainDoesNotLeaveTheControlOfThePreviousShow)
+{
+    TF_Exemplo *form = createForm(F_Exemplo, app.get());
+    QStringList log;
+    events(form->E_Nome).onExit = [&](QObject *) { log << "exit E_Nome"; };
+    events(form->M_Obs).onExit = [&](QObject *) { log << "exit M_Obs"; };
+    form->onShow = [form](QObject *) { form->setActiveControl(form->M_Obs); };
+    form->show();
+    form->setActiveControl(form->E_Nome);
+    log.clear();
+    form->hide();
+    EXPECT_EQ(form->activeControl(), nullptr);
+    form->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->activeControl(), form->M_Obs);
+    EXPECT_TRUE(log.isEmpty()) << log.join('|').toStdString();
+    form->setActiveControl(form->E_Nome); // within a show, leaving a control still runs its exit
+    EXPECT_EQ(log, QStringList{"exit M_Obs"});
+}
+
+TEST(SpeedButtonLook, ADisabledButtonDoesNotKeepTheNavyCaption)
+{
+    SpeedButton b;
+    const QColor navy(0, 0, 128);
+    EXPECT_EQ(b.palette().color(QPalette::Active, QPalette::ButtonText), navy);
+    EXPECT_EQ(b.palette().color(QPalette::Inactive, QPalette::ButtonText), navy);
+    EXPECT_NE(b.palette().color(QPalette::Disabled, QPalette::ButtonText), navy);
 }
 
 #include "components_test.moc"

@@ -189,6 +189,26 @@ TEST_F(ControlsTest, ChoicesWriteTheirValuesAtOnce)
               "12OU1");
 }
 
+// A plain group whose first item the program checks again (a window shown for the next row):
+// one button is checked, never two, whichever was chosen before.
+TEST_F(ControlsTest, ARadioGroupCheckedByTheProgramKeepsOneButtonChecked)
+{
+    DBRadioGroup grupo;
+    grupo.setItems({"Código de Barra", "Linha Digitável", "Outro"});
+    grupo.button(1)->click();
+    EXPECT_EQ(grupo.itemIndex(), 1);
+    grupo.button(0)->setChecked(true);
+    EXPECT_TRUE(grupo.button(0)->isChecked());
+    EXPECT_FALSE(grupo.button(1)->isChecked());
+    EXPECT_FALSE(grupo.button(2)->isChecked());
+    grupo.button(2)->setChecked(true);
+    EXPECT_EQ(grupo.itemIndex(), 2);
+    EXPECT_FALSE(grupo.button(0)->isChecked());
+    grupo.choose(-1); // no item: every button unchecked
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(grupo.button(i)->isChecked()) << i;
+}
+
 TEST_F(ControlsTest, DateAndMaskedEditsStoreWhatTheirMasksMean)
 {
     openForm();

@@ -67,6 +67,15 @@ void DBRadioGroup::rebuild()
     for (int i = 0; i < items_.size(); ++i) {
         auto *b = new QRadioButton(items_.at(i), this);
         b->setAutoExclusive(false);
+        // One item at most: a button the program checks unchecks the others, as the user's
+        // choice does (the group itself is not exclusive, so that no item can be checked).
+        connect(b, &QRadioButton::toggled, this, [this, b](bool checked) {
+            if (!checked)
+                return;
+            for (QRadioButton *outro : buttons_)
+                if (outro != b)
+                    outro->setChecked(false);
+        });
         group_->addButton(b, i);
         grid->addWidget(b, perColumn ? i % perColumn : 0, perColumn ? i / perColumn : 0);
         buttons_ << b;

@@ -15,8 +15,9 @@ class DataSource;
 
 // A titled group of radio buttons over one field: item i is chosen when the field holds value i
 // (the item's text when no values are given). Choosing an item puts the data set into edit and
-// writes its value at once; a value no item has leaves every button unchecked. Without a data
-// field it is a plain radio group: the choice stays with the buttons.
+// writes its value at once; a value no item has leaves every button unchecked. At most one
+// button is checked, also when the program checks one. Without a data field it is a plain
+// radio group: the choice stays with the buttons.
 class DBRadioGroup : public QGroupBox, public BindsDataSource<DBRadioGroup>
 {
     Q_OBJECT

@@ -52,30 +52,7 @@ CREATE TRIGGER titulo_pagar_modalidade_direito_usuario
     BEFORE INSERT OR UPDATE OR DELETE ON korva_fin.titulo_pagar_modalidade
     FOR EACH ROW EXECUTE FUNCTION korva.exige_direito_usuario();
 
-CREATE FUNCTION korva_fin.titulo_pagar_modalidade_empresa() RETURNS trigger
-    LANGUAGE plpgsql
-AS $$
-DECLARE
-    v_empresa numeric;
-BEGIN
-    IF korva.escrita_de_rotina() THEN
-        RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
-    END IF;
-    FOR v_empresa IN
-        SELECT t.codigo_empresa
-          FROM korva_fin.titulo_pagar t
-         WHERE t.sequencial_titulo_pagar IN (
-                   CASE WHEN TG_OP IN ('UPDATE', 'DELETE') THEN OLD.sequencial_titulo_pagar END,
-                   CASE WHEN TG_OP IN ('INSERT', 'UPDATE') THEN NEW.sequencial_titulo_pagar END)
-    LOOP
-        IF korva.permissao_empresa(v_empresa) = 0 THEN
-            RAISE EXCEPTION 'Usuário sem permissão para a empresa %!', v_empresa
-                USING ERRCODE = '42501';
-        END IF;
-    END LOOP;
-    RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
-END
-$$;
 CREATE TRIGGER titulo_pagar_modalidade_empresa
     BEFORE INSERT OR UPDATE OR DELETE ON korva_fin.titulo_pagar_modalidade
-    FOR EACH ROW EXECUTE FUNCTION korva_fin.titulo_pagar_modalidade_empresa();
+    FOR EACH ROW EXECUTE FUNCTION korva.exige_permissao_empresa_pai(
+        'sequencial_titulo_pagar', 'korva_fin.titulo_pagar', 'sequencial_titulo_pagar', 'codigo_empresa');

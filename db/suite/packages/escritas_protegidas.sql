@@ -210,3 +210,40 @@ BEGIN
     RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
 END
 $$;
+
+-- The same for a row whose company lies on its parent row. Arguments: the row's column holding
+-- the parent key, the parent table, its key column and its company column. An update checks the
+-- parent before and after the change.
+CREATE FUNCTION korva.exige_permissao_empresa_pai() RETURNS trigger
+    LANGUAGE plpgsql
+AS $$
+DECLARE
+    v_coluna   text := TG_ARGV[0];
+    v_pai      text := TG_ARGV[1];
+    v_chave    text := TG_ARGV[2];
+    v_empresa_coluna text := TG_ARGV[3];
+    v_linha    jsonb;
+    v_empresa  numeric;
+BEGIN
+    IF korva.escrita_de_rotina() THEN
+        RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+    END IF;
+    FOREACH v_linha IN ARRAY CASE TG_OP WHEN 'INSERT' THEN ARRAY[to_jsonb(NEW)]
+                                        WHEN 'DELETE' THEN ARRAY[to_jsonb(OLD)]
+                                        ELSE ARRAY[to_jsonb(OLD), to_jsonb(NEW)] END
+    LOOP
+        IF v_linha ->> v_coluna IS NULL THEN
+            CONTINUE;
+        END IF;
+        EXECUTE format('SELECT CAST(%I AS numeric) FROM %s WHERE %I = $1',
+                       v_empresa_coluna, v_pai, v_chave)
+           INTO v_empresa
+          USING CAST(v_linha ->> v_coluna AS numeric);
+        IF v_empresa IS NOT NULL AND korva.permissao_empresa(v_empresa) = 0 THEN
+            RAISE EXCEPTION 'Usuário sem permissão para a empresa %!', v_empresa
+                USING ERRCODE = '42501';
+        END IF;
+    END LOOP;
+    RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+END
+$$;

@@ -1,5 +1,5 @@
 -- The slaughter schedule of the Araguaína line three days from today: three orders of their own,
--- the first two received with their cattle in pens allocated to their lots (sequence 1 and 2),
+-- the first two received with their cattle in pens allocated to their lots,
 -- the third received with its pen still waiting for a lot, and a fourth without lot or cattle,
 -- for which "&Novo" of the schedule adds the day's next lot. The company closes the schedule's
 -- order once the first carcass of the day is weighed. The orders copy a purchase order on a
@@ -27,6 +27,7 @@ SELECT (jsonb_populate_record(o, jsonb_build_object(
            'data_abate', date_trunc('day', LOCALTIMESTAMP(0)) + interval '3 days',
            'data_embarque', date_trunc('day', LOCALTIMESTAMP(0)) + interval '2 days',
            'observacao_recebimento', CASE d.n WHEN 2 THEN 'Gado arisco: manejar com calma' END,
+           'valor_comissao', 250,
            'observacao', 'Demonstração: escala de abate'))).*
   FROM demo_escala_ordem d
   JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = d.modelo;
@@ -36,6 +37,14 @@ INSERT INTO korva_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, id_orde
 SELECT nextval('korva_pec.sq_item_ordem_compra_gado'), d.id, i.especie, 1, i.qtde, i.peso, i.valor, 'P'
   FROM demo_escala_ordem d
  CROSS JOIN (VALUES (1, 15, 540.0, 310.00), (2, 10, 420.0, 285.00)) AS i(especie, qtde, peso, valor);
+
+-- Paid 30 days after the slaughter (their prices are within the day's quota for that term).
+INSERT INTO korva_pec.forma_pagamento_ordem_compra (id_forma_pagamen_ordem_compra,
+    id_ordem_compra_gado, codigo_forma_pagamento, sequencial_especie_titulo, data, porcentagem,
+    forma_pagamento)
+SELECT nextval('korva_pec.sq_forma_pagamento_compra'), d.id, 2, 1,
+       date_trunc('day', LOCALTIMESTAMP(0)) + interval '33 days', 100, 'PR'
+  FROM demo_escala_ordem d;
 
 -- The first three orders' cattle arrived the day before the slaughter, from the orders' own
 -- owners (a receipt flagged as from another supplier refuses every save of its order, and the
@@ -79,3 +88,16 @@ SELECT nextval('korva_pec.sq_lote_abate_curral'), l.id_lote_abate,
   LEFT JOIN korva_pec.lote_abate l ON l.id_ordem_compra_gado = d.id;
 
 DROP TABLE demo_escala_ordem;
+
+-- One day, one sequence: the lots the other demos put on this day (numbered within their own
+-- orders) and the schedule's own take their places in a single sequence, as the schedule
+-- numbers the day's lots, so a new lot of the day follows the highest of them.
+UPDATE korva_pec.lote_abate l
+   SET sequencia = s.seq
+  FROM (SELECT l2.id_lote_abate,
+               row_number() OVER (PARTITION BY o.codigo_empresa, o.id_linha_producao
+                                  ORDER BY l2.id_lote_abate) AS seq
+          FROM korva_pec.lote_abate l2
+          JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = l2.id_ordem_compra_gado
+         WHERE l2.data = date_trunc('day', LOCALTIMESTAMP(0)) + interval '3 days') s
+ WHERE s.id_lote_abate = l.id_lote_abate;

@@ -26,10 +26,14 @@ UPDATE korva_pec.parametros
    SET tipificacao_mortos = 60, tipificacao_sequestro = 61, informar_animais_mortos = 1,
        utiliza_desclassificacao_banda = 0, funcao = 'Ctrl+Shift+F12';
 
--- A carcass-weight order's lot that is still in the pens: 40 heads planned, no weighing yet.
+-- An approved order's lot that is still in the pens, no weighing yet. Its planned heads are its
+-- order's items' heads (28), the count the lots tab shows and the weighing generation proposes
+-- and checks.
 INSERT INTO korva_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, numero_lote, sequencia, data,
                                   quantidade_prevista)
-SELECT nextval('korva_pec.sq_lote_abate'), o.id_ordem_compra_gado, 1, 2, o.data_abate, 40
+SELECT nextval('korva_pec.sq_lote_abate'), o.id_ordem_compra_gado, 1, 2, o.data_abate,
+       (SELECT sum(i.quantidade) FROM korva_pec.item_ordem_compra_gado i
+         WHERE i.id_ordem_compra_gado = o.id_ordem_compra_gado)
   FROM korva_pec.ordem_compra_gado o
  WHERE o.id_ordem_compra_gado = (SELECT min(id_ordem_compra_gado) FROM korva_pec.ordem_compra_gado
                                   WHERE situacao = 'AP' AND codigo_empresa = 1)

@@ -38,6 +38,27 @@ SELECT nextval('korva_pec.sq_tabela_desconto'), 1, l.id_classificacao_pesagem,
                       AND d.id_qualidade_carcaca = l.id_qualidade_carcaca)
  ORDER BY l.id_classificacao_pesagem, l.id_tipificacao_gado, l.id_qualidade_carcaca;
 
+-- Steers weighed by the carcass-weighing generation carry its typification (54, NORMAL) with the
+-- standard quality (24) or one of the qualities it spreads over the lightest carcasses: the
+-- plant's table has their lines too, so a generated lot can be released.
+INSERT INTO korva_pec.tabela_desconto (id_tabela_desconto, codigo_empresa, id_classificacao_pesagem,
+    id_tipificacao_gado, id_qualidade_carcaca, percentual_desconto)
+SELECT nextval('korva_pec.sq_tabela_desconto'), 1, b.id_classificacao_pesagem, 54,
+       q.id_qualidade_carcaca, round(CAST(b.banda * 0.75 AS numeric), 2)
+  FROM (SELECT id_classificacao_pesagem,
+               row_number() OVER (ORDER BY peso_inicial) AS banda
+          FROM korva_pec.classificacao_pesagem
+         WHERE codigo_empresa = 1 AND id_especie_gado = 1 AND peso_inicial IS NOT NULL) b
+ CROSS JOIN (SELECT id_qualidade_carcaca FROM korva_pec.qualidade_carcaca
+              WHERE id_qualidade_carcaca IN (21, 22, 23, 24, 901, 902, 911, 912)) q
+ WHERE EXISTS (SELECT 1 FROM korva_pec.tipificacao_gado WHERE id_tipificacao_gado = 54)
+   AND NOT EXISTS (SELECT 1 FROM korva_pec.tabela_desconto d
+                    WHERE d.codigo_empresa = 1
+                      AND d.id_classificacao_pesagem = b.id_classificacao_pesagem
+                      AND d.id_tipificacao_gado = 54
+                      AND d.id_qualidade_carcaca = q.id_qualidade_carcaca)
+ ORDER BY b.id_classificacao_pesagem, q.id_qualidade_carcaca;
+
 -- The plant's orders carry the lines of their items' species, as the item saves copy them; an
 -- order keeps one row per company line.
 INSERT INTO korva_pec.ordem_compra_tabela_desconto (id_oc_tabela_desconto, id_tabela_desconto,

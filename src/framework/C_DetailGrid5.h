@@ -40,8 +40,9 @@ public:
     void Novo();
     void Altera();
     // Posts the row, applies it and commits the transaction (also one the caller had started);
-    // on an error rolls back and puts the row back into edit with the user's values.
-    void Grava();
+    // on an error rolls back and puts the row back into edit with the user's values. A subclass
+    // checks its row first and refuses before anything is written.
+    virtual void Grava();
     void Cancela();
     // The focused edit writes its value; a data-aware edit's exit handler runs once.
     void ExecutaOnExit();

@@ -63,6 +63,22 @@ void TF_TabelaDescontoDetalhe::B_NovoClick(QObject *sender)
     HabilitaChavesTabelaDesconto(MainTable && MainTable->state() == korva::DataSetState::Insert);
 }
 
+void TF_TabelaDescontoDetalhe::Grava()
+{
+    if (editando()) {
+        // A bounds check only: the percentage itself is stored as the numeric typed.
+        const double percentual =
+            MainTable->fieldByName(QStringLiteral("PERCENTUAL_DESCONTO"))->asFloat();
+        if (percentual < 0 || percentual > 100) {
+            korva::dialogs().message(korva::MessageKind::Warning,
+                                     QStringLiteral("O Percentual de Desconto deve estar entre 0 e 100!"));
+            korva::setFocus(edtDesconto);
+            korva::abortSilently();
+        }
+    }
+    TF_DetailGrid5::Grava();
+}
+
 // ---------------------------------------------------------------- keys
 
 void TF_TabelaDescontoDetalhe::saiChave(QWidget *edit, const char *campoId,

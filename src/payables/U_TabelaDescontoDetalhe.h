@@ -26,6 +26,9 @@ public:
     // they are, to the percentage when they are not.
     void HabilitaChavesTabelaDesconto(bool habilita);
 
+    // A percentage outside 0 to 100 is refused with a message and the focus on it.
+    void Grava() override;
+
 protected:
     void FormShow(QObject *sender) override;
     void B_NovoClick(QObject *sender) override;

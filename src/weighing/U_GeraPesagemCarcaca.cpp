@@ -304,6 +304,12 @@ void TF_GeraPesagemCarcaca::B_SairClick(QObject *)
         erro(tr("É necessário informar os parâmetros!"));
         return;
     }
+    // Fewer than one head generates nothing: refused before any question, not reported as done.
+    if (NumEdit1->value() < 1) {
+        erro(tr("A Quantidade de Cabeças deve ser maior que zero!"));
+        setActiveControl(NumEdit1);
+        return;
+    }
     // A start typed only in part, or not a date, is refused before anything is written.
     QDateTime inicio;
     if (!inicioAbate(inicio)) {

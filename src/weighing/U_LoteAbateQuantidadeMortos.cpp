@@ -116,6 +116,15 @@ void TF_LoteAbateQuantidadeMortos::recusa(const QString &texto)
 void TF_LoteAbateQuantidadeMortos::MainTableBeforePost(korva::DataSet &ds)
 {
     vConfirmado = true;
+    // A count of dead animals is never below zero, whatever the weighings say.
+    const std::pair<const char *, QWidget *> contagens[] = {{"QTDE_MORTOS_VIAGEM", DBEdit8},
+                                                            {"QTDE_MORTOS_SEQUESTRO", DBEdit9}};
+    for (const auto &[campo, edit] : contagens) {
+        if (ds.fieldByName(QString::fromLatin1(campo))->asFloat() < 0) {
+            korva::setFocus(edit);
+            recusa(tr("Atenção! A quantidade de animais mortos não pode ser negativa!"));
+        }
+    }
     Q_ValidaDados.close();
     Q_ValidaDados.paramByName(QStringLiteral("ID_LOTE_ABATE"))
         .setAsFloat(ds.fieldByName(QStringLiteral("ID_LOTE_ABATE"))->asFloat());

@@ -73,9 +73,16 @@ QString sqlCabecalho()
         "   WHERE i.id_ordem_compra_gado = o.id_ordem_compra_gado"
         "   UNION SELECT c.id_especie_gado FROM korva_pec.carcaca_pesagem c"
         "   WHERE c.id_lote_abate = l.id_lote_abate)), 1, 200) \"Espécie\","
-        " (SELECT coalesce(sum(coalesce(lc.quantidade, 0) + coalesce(lc.quantidade_morto, 0)), 0)"
+        // The heads received into the lot's pens; a lot weighed without pen receipts (generated
+        // or received elsewhere) counts its weighed animals and sanitary slaughters.
+        " coalesce(nullif((SELECT coalesce(sum(coalesce(lc.quantidade, 0)"
+        "   + coalesce(lc.quantidade_morto, 0)), 0)"
         "  FROM korva_pec.lote_abate_curral lc"
-        "  WHERE lc.id_lote_abate = l.id_lote_abate) \"Cabeças\","
+        "  WHERE lc.id_lote_abate = l.id_lote_abate), 0),"
+        "  (SELECT count(*) FROM korva_pec.carcaca_pesagem c"
+        "   WHERE c.id_lote_abate = l.id_lote_abate)"
+        "  + (SELECT count(*) FROM korva_pec.abate_sanitario s"
+        "   WHERE s.id_lote_abate = l.id_lote_abate)) \"Cabeças\","
         " o.data_abate, l.numero_lote, l.sequencia"
         " FROM korva_pec.lote_abate l"
         " JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado"

@@ -509,8 +509,12 @@ void Composicao::cabecalho(bool linhaEmpresa, Variante::Cabecalho forma, int tra
         imp(14, obs);
     } else {
         imp(14, obs.left(75));
-        ++linha;
-        imp(14, obs.mid(75, 150));
+        // The rest (at most 150 characters) goes on in lines of 75 that end inside the page.
+        const QString resto = obs.mid(75, 150);
+        for (qsizetype i = 0; i < resto.size(); i += 75) {
+            ++linha;
+            imp(14, resto.mid(i, 75));
+        }
     }
     ++linha;
     tracos(tracosSeparador);

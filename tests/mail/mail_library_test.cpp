@@ -232,10 +232,16 @@ TEST_F(MailSend, SecureFlagRefusesAServerWithoutTls)
     const auto s = plain.sessions().value(0);
     EXPECT_TRUE(s.authUser.isEmpty()) << "the password went over plain text";
     EXPECT_TRUE(s.data.isEmpty());
+    // The cause of the failure is kept for the caller, without the password.
+    char causa[KORVA_MAIL_SHORT_TEXT_BUFFER] = {};
+    EXPECT_EQ(UltimoErroEnvio(causa), 1);
+    EXPECT_TRUE(std::string(causa).rfind("Envio por 127.0.0.1:", 0) == 0) << causa;
     // Without the flag the same server takes the message in plain text.
     e.secure = 0;
     e.authenticate = 0;
     EXPECT_EQ(e.send(), 1);
+    EXPECT_EQ(UltimoErroEnvio(causa), 0);
+    EXPECT_STREQ(causa, "");
 }
 
 TEST_F(MailSend, BadArgumentsFailWithoutReachingTheServer)
@@ -260,6 +266,9 @@ TEST_F(MailSend, BadArgumentsFailWithoutReachingTheServer)
         e.attachment = pdf.toStdString();
         c.change(e);
         EXPECT_EQ(e.send(), 0);
+        char causa[KORVA_MAIL_SHORT_TEXT_BUFFER] = {};
+        EXPECT_EQ(UltimoErroEnvio(causa), 1);
+        EXPECT_GT(std::strlen(causa), 0u);
     }
     EXPECT_TRUE(server.sessions().isEmpty());
 }

@@ -419,6 +419,57 @@ TEST_F(TabelaDescontoTest, TheLineEditorChangesOnlyThePercentageAndStampsTheChan
               "0.5 true");
 }
 
+// A percentage outside 0 to 100 is refused with a message, the editor stays open on the
+// percentage and nothing is written; 0 and 100 themselves are accepted. The server refuses it too.
+TEST_F(TabelaDescontoTest, TheLineEditorRefusesAPercentageOutsideZeroToAHundred)
+{
+    exec("INSERT INTO korva_pec.ordem_compra_tabela_desconto (id_oc_tabela_desconto,"
+         " id_tabela_desconto, id_ordem_compra_gado, percentual_desconto) VALUES (900, 13, 1, 3.25)");
+    struct Caso
+    {
+        const char *digitado;
+        bool aceito;
+        const char *gravado;
+    };
+    const Caso casos[] = {{"150", false, "3.25"}, {"-5", false, "3.25"}, {"100,01", false, "3.25"},
+                          {"100", true, "100"},   {"0", true, "0"}};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.digitado);
+        altera(1, [&](TF_OrdemCompraDetalhe &w) {
+            TP_OrdemCompraDetalheTabelaDesconto &p = *w.paginaTabelaDesconto();
+            ASSERT_TRUE(p.Q_TabelaDesconto.locate("id_oc_tabela_desconto", 900));
+            script->expect("F_TabelaDescontoDetalhe", [&](korva::Form &f) {
+                auto &e = static_cast<TF_TabelaDescontoDetalhe &>(f);
+                e.edtDesconto->selectAll();
+                QTest::keyClicks(e.edtDesconto, caso.digitado);
+                if (!caso.aceito)
+                    dialogs->expectMessage(korva::MessageKind::Warning,
+                                           "O Percentual de Desconto deve estar entre 0 e 100!");
+                korva::userClick(e.B_Grava);
+                if (!caso.aceito) {
+                    EXPECT_TRUE(e.isVisible());
+                    EXPECT_EQ(e.activeControl(), e.edtDesconto);
+                    // Leaving asks whether to keep the change: No.
+                    dialogs->expectMessage(korva::MessageKind::Confirmation,
+                                           "Dados alterados. Deseja gravar o registro?",
+                                           korva::ModalResult::No);
+                    korva::userClick(e.B_Sair);
+                }
+            });
+            korva::click(p.btnAlterarTabelaDesconto);
+        });
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        EXPECT_EQ(scalar("SELECT percentual_desconto FROM korva_pec.ordem_compra_tabela_desconto"
+                         " WHERE id_oc_tabela_desconto = 900"),
+                  caso.gravado);
+        exec("UPDATE korva_pec.ordem_compra_tabela_desconto SET percentual_desconto = 3.25"
+             " WHERE id_oc_tabela_desconto = 900");
+    }
+    EXPECT_THROW(exec("UPDATE korva_pec.ordem_compra_tabela_desconto SET percentual_desconto = 150"
+                      " WHERE id_oc_tabela_desconto = 900"),
+                 std::exception);
+}
+
 TEST_F(TabelaDescontoTest, ADisabledChangeButtonIgnoresADoubleClickOnTheList)
 {
     exec("INSERT INTO korva_pec.ordem_compra_tabela_desconto (id_oc_tabela_desconto,"

@@ -274,6 +274,26 @@ TEST_F(EscalaTest, NewLotTakesTheNextSequenceOfTheDay)
     }
 }
 
+// A new lot is stored with what the editor shows: the order's first lot number and, as planned
+// heads, its items' heads.
+TEST_F(EscalaTest, NewLotIsStoredWithItsLotNumberAndPlannedHeads)
+{
+    exec("INSERT INTO korva_pec.item_ordem_compra_gado (id_item_ordem_compra_gado,"
+         " id_ordem_compra_gado, id_especie_gado, quantidade, valor_arroba, situacao)"
+         " VALUES (51, 5, 1, 15, 300, 'P'), (52, 5, 2, 10, 280, 'P')");
+    escala(5, [&](Escala &e) {
+        korva::userClick(e.B_Novo);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        ASSERT_TRUE(e.MainTable->locate("ID_ORDEM_COMPRA_GADO", 5));
+        EXPECT_EQ(texto(e, "NUMERO_LOTE"), "1");
+        EXPECT_EQ(texto(e, "QUANTIDADE_PREVISTA"), "25");
+    });
+    EXPECT_EQ(scalar("SELECT numero_lote || '/' || quantidade_prevista FROM korva_pec.lote_abate"
+                     " WHERE id_ordem_compra_gado = 5"),
+              "1/25");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 // The detail window's guard refuses a lot for an order that has one or has received cattle.
 TEST_F(EscalaTest, NewLotRefusedByTheGuardWritesNothing)
 {

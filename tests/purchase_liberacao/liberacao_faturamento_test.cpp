@@ -410,6 +410,28 @@ TEST_F(LiberacaoTest, PenCheckReportsUnallocatedPensOfTheGivenDayOnly)
 }
 
 // Moving between lots switches the toggle and the header's negotiation data with the lot.
+// A carcass lot still in the pens (not closed at the slaughter) offers the release, and its
+// click says why it is refused; nothing is released.
+TEST_F(LiberacaoTest, ReleasingALotNotClosedSaysWhy)
+{
+    exec("UPDATE korva_pec.lote_abate SET data_encerramento = NULL, usuario_encerramento = NULL"
+         " WHERE id_lote_abate = 11");
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        abreLote(w, 11);
+        EXPECT_TRUE(w.paginaLotes()->b_LiberaFaturamento->isEnabled());
+        EXPECT_TRUE(w.paginaLotes()->liberado_faturamento);
+        dialogs->expectMessage(korva::MessageKind::Warning,
+                               QStringLiteral("Atenção!! \r\rEste lote não pode ser liberado para o "
+                                              "faturamento, pois não foi encerrado no Abate."));
+        clicaLiberacao(w);
+        dialogs->verify();
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(scalar("SELECT coalesce(data_liberacao_fat::text, 'não liberado') FROM"
+                     " korva_pec.lote_abate WHERE id_lote_abate = 11"),
+              "não liberado");
+}
+
 TEST_F(LiberacaoTest, CurrentLotSetsTheToggleAndTheNegotiationData)
 {
     exec("INSERT INTO korva_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, numero_lote,"

@@ -353,4 +353,44 @@ INSTANTIATE_TEST_SUITE_P(Tabela, LiberaDadosNegociacaoTest,
                          ::testing::Values(Liberacao{true, false}, Liberacao{false, false},
                                            Liberacao{true, true}, Liberacao{false, true}));
 
+// An approved order keeps its parties locked whatever a lot action opens: the lot made current
+// (its negotiation data open for a closed lot), the lots read again (after the schedule editor,
+// a closing or a weighing run), the lot's release undone, the negotiation opened directly.
+TEST_F(LiberacaoTest, AnApprovedOrdersPartiesStayLockedAfterEveryLotAction)
+{
+    exec("UPDATE korva_pec.parametros SET aprovacao_ordem_compra = 1 WHERE codigo_empresa = 1;"
+         "UPDATE korva_pec.ordem_compra_gado SET situacao = 'AP' WHERE id_ordem_compra_gado = 1");
+    const struct
+    {
+        const char *nome;
+        std::function<void(TF_OrdemCompraDetalhe &)> acao;
+    } acoes[] = {
+        {"lot made current", [](TF_OrdemCompraDetalhe &w) { abreLote(w, 11); }},
+        {"lots read again",
+         [](TF_OrdemCompraDetalhe &w) {
+             abreLote(w, 11);
+             w.paginaLotes()->AbreLotes();
+         }},
+        {"lot state read again after a weighing run",
+         [](TF_OrdemCompraDetalhe &w) {
+             abreLote(w, 11);
+             w.paginaLotes()->atualizaLoteAtual(true);
+         }},
+        {"negotiation opened", [](TF_OrdemCompraDetalhe &w) { w.liberaDadosNegociacao(true); }},
+    };
+    for (const auto &a : acoes) {
+        SCOPED_TRACE(a.nome);
+        altera(1, [&](TF_OrdemCompraDetalhe &w) {
+            a.acao(w);
+            for (QWidget *c : {static_cast<QWidget *>(w.DBEdit1), static_cast<QWidget *>(w.SpeedButton12),
+                               static_cast<QWidget *>(w.DBEdit2), static_cast<QWidget *>(w.SpeedButton9),
+                               static_cast<QWidget *>(w.DBEdit3), static_cast<QWidget *>(w.SpeedButton10),
+                               static_cast<QWidget *>(w.DBEDT_ResponsavelAbate),
+                               static_cast<QWidget *>(w.BTN_ResponsavelAbate)})
+                EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+        });
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    }
+}
+
 } // namespace

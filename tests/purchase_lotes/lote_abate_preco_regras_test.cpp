@@ -216,8 +216,9 @@ TEST(LotePrecoBotoes, ButtonStatesByLot)
          ModoLiberacao::Nenhum, true, true, false, std::nullopt},
         {"released without settlement offers the undo", {false, true, true, true, false},
          false, true, ModoLiberacao::Desfaz, true, true, false, false},
-        {"carcass order, lot not closed", {false, false, true, false, false}, false, false,
-         ModoLiberacao::Nenhum, true, true, false, std::nullopt},
+        // Offered so that its click says the lot is not closed.
+        {"carcass order, lot not closed", {false, false, true, false, false}, false, true,
+         ModoLiberacao::Libera, true, true, false, std::nullopt},
         {"empty lot list", {}, true, true, ModoLiberacao::Libera, true, true, true, true},
     };
     for (const Caso &c : casos) {

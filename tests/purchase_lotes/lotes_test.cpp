@@ -177,6 +177,27 @@ protected:
 
 } // namespace
 
+// Opening the lots tab of an order that was not changed saves nothing, so a slaughter date
+// that has left the slaughter window since the order was saved raises no save check there;
+// a changed order is still saved first, with its checks.
+TEST_F(LotesTest, OpeningTheTabOfAnUnchangedOrderRunsNoSaveCheck)
+{
+    // The company's slaughter window shrinks to two days around today; the order slaughters
+    // five days back (still on the register's planner).
+    exec("UPDATE korva_pec.parametros SET dias_limite_abate = 2 WHERE codigo_empresa = 1;"
+         "UPDATE korva_pec.ordem_compra_gado SET data_abate = date_trunc('day', LOCALTIMESTAMP(0))"
+         " - interval '5 days' WHERE id_ordem_compra_gado = 1");
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        w.PageControl2->setCurrentWidget(w.TabSheet12);
+        EXPECT_TRUE(w.paginaLotes()->Q_LoteAbate.locate("id_lote_abate", 11));
+        EXPECT_EQ(w.MainTable->state(), korva::DataSetState::Edit);
+        for (const QString &texto : dialogs->shownTexts())
+            EXPECT_FALSE(texto.startsWith(QStringLiteral("A Data do Abate deve estar entre")))
+                << texto.toStdString();
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 TEST_F(LotesTest, PriceLinesCarryTheServersTotalsAndPercentages)
 {
     exec("INSERT INTO korva_pec.acerto (id_acerto, id_ordem_compra_gado, codigo_empresa, "

@@ -5,6 +5,7 @@
 
 #include "U_AutenticaSenha.h"
 #include "U_Preview.h"
+#include "user_error.h"
 
 #include "platform/mail/sendmail.h"
 #include "platform/report/report_engine.h"
@@ -189,8 +190,9 @@ TEST_F(OrdemCompraImpressao, ReportQueryReadsTheOrderItemsCompanyAndParties)
     EXPECT_EQ(v("FoneFax"), "(67) 3333-1000 / (67) 3333-1001");
     EXPECT_EQ(v("CNPJ_INSCRICAO"), "12.345.678/0001-95 / 1234567");
     EXPECT_EQ(v("host_pop3"), "127.0.0.1");
-    EXPECT_EQ(v("id_entidade_proprietario"), "00000001");
-    EXPECT_EQ(v("id_entidade_acessor"), "00000002");
+    // The owner and the assessor by the codes the windows show (keys 1 and 2).
+    EXPECT_EQ(v("id_entidade_proprietario"), "00001001");
+    EXPECT_EQ(v("id_entidade_acessor"), "00002001");
     EXPECT_EQ(v("Id_Propriedade_Rural"), "00000001");
     EXPECT_EQ(v("CPF_CNPJ"), "11.222.333/0001-81"); // a natural person with a CNPJ
     EXPECT_EQ(v("TipoFrete"), "A Cargo do Produtor");
@@ -370,12 +372,20 @@ TEST_F(OrdemCompraImpressao, FailedSendsShowBothMessagesAndStoreNothing)
         FakeSmtpServer::Mode modo;
         bool certificadoConfiavel;
         bool fechado;
+        const char *causa; // in the error window's technical text, after the server's address
     } casos[] = {
-        {"recipient refused", FakeSmtpServer::Mode::RefuseRecipient, true, false},
-        {"untrusted certificate", FakeSmtpServer::Mode::Accept, false, false},
-        {"silent listener", FakeSmtpServer::Mode::Silent, true, false},
-        {"connection refused", FakeSmtpServer::Mode::Accept, true, true},
+        {"recipient refused", FakeSmtpServer::Mode::RefuseRecipient, true, false, "550"},
+        {"untrusted certificate", FakeSmtpServer::Mode::Accept, false, false, "certificate"},
+        {"silent listener", FakeSmtpServer::Mode::Silent, true, false, "timed out"},
+        {"connection refused", FakeSmtpServer::Mode::Accept, true, true, "onnect"},
     };
+    // The second message comes through the error window, the cause as its technical text.
+    QStringList tecnicas;
+    app->setExceptionHandler([&](QObject *, const std::exception &error) {
+        errors << QString::fromUtf8(error.what());
+        if (const auto *u = dynamic_cast<const korva::UserError *>(&error))
+            tecnicas << u->technicalText();
+    });
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         // Only the listener that never answers meets the short limit.
@@ -389,12 +399,19 @@ TEST_F(OrdemCompraImpressao, FailedSendsShowBothMessagesAndStoreNothing)
         servidorNaPorta(porta);
         dialogs->expectMessage(korva::MessageKind::Warning, Confirma, korva::ModalResult::Yes);
         dialogs->expectMessage(korva::MessageKind::Error, Falha1);
-        dialogs->expectMessage(korva::MessageKind::Error, Falha2);
         korva::test::ModalScript script;
         respondeSenha(script, "segredo", true);
+        errors.clear();
+        tecnicas.clear();
         envia();
         dialogs->verify();
-        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        EXPECT_EQ(errors, QStringList{Falha2});
+        ASSERT_EQ(tecnicas.size(), 1);
+        EXPECT_TRUE(tecnicas[0].startsWith(QStringLiteral("Envio por 127.0.0.1:%1 falhou: ")
+                                               .arg(porta)))
+            << tecnicas[0].toStdString();
+        EXPECT_TRUE(tecnicas[0].contains(QLatin1String(c.causa))) << tecnicas[0].toStdString();
+        EXPECT_FALSE(tecnicas[0].contains(QLatin1String("segredo")));
         EXPECT_EQ(empresaCorreio(), "0|<null>");
         EXPECT_TRUE(sobras().isEmpty()) << sobras().join(',').toStdString();
         if (servidor) {

@@ -124,6 +124,16 @@ TEST_F(GeraPesagem, MissingParametersOrTooManyHeadsChangeNothing)
     TF_GeraPesagemCarcaca *w = abreJanela(10, 0, 100);
     dialogs->expectMessage(korva::MessageKind::Error, QStringLiteral("É necessário informar os parâmetros!"));
     executa();
+    // Fewer than one head is refused before the question, with the focus on the heads.
+    w->NumEdit3->setValue(1);
+    for (double cabecas : {-5.0, -1.0}) {
+        w->NumEdit1->setValue(cabecas);
+        dialogs->expectMessage(korva::MessageKind::Error,
+                               QStringLiteral("A Quantidade de Cabeças deve ser maior que zero!"));
+        executa();
+        dialogs->verify();
+        EXPECT_EQ(w->activeControl(), w->NumEdit1);
+    }
     w->NumEdit1->setValue(41);
     w->NumEdit3->setValue(1);
     w->EdtDataAbate->clear();

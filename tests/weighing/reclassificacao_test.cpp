@@ -296,6 +296,9 @@ TEST_F(Reclassificacao, DeadCountChecksRefuseTheSaveAndKeepTheLotOpen)
          QStringLiteral("Atenção! Não existe Destino parametrizado para Animais Mortos em "
                         "Sequestro nos Parametros de Compra Gado! Verifique!")},
         {"UPDATE korva_pec.parametros SET tipificacao_mortos = 60, tipificacao_sequestro = 61",
+         "-1",
+         QStringLiteral("Atenção! A quantidade de animais mortos não pode ser negativa!")},
+        {"UPDATE korva_pec.parametros SET tipificacao_mortos = 60, tipificacao_sequestro = 61",
          "1",
          QStringLiteral("\"Atenção! A quantidade de animais mortos em sequestro não confere com "
                         "as pesagens cadastradas para este Lote! Verifique!")},

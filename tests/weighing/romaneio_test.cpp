@@ -200,6 +200,17 @@ INSTANTIATE_TEST_SUITE_P(
                                             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}}},
                        {9, {{14, "Z"}}},
                        {10, {{1, tracos74}}}}},
+        // Past 150 characters the rest goes on in lines of 75, inside the page's 90 columns.
+        CasoCabecalho{"LongRemarksWrapInsideThePage",
+                      "UPDATE korva_pec.lote_abate SET observacoes = repeat('a', 75)"
+                      " || repeat('b', 75) || 'cc' WHERE id_lote_abate = 9010",
+                      "LAYOUT_B", 901,
+                      {{8, {{1, "OBS:"}, {14, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+                                            "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}}},
+                       {9, {{14, "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"
+                                 "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"}}},
+                       {10, {{14, "cc"}}},
+                       {11, {{1, tracos74}}}}},
         CasoCabecalho{"NoStartDateNorTime",
                       "UPDATE korva_pec.lote_abate SET data_inicio = NULL"
                       " WHERE id_lote_abate = 9010",
@@ -208,13 +219,14 @@ INSTANTIATE_TEST_SUITE_P(
                             {70, "10/12/2026"}}},
                        {7, {{1, "DESTINO:"}, {14, "MI - Mercado Interno"}, {65, "HORA:"},
                             {70, "00:00"}}}}},
-        // The heads received into the lot's pens, alive and dead; none without pens.
+        // The heads received into the lot's pens, alive and dead; without pen receipts the
+        // animals weighed (five carcasses) and slaughtered under sanitary control (one).
         CasoCabecalho{"QuantityIsTheHeadsReceivedIntoThePens", "SELECT 1", "LAYOUT_B", 901,
                       {{5, {{1, "QUANTIDADE:"}, {14, "7"}, {65, "UF:"}, {70, "MS"}}}}},
-        CasoCabecalho{"QuantityWithoutPensIsZero",
+        CasoCabecalho{"QuantityWithoutPensIsTheAnimalsWeighed",
                       "DELETE FROM korva_pec.lote_abate_curral WHERE id_lote_abate = 9010",
                       "LAYOUT_B", 901,
-                      {{5, {{1, "QUANTIDADE:"}, {14, "0"}, {65, "UF:"}, {70, "MS"}}}}},
+                      {{5, {{1, "QUANTIDADE:"}, {14, "6"}, {65, "UF:"}, {70, "MS"}}}}},
         // Company line only for LAYOUT_A; an unknown company leaves it blank.
         CasoCabecalho{"CompanyWithoutRow", "SELECT 1", "LAYOUT_A", 4242,
                       {{1, {}}, {2, {}}, {3, pecuarista}}},

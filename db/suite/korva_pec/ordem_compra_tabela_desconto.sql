@@ -23,6 +23,7 @@ CREATE TABLE korva_pec.tabela_desconto (
     id_tipificacao_gado      numeric NOT NULL REFERENCES korva_pec.tipificacao_gado,
     id_qualidade_carcaca     numeric NOT NULL REFERENCES korva_pec.qualidade_carcaca,
     percentual_desconto      numeric NOT NULL DEFAULT 0
+        CHECK (percentual_desconto BETWEEN 0 AND 100)
 );
 
 CREATE SEQUENCE korva_pec.sq_ordem_compra_tabela_descont;
@@ -30,7 +31,7 @@ CREATE TABLE korva_pec.ordem_compra_tabela_desconto (
     id_oc_tabela_desconto numeric NOT NULL PRIMARY KEY,
     id_tabela_desconto    numeric NOT NULL REFERENCES korva_pec.tabela_desconto,
     id_ordem_compra_gado  numeric NOT NULL REFERENCES korva_pec.ordem_compra_gado,
-    percentual_desconto   numeric,
+    percentual_desconto   numeric CHECK (percentual_desconto BETWEEN 0 AND 100),
     data_criacao          timestamp(0) without time zone,
     usuario_criacao       varchar(30),
     data_alteracao        timestamp(0) without time zone,

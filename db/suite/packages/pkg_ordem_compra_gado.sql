@@ -205,7 +205,7 @@ $$;
 -- line per species, weight class, typification and quality of the lot's weighings. Prices,
 -- bonuses, justifications, invoice and tax-table species and discounts typed on the old lines
 -- are kept for the line with the same keys; a new line takes the item's negotiated price of its
--- species.
+-- species and, on carcass lines, its typification's discount (0 without one).
 CREATE PROCEDURE pkg_ordem_compra_gado.gerar_lote_abate_preco_lote(p_id_lote_abate numeric)
     LANGUAGE plpgsql
 AS $$
@@ -264,7 +264,10 @@ BEGIN
            coalesce(a.valor_unitario_original, pr.valor_arroba),
            coalesce(a.valor_unitario, pr.valor_arroba),
            a.tipo_bonus, a.valor_bonus, a.justificativa_alteracao_valor, 0,
-           a.id_especie_gado_nota, a.especie_pauta, a.desconto, a.desconto_peso
+           a.id_especie_gado_nota, a.especie_pauta,
+           coalesce(a.desconto, (SELECT t.desconto FROM korva_pec.tipificacao_gado t
+                                  WHERE t.id_tipificacao_gado = c.id_tipificacao_gado), 0),
+           a.desconto_peso
       FROM (SELECT id_especie_gado, id_classificacao_pesagem, id_tipificacao_gado,
                    id_qualidade_carcaca, count(*) AS cabecas,
                    sum(coalesce(peso1, 0) + coalesce(peso2, 0)) AS peso

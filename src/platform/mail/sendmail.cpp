@@ -58,6 +58,14 @@ std::optional<QByteArray> installationKey()
     return key;
 }
 
+// The cause of the calling thread's last failed send.
+thread_local QByteArray ultimoErro;
+
+void falha(const QString &causa)
+{
+    ultimoErro = causa.toUtf8();
+}
+
 void clearOutput(char *output)
 {
     if (output)
@@ -175,6 +183,7 @@ int send(const char *hostSmtp, int portaSmtp, const char *usuarioSmtp, const cha
     if (!host || !user || !password || !from || !fromName || !to || !subject || !attachment
         || !bodyType) {
         qCWarning(lcMail) << "a text argument is longer than 255 bytes; nothing was sent";
+        falha(QStringLiteral("a text argument is longer than 255 bytes; nothing was sent"));
         return 0;
     }
     korva::SmtpServer server;
@@ -200,6 +209,7 @@ int send(const char *hostSmtp, int portaSmtp, const char *usuarioSmtp, const cha
 
     if (tentativas < 0 || tentativas > 5) {
         qCWarning(lcMail) << "attempts out of range:" << tentativas;
+        falha(QStringLiteral("attempts out of range: %1").arg(tentativas));
         return 0;
     }
     const int attempts = std::max(1, tentativas);
@@ -210,6 +220,7 @@ int send(const char *hostSmtp, int portaSmtp, const char *usuarioSmtp, const cha
         } catch (const korva::SmtpError &e) {
             // The sender's message names the server and the failure, never the password.
             qCWarning(lcMail).noquote() << e.what();
+            falha(QString::fromUtf8(e.what()));
             // Only a failure of the connection is worth another try.
             const auto kind = e.kind();
             if (kind != korva::SmtpErrorKind::Refused && kind != korva::SmtpErrorKind::Timeout)
@@ -230,13 +241,36 @@ KORVA_MAIL_API int Enviar(const char *, int, const char *, const char *,
                           const char16_t *corpo, int autenticar, int seguro,
                           const char *tipoCorpo, int confirmacaoLeitura, int tentativas)
 {
+    ultimoErro.clear();
     try {
         return send(hostSmtp, portaSmtp, usuarioSmtp, senhaSmtp, remetente, nomeRemetente,
                     destinatario, assunto, anexo, corpo, autenticar, seguro, tipoCorpo,
                     confirmacaoLeitura, tentativas);
+    } catch (const std::exception &e) {
+        falha(QString::fromUtf8(e.what()));
+        return 0;
     } catch (...) {
+        falha(QStringLiteral("unknown failure"));
         return 0;
     }
+}
+
+KORVA_MAIL_API int UltimoErroEnvio(char *saida)
+{
+    if (!saida)
+        return 0;
+    // Cut at a character boundary so the text stays valid UTF-8.
+    QByteArray texto = ultimoErro;
+    while (texto.size() > KORVA_MAIL_SHORT_TEXT_BUFFER - 1) {
+        texto.chop(1);
+        while (!texto.isEmpty() && (uchar(texto.back()) & 0xC0) == 0x80)
+            texto.chop(1);
+        if (!texto.isEmpty() && uchar(texto.back()) >= 0xC0)
+            texto.chop(1);
+    }
+    std::memcpy(saida, texto.constData(), size_t(texto.size()));
+    saida[texto.size()] = '\0';
+    return texto.isEmpty() ? 0 : 1;
 }
 
 KORVA_MAIL_API int Encrypt(const char *entrada, char *saida)

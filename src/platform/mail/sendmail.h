@@ -1,6 +1,6 @@
 #pragma once
 
-// The suite's mail library: a shared library of its own with three C functions.
+// The suite's mail library: a shared library of its own with its C functions.
 //
 // Short texts are UTF-8 byte strings of at most 255 bytes (a longer one is refused, never cut);
 // a null pointer reads as empty. Output buffers of Encrypt and Decrypt hold at least
@@ -49,6 +49,12 @@ KORVA_MAIL_API int Enviar(const char *hostPop3, int portaPop3, const char *usuar
                           const char *assunto, const char *anexo, const char16_t *corpo,
                           int autenticar, int seguro, const char *tipoCorpo,
                           int confirmacaoLeitura, int tentativas);
+
+// Why the calling thread's last Enviar failed: the server's answer, or the connection, TLS or
+// argument error, as text of at most 255 bytes (never a password); empty after a success.
+// Returns 1 when there is a cause, otherwise 0. The output holds at least
+// KORVA_MAIL_SHORT_TEXT_BUFFER bytes.
+KORVA_MAIL_API int UltimoErroEnvio(char *saida);
 
 // Encrypts a password for storing (authenticated encryption under the installation key, as
 // base64 text within 255 bytes). Returns 1 when done; otherwise 0 and an empty output.

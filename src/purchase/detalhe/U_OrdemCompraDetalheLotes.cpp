@@ -423,8 +423,10 @@ void TP_OrdemCompraDetalheLotes::EntraNaAba()
                            QStringLiteral(" where id_ordem_compra_gado = :ID and coalesce(cancelado, 0) = 0")});
     acerto.paramByName(QStringLiteral("ID")).setAsFloat(chave);
     acerto.open();
-    // The lots are generated from the saved order: save it first, then go on editing.
-    if (acerto.isEmpty() && ordem().state() == korva::DataSetState::Edit) {
+    // The lots are generated from the saved order: save a changed order first, then go on
+    // editing. An unchanged order is not saved, so opening the tab runs none of the save checks.
+    if (acerto.isEmpty() && ordem().state() == korva::DataSetState::Edit
+        && (RegistroAlterado(&ordem()) || ordem().updatesPending())) {
         ordem_.gravaOrdem();
         ordem_.editaOrdem();
     }

@@ -89,16 +89,22 @@ void TF_OrdemCompraDetalhe::edtReducaoCustoExit(QObject *) { CalculaNegociacaoPe
 void TF_OrdemCompraDetalhe::liberaDadosNegociacao(bool libera)
 {
     const bool escalaFechada = existeEscalaAbate();
+    // An approved order keeps its parties (assessor, owner, property, slaughter responsible)
+    // locked, whatever a lot action opens.
+    const QString s = situacaoOrdem();
+    const bool aprovada = parametro("APROVACAO_ORDEM_COMPRA") == 1
+                          && (s == QLatin1String("AP") || s == QLatin1String("RE")
+                              || s == QLatin1String("FE"));
     struct Codigo {
         QWidget *campo;
         QWidget *botao;
         bool habilita;
     };
     const Codigo codigos[] = {
-        {DBEdit1, SpeedButton12, libera},
-        {DBEdit2, SpeedButton9, !escalaFechada},
-        {DBEDT_ResponsavelAbate, BTN_ResponsavelAbate, !escalaFechada},
-        {DBEdit3, SpeedButton10, !escalaFechada},
+        {DBEdit1, SpeedButton12, libera && !aprovada},
+        {DBEdit2, SpeedButton9, !escalaFechada && !aprovada},
+        {DBEDT_ResponsavelAbate, BTN_ResponsavelAbate, !escalaFechada && !aprovada},
+        {DBEdit3, SpeedButton10, !escalaFechada && !aprovada},
         {DBEdit4, b_moeda, libera},
         {DBEdt_Procedencia, b_destino_abate, libera},
     };
@@ -121,10 +127,7 @@ void TF_OrdemCompraDetalhe::liberaDadosNegociacao(bool libera)
     // Opening the negotiation for a lot does not undo the approved-order lock: with the
     // negotiation locked on approval, slaughter type, weighing on the scale, negotiation type
     // and currency stay closed.
-    const QString s = situacaoOrdem();
-    if (libera && parametro("APROVACAO_ORDEM_COMPRA") == 1
-        && parametro("BLOQ_NEGOCIACAO_OC_APROVADA") == 1
-        && (s == QLatin1String("AP") || s == QLatin1String("RE") || s == QLatin1String("FE"))) {
+    if (libera && aprovada && parametro("BLOQ_NEGOCIACAO_OC_APROVADA") == 1) {
         for (QWidget *c : {static_cast<QWidget *>(cxDBRadioGroup1), static_cast<QWidget *>(DBCheckBox2),
                            static_cast<QWidget *>(rgPesoMorto), static_cast<QWidget *>(b_moeda)})
             korva::setEnabled(c, false);

@@ -230,11 +230,18 @@ QStringList TF_OrdemCompraAlteraEscalaAbate::SelectEscala()
 
 QStringList TF_OrdemCompraAlteraEscalaAbate::InsertLote()
 {
+    // The lot is stored as the editor shows it: the order's next lot number and, as planned
+    // heads, the heads of the order's items (nothing is in its pens yet).
     return {
         QStringLiteral("insert into /*PRG# 3359*/ KORVA_PEC.LOTE_ABATE"),
-        QStringLiteral("  (ID_LOTE_ABATE, SEQUENCIA, DATA, ID_ORDEM_COMPRA_GADO)"),
-        QStringLiteral("values"),
-        QStringLiteral("  (:ID_LOTE_ABATE, :SEQUENCIA, :DATA, :ID_ORDEM_COMPRA_GADO)"),
+        QStringLiteral("  (ID_LOTE_ABATE, SEQUENCIA, DATA, ID_ORDEM_COMPRA_GADO, NUMERO_LOTE,"),
+        QStringLiteral("   QUANTIDADE_PREVISTA)"),
+        QStringLiteral("select CAST(:ID_LOTE_ABATE AS numeric), CAST(:SEQUENCIA AS numeric),"),
+        QStringLiteral("       CAST(:DATA AS timestamp), CAST(:ID_ORDEM_COMPRA_GADO AS numeric),"),
+        QStringLiteral("       (select coalesce(max(l.numero_lote), 0) + 1 from KORVA_PEC.LOTE_ABATE l"),
+        QStringLiteral("         where l.id_ordem_compra_gado = CAST(:ID_ORDEM_COMPRA_GADO AS numeric)),"),
+        QStringLiteral("       (select sum(i.quantidade) from KORVA_PEC.ITEM_ORDEM_COMPRA_GADO i"),
+        QStringLiteral("         where i.id_ordem_compra_gado = CAST(:ID_ORDEM_COMPRA_GADO AS numeric))"),
     };
 }
 

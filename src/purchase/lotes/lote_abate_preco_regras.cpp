@@ -208,8 +208,14 @@ LoteBotoes BotoesDoLote(const LoteBotoesEntrada &lote)
         return b;
     }
     b.geraPesagem = b.imprimePesagem = b.alteraClassificacao = b.imprimeAcerto = true;
-    if (!(lote.encerrado || !lote.ordemPesoMorto))
+    if (!(lote.encerrado || !lote.ordemPesoMorto)) {
+        // A carcass lot not yet closed at the slaughter: the release is offered so that its
+        // click says why it is refused (the lot is not closed), instead of a button that does
+        // nothing. Prices and negotiation stay closed.
+        b.liberaFaturamento = true;
+        b.modo = ModoLiberacao::Libera;
         return b;
+    }
     if (!lote.liberado) {
         b.alteraPrecos = true;
         b.liberaFaturamento = true;

@@ -7,6 +7,7 @@
 #include "U_Preview.h"
 #include "U_Relatorio_Default5.h"
 #include "funcoes_globais.h"
+#include "user_error.h"
 
 #include "platform/db/field.h"
 #include "platform/mail/sendmail.h"
@@ -442,8 +443,9 @@ void TF_OrdemCompra::PreparaImpressao()
         QStringLiteral("           p.id_propriedade_rural, o.codigo_empresa, 'T')"),
         QStringLiteral("         + pkg_propriedade_rural_distanc.distancia_propriedade_rural("),
         QStringLiteral("           p.id_propriedade_rural, o.codigo_empresa, 'A') km_frete,"),
-        QStringLiteral("       to_char(o.id_entidade_acessor, 'FM00000000') id_entidade_acessor,"),
-        QStringLiteral("       to_char(o.id_entidade_proprietario, 'FM00000000') id_entidade_proprietario,"),
+        // The assessor and the owner print with the codes the windows show, not their keys.
+        QStringLiteral("       to_char(a.codigo_entidade, 'FM00000000') id_entidade_acessor,"),
+        QStringLiteral("       to_char(pe.codigo_entidade, 'FM00000000') id_entidade_proprietario,"),
         QStringLiteral("       to_char(o.id_propriedade_rural, 'FM00000000') Id_Propriedade_Rural,"),
         QStringLiteral("       to_char(o.sequencial_transportadora, 'FM00000000') sequencial_transportadora,"),
         QStringLiteral("       a.nome Nome_Assessor, pe.nome Nome_pecuarista, pe.e_mail e_mail_pecuarista,"),
@@ -665,8 +667,11 @@ void TF_OrdemCompra::b_enviarClick(QObject *)
 
     // The attachment lives in a folder only this user can read, and goes with it afterwards.
     bool enviado = false;
+    QString causa; // why the send failed, for the error window's technical text
     {
         QTemporaryDir pasta(QDir::tempPath() + QStringLiteral("/korva-ordem-XXXXXX"));
+        if (!pasta.isValid())
+            causa = pasta.errorString();
         if (pasta.isValid()) {
             const QString arquivo = pasta.filePath(NomeAnexo);
             try {
@@ -692,8 +697,16 @@ void TF_OrdemCompra::b_enviarClick(QObject *)
                                  inteiro(r, "possui_conexao_segura_ssl"), "text/plain", 0, 1)
                           == 1;
                 segredo.fill('\0');
-            } catch (...) {
+                if (!enviado) {
+                    char motivo[KORVA_MAIL_SHORT_TEXT_BUFFER] = {};
+                    UltimoErroEnvio(motivo);
+                    causa = QString::fromUtf8(motivo);
+                }
+            } catch (const std::exception &e) {
                 // Any failure while producing or sending counts as a failed send.
+                enviado = false;
+                causa = QString::fromUtf8(e.what());
+            } catch (...) {
                 enviado = false;
             }
             QFile::remove(arquivo);
@@ -702,9 +715,10 @@ void TF_OrdemCompra::b_enviarClick(QObject *)
     if (!enviado) {
         korva::dialogs().message(korva::MessageKind::Error,
                                  QStringLiteral("Problemas no envio do e-mail..."));
-        korva::dialogs().message(korva::MessageKind::Error,
-                                 QStringLiteral("Problemas no envio do e-mail do fornecedor ..."));
-        return;
+        // The second message goes through the error window, whose technical text carries the
+        // server's answer or the connection error.
+        throw korva::UserError(QStringLiteral("Problemas no envio do e-mail do fornecedor ..."),
+                               causa);
     }
 
     // The buyer's remembered password belongs to the company whose mail settings were used.

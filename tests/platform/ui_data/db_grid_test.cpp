@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <cstdio>
 #include <memory>
@@ -359,6 +360,72 @@ TEST_F(DBGridTest, KeysOfTheCellEditorReachTheGridsKeyHandlers)
     EXPECT_EQ(keys.back(), Qt::Key_F3);
     grid->finishEditing(true);
     EXPECT_EQ(conta.fieldByName("NOME")->asString(), "AB1");
+}
+
+// Tab walks the row's visible cells, then the next row's; Shift+Tab walks back. Only past the
+// last cell does the focus leave the grid, for the next control in tab order.
+TEST_F(DBGridTest, TabMovesCellByCellThenRowByRowAndLeavesOnlyPastTheLastCell)
+{
+    DBGrid *grid = openGrid();
+    grid->setFocus();
+    QCoreApplication::processEvents();
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    const auto onde = [&] {
+        return QString::number(grid->currentIndex().row()) + ","
+               + QString::number(grid->currentIndex().column());
+    };
+    QStringList visitas;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(grid, Qt::Key_Tab);
+        ASSERT_TRUE(grid->hasFocus());
+        visitas << onde();
+    }
+    // Column 3 is hidden: from the row's last visible cell to the next row's first.
+    EXPECT_EQ(visitas, QStringList({"0,1", "0,2", "1,0", "1,1"}));
+    QTest::keyClick(grid, Qt::Key_Backtab);
+    QTest::keyClick(grid, Qt::Key_Backtab);
+    EXPECT_EQ(onde(), "0,2");
+    EXPECT_EQ(conta.recNo(), 1); // the data set's row moved with the cells
+    grid->setCurrentIndex(grid->model()->index(2, 2));
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_FALSE(grid->hasFocus());
+}
+
+// A value the field refuses shows its error and brings the focus back to its cell, even when
+// the closing message left the focus on another control.
+TEST_F(DBGridTest, ARefusedCellValueTakesTheFocusBackToItsCell)
+{
+    conta.open();
+    DataSource source(&conta);
+    QWidget janela;
+    auto *layout = new QVBoxLayout(&janela);
+    auto *grid = new DBGrid(&janela);
+    auto *outro = new QLineEdit(&janela); // where a closed message box may leave the focus
+    layout->addWidget(grid);
+    layout->addWidget(outro);
+    grid->setColumnList({"NOME;Nome;150", "VALOR;Valor;80"});
+    grid->setDataSource(&source);
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    QStringList errors;
+    app->setExceptionHandler([&](QObject *, const std::exception &e) {
+        errors << e.what();
+        outro->setFocus();
+    });
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(1, 1));
+    grid->edit(grid->currentIndex());
+    auto *line = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(line, outro);
+    line->setText("abc");
+    QTest::keyClick(line, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], "'abc' não é um valor numérico válido");
+    EXPECT_TRUE(grid->hasFocus());
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(1, 1));
+    EXPECT_TRUE(outro->text().isEmpty()); // nothing typed reached the other control
 }
 
 TEST_F(DBGridTest, TheRowDrawHandlerColoursCellsByRow)

@@ -341,7 +341,7 @@ bool DataSetModel::setData(const QModelIndex &index, const QVariant &value, int 
         return false;
     const Column c = columnAt(index.column());
     bool written = false;
-    Application::guard(nullptr, [&] {
+    const bool aceito = Application::guard(nullptr, [&] {
         const int row = dataRow(index.row());
         if (set->currentRow() != row)
             set->setRecNo(row + 1);
@@ -359,6 +359,8 @@ bool DataSetModel::setData(const QModelIndex &index, const QVariant &value, int 
     });
     if (written)
         emit cellWritten(index.row(), index.column());
+    else if (!aceito)
+        emit cellRefused(index.row(), index.column());
     return written;
 }
 

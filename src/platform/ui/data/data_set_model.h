@@ -104,6 +104,8 @@ signals:
     void rowsReset();
     // The user's value of a cell went into its field.
     void cellWritten(int viewRow, int column);
+    // The user's value of a cell was refused (its message shown): the view goes back to it.
+    void cellRefused(int viewRow, int column);
 
 private:
     void reset();

@@ -149,6 +149,20 @@ DBGrid::DBGrid(QWidget *parent) : QTableView(parent), model_(new DataSetModel(th
     connect(model_, &DataSetModel::currentRowChanged, this,
             [this](int row) { followDataSet(row); });
     connect(model_, &DataSetModel::rowsReset, this, [this] { applyColumns(); });
+    // A refused value (its message closed) brings the focus back to its cell, once the editor
+    // that held it is gone, so the next keys never reach another control.
+    connect(model_, &DataSetModel::cellRefused, this, [this](int row, int column) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, row, column] {
+                const QModelIndex cell = model_->index(row, column);
+                if (!isVisible() || !cell.isValid())
+                    return;
+                setFocus(Qt::OtherFocusReason);
+                setCurrentIndex(cell);
+            },
+            Qt::QueuedConnection);
+    });
     model_->cellStyle = [this](DataSetModel::CellStyle &style) {
         if (onDrawColumnCell)
             onDrawColumnCell(style);
@@ -555,6 +569,46 @@ void DBGrid::finishEditing(bool commit)
     if (commit)
         commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+QModelIndex DBGrid::tabTarget(bool next) const
+{
+    const int rows = model_->rowCount();
+    const int columns = model_->columnCount();
+    if (rows == 0 || columns == 0)
+        return {};
+    const auto takesFocus = [this](int c) {
+        return !isColumnHidden(c) && (!columnFocusable || columnFocusable(c));
+    };
+    const QModelIndex current = currentIndex();
+    int row = current.isValid() ? current.row() : 0;
+    int column = current.isValid() ? current.column() : (next ? -1 : columns);
+    const int step = next ? 1 : -1;
+    for (;;) {
+        column += step;
+        if (column >= columns || column < 0) {
+            row += step;
+            if (row >= rows || row < 0)
+                return {};
+            column = next ? 0 : columns - 1;
+        }
+        if (takesFocus(column))
+            return model_->index(row, column);
+        if (row == (next ? rows - 1 : 0) && (next ? column == columns - 1 : column == 0))
+            return {};
+    }
+}
+
+bool DBGrid::focusNextPrevChild(bool next)
+{
+    if (hasFocus() && state() != QAbstractItemView::EditingState) {
+        const QModelIndex target = tabTarget(next);
+        if (target.isValid()) {
+            setCurrentIndex(target);
+            return true;
+        }
+    }
+    return QTableView::focusNextPrevChild(next);
 }
 
 void DBGrid::keyPressEvent(QKeyEvent *event)

@@ -108,12 +108,17 @@ public:
     void finishEditing(bool commit);
 
 protected:
+    // Tab and Shift+Tab move from cell to cell of the row, then to the next (previous) row; only
+    // past the last (first) cell does the focus leave the grid.
+    bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The cell Tab (next) or Shift+Tab reaches from the current one; invalid past either end.
+    QModelIndex tabTarget(bool next) const;
     void applyColumns();
     void syncToDataSet();
     void followDataSet(int row);

@@ -1,6 +1,7 @@
-// Twenty buyers at once over 200 orders: each a client process of the concurrency harness
-// (tests/concurrency), the module on a session of its own, adding items, closing and reopening
-// orders and dragging cards for a while. Reports per action how many were done, refused and
+// Twenty users at once over 200 orders: each a client process of the concurrency harness
+// (tests/concurrency), the module on a session of its own; buyers add items, close and reopen
+// orders and drag cards, and every fourth user is a finance clerk making the payable titles of
+// the orders' advances ("Gera Título"), for a while. Reports per action how many were done, refused and
 // failed, the median and 95th-percentile time, and checks that nothing was lost or doubled.
 //
 //   eval "$(scripts/localdb.sh env)"
@@ -39,12 +40,14 @@ int main(int argc, char **argv)
         dados::prepara(conn.get(), compradores);
         std::string sql;
         for (int i = 0; i < Ordens; ++i)
-            sql += dados::ordem(Primeira + i, i % 11 - 5, "PE");
+            sql += dados::ordem(Primeira + i, i % 11 - 5, "PE")
+                   + dados::adiantamento(Primeira + i, Primeira + i);
         korva::test::exec(conn.get(), sql);
 
         Controlador c(banco.name(), 1);
         for (int i = 0; i < compradoresN; ++i)
-            c.inicia(compradores[i], QStringLiteral("carga"), i,
+            c.inicia(compradores[i],
+                     i % 4 == 3 ? QStringLiteral("carga_financeiro") : QStringLiteral("carga"), i,
                      {QStringLiteral("--arg"), QString::number(segundos), QStringLiteral("--arg"),
                       QString::number(Primeira), QStringLiteral("--arg"),
                       QString::number(Ordens)});
@@ -100,11 +103,19 @@ int main(int argc, char **argv)
                     itens, Ordens + itensFeitos, itensFeitos, duplicados, cabecas);
         std::printf("raw server texts shown %d; lock waits or deadlocks reaching a user %d\n",
                     cruas, emUso);
+        // The clerks: every advance title is linked to its advance, none twice.
+        const int orfaos = std::stoi(korva::test::scalar(
+            conn.get(), "SELECT count(*) FROM korva_fin.titulo_pagar t WHERE t.origem = 'A' "
+                        "AND NOT EXISTS (SELECT 1 FROM korva_pec.adiantamento_compra_gado a "
+                        "WHERE a.sequencial_titulo_pagar = t.sequencial_titulo_pagar)"));
+        const int titulos = std::stoi(korva::test::scalar(
+            conn.get(), "SELECT count(*) FROM korva_fin.titulo_pagar WHERE origem = 'A'"));
+        std::printf("advance titles stored %d; linked to no advance %d\n", titulos, orfaos);
         const QString erros = c.saidaErros();
         if (!erros.isEmpty())
             std::cerr << erros.toStdString();
         removeCompradores(conn.get(), compradores);
-        status = itens == Ordens + itensFeitos && duplicados == 0 && cruas == 0 ? 0 : 1;
+        status = itens == Ordens + itensFeitos && duplicados == 0 && cruas == 0 && orfaos == 0 ? 0 : 1;
     } catch (const std::exception &e) {
         std::cerr << "korva_concurrency_bench: " << e.what() << "\n";
         status = 1;

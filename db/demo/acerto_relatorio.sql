@@ -70,3 +70,17 @@ SELECT nextval('korva_pec.sq_registro_abate'), c.id_lote_abate,
           FROM korva_pec.carcaca_pesagem cp) c
   JOIN korva_pec.lote_abate l ON l.id_lote_abate = c.id_lote_abate
   JOIN demo_acerto_relatorio d ON d.ordem = l.id_ordem_compra_gado;
+
+-- The settlement's net is the statement's "Total Geral": what the settlement module wrote
+-- before (gross less rural tax, advance, IRRF and CSLL) plus the commission (305,00 - 45,00)
+-- and the freight (480,00) on the owner's current account and the permit fee (38,50), less
+-- the state fund on the invoice's cattle (20 x 2 300,00 + 10 x 1 950,00 at 0,3 %: 196,50).
+-- Its two payment forms split that net in halves, so the due dates add up to it.
+UPDATE korva_pec.acerto a
+   SET valor_liquido = a.valor_liquido + 260.00 + 480.00 + 38.50 - 196.50
+  FROM demo_acerto_relatorio d WHERE a.id_acerto = d.id_acerto;
+UPDATE korva_pec.acerto_forma_pagamento f
+   SET valor = round(a.valor_liquido / 2, 2)
+  FROM demo_acerto_relatorio d
+  JOIN korva_pec.acerto a ON a.id_acerto = d.id_acerto
+ WHERE f.id_acerto = d.id_acerto AND f.situacao_pagamento = 'C';

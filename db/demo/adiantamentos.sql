@@ -83,8 +83,13 @@ UPDATE korva_mat.fornecedor f
        tipo_conta = coalesce(f.tipo_conta, '1')
   FROM demo_adiantamento d WHERE f.id_entidade = d.id_entidade;
 
--- The demo's advances get a title species.
+-- The demo's advances get a title species, and the expense account of their kind (an advance
+-- without one is refused when saved).
 UPDATE korva_pec.adiantamento_compra_gado SET sequencial_especie_titulo = 801
  WHERE sequencial_especie_titulo IS NULL;
+UPDATE korva_pec.adiantamento_compra_gado
+   SET codigo_empenho = CASE WHEN tipo LIKE 'ICMS%' THEN 3101 WHEN tipo LIKE 'FRETE%' THEN 3102
+                             WHEN tipo IN ('TAXA', 'GTA') THEN 3103 ELSE 3104 END
+ WHERE codigo_empenho IS NULL;
 
 DROP TABLE demo_adiantamento;

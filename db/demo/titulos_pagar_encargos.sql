@@ -82,11 +82,12 @@ INSERT INTO korva_pec.adiantamento_compra_gado (
     id_adiantamento_compra_gado, id_ordem_compra_gado, data_pagamento, valor, tipo, favorecido,
     cnpj_cpf_favorecido, tipo_pessoa_favorecido, codigo_banco, agencia, digito_agencia,
     conta_corrente, digito_conta_corrente, tipo_conta, deduz_acerto_final, codigo_empresa_local,
-    sequencial_titulo_pagar)
+    sequencial_titulo_pagar, codigo_empenho, sequencial_especie_titulo)
 SELECT nextval('korva_pec.sq_adiantamento_compra_gado'), a.id_ordem_compra_gado, a.data_pagamento,
        t.valor, a.tipo, a.favorecido, a.cnpj_cpf_favorecido, a.tipo_pessoa_favorecido,
        a.codigo_banco, a.agencia, a.digito_agencia, a.conta_corrente, a.digito_conta_corrente,
-       a.tipo_conta, a.deduz_acerto_final, a.codigo_empresa_local, t.sequencial_titulo_pagar
+       a.tipo_conta, a.deduz_acerto_final, a.codigo_empresa_local, t.sequencial_titulo_pagar,
+       a.codigo_empenho, a.sequencial_especie_titulo
   FROM korva_pec.adiantamento_compra_gado a
   JOIN demo_encargos d ON d.id_ordem_compra_gado = a.id_ordem_compra_gado
  CROSS JOIN korva_fin.titulo_pagar t

@@ -206,6 +206,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(QObject *)
                                      tr("Confirma a criação das parcelas?"),
                                      korva::MessageButtons::YesNo)
             != korva::ModalResult::Yes) {
+            v_new_sequencial = 0;
             foca(Edit1);
             return;
         }
@@ -213,6 +214,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(QObject *)
             janela->Grava();
     }
     if (!temParcelas) {
+        v_new_sequencial = 0;
         korva::dialogs().message(korva::MessageKind::Error, tr("Digite a quantidade de parcelas !"));
         foca(Edit1);
         return;
@@ -256,11 +258,26 @@ void TF_GerarParcelasContasPagar::B_OKClick(QObject *)
         janela->Verifica_Rateio();
         if (previsao) {
             if (EditEmpresaLocal->text().trimmed().isEmpty()) {
+                v_new_sequencial = 0;
                 korva::dialogs().message(korva::MessageKind::Error,
                                          tr("É necessário informar a Empresa Local!  "));
                 return;
             }
+            // A typed company the user may not use would make titles the register cannot show.
+            auto permitida = Pagar::consulta(
+                {QStringLiteral("SELECT 1 FROM korva.empresas_permitidas"),
+                 QStringLiteral(" WHERE codigo_empresa = CAST(:EMPRESA AS numeric)")},
+                {{QStringLiteral("EMPRESA"), inteiro(EditEmpresaLocal)}});
+            if (permitida->isEmpty()) {
+                v_new_sequencial = 0;
+                korva::dialogs().message(korva::MessageKind::Error,
+                                         tr("Empresa Local %1 não permitida para o usuário!")
+                                             .arg(EditEmpresaLocal->text().trimmed()));
+                foca(EditEmpresaLocal);
+                return;
+            }
             if (!DataDoCampo(cxDateEdit2).isValid()) {
+                v_new_sequencial = 0;
                 korva::dialogs().message(korva::MessageKind::Error,
                                          tr("É necessário informar data de Emissão!  "));
                 return;
@@ -311,5 +328,5 @@ void TF_GerarParcelasContasPagar::B_OKClick(QObject *)
         }
     }
     korva::dialogs().message(korva::MessageKind::Information, tr("Parcelas geradas com sucesso !"));
-    foca(Edit1);
+    close();
 }

@@ -261,9 +261,9 @@ QString contasDoPecuarista()
         "where f.id_entidade = CAST(:ID_ENTIDADE AS numeric) "
         "and not exists (select 1 from korva_fin.conta_corrente_entidade c "
         "where c.id_entidade = f.id_entidade and c.codigo_banco = f.codigo_banco "
-        "and c.agencia = CAST(f.codigo_agencia AS varchar) "
+        "and korva_fin.numero_bancario(c.agencia) = korva_fin.numero_bancario(CAST(f.codigo_agencia AS varchar)) "
         "and c.digito_agencia is not distinct from f.digito_agencia "
-        "and c.conta = CAST(f.conta_corrente_fornecedor AS varchar) "
+        "and korva_fin.numero_bancario(c.conta) = korva_fin.numero_bancario(CAST(f.conta_corrente_fornecedor AS varchar)) "
         "and c.digito_conta is not distinct from f.digito_conta_corrente)) x");
 }
 

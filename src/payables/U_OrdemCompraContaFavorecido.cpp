@@ -54,9 +54,9 @@ QString ContasFavorecidoPecuarista()
         "where f.id_entidade = CAST(:ID_ENTIDADE AS numeric) "
         "and not exists (select 1 from korva_fin.conta_corrente_entidade r "
         "where r.id_entidade = f.id_entidade and r.codigo_banco = f.codigo_banco "
-        "and r.agencia = CAST(f.codigo_agencia AS varchar) "
+        "and korva_fin.numero_bancario(r.agencia) = korva_fin.numero_bancario(CAST(f.codigo_agencia AS varchar)) "
         "and r.digito_agencia is not distinct from f.digito_agencia "
-        "and r.conta = CAST(f.conta_corrente_fornecedor AS varchar) "
+        "and korva_fin.numero_bancario(r.conta) = korva_fin.numero_bancario(CAST(f.conta_corrente_fornecedor AS varchar)) "
         "and r.digito_conta is not distinct from f.digito_conta_corrente)) x");
 }
 

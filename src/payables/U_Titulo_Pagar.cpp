@@ -93,7 +93,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QObject *owner) : TF_EntryGrid2(owner)
         QStringLiteral(" WHERE codigo_empresa = :CODIGO_EMPRESA"),
     });
     Pagar::prepara(Q_Ocorrencias, "Q_Ocorrencias", {
-        QStringLiteral("SELECT CAST(sum(CAST(h.complemento AS numeric)) AS numeric) abatimento"),
+        QStringLiteral("SELECT CAST(sum(pkg_ocorrencia_pagar.valor_complemento(h.complemento)) AS numeric) abatimento"),
         QStringLiteral("  FROM korva_fin.historico_ocorrencia h"),
         QStringLiteral("  JOIN korva_fin.ocorrencia_pagar o ON o.id_ocorrencia_pagar = h.id_ocorrencia_pagar"),
         QStringLiteral(" WHERE h.sequencial_titulo_pagar = :sequencial_titulo_pagar"),

@@ -153,7 +153,8 @@ void TF_Titulo_Pagar_Detalhe::defineAnexos()
     auto *vencimentos = entrada(this, "Vencimentos1", QStringLiteral("&Vencimentos"), QKeySequence(Qt::ALT | Qt::Key_V), SpeedButton6);
     addAction(vencimentos);
     DBGrid5->onDblClick = [this](QObject *) { korva::click(btnModificaAnexo); };
-    DBGrid10->onDblClick = [this](QObject *) { korva::click(btnModificaAnexo); };
+    // The advance-payment grid of the same tab ("Tipo Baixa").
+    DBGrid6->onDblClick = [this](QObject *) { korva::click(btnModificaAnexo); };
 }
 
 TF_Titulo_Pagar_Detalhe_Anexos *TF_Titulo_Pagar_Detalhe::editorAnexos()

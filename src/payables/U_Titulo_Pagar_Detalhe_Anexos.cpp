@@ -31,6 +31,21 @@ void TF_Titulo_Pagar_Detalhe_Anexos::B_NovoClick(QObject *sender)
     TF_DetailGrid5::B_NovoClick(sender);
 }
 
+void TF_Titulo_Pagar_Detalhe_Anexos::FormClose(QObject *sender, korva::CloseAction &action)
+{
+    // A new row the user never touched (no file picked, nothing typed: only the list's defaults)
+    // is cancelled without asking whether to save it.
+    if (MainTable && MainTable->state() == korva::DataSetState::Insert && arquivoAnexado.isEmpty()
+        && edtArquivo->text().trimmed().isEmpty() && edtDescricao->text().trimmed().isEmpty()
+        && MainTable->fieldByName(QStringLiteral("NOME_ARQUIVO"))->asString().trimmed().isEmpty()
+        && MainTable->fieldByName(QStringLiteral("DESCRICAO"))->asString().trimmed().isEmpty()) {
+        MainTable->cancel();
+        if (!MainTable->updatesPending())
+            return;
+    }
+    TF_DetailGrid5::FormClose(sender, action);
+}
+
 void TF_Titulo_Pagar_Detalhe_Anexos::B_AnexoClick(QObject *)
 {
     korva::FileRequest pedido;

@@ -25,6 +25,7 @@ public:
 protected:
     void FormShow(QObject *sender) override;
     void B_NovoClick(QObject *sender) override;
+    void FormClose(QObject *sender, korva::CloseAction &action) override;
 
 protected slots:
     void B_AnexoClick(QObject *sender);

@@ -15,6 +15,7 @@
 
 #include "platform/db/field.h"
 #include "platform/db/transaction_scope.h"
+#include "platform/db/update_sql.h"
 #include "platform/silent_abort.h"
 #include "platform/ui/application.h"
 #include "platform/ui/components.h"
@@ -100,6 +101,12 @@ const char *const EmpresasPermitidas =
 void TF_Titulo_Pagar_Detalhe::ligaEventosDocumento()
 {
     RegistraCatalogoTitulo();
+    // The document fields' captions.
+    Label2->setText(tr("Local"));
+    Label15->setText(tr("Valor Juros"));
+    Label23->setText(tr("Taxa de Boleto"));
+    Label17->setText(tr("Até"));
+    Label21->setText(tr("Banco Portador"));
     using Saida = void (TF_Titulo_Pagar_Detalhe::*)(QObject *);
     const std::pair<QObject *, Saida> saidas[] = {
         {DBEdit7, &TF_Titulo_Pagar_Detalhe::DBEdit7Exit},
@@ -143,6 +150,8 @@ void TF_Titulo_Pagar_Detalhe::ligaEventosDocumento()
     for (const auto &[controle, clique] : cliques)
         korva::events(controle).onClick = [this, clique](QObject *s) { (this->*clique)(s); };
     korva::events(RG_Origem).onEnter = [this](QObject *s) { RG_OrigemEnter(s); };
+    // Every change of the origin's value, also the title's opening, shows its fields.
+    korva::events(RG_Origem).onChange = [this](QObject *s) { RG_OrigemChange(s); };
 
     // The tab order of the header and of "Documento", which decides which exit runs when.
     const std::initializer_list<QWidget *> ordem = {
@@ -561,6 +570,13 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(QObject *)
     QVariant versao;
     {
         korva::TransactionScope escopo(*MainTable->connection());
+        // Only while the stored title is still the one this window read: the version taken
+        // afterwards must not cover another clerk's change.
+        if (MainTable->state() != korva::DataSetState::Insert)
+            korva::RowVersion::lockUnchanged(*MainTable->connection(),
+                                             QStringLiteral("korva_fin.titulo_pagar"),
+                                             QStringLiteral("sequencial_titulo_pagar"), chave,
+                                             MainTable->storedValue(korva::RowVersion::field()));
         auto desliga = Pagar::consulta(
             {QStringLiteral("UPDATE /*PRG #4044*/ korva_fin.titulo_pagar SET sequencial_nota_entrada = NULL"),
              QStringLiteral(" WHERE sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR"),

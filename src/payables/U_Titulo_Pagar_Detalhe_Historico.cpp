@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 
 using Pagar::prepara;
@@ -414,6 +415,40 @@ void TF_Titulo_Pagar_Detalhe::defineHistorico()
     };
     addAction(imprime);
     Label36->setStyleSheet(QStringLiteral("color: red"));
+
+    // The national column of the totals: "Original" and "Atualizado" of the title above what was
+    // settled, national and in the foreign currencies a national title was paid in, and what is
+    // open; the same lines, in the same order, as the printed history.
+    if (auto *nacional = pMoedaNacional->findChild<QGridLayout *>(QStringLiteral("layoutNacional"))) {
+        auto valor = [this](const char *nome, const char *campo) {
+            auto *t = new korva::DBText(pMoedaNacional);
+            t->setObjectName(QString::fromLatin1(nome));
+            t->setDataSource(&DS_TituloPagar);
+            t->setDataField(QString::fromLatin1(campo));
+            return t;
+        };
+        auto *lbOriginal = new QLabel(QStringLiteral("Original"), pMoedaNacional);
+        lbOriginal->setObjectName(QStringLiteral("LbOriginal"));
+        auto *lbAtualizado = new QLabel(QStringLiteral("Atualizado"), pMoedaNacional);
+        lbAtualizado->setObjectName(QStringLiteral("LbAtualizado"));
+        const struct
+        {
+            QWidget *rotulo, *valor;
+        } linhas[] = {{lbOriginal, valor("DBTextOriginal", "VALOR_TITULO")},
+                      {lbAtualizado, valor("DBTextAtualizado", "VALOR_ATUALIZADO")},
+                      {LbNacional, DBText32},
+                      {LbEstrangeira1, DBText27},
+                      {LbEstrangeira2, DBText15},
+                      {Label37, DBText33}};
+        // Every amount of the column right-aligned, "Em Aberto" too.
+        DBText33->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        int linha = 1;
+        for (const auto &l : linhas) {
+            nacional->addWidget(l.rotulo, linha, 0);
+            nacional->addWidget(l.valor, linha, 1);
+            ++linha;
+        }
+    }
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_BaixaAfterOpen()
@@ -653,7 +688,8 @@ void TF_Titulo_Pagar_Detalhe::PreparaRelatorioHistorico()
     rotulo(QStringLiteral("ppLabelLiquidado1"))->caption = QStringLiteral("Liquidado");
 
     rotulo(QStringLiteral("ppValorOriginal"))->caption = valorDe(MainTable, "VALOR");
-    rotulo(QStringLiteral("ppValorAtualizado"))->caption = valorDe(MainTable, "VALOR_LIQUIDO");
+    // The updated value the window shows beside it: one figure on screen and on paper.
+    rotulo(QStringLiteral("ppValorAtualizado"))->caption = valorDe(MainTable, "VALOR_ATUALIZADO");
     rotulo(QStringLiteral("ppValorLiquidadoN"))->caption = valorDe(&Q_Resumo, "VALOR_LIQUIDADO_N");
     rotulo(QStringLiteral("ppValorLiquidado1"))->caption = valorDe(&Q_Resumo, "VALOR_LIQUIDADO1_E");
     QString aberto = fmt.formatFloat(formato, 0);

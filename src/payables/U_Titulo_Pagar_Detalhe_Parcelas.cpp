@@ -64,7 +64,8 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick(QObject *)
         titulos.paramByName(QString::fromLatin1(nome)).setValue(QStringLiteral("S"));
     titulos.open();
     titulos.edit();
-    Pagar::reabre(Q_Custo_Titulo_Pagar, QStringLiteral("sequencial_titulo_pagar"), chave);
+    // Every tab follows the title shown: costs, occurrences, attachments, history, invoices.
+    reabreListas(chave);
     PageControl1->setCurrentWidget(TabSheet1);
     if (DBDateEdit2->isEnabled() && korva::canFocus(DBDateEdit2))
         korva::setFocus(DBDateEdit2);

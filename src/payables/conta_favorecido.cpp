@@ -24,8 +24,8 @@ bool ValidaContaFavorecido(double codEntidade, double banco, const QString &agen
         QStringLiteral("  join korva_ven.entidade e on e.id_entidade = c.id_entidade"),
         QStringLiteral(" where coalesce(c.ativa, 1) = 0"),
         QStringLiteral("   and c.codigo_banco = :BANCO"),
-        QStringLiteral("   and c.agencia = :AGENCIA"),
-        QStringLiteral("   and c.conta = :CONTA"),
+        QStringLiteral("   and korva_fin.numero_bancario(c.agencia) = korva_fin.numero_bancario(:AGENCIA)"),
+        QStringLiteral("   and korva_fin.numero_bancario(c.conta) = korva_fin.numero_bancario(:CONTA)"),
         QStringLiteral("   and e.id_entidade = :ID_ENTIDADE"),
         QStringLiteral(" limit 1"),
     });
@@ -114,7 +114,8 @@ void DefineFornecedorBancario(korva::Query &fornecedor, korva::UpdateSql &atuali
     fornecedor.setDatabaseName(QStringLiteral("Data_Base"));
     fornecedor.sql().setLines({
         QStringLiteral("select /*PRG# 3357*/ id_entidade, cgc, codigo_banco, codigo_agencia, digito_agencia,"),
-        QStringLiteral("       conta_corrente_fornecedor, digito_conta_corrente, tipo_conta"),
+        QStringLiteral("       conta_corrente_fornecedor, digito_conta_corrente, tipo_conta, ")
+            + korva::RowVersion::column(QStringLiteral("fornecedor")),
         QStringLiteral("  from korva_mat.fornecedor"),
         QStringLiteral(" where id_entidade = :id_entidade"),
     });
@@ -127,5 +128,7 @@ void DefineFornecedorBancario(korva::Query &fornecedor, korva::UpdateSql &atuali
         QStringLiteral("       conta_corrente_fornecedor = :conta_corrente_fornecedor,"),
         QStringLiteral("       digito_conta_corrente = :digito_conta_corrente, tipo_conta = :tipo_conta"),
         QStringLiteral(" where id_entidade = :OLD_id_entidade"),
+        korva::RowVersion::check(),
+        korva::RowVersion::returning(),
     });
 }

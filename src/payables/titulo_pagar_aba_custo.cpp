@@ -411,7 +411,10 @@ void AbaCusto::BeforePost(korva::DataSet &linhas)
              QStringLiteral("          JOIN korva_fin.parametros_empenho pe ON pe.id_parametro = pp.id_parametro"),
              QStringLiteral("         WHERE tp.sequencial_titulo_pagar = CAST(:CHAVE AS numeric)"),
              QStringLiteral("           AND pe.codigo_empenho = CAST(:EMPENHO AS numeric)) minimo_empenho"),
-             QStringLiteral("  FROM korva_fin.parametros p WHERE p.codigo_empresa = CAST(:LOCAL AS numeric)")},
+             // One row also when the collection place has no parameters: the code's minimum
+             // holds on its own.
+             QStringLiteral("  FROM (SELECT 1) um"),
+             QStringLiteral("  LEFT JOIN korva_fin.parametros p ON p.codigo_empresa = CAST(:LOCAL AS numeric)")},
             {{QStringLiteral("VENCIMENTO"), t.fieldByName(QStringLiteral("DATA_VENCIMENTO"))->value()},
              {QStringLiteral("EMISSAO"), t.fieldByName(QStringLiteral("DATA_EMISSAO"))->value()},
              {QStringLiteral("CHAVE"), t.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->value()},

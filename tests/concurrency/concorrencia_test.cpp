@@ -422,3 +422,76 @@ TEST_F(Concorrencia, APriceLineEditedByTwoBuyersKeepsTheOneStoredFirst)
                      "WHERE id_lote_abate_preco = 9701"),
               std::to_string(18 - vencedora.cliente));
 }
+
+// Two finance clerks press "Gera Título" on the same advance and save at once: one title is
+// stored and linked; the other clerk reads that the advance already has it and nothing of the
+// second title is left behind.
+TEST_F(Concorrencia, GeraTituloTwiceOnOneAdvanceStoresOneTitle)
+{
+    exec(dados::ordem(9801, 5, "PE") + dados::adiantamento(9801, 9801));
+    const auto rs = roda(QStringLiteral("gera_titulo"), 2, {QStringLiteral("9801")});
+    confereMensagens(rs);
+    ASSERT_EQ(rs.size(), 2u) << descreve(rs) << erros.toStdString();
+    ASSERT_EQ(feitas(rs), 1) << descreve(rs);
+    const ResultadoAcao &perdedora = rs[0].desfecho == Desfecho::Feita ? rs[1] : rs[0];
+    const std::string titulo = scalar("SELECT string_agg(CAST(sequencial_titulo_pagar AS text), ',') "
+                                      "FROM korva_fin.titulo_pagar");
+    EXPECT_EQ(perdedora.mensagem,
+              QStringLiteral("Este Adiantamento já possui o Título %1, gerado por outro usuário! O "
+                             "título não foi gravado.")
+                  .arg(QString::fromStdString(titulo)))
+        << descreve(rs);
+    EXPECT_EQ(scalar("SELECT CAST(sequencial_titulo_pagar AS text) FROM korva_pec.adiantamento_compra_gado "
+                     "WHERE id_adiantamento_compra_gado = 9801"),
+              titulo);
+}
+
+// Two finance clerks open the same title through "Modifica Título" and save a change each: the
+// due date both, or the due date and the interest value. One save is stored; the other clerk
+// reads the data-set layer's message and nothing of the refused change reaches the row.
+TEST_F(Concorrencia, ATitleChangedByTwoClerksKeepsTheOneStoredFirst)
+{
+    const struct
+    {
+        const char *a;
+        const char *b;
+    } casos[] = {{"vencimento", "vencimento"}, {"vencimento", "juros"}};
+    int ordem = 9810;
+    for (const auto &c : casos) {
+        ++ordem;
+        const std::string o = std::to_string(ordem);
+        SCOPED_TRACE(std::string(c.a) + " x " + c.b);
+        exec(dados::ordem(ordem, 5, "PE") + dados::adiantamento(ordem, ordem));
+        // The title of the advance, made by the first clerk; every clerk may see others' titles.
+        const auto gerado = roda(QStringLiteral("gera_titulo"), 1, {QString::fromStdString(o)});
+        ASSERT_EQ(feitas(gerado), 1) << descreve(gerado) << erros.toStdString();
+        exec("UPDATE korva_rh.funcionario SET visualizar_titulo_pagar = 1");
+        const std::string titulo =
+            scalar("SELECT CAST(sequencial_titulo_pagar AS text) FROM "
+                   "korva_pec.adiantamento_compra_gado WHERE id_adiantamento_compra_gado = " + o);
+        const std::string antes = "SELECT data_vencimento::date - current_date || ' ' || "
+                                  "coalesce(trim_scale(valor_juros), 0) FROM korva_fin.titulo_pagar "
+                                  "WHERE sequencial_titulo_pagar = " + titulo;
+        ASSERT_EQ(scalar(antes), "5 0");
+
+        const auto todas = roda(QStringLiteral("altera_titulo"), 2,
+                                {QString::fromStdString(o), QLatin1String(c.a), QLatin1String(c.b)},
+                                2);
+        confereMensagens(todas);
+        ASSERT_EQ(feitas(comNome(todas, QStringLiteral("abre"))), 2) << descreve(todas);
+        std::vector<ResultadoAcao> rs;
+        for (const ResultadoAcao &r : todas)
+            if (r.acao != QLatin1String("abre"))
+                rs.push_back(r);
+        ASSERT_EQ(rs.size(), 2u) << descreve(todas) << erros.toStdString();
+        ASSERT_EQ(feitas(rs), 1) << descreve(rs);
+        const ResultadoAcao &vencedora = rs[0].desfecho == Desfecho::Feita ? rs[0] : rs[1];
+        const ResultadoAcao &perdedora = rs[0].desfecho == Desfecho::Feita ? rs[1] : rs[0];
+        EXPECT_EQ(perdedora.mensagem, RegistroAlterado) << descreve(rs);
+        const std::string esperado =
+            vencedora.acao == QLatin1String("vencimento")
+                ? std::to_string(10 + vencedora.cliente) + " 0"
+                : "5 " + std::to_string(10 + vencedora.cliente);
+        EXPECT_EQ(scalar(antes), esperado) << descreve(rs);
+    }
+}

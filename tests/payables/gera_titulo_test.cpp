@@ -120,6 +120,33 @@ TEST_F(GeraTituloTest, NewTitleCarriesTheAdvanceAndIsLinkedWhenSaved)
               "A/t/100/0");
 }
 
+// Two clerks press "Gera Título" on one advance: the second save finds the advance linked by the
+// first and stores nothing, so one advance never has two payable titles.
+TEST_F(GeraTituloTest, SecondTitleOfOneAdvanceIsRefusedAndLeavesNothing)
+{
+    clicaTitulo([this](TF_Titulo_Pagar_Detalhe &d) {
+        // The other clerk saved first.
+        exec("INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, "
+             "codigo_empresa_local, origem, sequencial_especie_titulo, numero_titulo, "
+             "codigo_fornecedor, data_emissao, data_vencimento_original, data_vencimento, valor, "
+             "codigo_indice) VALUES (999, 1, 1, 'A', 12, '100', 500, current_date, current_date, "
+             "current_date, 1500.50, 1);"
+             "UPDATE korva_pec.adiantamento_compra_gado SET sequencial_titulo_pagar = 999");
+        dialogs->expectMessage(MessageKind::Warning,
+                               "Este Adiantamento já possui o Título 999, gerado por outro usuário! "
+                               "O título não foi gravado.");
+        korva::userClick(d.B_Grava);
+        EXPECT_TRUE(d.isVisible());
+        dialogs->expectMessage(MessageKind::Confirmation, "Dados alterados. Deseja gravar o registro?",
+                               korva::ModalResult::No);
+        korva::userClick(d.B_Sair);
+    });
+    EXPECT_EQ(scalar("SELECT string_agg(CAST(sequencial_titulo_pagar AS text), ',') FROM korva_fin.titulo_pagar"),
+              "999");
+    EXPECT_EQ(scalar("SELECT count(*) FROM korva_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar <> 999"), "0");
+    EXPECT_EQ(vinculo(), "999");
+}
+
 TEST_F(GeraTituloTest, CancelledTitleLinksNothing)
 {
     dialogs->expectMessage(MessageKind::Confirmation, "Dados alterados. Deseja gravar o registro?",

@@ -8,6 +8,7 @@
 #include "U_AcertoDetalheItem.h"
 
 #include "platform/db/field.h"
+#include "platform/ui/components.h"
 #include "platform/ui/control_events.h"
 #include "support/modal_script.h"
 
@@ -152,6 +153,9 @@ TEST_F(AcertoTest, ANewLineTakesTheFormsDueDateAndAccountAndItsValueFromThePerce
         digita(w, w.DBEdit3, "75");
         sai(w.DBEdit3);
         EXPECT_EQ(q.fieldByName("VALOR")->asFloat(), 25.12);
+        // (Saved at 25 %: with the other line's 50 %, 75 % would pass the whole.)
+        digita(w, w.DBEdit3, "25");
+        sai(w.DBEdit3);
         korva::click(w.B_Grava);
     });
     EXPECT_EQ(linha("count(*)", "id_acerto = 70 AND situacao_pagamento = 'C'"), "2");
@@ -163,6 +167,86 @@ TEST_F(AcertoTest, ANewLineTakesTheFormsDueDateAndAccountAndItsValueFromThePerce
               scalar("SELECT last_value FROM korva_pec.sq_acerto_forma_pagamento"));
     // The new line is listed with the other.
     EXPECT_EQ(linhasMostradas, 2);
+}
+
+// Settlement 70 owes 100,50 and line 500 already takes 50 % (50,25): a line that would make
+// the lines pay more than 100 % or more than the net value is refused and not stored.
+TEST_F(AcertoTest, LinesThatWouldPayMoreThanTheSettlementAreRefused)
+{
+    struct Caso
+    {
+        const char *percentual;
+        double valor;
+        const char *mensagem;
+    };
+    const Caso casos[] = {
+        {"60", 50.25,
+         "A soma das porcentagens das formas de pagamento passa de 100%! Por favor, verifique."},
+        {"50", 50.26,
+         "A soma dos valores das formas de pagamento passa o valor líquido do acerto (100,50)! "
+         "Por favor, verifique."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.percentual);
+        editaLinha(&TF_AcertoDetalhe::btnIncluiForma, [&](TF_AcertoDetalheItem &w) {
+            korva::Query &q = *w.MainTable;
+            digita(w, w.DBEdit1, "30");
+            sai(w.DBEdit1);
+            q.fieldByName("SEQUENCIAL_ESPECIE_TITULO")->setValue(12);
+            digita(w, w.DBEdit3, QString::fromLatin1(c.percentual));
+            sai(w.DBEdit3);
+            q.fieldByName("VALOR")->setAsFloat(c.valor);
+            dialogs->expectMessage(korva::MessageKind::Warning, QString::fromUtf8(c.mensagem));
+            korva::userClick(w.B_Grava);
+            EXPECT_TRUE(w.isVisible());
+            q.cancel();
+            w.close();
+        });
+        EXPECT_EQ(linha("count(*)", "id_acerto = 70"), "2");
+    }
+    // Changing the stored line itself counts it once: 100 % of 100,50 passes.
+    editaLinha(&TF_AcertoDetalhe::btnAlteraForma, [&](TF_AcertoDetalheItem &w) {
+        digita(w, w.DBEdit3, "100");
+        sai(w.DBEdit3);
+        w.MainTable->fieldByName("VALOR")->setAsFloat(100.50);
+        korva::click(w.B_Grava);
+    });
+    EXPECT_EQ(linha("percentagem || '/' || valor", "id_acerto_forma_pagamento = 500"), "100/100.5");
+}
+
+// A line without account or with a due date that is no date is refused, not stored to vanish
+// from the list that joins its account.
+TEST_F(AcertoTest, ALineWithoutAccountOrRealDueDateIsRefused)
+{
+    struct Caso
+    {
+        const char *data;
+        const char *conta;
+        const char *aviso;
+    };
+    const Caso casos[] = {
+        {"15/05/2026", "", "Empenho não informado!!"},
+        {"31/02/2026", "3001", "Data de vencimento inválida!!"},
+        {"", "3001", "Data de vencimento inválida!!"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.aviso);
+        editaLinha(&TF_AcertoDetalhe::btnIncluiForma, [&](TF_AcertoDetalheItem &w) {
+            korva::Query &q = *w.MainTable;
+            digita(w, w.DBEdit1, "99");
+            sai(w.DBEdit1);
+            q.fieldByName("DATA")->setValue(QString::fromLatin1(c.data));
+            q.fieldByName("CODIGO_EMPENHO")->setValue(QString::fromLatin1(c.conta));
+            q.fieldByName("SEQUENCIAL_ESPECIE_TITULO")->setValue(12);
+            q.fieldByName("VALOR")->setValue(10);
+            dialogs->expectMessage(korva::MessageKind::Warning, QString::fromUtf8(c.aviso));
+            korva::userClick(w.B_Grava);
+            EXPECT_TRUE(w.isVisible());
+            q.cancel();
+            w.close();
+        });
+        EXPECT_EQ(linha("count(*)", "id_acerto = 70"), "2");
+    }
 }
 
 TEST_F(AcertoTest, Form99TakesATypedDateAndTheCashAccount)
@@ -230,7 +314,7 @@ TEST_F(AcertoTest, AnInactiveOrNonFinancialAccountWarnsAndKeepsTheFocus)
     const Caso casos[] = {
         {"3004", "Empenho Desativado!!", false},
         {"3005", "Empenho não ativado para Financeiro!!", false},
-        {"7777", nullptr, false}, // an unknown code passes the exit
+        {"7777", "Empenho não cadastrado!!", false}, // the list could not show its line
         {"3001", nullptr, true},
     };
     for (const Caso &c : casos) {

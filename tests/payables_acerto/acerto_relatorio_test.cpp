@@ -358,6 +358,11 @@ TEST_F(AcertoRelatorioTest, TheGrandTotalFollowsTheCurrencyAndTheCaptionTheCount
     for (const char *t : {"Acerto", "Ordem Compra:", "Assessor Pecuário:", "Moneda:", "Totais",
                           "Funrural", "Adiantamento", "88.653,21"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
+    // The due dates print before the remarks.
+    const qsizetype vencimentos = texto.indexOf(QStringLiteral("Vencimento(s):"));
+    EXPECT_GE(vencimentos, 0) << texto.toStdString();
+    EXPECT_LT(vencimentos, texto.indexOf(QStringLiteral("Observações:"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("01/04/2026 - 50,25"))) << texto.toStdString();
 }
 
 // The owner's accounts: every registered one, active or not, in the header when the box is

@@ -100,6 +100,7 @@ protected:
         campo(e, "DIGITO_AGENCIA")->setAsString(QStringLiteral("1"));
         campo(e, "Conta Corrente")->setAsString(QStringLiteral("67890"));
         campo(e, "DIGITO_CONTA_CORRENTE")->setAsString(QStringLiteral("3"));
+        campo(e, "CODIGO_EMPENHO")->setAsFloat(4100);
     }
 
     // Leaves the editor without saving.
@@ -118,12 +119,12 @@ protected:
              "id_ordem_compra_gado, data_pagamento, valor, tipo, favorecido, cnpj_cpf_favorecido, "
              "tipo_pessoa_favorecido, codigo_banco, agencia, digito_agencia, conta_corrente, "
              "digito_conta_corrente, tipo_conta, deduz_acerto_final, codigo_empresa_local, "
-             "sequencial_especie_titulo, sequencial_titulo_pagar) VALUES ("
+             "sequencial_especie_titulo, sequencial_titulo_pagar, codigo_empenho) VALUES ("
              + std::to_string(id) + ", " + std::to_string(ordemCompra)
              + ", date_trunc('day', LOCALTIMESTAMP(0)), " + std::to_string(valor)
              + ", 'COMPRA', 'JOAQUIM FERREIRA BASTOS', '482.193.776-05', 'F', 341, '0456', '1', "
                "'78901', '2', 1, "
-             + std::to_string(deduz) + ", 1, 11, " + titulo + ")");
+             + std::to_string(deduz) + ", 1, 11, " + titulo + ", 4100)");
     }
 
     std::string contas() { return scalar("SELECT count(*) FROM korva_fin.conta_corrente_entidade"); }

@@ -25,7 +25,7 @@ const QString Incluir = QStringLiteral("Deseja incluir no cadastro de contas cor
 
 } // namespace
 
-TEST_F(AdiantamentoTest, NewAdvanceProposesTodayDeductionTheOwnerAndLegalPerson)
+TEST_F(AdiantamentoTest, NewAdvanceProposesTodayDeductionAndTheOwnerAsNaturalPerson)
 {
     naAba([&](TF_OrdemCompraDetalhe &, TP_OrdemCompraDetalheAdiantamentos &a) {
         EXPECT_TRUE(a.SpeedButton18->isEnabled());
@@ -37,10 +37,14 @@ TEST_F(AdiantamentoTest, NewAdvanceProposesTodayDeductionTheOwnerAndLegalPerson)
             EXPECT_TRUE(e.DBCheckBox1->isChecked());
             EXPECT_EQ(campo(e, "CODIGO_EMPRESA_LOCAL")->asInteger(), 1);
             EXPECT_EQ(campo(e, "RAZAO_SOCIAL_EMPRESA")->asString(), "Frigorífico Um");
-            EXPECT_EQ(campo(e, "Favorecido")->asString(), "Joaquim Ferreira Bastos");
+            // The owner, a natural person: the name in upper case, the CPF in its mask.
+            EXPECT_EQ(campo(e, "Favorecido")->asString(), "JOAQUIM FERREIRA BASTOS");
             EXPECT_EQ(campo(e, "CNPJ_CPF_FAVORECIDO")->asString(), "482.193.776-05");
             EXPECT_EQ(campo(e, "TIPO_CONTA")->asInteger(), 1);
-            EXPECT_EQ(campo(e, "TIPO_PESSOA_FAVORECIDO")->asString(), "J");
+            EXPECT_EQ(campo(e, "TIPO_PESSOA_FAVORECIDO")->asString(), "F");
+            EXPECT_EQ(e.lblCnpjCpf->text(), "CPF");
+            EXPECT_EQ(e.DBEdit9->editMask(), "999.999.999-99;1;_");
+            korva::userClick(e.rdgTipoFavorecido->button(0));
             EXPECT_EQ(e.lblCnpjCpf->text(), "CNPJ");
             EXPECT_EQ(e.DBEdit9->editMask(), "99.999.999/9999-99;1;_");
             // A new advance: company editable, no sheet yet; the species the user may use.
@@ -83,7 +87,7 @@ TEST_F(AdiantamentoTest, SavedAdvanceTakesTheSpeciesChosenAndRegistersItsAccount
                      "|| '-' || digito_conta || ' ' || nome || ' ' || ativa || ' ' || tipo || ' ' "
                      "|| tipo_pessoa_favorecido || ' ' || cnpj_cpf_favorecido "
                      "FROM korva_fin.conta_corrente_entidade WHERE id_entidade = 1 AND conta = '67890'"),
-              "237 3030-1 67890-3 JOAQUIM FERREIRA BASTOS 1 COMPRA J 482.193.776-05");
+              "237 3030-1 67890-3 JOAQUIM FERREIRA BASTOS 1 COMPRA F 482.193.776-05");
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
@@ -141,6 +145,18 @@ TEST_F(AdiantamentoTest, PostedAdvanceIsCheckedInOrderAndARefusalStoresNothing)
          "ou modificar Adiantamento(s)! ",
          "INSERT INTO korva_pec.acerto (id_acerto, id_ordem_compra_gado, codigo_empresa, "
          "valor_adiantamento, cancelado) VALUES (1, 1, 1, 100, 0)"},
+        {"no amount", [](TF_OrdemCompraAdiantamento &e) { campo(e, "Valor")->clear(); },
+         MessageKind::Warning, "ATENÇÃO: Valor do Adiantamento não informado! "},
+        {"zero amount", [](TF_OrdemCompraAdiantamento &e) { campo(e, "Valor")->setAsFloat(0); },
+         MessageKind::Warning, "ATENÇÃO: Valor do Adiantamento não informado! "},
+        {"no kind", [](TF_OrdemCompraAdiantamento &e) { campo(e, "Tipo")->clear(); },
+         MessageKind::Warning, "ATENÇÃO: Tipo do Adiantamento não informado! "},
+        {"no expense account", [](TF_OrdemCompraAdiantamento &e) { campo(e, "CODIGO_EMPENHO")->clear(); },
+         MessageKind::Warning, "ATENÇÃO: Empenho do Adiantamento não informado! "},
+        {"no ledger account",
+         [](TF_OrdemCompraAdiantamento &e) { campo(e, "CODIGO_EMPENHO")->clear(); },
+         MessageKind::Warning, "ATENÇÃO: Conta Contábil do Adiantamento não informada! ",
+         "UPDATE korva.config_korva SET plano_contas_unificado = 1"},
         {"ICMS of the purchase without agency",
          [](TF_OrdemCompraAdiantamento &e) {
              campo(e, "Tipo")->setAsString(QStringLiteral("ICMS COMPRA"));
@@ -175,11 +191,12 @@ TEST_F(AdiantamentoTest, PostedAdvanceIsCheckedInOrderAndARefusalStoresNothing)
             noEditor(a.SpeedButton18, [&](TF_OrdemCompraAdiantamento &e) {
                 preencheValido(e);
                 c.prepara(e);
+                const QVariant valor = campo(e, "Valor")->value();
                 dialogs->expectMessage(c.tipo, QString::fromUtf8(c.mensagem));
                 korva::userClick(e.B_Grava);
                 EXPECT_TRUE(e.isVisible());
                 EXPECT_EQ(e.MainTable->state(), korva::DataSetState::Insert);
-                EXPECT_EQ(campo(e, "Valor")->asFloat(), 1500);
+                EXPECT_EQ(campo(e, "Valor")->value(), valor); // what was typed stays
                 sai(e);
             });
         });
@@ -441,6 +458,35 @@ TEST_F(AdiantamentoTest, PickListOffersActiveAccountsAndUnregisteredSupplierData
         EXPECT_EQ(linhas(p), "1:237/0999/44444 2:341/0456/78901");
         korva::userClick(p.findComponent("B_Cancela"));
     });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// The supplier keeps agency 3210 and account 98765 as numbers; the registry has them typed with
+// leading zeros, inactive. They are one account: the supplier's copy is not offered beside it and
+// the inactive account is refused whichever way its numbers are written.
+TEST_F(AdiantamentoTest, AgencyAndAccountWithLeadingZerosAreTheSupplierAccount)
+{
+    exec("INSERT INTO korva_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, "
+         "codigo_banco, agencia, digito_agencia, conta, digito_conta, nome, ativa) "
+         "VALUES (103, 1, 1, '03210', '5', '0098765', '4', 'ANTIGA', 0)");
+    naAba([&](TF_OrdemCompraDetalhe &, TP_OrdemCompraDetalheAdiantamentos &a) {
+        noEditor(a.SpeedButton18, [&](TF_OrdemCompraAdiantamento &e) {
+            script->expect("F_PesquisaGlobal5", [&](korva::Form &f) {
+                auto &p = static_cast<TF_PesquisaGlobal5 &>(f);
+                QStringList r;
+                for (p.Query.first(); !p.Query.eof(); p.Query.next())
+                    r << p.Query.fieldByName("Agência")->asString();
+                EXPECT_EQ(r.join(' '), "0999 0456");
+                korva::userClick(p.findComponent("B_Cancela"));
+            });
+            korva::userClick(e.SpeedButton3);
+            sai(e);
+        });
+    });
+    for (const char *agencia : {"3210", "03210", "003210"})
+        EXPECT_FALSE(ValidaContaFavorecido(1, 1, QString::fromLatin1(agencia), QStringLiteral("98765")))
+            << agencia;
+    EXPECT_TRUE(ValidaContaFavorecido(1, 1, QStringLiteral("3211"), QStringLiteral("98765")));
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 

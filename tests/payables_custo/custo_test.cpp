@@ -244,6 +244,25 @@ TEST_F(CustoTest, MinimumTermOfTheCollectionPlaceOrOfTheBudgetCode)
     });
 }
 
+// The collection place (company 2) has no finance parameters: the budget code's minimum term
+// (of the title's company) holds all the same.
+TEST_F(CustoTest, BudgetCodeMinimumHoldsWithoutParametersOfTheCollectionPlace)
+{
+    exec("DELETE FROM korva_fin.parametros WHERE codigo_empresa = 2;"
+         "INSERT INTO korva_fin.parametros_empenho VALUES (1, 3102005, 12);"
+         "UPDATE korva_fin.titulo_pagar SET codigo_empresa_local = 2");
+    const QDateTime hoje = QDateTime(QDate::fromString(QString::fromStdString(scalar("SELECT current_date")),
+                                                       Qt::ISODate), QTime());
+    modifica([&](TF_Titulo_Pagar_Detalhe &d) {
+        d.MainTable->fieldByName("DATA_VENCIMENTO")->setValue(hoje.addDays(11));
+        novaLinha(d, 3102005, 10);
+        dialogs->expectMessage(MessageKind::Information, "O prazo de vencimento deve ser maior que 12 dias!");
+        EXPECT_THROW(linhas(d).post(), korva::SilentAbort);
+        linhas(d).cancel();
+        sai(d);
+    });
+}
+
 TEST_F(CustoTest, EntryInvoiceKeepsItsLinesButTheirAmountsMayChange)
 {
     exec("INSERT INTO korva_mat.nota_entrada (id_nota_entrada, codigo_empresa, numero_nota, "

@@ -182,6 +182,22 @@ TEST_F(OcorrenciaTest, ServerRefusesTypesTheUserMayNotUseAndBadDates)
     EXPECT_EQ(scalar("SELECT count(*) FROM korva_fin.historico_ocorrencia"), "0");
 }
 
+// Rebates typed as Brazilian users type money count at their value; what is no value is refused.
+TEST_F(OcorrenciaTest, RebateTypedWithDecimalCommaAndThousandsDotCounts)
+{
+    grava(1, 1, "50,00", "LOCALTIMESTAMP(0) - interval '3 hours'");
+    grava(2, 1, "1.250,50", "LOCALTIMESTAMP(0) - interval '2 hours'");
+    grava(3, 1, "1.000", "LOCALTIMESTAMP(0) - interval '1 hour'");
+    grava(4, 1, "0.25", "LOCALTIMESTAMP(0)");
+    // 50 + 1 250,50 + 1 000 + 0,25
+    EXPECT_EQ(scalar("SELECT abatimento FROM korva_fin.titulo_pagar"), "2300.75");
+    for (const char *ruim : {"1,250.50", "12.50,00", "1.2345", "50,", "R$ 50"}) {
+        SCOPED_TRACE(ruim);
+        EXPECT_THROW(grava(10, 1, ruim, "LOCALTIMESTAMP(0)"), std::exception);
+    }
+    EXPECT_EQ(scalar("SELECT count(*) FROM korva_fin.historico_ocorrencia"), "4");
+}
+
 TEST_F(OcorrenciaTest, TitleUpdatingOccurrencesAreDeletedNewestFirst)
 {
     grava(1, 1, "30", "LOCALTIMESTAMP(0) - interval '1 hour'");

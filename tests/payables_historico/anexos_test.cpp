@@ -121,6 +121,33 @@ TEST_F(AnexosTest, RequiredFieldsAndAnUnreadableFileStoreNothing)
     EXPECT_EQ(scalar("SELECT count(*) FROM korva_fin.titulo_pagar_anexos"), "0");
 }
 
+// "Adiciona" and straight out again: the row the user never touched goes without a question.
+TEST_F(AnexosTest, UntouchedNewRowIsCancelledWithoutAQuestion)
+{
+    modifica(2, [&](TF_Titulo_Pagar_Detalhe &d) {
+        d.PageControl1->setCurrentWidget(d.tabAnexos);
+        script->expect("F_Titulo_Pagar_Detalhe_Anexos", [&](korva::Form &f) {
+            auto &e = static_cast<TF_Titulo_Pagar_Detalhe_Anexos &>(f);
+            EXPECT_EQ(e.MainTable->state(), korva::DataSetState::Insert);
+            korva::userClick(e.B_Sair);
+        });
+        korva::userClick(d.btnAdicionaAnexo);
+        EXPECT_TRUE(d.Q_TituloPagarAnexos.isEmpty());
+    });
+    EXPECT_EQ(scalar("SELECT count(*) FROM korva_fin.titulo_pagar_anexos"), "0");
+}
+
+// A double click on the invoice grid or the advance-payment grid of "Nota Entrada" modifies the
+// attachment, as on the attachment grid; the advance-title tab's grid does nothing of it.
+TEST_F(AnexosTest, DoubleClickModifiesFromTheGridsOfTheInvoiceTab)
+{
+    modifica(2, [&](TF_Titulo_Pagar_Detalhe &d) {
+        EXPECT_TRUE(static_cast<bool>(d.DBGrid5->onDblClick));
+        EXPECT_TRUE(static_cast<bool>(d.DBGrid6->onDblClick));
+        EXPECT_FALSE(static_cast<bool>(d.DBGrid10->onDblClick));
+    });
+}
+
 TEST_F(AnexosTest, TwentyMegabyteFileRoundTrips)
 {
     QByteArray grande(20 * 1024 * 1024, '\0');

@@ -132,6 +132,34 @@ TEST_F(HistoricoPagamentoTest, PrintedHistoryMovesOpenAmountUpWithoutTheForeignL
     });
 }
 
+// Title 2 is worth 100: paid 30 and 7, a payment of 20 reversed, a return invoice of 10
+// deducted; 5 await the workflow. Settled 47, open 53, updated 53 (no charges): the same figures
+// on the tab and on paper, and settled plus open is the value.
+TEST_F(HistoricoPagamentoTest, HistoryTotalsAgreeOnScreenAndInPrint)
+{
+    modifica(2, [&](TF_Titulo_Pagar_Detalhe &d) {
+        EXPECT_EQ(d.DBText32->text(), QStringLiteral("47,00"));
+        EXPECT_EQ(d.DBText33->text(), QStringLiteral("53,00"));
+        EXPECT_EQ(d.MainTable->fieldByName("VALOR_ATUALIZADO")->asFloat(), 53.0);
+        // The tab's national column shows the title's original and updated values above them.
+        auto tela = [&](const char *nome) {
+            auto *t = d.pMoedaNacional->findChild<korva::DBText *>(QString::fromLatin1(nome));
+            return t ? t->text() : QStringLiteral("(none)");
+        };
+        EXPECT_EQ(tela("DBTextOriginal"), QStringLiteral("100,00"));
+        EXPECT_EQ(tela("DBTextAtualizado"), QStringLiteral("53,00"));
+        d.PreparaRelatorioHistorico();
+        korva::Report &r = *d.RB_Relatorio;
+        auto texto = [&](const char *nome) {
+            return static_cast<korva::ReportLabel *>(r.findComponent(QString::fromLatin1(nome)))->caption;
+        };
+        EXPECT_EQ(texto("ppValorOriginal"), QStringLiteral("100,00"));
+        EXPECT_EQ(texto("ppValorAtualizado"), QStringLiteral("53,00"));
+        EXPECT_EQ(texto("ppValorLiquidadoN"), QStringLiteral("47,00"));
+        EXPECT_EQ(texto("ppValorEmAberto"), QStringLiteral("53,00"));
+    });
+}
+
 TEST_F(HistoricoTest, TitleWithoutPaymentsShowsItsUpdatedValueAndRefusesToPrint)
 {
     modifica(2, [&](TF_Titulo_Pagar_Detalhe &d) {

@@ -292,6 +292,55 @@ TEST_F(TituloDocumentoTest, LeavingTheInvoiceOriginUnlinksItsInvoicesOnlyWhenCon
     EXPECT_EQ(scalar("SELECT origem || coalesce(sequencial_nota_entrada, 0) FROM korva_fin.titulo_pagar"), "D0");
 }
 
+// Another clerk changed the title after this window read it: unlinking its invoice is refused
+// with the layer's message, the invoice stays linked and the other clerk's value stays.
+TEST_F(TituloDocumentoTest, UnlinkingTheInvoiceOfATitleChangedMeanwhileIsRefused)
+{
+    exec("INSERT INTO korva_mat.nota_entrada (id_nota_entrada, codigo_empresa, numero_nota, "
+         "id_entidade_fornecedor, valor_total) VALUES (70, 1, 4455, 1, 1000);"
+         "UPDATE korva_fin.titulo_pagar SET origem = 'M', sequencial_nota_entrada = 70;"
+         "INSERT INTO korva_mat.vencimentos_nota VALUES (1, 70, 2, DATE '2027-01-10', 100, 0)");
+    modifica([&](TF_Titulo_Pagar_Detalhe &d) {
+        exec("UPDATE korva_fin.titulo_pagar SET valor = 222");
+        d.RG_OrigemEnter(d.RG_Origem);
+        dialogs->expectMessage(MessageKind::Warning,
+                               "As notas relacionadas ao título serão excluidas!\rConfirma a exclusão?",
+                               ModalResult::Yes);
+        d.RG_Origem->button(3)->click();
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_EQ(errors.first(), "O registro foi alterado ou excluído por outro usuário.");
+        errors.clear();
+        EXPECT_EQ(scalar("SELECT count(*) FROM korva_mat.vencimentos_nota"), "1");
+        EXPECT_EQ(scalar("SELECT valor || '/' || sequencial_nota_entrada FROM korva_fin.titulo_pagar"),
+                  "222/70");
+        // Nor does the window's own save put its stale value back.
+        EXPECT_ANY_THROW(d.Grava());
+        EXPECT_EQ(scalar("SELECT valor FROM korva_fin.titulo_pagar"), "222");
+        // The clerk drops the stale change.
+        d.MainTable->cancel();
+        d.MainTable->cancelUpdates();
+    });
+}
+
+// The origin's change handler runs on every change of its value, the opening included: a title
+// of origin T without an exchange contract opens with its contract field.
+TEST_F(TituloDocumentoTest, ContractTitleOpensWithItsContractField)
+{
+    modifica([&](TF_Titulo_Pagar_Detalhe &d) {
+        // Opened as D: no contract field.
+        EXPECT_EQ(d.RG_Origem->value(), "D");
+        EXPECT_TRUE(d.DBEdit18->isHidden());
+        // The value changes without a click (a reload, another row): the fields follow.
+        if (d.MainTable->state() == korva::DataSetState::Browse)
+            d.MainTable->edit();
+        d.MainTable->fieldByName("ORIGEM")->setValue(QStringLiteral("T"));
+        EXPECT_FALSE(d.DBEdit18->isHidden());
+        EXPECT_FALSE(d.Label41->isHidden());
+        EXPECT_TRUE(d.dbdtDocumento->isHidden());
+        d.MainTable->cancel();
+    });
+}
+
 TEST_F(TituloDocumentoTest, F3PicksAnAllowedSpeciesAndTheExitChecksIt)
 {
     modifica([&](TF_Titulo_Pagar_Detalhe &d) {

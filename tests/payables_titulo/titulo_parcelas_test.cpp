@@ -221,18 +221,55 @@ TEST_F(ParcelasTest, ForecastNeedsALocalCompanyAndRefusalsWriteNothing)
         p.Edit1->clear();
         dialogs->expectMessage(MessageKind::Error, "Digite a quantidade de parcelas !");
         korva::click(p.B_OK);
-        // A forecast with its company and issue date.
+        // A forecast with its company and issue date; a company the user may not use is
+        // refused by name first.
         p.Edit2->setText(QStringLiteral("30"));
         p.Edit1->setText(QStringLiteral("1"));
         p.rbPrevisao->click();
-        p.EditEmpresaLocal->setText(QStringLiteral("2"));
+        p.EditEmpresaLocal->setText(QStringLiteral("3"));
         p.cxDateEdit2->setText(QStringLiteral("05/01/2027"));
+        ok(p, "Empresa Local 3 não permitida para o usuário!", MessageKind::Error);
+        EXPECT_EQ(p.v_new_sequencial, 0.0);
+        EXPECT_EQ(p.modalResult(), korva::ModalResult::None);
+        EXPECT_EQ(scalar("SELECT count(*) FROM korva_fin.titulo_pagar"), "1");
+        p.EditEmpresaLocal->setText(QStringLiteral("2"));
         ok(p);
+        // Done, the generator closes.
+        EXPECT_EQ(p.modalResult(), korva::ModalResult::Cancel);
     });
     EXPECT_EQ(parcelas(), "-1 31/01/2027 100 P");
     EXPECT_EQ(scalar("SELECT codigo_empresa_local || ' ' || to_char(data_emissao, 'DD/MM/YYYY') "
                      "FROM korva_fin.titulo_pagar WHERE origem = 'P'"),
               "2 05/01/2027");
+}
+
+// After "G&erar Parcelas" the window shows the last instalment: every tab lists its rows, not the
+// source title's (whose occurrence must not be the one "Exclui" removes).
+TEST_F(ParcelasTest, EveryTabFollowsTheInstalmentShown)
+{
+    exec("SET session_replication_role = replica;"
+         "INSERT INTO korva_fin.historico_ocorrencia (id_historico_ocorrencia, id_ocorrencia_pagar, "
+         "sequencial_titulo_pagar, complemento) VALUES (77, 1, 2, 'x');"
+         "SET session_replication_role = DEFAULT");
+    double ultima = 0;
+    gera(
+        [&](TF_GerarParcelasContasPagar &p) {
+            p.Edit1->setText(QStringLiteral("1"));
+            ok(p);
+            ultima = p.v_new_sequencial;
+        },
+        [&](TF_Titulo_Pagar_Detalhe &d) {
+            ASSERT_NE(ultima, 0.0);
+            EXPECT_EQ(d.MainTable->fieldByName("SEQUENCIAL_TITULO_PAGAR")->asFloat(), ultima);
+            for (korva::Query *q : {&d.Q_Custo_Titulo_Pagar, &d.Q_HistoricoOcorrencia,
+                                    &d.Q_TituloPagarAnexos, &d.Q_NotaEntrada})
+                EXPECT_EQ(q->paramByName("sequencial_titulo_pagar").value().toDouble(), ultima)
+                    << q->name().toStdString();
+            EXPECT_EQ(d.Q_Baixa.paramByName("sequencial").value().toDouble(), ultima);
+            EXPECT_TRUE(d.Q_HistoricoOcorrencia.isEmpty());
+        });
+    EXPECT_EQ(scalar("SELECT count(*) FROM korva_fin.historico_ocorrencia WHERE sequencial_titulo_pagar = 2"),
+              "1");
 }
 
 TEST_F(ParcelasTest, AnUnbalancedCostDistributionStopsBeforeTheFirstInstalment)

@@ -91,6 +91,22 @@ BEGIN
 END
 $$;
 
+-- A value complement as users type it: digits with the decimal comma and, optionally, the
+-- thousands dot ("50,00", "1.250,50", "1.250"), or plain digits with a decimal point of up to
+-- two places ("50", "1250.50"). NULL when it is not a value.
+CREATE FUNCTION pkg_ocorrencia_pagar.valor_complemento(p_complemento varchar)
+    RETURNS numeric
+    LANGUAGE sql IMMUTABLE
+AS $$
+    SELECT CASE
+        WHEN v ~ '^[0-9]+$' THEN CAST(v AS numeric)
+        WHEN v ~ '^[0-9]{1,3}(\.[0-9]{3})+(,[0-9]+)?$' OR v ~ '^[0-9]+,[0-9]+$'
+            THEN CAST(replace(replace(v, '.', ''), ',', '.') AS numeric)
+        WHEN v ~ '^[0-9]+\.[0-9]{1,2}$' THEN CAST(v AS numeric)
+    END
+      FROM (SELECT trim(p_complemento) AS v) c
+$$;
+
 -- What a title-updating type leaves on the title: a rebate type makes ABATIMENTO the sum of
 -- the title's rebates; a due-date type makes the due date that of the title's newest due-date
 -- occurrence (the original due date when none is left). Other columns stay as they are.
@@ -112,7 +128,7 @@ BEGIN
        AND v_tipo.tipo_modificacao = 'A' THEN
         UPDATE korva_fin.titulo_pagar t
            SET abatimento = coalesce((
-                   SELECT sum(CAST(h.complemento AS numeric))
+                   SELECT sum(pkg_ocorrencia_pagar.valor_complemento(h.complemento))
                      FROM korva_fin.historico_ocorrencia h
                      JOIN korva_fin.ocorrencia_pagar o ON o.id_ocorrencia_pagar = h.id_ocorrencia_pagar
                     WHERE h.sequencial_titulo_pagar = t.sequencial_titulo_pagar
@@ -156,7 +172,7 @@ BEGIN
             USING ERRCODE = '22007';
     END IF;
     IF v_tipo.atualiza_titulo = 1 AND v_tipo.tipo_complemento = 'N'
-       AND NEW.complemento !~ '^[0-9]+(\.[0-9]+)?$' THEN
+       AND pkg_ocorrencia_pagar.valor_complemento(NEW.complemento) IS NULL THEN
         RAISE EXCEPTION 'Informe no Complemento um valor numérico!' USING ERRCODE = '22P02';
     END IF;
     RETURN NEW;

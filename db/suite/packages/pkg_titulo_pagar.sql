@@ -28,8 +28,10 @@ BEGIN
 END
 $$;
 
--- What has been paid of a title up to a date, in the title's currency: payments in another
--- currency are converted at the rates of their dates (a missing rate counts the payment as is).
+-- What has been settled of a title up to a date, in the title's currency: payments in another
+-- currency are converted at the rates of their dates (a missing rate counts the payment as is);
+-- invoice payments and return-invoice deductions settle it in its own currency. The payment
+-- history shows both as settled, so the open value is the value less both.
 CREATE FUNCTION pkg_titulo_pagar.valor_liquidado(p_chave numeric, p_data timestamp,
                                                   p_codigo_indice numeric)
     RETURNS numeric
@@ -44,7 +46,11 @@ BEGIN
            END), 0)
       FROM korva_fin.pagamento_titulo p
      WHERE p.sequencial_titulo_pagar = p_chave
-       AND p.data_pagamento < CAST(p_data AS date) + 1);
+       AND p.data_pagamento < CAST(p_data AS date) + 1)
+         + (SELECT coalesce(sum(f.valor_liquido), 0)
+              FROM korva_fin.pagamento_fatura f
+             WHERE f.sequencial_titulo_pagar = p_chave
+               AND f.data < CAST(p_data AS date) + 1);
 END
 $$;
 
@@ -87,9 +93,13 @@ BEGIN
 END
 $$;
 
--- The open value at a date with what that date adds or takes: fine and interest when it is
--- past the due date, the discount when it is on or before the discount date; expenses and the
--- interest amount always; never below 0.
+-- The updated value at a date: the net value the title window computes for that day, on what
+-- is still open. One figure, shown as "Valor Atualizado" and computed as "Valor Líquido":
+-- the open value (value less rebate and what was settled), the fine amount once the effective
+-- due date is past, the daily interest amount for each day past it, the fixed interest, less
+-- the discount up to its date (a value, or a percentage of the value) and the daily discount
+-- for each day before the original due date (with a rebate only one of the two), plus the slip
+-- fee. A due date on a weekend is not late on the following Monday. Never below 0.
 CREATE FUNCTION pkg_titulo_pagar.valor_atualizado(p_chave numeric, p_data timestamp)
     RETURNS numeric
     LANGUAGE plpgsql STABLE
@@ -98,7 +108,12 @@ DECLARE
     t korva_fin.titulo_pagar%ROWTYPE;
     aberto numeric;
     dia date := CAST(p_data AS date);
+    vencimento date;
     atraso integer;
+    bruto numeric;
+    desconto numeric := 0;
+    diario numeric := 0;
+    liquido numeric;
 BEGIN
     SELECT * INTO t FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = p_chave;
     IF NOT FOUND THEN
@@ -108,18 +123,44 @@ BEGIN
     IF aberto = 0 THEN
         RETURN 0;
     END IF;
-    atraso := dia - CAST(t.data_vencimento AS date);
-    RETURN greatest(round(
-        aberto + coalesce(t.despesas, 0) + coalesce(t.valor_juros, 0)
-        + CASE WHEN atraso > 0 THEN
-              coalesce(t.multa, 0) + aberto * coalesce(t.juros_multa, 0) / 100
-              + atraso * (coalesce(t.mora_diaria, 0) + aberto * coalesce(t.juros_mora, 0) / 100)
-          ELSE 0 END
-        - CASE WHEN coalesce(t.desconto, 0) <> 0 AND t.data_desconto IS NOT NULL
-                    AND dia <= CAST(t.data_desconto AS date) THEN
-              CASE t.tipo_desconto WHEN 'P' THEN aberto * t.desconto / 100 ELSE t.desconto END
-          ELSE 0 END, 2), 0);
+    vencimento := CAST(t.data_vencimento_original AS date);
+    IF vencimento IS NOT NULL AND extract(isodow FROM dia) = 1 THEN
+        IF extract(isodow FROM vencimento) = 6 THEN
+            vencimento := vencimento + 2;
+        ELSIF extract(isodow FROM vencimento) = 7 THEN
+            vencimento := vencimento + 1;
+        END IF;
+    END IF;
+    atraso := coalesce(dia - vencimento, 0);
+    bruto := aberto
+        + CASE WHEN atraso > 0 AND coalesce(t.multa, 0) > 0 THEN t.multa ELSE 0 END
+        + CASE WHEN atraso > 0 AND coalesce(t.mora_diaria, 0) > 0 THEN atraso * t.mora_diaria ELSE 0 END
+        + CASE WHEN coalesce(t.valor_juros, 0) > 0 THEN t.valor_juros ELSE 0 END;
+    IF t.data_desconto IS NOT NULL AND dia <= CAST(t.data_desconto AS date)
+       AND coalesce(t.desconto, 0) > 0 THEN
+        desconto := CASE WHEN t.tipo_desconto = 'P' THEN t.desconto / 100 * t.valor ELSE t.desconto END;
+    END IF;
+    IF t.data_vencimento_original IS NOT NULL AND dia < CAST(t.data_vencimento_original AS date)
+       AND coalesce(t.desconto_diario, 0) > 0 THEN
+        diario := t.desconto_diario * (CAST(t.data_vencimento_original AS date) - dia);
+    END IF;
+    IF coalesce(t.abatimento, 0) <= 0 THEN
+        liquido := bruto - desconto - diario;
+    ELSIF desconto > 0 THEN
+        liquido := bruto - desconto;
+    ELSE
+        liquido := bruto - diario;
+    END IF;
+    RETURN greatest(round(liquido + coalesce(t.taxa_boleto, 0), 2), 0);
 END
+$$;
+
+-- A bank agency or account number as one kind, whichever way it is stored: the supplier keeps
+-- them as numbers, the registered accounts as typed text, so "0456" and 456 are one agency.
+CREATE FUNCTION korva_fin.numero_bancario(p_numero text) RETURNS text
+    LANGUAGE sql IMMUTABLE
+AS $$
+    SELECT ltrim(trim(p_numero), '0')
 $$;
 
 -- Who a title pays: the favoured party's name, else the customer's, else the supplier's.

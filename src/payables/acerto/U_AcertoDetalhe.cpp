@@ -14,6 +14,7 @@
 #include "platform/ui/data/db_grid.h"
 #include "platform/ui/dialogs.h"
 
+#include <QDate>
 #include <QAction>
 
 TF_AcertoDetalhe *F_AcertoDetalhe = nullptr;
@@ -115,6 +116,48 @@ void TF_AcertoDetalhe::Q_FormaPagamentoNewRecord(korva::DataSet &ds)
 
 void TF_AcertoDetalhe::Q_FormaPagamentoBeforePost(korva::DataSet &ds)
 {
+    // A line without an account (no default account configured) or without a real due date (a
+    // typed one of form 99) would be stored but never listed nor paid.
+    {
+        const korva::Field *conta = ds.fieldByName(QStringLiteral("CODIGO_EMPENHO"));
+        QString aviso;
+        if (conta->isNull() || conta->asString().trimmed().isEmpty() || conta->asFloat() == 0)
+            aviso = QStringLiteral("Empenho não informado!!");
+        else if (!QDate::fromString(ds.fieldByName(QStringLiteral("DATA"))->asString().trimmed(),
+                                    QStringLiteral("dd/MM/yyyy"))
+                      .isValid())
+            aviso = QStringLiteral("Data de vencimento inválida!!");
+        if (!aviso.isEmpty()) {
+            korva::dialogs().message(korva::MessageKind::Warning, aviso);
+            korva::abortSilently();
+        }
+    }
+    // The lines never pay more than is owed: with the settlement locked (inside the save), the
+    // other stored lines and this one may not pass 100 % nor the settlement's net value.
+    {
+        korva::Query soma;
+        soma.setDatabaseName(QStringLiteral("Data_Base"));
+        soma.sql().setLines(Acerto::SelectSomaFormasPagamento());
+        soma.paramByName(QStringLiteral("ID_ACERTO")).setValue(ds.fieldByName(QStringLiteral("ID_ACERTO"))->value());
+        soma.paramByName(QStringLiteral("LINHA"))
+            .setValue(ds.fieldByName(QStringLiteral("ID_ACERTO_FORMA_PAGAMENTO"))->value());
+        soma.paramByName(QStringLiteral("PERCENTAGEM"))
+            .setValue(ds.fieldByName(QStringLiteral("PERCENTAGEM"))->value());
+        soma.paramByName(QStringLiteral("VALOR")).setValue(ds.fieldByName(QStringLiteral("VALOR"))->value());
+        soma.open();
+        QString aviso;
+        if (!soma.isEmpty() && soma.fieldByName(QStringLiteral("passa_percentual"))->asInteger() == 1)
+            aviso = QStringLiteral("A soma das porcentagens das formas de pagamento passa de 100%! "
+                                   "Por favor, verifique.");
+        else if (!soma.isEmpty() && soma.fieldByName(QStringLiteral("passa_valor"))->asInteger() == 1)
+            aviso = QStringLiteral("A soma dos valores das formas de pagamento passa o valor líquido "
+                                   "do acerto (%1)! Por favor, verifique.")
+                        .arg(soma.fieldByName(QStringLiteral("valor_liquido"))->displayText());
+        if (!aviso.isEmpty()) {
+            korva::dialogs().message(korva::MessageKind::Warning, aviso);
+            korva::abortSilently();
+        }
+    }
     if (!F_AcertoDetalheItem || F_AcertoDetalheItem->plano_contas_unificado != 1)
         return;
     const korva::Field *conta = ds.fieldByName(QStringLiteral("CODIGO_EMPENHO"));

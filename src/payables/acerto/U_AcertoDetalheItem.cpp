@@ -184,10 +184,11 @@ void TF_AcertoDetalheItem::DBEdit2Exit(QObject *)
     auto empenho = BuscaRegistro(QStringLiteral("KORVA_GER.EMPENHO"),
                                  QStringLiteral("ATIVO, TIPO_EMPENHO_FINANCEIRO"),
                                  QStringLiteral("CODIGO_EMPENHO"), {}, codigo->value());
-    if (!empenho)
-        return;
     QString aviso;
-    if (empenho->byName(QStringLiteral("ATIVO")).asInteger() != 1)
+    // An unknown code would make a line the settlement's list cannot show: refused here.
+    if (!empenho)
+        aviso = QStringLiteral("Empenho não cadastrado!!");
+    else if (empenho->byName(QStringLiteral("ATIVO")).asInteger() != 1)
         aviso = QStringLiteral("Empenho Desativado!!");
     else if (empenho->byName(QStringLiteral("TIPO_EMPENHO_FINANCEIRO")).asInteger() != 1)
         aviso = QStringLiteral("Empenho não ativado para Financeiro!!");

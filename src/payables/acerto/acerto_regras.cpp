@@ -1,6 +1,7 @@
 #include "acerto_regras.h"
 
 #include "platform/db/decimal.h"
+#include "platform/db/update_sql.h"
 
 using korva::Decimal;
 
@@ -94,7 +95,7 @@ QStringList SelectFormasPagamento()
         QStringLiteral("       ET.DESCRICAO \"Descrição Espécie Titulo\","),
         QStringLiteral("       to_char(AF.DATA, 'DD/MM/YYYY') \"DATA\", AF.PERCENTAGEM, AF.VALOR,"),
         QStringLiteral("       AF.SEQUENCIAL_TITULO_PAGAR, AF.CODIGO_EMPENHO, EM.DESCRICAO \"Empenho\","),
-        QStringLiteral("       AF.SITUACAO_PAGAMENTO, FP.DIAS"),
+        QStringLiteral("       AF.SITUACAO_PAGAMENTO, FP.DIAS, ") + korva::RowVersion::column(QStringLiteral("AF")),
         QStringLiteral("  FROM KORVA_PEC.ACERTO_FORMA_PAGAMENTO AF"),
         QStringLiteral("  JOIN KORVA_MAT.FORMA_PAGAMENTO FP ON FP.CODIGO_FORMA_PAGAMENTO = AF.CODIGO_FORMA_PAGAMENTO"),
         QStringLiteral("  JOIN KORVA_FIN.ESPECIE_TITULO ET ON ET.SEQUENCIAL_ESPECIE_TITULO = AF.SEQUENCIAL_ESPECIE_TITULO"),
@@ -116,6 +117,7 @@ QStringList InsertFormaPagamento()
         QStringLiteral("  (:ID_ACERTO_FORMA_PAGAMENTO, :ID_ACERTO, :CODIGO_FORMA_PAGAMENTO,"),
         QStringLiteral("   :SEQUENCIAL_ESPECIE_TITULO, to_timestamp(:DATA, 'DD/MM/YYYY'), :PERCENTAGEM,"),
         QStringLiteral("   :VALOR, :CODIGO_EMPENHO, :SITUACAO_PAGAMENTO)"),
+        korva::RowVersion::returning(),
     };
 }
 
@@ -130,6 +132,8 @@ QStringList ModifyFormaPagamento()
         QStringLiteral("       VALOR = :VALOR,"),
         QStringLiteral("       CODIGO_EMPENHO = :CODIGO_EMPENHO"),
         QStringLiteral(" WHERE ID_ACERTO_FORMA_PAGAMENTO = :OLD_ID_ACERTO_FORMA_PAGAMENTO"),
+        korva::RowVersion::check(),
+        korva::RowVersion::returning(),
     };
 }
 
@@ -138,6 +142,25 @@ QStringList DeleteFormaPagamento()
     return {
         QStringLiteral("DELETE /*PRG# 7346*/ FROM KORVA_PEC.ACERTO_FORMA_PAGAMENTO"),
         QStringLiteral(" WHERE ID_ACERTO_FORMA_PAGAMENTO = :OLD_ID_ACERTO_FORMA_PAGAMENTO"),
+        korva::RowVersion::check(),
+    };
+}
+
+QStringList SelectSomaFormasPagamento()
+{
+    return {
+        QStringLiteral("SELECT /*PRG# 7346*/ translate(to_char(a.valor_liquido, 'FM999,999,990.00'), ',.', '.,') valor_liquido,"),
+        QStringLiteral("       CASE WHEN coalesce(o.percentagem, 0) + coalesce(CAST(:PERCENTAGEM AS numeric), 0) > 100"),
+        QStringLiteral("            THEN 1 ELSE 0 END passa_percentual,"),
+        QStringLiteral("       CASE WHEN coalesce(o.valor, 0) + coalesce(CAST(:VALOR AS numeric), 0) > coalesce(a.valor_liquido, 0)"),
+        QStringLiteral("            THEN 1 ELSE 0 END passa_valor"),
+        QStringLiteral("  FROM korva_pec.acerto a"),
+        QStringLiteral("  CROSS JOIN LATERAL (SELECT sum(f.percentagem) percentagem, sum(f.valor) valor"),
+        QStringLiteral("                        FROM korva_pec.acerto_forma_pagamento f"),
+        QStringLiteral("                       WHERE f.id_acerto = a.id_acerto AND f.situacao_pagamento = 'C'"),
+        QStringLiteral("                         AND f.id_acerto_forma_pagamento <> coalesce(CAST(:LINHA AS numeric), -1)) o"),
+        QStringLiteral(" WHERE a.id_acerto = CAST(:ID_ACERTO AS numeric)"),
+        QStringLiteral("   FOR UPDATE OF a"),
     };
 }
 

@@ -32,6 +32,8 @@ QStringList SelectFormasPagamento();
 QStringList InsertFormaPagamento();
 QStringList ModifyFormaPagamento();
 QStringList DeleteFormaPagamento();
+// The settlement locked, with whether its other lines and this one pass 100 % or its net value.
+QStringList SelectSomaFormasPagamento();
 // The line editor's species list.
 QStringList SelectEspeciesTitulo();
 // The account is an active financial leaf ledger account of :EMPRESA or of a company it is a

@@ -293,23 +293,20 @@ TR_AcertoLayoutA::TR_AcertoLayoutA(const Dados &d)
     campo(sum, r, QStringLiteral("VALOR_TOTAL_GERAL"), 150, y + 3, 110, FormatoDinheiro,
           Qt::AlignRight, true);
 
+    // The due dates (one text of the lots' settlements), then the remarks below them.
     y += 24;
-    auto *vencimentos = sum.add<korva::ReportSubReport>(QStringLiteral("ppSubReportVencimentos"));
+    rotulo(sum, QStringLiteral("ppLabelVencimentos"), QStringLiteral("Vencimento(s):"), 0, y, 100);
     {
-        korva::Report &v = subRelatorio(vencimentos, QStringLiteral("ppChildReportVencimentos"),
-                                        d.vencimentos, false);
-        korva::ReportBand *dv =
-            v.addBand(korva::BandKind::Detail, px(16), QStringLiteral("ppDetailBandVencimentos"));
-        rotulo(*dv, QStringLiteral("ppLabelVencimentos"), QStringLiteral("Vencimento(s):"), 0, 1, 100);
-        auto *m = dv->add<korva::ReportMemo>(QStringLiteral("ppDBMemoVencimentos"));
+        auto *m = sum.add<korva::ReportMemo>(QStringLiteral("ppDBMemoVencimentos"));
         m->dataSet = d.vencimentos;
         m->dataField = QStringLiteral("VENCIMENTO");
         m->left = px(100);
-        m->top = px(1);
+        m->top = px(y);
         m->width = px(largura - 100);
         m->height = px(14);
         m->font.pixelSize = 10;
     }
+    y += 18;
     rotulo(sum, QStringLiteral("ppLabelObservacoes"), QStringLiteral("Observações:"), 0, y, 100);
     auto *obs = sum.add<korva::ReportMemo>(QStringLiteral("ppDBMemoObservacoes"));
     obs->dataSet = r;

@@ -4,6 +4,10 @@
 <context>
     <name>TF_GerarParcelasContasPagar</name>
     <message>
+        <source>Empresa Local %1 não permitida para o usuário!</source>
+        <translation>Local company %1 not allowed for the user!</translation>
+    </message>
+    <message>
         <source>Gerar Parcelas Contas Pagar</source>
         <translation>Generate Payable Instalments</translation>
     </message>
@@ -94,6 +98,26 @@
 </context>
 <context>
     <name>TF_Titulo_Pagar_Detalhe</name>
+    <message>
+        <source>Local</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Valor Juros</source>
+        <translation>Interest Amount</translation>
+    </message>
+    <message>
+        <source>Taxa de Boleto</source>
+        <translation>Slip Fee</translation>
+    </message>
+    <message>
+        <source>Até</source>
+        <translation>Until</translation>
+    </message>
+    <message>
+        <source>Banco Portador</source>
+        <translation>Bearer Bank</translation>
+    </message>
     <message>
         <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
         <translation>ATTENTION: The Discount Deadline cannot be later than the Title's Due Date!</translation>

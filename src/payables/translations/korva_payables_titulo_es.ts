@@ -4,6 +4,10 @@
 <context>
     <name>TF_GerarParcelasContasPagar</name>
     <message>
+        <source>Empresa Local %1 não permitida para o usuário!</source>
+        <translation>¡Empresa Local %1 no permitida para el usuario!</translation>
+    </message>
+    <message>
         <source>Gerar Parcelas Contas Pagar</source>
         <translation>Generar Cuotas Cuentas por Pagar</translation>
     </message>
@@ -94,6 +98,26 @@
 </context>
 <context>
     <name>TF_Titulo_Pagar_Detalhe</name>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Valor Juros</source>
+        <translation>Valor Intereses</translation>
+    </message>
+    <message>
+        <source>Taxa de Boleto</source>
+        <translation>Tasa de Boleto</translation>
+    </message>
+    <message>
+        <source>Até</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Banco Portador</source>
+        <translation>Banco Portador</translation>
+    </message>
     <message>
         <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
         <translation>ATENCIÓN: ¡La Fecha Límite del Descuento no puede ser mayor que la Fecha de Vencimiento del Título!</translation>

@@ -322,40 +322,70 @@ void TP_OrdemCompraDetalheAdiantamentos::GeraTitulo()
     detalhe.B_Novo->setEnabled(false);
     detalhe.Novo1->setEnabled(false);
     detalhe.DBEdit7->setReadOnly(true);
-    detalhe.showModal();
 
-    // 6, 7. Linked only when the title was stored: the advance gets the key alone (its own
-    // checks belong to its editor) and the title the supplier advance that points at it, in one
-    // unit of work.
-    const QVariant chave = campoTitulo("SEQUENCIAL_TITULO_PAGAR")->value();
-    auto existe = consultaSessao(
-        {QStringLiteral("SELECT 1 FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = :CHAVE")},
-        {{QStringLiteral("CHAVE"), chave}});
-    if (existe->isEmpty())
+    // 6, 7. The title's save links it, in the save's own scope: the advance is locked and
+    // re-read, and one that got a title meanwhile (another clerk) refuses the save, so nothing
+    // of this title is stored. The advance gets the key alone (its own checks belong to its
+    // editor) and the title the supplier advance that points at it.
+    bool vinculado = false;
+    const std::function<void(bool)> aoGravarAnterior = detalhe.OnCommit;
+    auto restaura = qScopeGuard([aoGravarAnterior] {
+        if (F_Titulo_Pagar_Detalhe)
+            F_Titulo_Pagar_Detalhe->OnCommit = aoGravarAnterior;
+    });
+    detalhe.OnCommit = [&, aoGravarAnterior](bool apagando) {
+        if (aoGravarAnterior)
+            aoGravarAnterior(apagando);
+        if (apagando)
+            return;
+        VinculaTitulo(idAdiantamento, campoTitulo("SEQUENCIAL_TITULO_PAGAR")->value());
+        vinculado = true;
+    };
+    detalhe.showModal();
+    if (!vinculado)
         return;
-    korva::Database *banco = Q_Adiantamento.connection();
-    {
-        korva::TransactionScope escopo(*banco);
-        auto vincula = novaConsulta(
-            {QStringLiteral("UPDATE korva_pec.adiantamento_compra_gado"),
-             QStringLiteral("   SET sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR"),
-             QStringLiteral(" WHERE id_adiantamento_compra_gado = :ID_ADIANTAMENTO_COMPRA_GADO")});
-        vincula->paramByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setValue(chave);
-        vincula->paramByName(QStringLiteral("ID_ADIANTAMENTO_COMPRA_GADO")).setValue(idAdiantamento);
-        vincula->execute();
-        auto fornecedorAdiantamento = novaConsulta(
-            {QStringLiteral("UPDATE korva_fin.titulo_pagar"),
-             QStringLiteral("   SET id_adiantamento_fornecedor = coalesce((SELECT min(id_adiantamento_fornecedor)"),
-             QStringLiteral("         FROM korva_fin.adiantamento_fornecedor"),
-             QStringLiteral("        WHERE sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR), 0)"),
-             QStringLiteral(" WHERE sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR")});
-        fornecedorAdiantamento->paramByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setValue(chave);
-        fornecedorAdiantamento->execute();
-        escopo.commit();
-    }
     Abre();
     Q_Adiantamento.locate(QStringLiteral("id_adiantamento_compra_gado"), idAdiantamento);
     Ativa_Adiantamento();
+}
+
+void TP_OrdemCompraDetalheAdiantamentos::VinculaTitulo(const QVariant &idAdiantamento,
+                                                       const QVariant &chave)
+{
+    auto atual = novaConsulta(
+        {QStringLiteral("SELECT coalesce(sequencial_titulo_pagar, 0) titulo"),
+         QStringLiteral("  FROM korva_pec.adiantamento_compra_gado"),
+         QStringLiteral(" WHERE id_adiantamento_compra_gado = :ID_ADIANTAMENTO_COMPRA_GADO"),
+         QStringLiteral("   FOR UPDATE")});
+    atual->paramByName(QStringLiteral("ID_ADIANTAMENTO_COMPRA_GADO")).setValue(idAdiantamento);
+    atual->open();
+    if (atual->isEmpty())
+        recusa(korva::MessageKind::Warning,
+               tr("O registro foi alterado ou excluído por outro usuário."));
+    const QVariant titulo = atual->fieldByName(QStringLiteral("titulo"))->value();
+    if (titulo.toDouble() != 0) {
+        if (titulo.toLongLong() == chave.toLongLong())
+            return; // a later save of the same title
+        recusa(korva::MessageKind::Warning,
+               tr("Este Adiantamento já possui o Título %1, gerado por outro usuário! O título não "
+                  "foi gravado.")
+                   .arg(titulo.toLongLong()));
+    }
+    auto vincula = novaConsulta(
+        {QStringLiteral("UPDATE korva_pec.adiantamento_compra_gado"),
+         QStringLiteral("   SET sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR"),
+         QStringLiteral(" WHERE id_adiantamento_compra_gado = :ID_ADIANTAMENTO_COMPRA_GADO")});
+    vincula->paramByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setValue(chave);
+    vincula->paramByName(QStringLiteral("ID_ADIANTAMENTO_COMPRA_GADO")).setValue(idAdiantamento);
+    vincula->execute();
+    auto fornecedorAdiantamento = novaConsulta(
+        {QStringLiteral("UPDATE korva_fin.titulo_pagar"),
+         QStringLiteral("   SET id_adiantamento_fornecedor = coalesce((SELECT min(id_adiantamento_fornecedor)"),
+         QStringLiteral("         FROM korva_fin.adiantamento_fornecedor"),
+         QStringLiteral("        WHERE sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR), 0)"),
+         QStringLiteral(" WHERE sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR")});
+    fornecedorAdiantamento->paramByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setValue(chave);
+    fornecedorAdiantamento->execute();
 }
 
 void TP_OrdemCompraDetalheAdiantamentos::ModificaTitulo(const QVariant &titulo)
@@ -418,13 +448,21 @@ void TP_OrdemCompraDetalheAdiantamentos::Q_AdiantamentoAfterInsert(korva::DataSe
     ds.fieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA"))
         ->setValue(BuscaValor(QStringLiteral("KORVA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
                               QStringLiteral("CODIGO_EMPRESA"), {}, empresa));
-    ds.fieldByName(QStringLiteral("Favorecido"))->setValue(oc.fieldByName(QStringLiteral("PECUARISTA"))->value());
+    // The owner is the payee: the name in upper case, the taxpayer number and the person type
+    // of the owner's entity (a natural person's CPF takes the CPF mask), in one read.
+    ds.fieldByName(QStringLiteral("Favorecido"))
+        ->setAsString(oc.fieldByName(QStringLiteral("PECUARISTA"))->asString().toUpper());
+    auto dono = consultaSessao(
+        {QStringLiteral("SELECT cpf_cnpj, tipo_entidade FROM korva_ven.entidade"),
+         QStringLiteral(" WHERE codigo_entidade = :CODIGO_ENTIDADE")},
+        {{QStringLiteral("CODIGO_ENTIDADE"), oc.fieldByName(QStringLiteral("Código Pecuarista"))->value()}});
+    const bool fisica = !dono->isEmpty()
+                        && dono->fieldByName(QStringLiteral("tipo_entidade"))->asString() == QLatin1String("F");
     ds.fieldByName(QStringLiteral("CNPJ_CPF_FAVORECIDO"))
-        ->setValue(BuscaValor(QStringLiteral("KORVA_VEN.ENTIDADE"), QStringLiteral("CPF_CNPJ"),
-                              QStringLiteral("CODIGO_ENTIDADE"), {},
-                              oc.fieldByName(QStringLiteral("Código Pecuarista"))->value()));
+        ->setValue(dono->isEmpty() ? QVariant() : dono->fieldByName(QStringLiteral("cpf_cnpj"))->value());
     ds.fieldByName(QStringLiteral("TIPO_CONTA"))->setAsFloat(1);
-    ds.fieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO"))->setAsString(QStringLiteral("J"));
+    ds.fieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO"))
+        ->setAsString(fisica ? QStringLiteral("F") : QStringLiteral("J"));
 }
 
 void TP_OrdemCompraDetalheAdiantamentos::Q_AdiantamentoBeforePost(korva::DataSet &ds)
@@ -462,6 +500,23 @@ void TP_OrdemCompraDetalheAdiantamentos::Q_AdiantamentoBeforePost(korva::DataSet
             recusa(korva::MessageKind::Warning,
                    tr("ATENÇÃO: É necessário desfazer os acertos referentes à esta Ordem de Compra "
                       "para incluir ou modificar Adiantamento(s)! "));
+    }
+
+    // 3a. An advance with no amount, kind or account would count in the order's advances and
+    //     become a title of nothing: each is refused by name.
+    {
+        korva::Field *valor = ds.fieldByName(QStringLiteral("Valor"));
+        if (valor->isNull() || valor->asFloat() <= 0)
+            recusa(korva::MessageKind::Warning,
+                   tr("ATENÇÃO: Valor do Adiantamento não informado! "));
+        if (texto(ds, "Tipo").isEmpty())
+            recusa(korva::MessageKind::Warning,
+                   tr("ATENÇÃO: Tipo do Adiantamento não informado! "));
+        if (texto(ds, "CODIGO_EMPENHO").isEmpty())
+            recusa(korva::MessageKind::Warning,
+                   editorAberto && editor->plano_contas_unificado == 1
+                       ? tr("ATENÇÃO: Conta Contábil do Adiantamento não informada! ")
+                       : tr("ATENÇÃO: Empenho do Adiantamento não informado! "));
     }
 
     const QString favorecido = texto(ds, "Favorecido");
@@ -536,8 +591,10 @@ void TP_OrdemCompraDetalheAdiantamentos::Q_AdiantamentoAfterPost(korva::DataSet 
     prepara(conta, {
         QStringLiteral("select /*PRG# 3362*/ id_conta_corrente_entidade"),
         QStringLiteral("  from korva_fin.conta_corrente_entidade"),
-        QStringLiteral(" where codigo_banco = CAST(:CODIGO_BANCO AS numeric) and conta = :CONTA"),
-        QStringLiteral("   and agencia = :AGENCIA and id_entidade = CAST(:ID_ENTIDADE AS numeric)"),
+        QStringLiteral(" where codigo_banco = CAST(:CODIGO_BANCO AS numeric)"),
+        QStringLiteral("   and korva_fin.numero_bancario(conta) = korva_fin.numero_bancario(:CONTA)"),
+        QStringLiteral("   and korva_fin.numero_bancario(agencia) = korva_fin.numero_bancario(:AGENCIA)"),
+        QStringLiteral("   and id_entidade = CAST(:ID_ENTIDADE AS numeric)"),
         QStringLiteral(" order by id_conta_corrente_entidade"),
         QStringLiteral(" limit 1"),
     });

@@ -79,6 +79,8 @@ private:
     void GeraTitulo();
     // Opens the advance's existing title for editing.
     void ModificaTitulo(const QVariant &titulo);
+    // Inside the title's save: locks the advance and links the title, or refuses.
+    void VinculaTitulo(const QVariant &idAdiantamento, const QVariant &chave);
     void defineEventos();
     void Q_AdiantamentoAfterOpen(korva::DataSet &ds);
     void Q_AdiantamentoAfterInsert(korva::DataSet &ds);

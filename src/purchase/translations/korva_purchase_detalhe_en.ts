@@ -1281,6 +1281,30 @@
 <context>
     <name>TP_OrdemCompraDetalheAdiantamentos</name>
     <message>
+        <source>O registro foi alterado ou excluído por outro usuário.</source>
+        <translation>The record was changed or deleted by another user.</translation>
+    </message>
+    <message>
+        <source>Este Adiantamento já possui o Título %1, gerado por outro usuário! O título não foi gravado.</source>
+        <translation>This advance already has bill %1, created by another user! The bill was not saved.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Valor do Adiantamento não informado! </source>
+        <translation>WARNING: Advance amount not given! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Tipo do Adiantamento não informado! </source>
+        <translation>WARNING: Advance kind not given! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Conta Contábil do Adiantamento não informada! </source>
+        <translation>WARNING: Advance ledger account not given! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Empenho do Adiantamento não informado! </source>
+        <translation>WARNING: Advance expense account not given! </translation>
+    </message>
+    <message>
         <source>Gera Título</source>
         <translation>Creates the bill</translation>
     </message>

@@ -1281,6 +1281,30 @@
 <context>
     <name>TP_OrdemCompraDetalheAdiantamentos</name>
     <message>
+        <source>O registro foi alterado ou excluído por outro usuário.</source>
+        <translation>El registro fue modificado o eliminado por otro usuario.</translation>
+    </message>
+    <message>
+        <source>Este Adiantamento já possui o Título %1, gerado por outro usuário! O título não foi gravado.</source>
+        <translation>¡Este Anticipo ya tiene el Título %1, generado por otro usuario! El título no fue grabado.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Valor do Adiantamento não informado! </source>
+        <translation>ATENCIÓN: ¡Valor del Anticipo no informado! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Tipo do Adiantamento não informado! </source>
+        <translation>ATENCIÓN: ¡Tipo del Anticipo no informado! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Conta Contábil do Adiantamento não informada! </source>
+        <translation>ATENCIÓN: ¡Cuenta Contable del Anticipo no informada! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Empenho do Adiantamento não informado! </source>
+        <translation>ATENCIÓN: ¡Partida del Anticipo no informada! </translation>
+    </message>
+    <message>
         <source>Gera Título</source>
         <translation>Genera el título</translation>
     </message>

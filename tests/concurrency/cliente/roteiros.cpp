@@ -7,6 +7,8 @@
 
 #include "U_OrdemCompra.h"
 #include "U_OrdemCompraDetalhe.h"
+#include "U_OrdemCompraDetalheAdiantamentos.h"
+#include "U_Titulo_Pagar_Detalhe.h"
 
 #include "platform/db/data_set.h"
 #include "platform/ui/control_events.h"
@@ -82,6 +84,27 @@ void botaoEstado(SessaoCliente &s, TF_OrdemCompraDetalhe &w, const QString &acao
         detalhe::modifica(s, w);
     else
         throw FalhaRoteiro("no state action " + acao.toStdString());
+}
+
+// The advances tab of the detail window, entered as the user does, its list read again.
+TP_OrdemCompraDetalheAdiantamentos &abaAdiantamentos(TF_OrdemCompraDetalhe &w)
+{
+    w.PageControl2->setCurrentWidget(w.TabSheet5);
+    if (!w.paginaAdiantamentos())
+        throw FalhaRoteiro("the advances tab did not open");
+    TP_OrdemCompraDetalheAdiantamentos &p = *w.paginaAdiantamentos();
+    p.Abre();
+    return p;
+}
+
+// A title window whose save was refused is left as the user leaves it answering "No".
+void saiSemGravar(TF_Titulo_Pagar_Detalhe &d)
+{
+    if (d.modalResult() != korva::ModalResult::None)
+        return; // saved: it closes
+    d.MainTable->cancel();
+    d.MainTable->cancelUpdates();
+    d.endModal(korva::ModalResult::Cancel);
 }
 
 const std::map<QString, Roteiro> &roteiros()
@@ -163,6 +186,100 @@ const std::map<QString, Roteiro> &roteiros()
              s.barreira(1);
              s.acao(QStringLiteral("arrasta"),
                     [&] { arrastaCartao(r, arg(a, 0), 15 + s.indice()); });
+         }},
+        // order: a finance clerk presses "Gera Título" on the order's advance and saves the
+        // title the window proposes.
+        {QStringLiteral("gera_titulo"),
+         [](SessaoCliente &s, const QStringList &a) {
+             s.naOrdem(arg(a, 0), [&](TF_OrdemCompraDetalhe &w) {
+                 TP_OrdemCompraDetalheAdiantamentos &p = abaAdiantamentos(w);
+                 if (p.Q_Adiantamento.isEmpty())
+                     throw FalhaRoteiro("order " + a.value(0).toStdString() + " has no advance");
+                 s.aoAbrir(QStringLiteral("F_Titulo_Pagar_Detalhe"), [&](korva::Form &f) {
+                     auto &d = static_cast<TF_Titulo_Pagar_Detalhe &>(f);
+                     s.barreira(1);
+                     s.acao(QStringLiteral("titulo"), [&] { korva::userClick(d.B_Grava); });
+                     saiSemGravar(d);
+                 });
+                 korva::userClick(p.SpeedButton7);
+             });
+         }},
+        // order, then one change per client ("vencimento": the due date moved to 10 + the
+        // client's index days from today; "juros": the interest value set to 10 + the client's
+        // index): a finance clerk opens the advance's title with "Modifica Título", changes it
+        // and saves. The clerks open the title one after the other (the second once the first
+        // reads it, barrier 1) and save together (barrier 2), both from the row they read.
+        {QStringLiteral("altera_titulo"),
+         [](SessaoCliente &s, const QStringList &a) {
+             const QString campo = a.value(1 + s.indice());
+             if (s.indice() > 0)
+                 s.barreira(1);
+             s.naOrdem(arg(a, 0), [&](TF_OrdemCompraDetalhe &w) {
+                 TP_OrdemCompraDetalheAdiantamentos &p = abaAdiantamentos(w);
+                 if (p.Q_Adiantamento.isEmpty()
+                     || p.Q_Adiantamento.fieldByName(QStringLiteral("sequencial_titulo_pagar"))
+                            ->isNull())
+                     throw FalhaRoteiro("order " + a.value(0).toStdString()
+                                        + " has no advance with a title");
+                 bool aberta = false;
+                 s.aoAbrir(QStringLiteral("F_Titulo_Pagar_Detalhe"), [&](korva::Form &f) {
+                     auto &d = static_cast<TF_Titulo_Pagar_Detalhe &>(f);
+                     aberta = true;
+                     if (s.indice() == 0)
+                         s.barreira(1);
+                     s.barreira(2);
+                     s.acao(campo, [&] {
+                         if (d.MainTable->state() == korva::DataSetState::Browse)
+                             d.MainTable->edit();
+                         if (campo == QLatin1String("vencimento"))
+                             d.MainTable->fieldByName(QStringLiteral("DATA_VENCIMENTO"))
+                                 ->setValue(QDateTime(QDate::currentDate().addDays(10 + s.indice()),
+                                                      QTime(0, 0)));
+                         else if (campo == QLatin1String("juros"))
+                             d.MainTable->fieldByName(QStringLiteral("VALOR_JUROS"))
+                                 ->setValue(10 + s.indice());
+                         else
+                             throw FalhaRoteiro("no title change " + campo.toStdString());
+                         korva::userClick(d.B_Grava);
+                     });
+                     saiSemGravar(d);
+                 });
+                 // "Modifica Título": what the clerk read while the title opened is recorded.
+                 s.acao(QStringLiteral("abre"), [&] {
+                     korva::userClick(p.SpeedButton7);
+                     if (!aberta)
+                         throw FalhaRoteiro("the title of order " + a.value(0).toStdString()
+                                            + " did not open");
+                 });
+             });
+         }},
+        // seconds, first order, orders: the bench's finance clerk, "Gera Título" on the advances
+        // of random orders that have none yet.
+        {QStringLiteral("carga_financeiro"),
+         [](SessaoCliente &s, const QStringList &a) {
+             const qint64 fim = QDateTime::currentMSecsSinceEpoch() + 1000LL * arg(a, 0);
+             QRandomGenerator sorteio(quint32(5000 + s.indice()));
+             s.barreira(1);
+             while (QDateTime::currentMSecsSinceEpoch() < fim) {
+                 const int ordem = arg(a, 1) + int(sorteio.bounded(arg(a, 2)));
+                 s.naOrdem(ordem, [&](TF_OrdemCompraDetalhe &w) {
+                     w.PageControl2->setCurrentWidget(w.TabSheet5); // the advances tab
+                     if (!w.paginaAdiantamentos())
+                         return;
+                     TP_OrdemCompraDetalheAdiantamentos &p = *w.paginaAdiantamentos();
+                     p.Abre();
+                     if (p.Q_Adiantamento.isEmpty()
+                         || !p.Q_Adiantamento.fieldByName(QStringLiteral("sequencial_titulo_pagar"))
+                                 ->isNull())
+                         return;
+                     s.aoAbrir(QStringLiteral("F_Titulo_Pagar_Detalhe"), [&](korva::Form &f) {
+                         auto &d = static_cast<TF_Titulo_Pagar_Detalhe &>(f);
+                         s.acao(QStringLiteral("titulo"), [&] { korva::userClick(d.B_Grava); });
+                         saiSemGravar(d);
+                     });
+                     korva::userClick(p.SpeedButton7);
+                 });
+             }
          }},
         // seconds, first order, orders: the bench's mixed load, random orders and actions.
         {QStringLiteral("carga"),

@@ -94,8 +94,13 @@ void Controlador::libera(int barreira, int esperados, int timeoutMs)
     relogio.start();
     for (;;) {
         int vivos = 0;
-        for (const Cliente &c : clientes_)
+        for (const Cliente &c : clientes_) {
+            // Without an event loop here, a client that ended (its script refused before the
+            // barrier) is only noticed by asking.
+            if (c.processo && c.processo->state() != QProcess::NotRunning)
+                c.processo->waitForFinished(0);
             vivos += c.processo && c.processo->state() != QProcess::NotRunning ? 1 : 0;
+        }
         const int alvo = esperados < 0 ? vivos : esperados;
         const int n = esperando(barreira);
         if (n >= alvo)
@@ -152,7 +157,8 @@ std::vector<ResultadoAcao> Controlador::termina(int timeoutMs)
         Cliente &c = clientes_[i];
         if (!c.processo)
             continue;
-        if (!c.processo->waitForFinished(timeoutMs)) {
+        if (c.processo->state() != QProcess::NotRunning
+            && !c.processo->waitForFinished(timeoutMs)) {
             c.processo->kill();
             c.processo->waitForFinished(5000);
             ResultadoAcao r;

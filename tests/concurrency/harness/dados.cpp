@@ -32,7 +32,8 @@ void prepara(PGconn *conn, const std::vector<Comprador> &compradores)
                  korva_pec.tipificacao_gado, korva_pec.qualidade_carcaca,
                  korva_pec.recebimento_gado, korva_pec.cota_compra_gado,
                  korva_pec.liberacao_cota, korva_pec.tabela_desconto,
-                 korva_ven.transportadora CASCADE;
+                 korva_ven.transportadora, korva_fin.titulo_pagar, korva_mat.fornecedor,
+                 korva_fin.especie_titulo_usuario CASCADE;
         INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Frigorífico Um');
         INSERT INTO korva_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao)
             VALUES (10, 1, 'Abate Um');
@@ -83,6 +84,8 @@ void prepara(PGconn *conn, const std::vector<Comprador> &compradores)
         INSERT INTO korva_mat.forma_pagamento (codigo_forma_pagamento, descricao, dias, tipo)
             VALUES (1, 'À vista', 0, 'VI'), (30, '30 dias', 30, 'PR');
         INSERT INTO korva_fin.especie_titulo VALUES (1, 'DP', 'Duplicata');
+        INSERT INTO korva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, situacao)
+            VALUES (500, 1, 'Joaquim Ferreira Bastos', 'A');
     )");
     int codigo = 100;
     for (const Comprador &c : compradores) {
@@ -91,6 +94,7 @@ void prepara(PGconn *conn, const std::vector<Comprador> &compradores)
         korva::test::exec(conn,
             "INSERT INTO korva.usuario_empresa VALUES (" + usuario + ", 1);"
             "INSERT INTO korva_pec.permissao_aprovacao VALUES (1, " + usuario + ");"
+            "INSERT INTO korva_fin.especie_titulo_usuario VALUES (1, " + usuario + ");"
             "INSERT INTO korva_rh.funcionario (codigo_funcionario, codigo_empresa, nome, "
             "username, id_entidade, permissao_ordem_compra_gado, cancelar_ordem_compra_gado, "
             "altera_tab_desconto_gado, alterar_valor_negociado, permite_alterar_precos_lote) VALUES ("
@@ -137,6 +141,16 @@ std::string loteLiberavel(int lote, int ordem)
              " id_qualidade_carcaca, peso1, peso2)"
              " SELECT " + l + " * 100 + g, " + l + ", 1, 1, 1, 1, 125, 125"
              " FROM generate_series(1, 20) g;";
+}
+
+std::string adiantamento(int id, int ordem)
+{
+    return "INSERT INTO korva_pec.adiantamento_compra_gado (id_adiantamento_compra_gado,"
+           " id_ordem_compra_gado, data_pagamento, valor, tipo, favorecido, codigo_banco, agencia,"
+           " conta_corrente, sequencial_especie_titulo, codigo_empresa_local)"
+           " VALUES (" + std::to_string(id) + ", " + std::to_string(ordem)
+           + ", date_trunc('day', LOCALTIMESTAMP(0)) + interval '5 days', 1500.50, 'COMPRA',"
+             " 'JOAQUIM FERREIRA BASTOS', 1, '1234', '56789', 1, 1);";
 }
 
 std::string loteSemPesagens(int lote, int ordem, int previstas)

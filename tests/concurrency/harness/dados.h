@@ -25,6 +25,9 @@ std::string ordem(int id, int dias, const std::string &situacao, bool comItem = 
 // carcass line (20 heads, 5 000 kg at 300) and the 20 weighings behind it: ready for release.
 std::string loteLiberavel(int lote, int ordem);
 
+// Advance `id` of order `ordem`: 1 500,50 paid in five days, species 1, no title yet.
+std::string adiantamento(int id, int ordem);
+
 // Lot `lote` of order `ordem` planned for `previstas` heads, not slaughtered yet, without
 // weighings: ready for the weighing generator.
 std::string loteSemPesagens(int lote, int ordem, int previstas);

@@ -114,9 +114,16 @@ void DBRadioGroup::showField()
             break;
         }
     }
+    const int before = itemIndex();
     for (int i = 0; i < buttons_.size(); ++i)
         buttons_.at(i)->setChecked(i == chosen);
     showing_ = false;
+    // The group's value changed (a choice, a scroll or the opening of the data set): its change
+    // handler runs, as for any edit whose text changes.
+    if (chosen != before) {
+        if (ControlEvents *ev = ControlEvents::find(this); ev && ev->onChange)
+            Application::guard(this, [this, handler = ev->onChange] { handler(this); });
+    }
 }
 
 void DBRadioGroup::choose(int index)

@@ -136,6 +136,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QObject *
     // A person type changed (or another row): the taxpayer edits take its mask.
     DS_Titulo_Modalidade.onDataChange = [this](korva::DataSource &, korva::Field *campo) {
         AjustaMascarasCnpjCpf(campo);
+        AjustaTamanhoChavePix(campo);
     };
     connect(pgcBB, &QTabWidget::currentChanged, this, [this](int) {
         if (pgcBB->currentWidget() == TabCreditoCCBB)
@@ -579,14 +580,24 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TabCreditoCCBBShow(QObject *)
     fontePlana({rgTipoPessoaBB, rgCompensacaoBB});
 }
 
-// The bank register: opened by the bank register's own window.
-// "Cadastrar Bancos": the bank register, modal, released when it closes.
+// "Cadastrar Bancos" (the top panel, and the slip page of every paying bank): the bank
+// register, modal, released when it closes; nothing here is refreshed afterwards.
 void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton5Click(QObject *)
 {
     AbreCadastroBancos(this);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton7Click(QObject *)
+{
+    AbreCadastroBancos(this);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::cadBancoClick(QObject *)
+{
+    AbreCadastroBancos(this);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton11Click(QObject *)
 {
     AbreCadastroBancos(this);
 }

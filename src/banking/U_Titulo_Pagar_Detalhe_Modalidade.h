@@ -103,6 +103,7 @@ public:
     void LimpaCamposModalidadeSofisa();
     void LimpaCamposModalidadeSicoob();
     void AplicaFormaLancamentoBB();
+    void MostraFormaLancamentoLinhaNova();
     void MontaGridCamposBoleto();
     void SetaValorCampoBoleto(bool todosCampos);
     void ProtegeCamposCodBarra(const QString &tipo);
@@ -123,6 +124,8 @@ public slots:
     void SpeedButton1Click(QObject *sender);
     void SpeedButton5Click(QObject *sender);
     void SpeedButton7Click(QObject *sender);
+    void cadBancoClick(QObject *sender);
+    void SpeedButton11Click(QObject *sender);
     void PageControl1Change(QObject *sender);
     void TabBrasilShow(QObject *sender);
     void TabRealShow(QObject *sender);
@@ -238,6 +241,8 @@ private:
     void tipoChaveMudou(korva::DBRadioGroup *tipo, korva::DBMemo *chave, bool esvazia);
     void teclaChave(korva::DBRadioGroup *tipo, korva::DBMemo *chave, QChar &tecla);
     void saidaChave(korva::DBRadioGroup *tipo, korva::DBMemo *chave);
+    // The keys' maximum length follows the row's key type, however it got there.
+    void AjustaTamanhoChavePix(const korva::Field *mudou);
     void modalidadeBancoMudou(korva::DBLookupComboBox *lista);
     bool iniciaLimpeza();
     void limpaGrupos(std::initializer_list<std::pair<const char *const *, int>> grupos);
@@ -285,6 +290,9 @@ private:
         bool avisoBoleto = false;
         // The DDA sheet of the Bradesco PagFor page.
         QWidget *folhaDDA = nullptr;
+        // F3 while a sheet other than the slip sheet is in view (`guarda` holds on the slip
+        // sheet): a field the page's sheets share follows the rule of the sheet shown.
+        GuardaF3 guardaConta = GuardaF3::Nenhuma;
     };
     const std::vector<CampoPesquisa> &camposPesquisa();
     const CampoPesquisa *campoPesquisa(const QWidget *campo);

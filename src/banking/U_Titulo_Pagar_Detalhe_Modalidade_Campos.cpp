@@ -81,9 +81,9 @@ const std::vector<Regra> &regrasSantander()
     static const std::vector<Regra> r = {
         {{"01", "05", "10", "20", "35", "03"}, "TabCreditoCCSantander", {Painel::Fav, Painel::Dados}, {}},
         {{"11"}, "TabContasTributosComCodigoBarrasSantander", {Painel::Fav, Painel::Dados}, {}},
-        {{"16"}, "TabTributoSantander", {Painel::Data, Painel::Outras, Painel::Servico},
+        {{"16"}, "TabTributoSantander", {Painel::Data, Painel::Outras, Painel::Servico, Painel::NumRef},
          {Painel::Fav, Painel::Dados}, "Exercício (\"DDMMAAAA\")", true},
-        {{"17"}, "TabTributoSantander", {Painel::Data, Painel::Outras, Painel::Servico},
+        {{"17"}, "TabTributoSantander", {Painel::Data, Painel::Outras, Painel::Servico, Painel::NumRef},
          {Painel::Fav, Painel::Dados}, "Exercício (\"MMAAAA\")", true},
         {{"18"}, "TabTributoSantander", {Painel::Data, Painel::Receita, Painel::Outras, Painel::Servico},
          {Painel::Fav, Painel::Dados}, "Exercício (\"DDMMAAAA\")", true},
@@ -153,9 +153,9 @@ const std::vector<Regra> &regrasReal()
         {{"20", "41", "43"}, "TabCreditoCCReal", {Painel::Fav, Painel::Dados}, {}},
         {{"11"}, "TabDupBancariaReal", {Painel::Fav}, {Painel::Dados}},
         {{"30", "31"}, "TabDupBancariaReal", {Painel::Fav, Painel::Dados}, {}},
-        {{"16"}, "TabTributoReal", {Painel::Data, Painel::Outras, Painel::Servico}, {Painel::Fav, Painel::Dados},
+        {{"16"}, "TabTributoReal", {Painel::Data, Painel::Outras, Painel::Servico, Painel::NumRef}, {Painel::Fav, Painel::Dados},
          "Exercício (\"DDMMAAAA\")", true},
-        {{"17"}, "TabTributoReal", {Painel::Data, Painel::Outras, Painel::Servico}, {Painel::Fav, Painel::Dados},
+        {{"17"}, "TabTributoReal", {Painel::Data, Painel::Outras, Painel::Servico, Painel::NumRef}, {Painel::Fav, Painel::Dados},
          "Exercício (\"MMAAAA\")", true},
         {{"18"}, "TabTributoReal", {Painel::Data, Painel::Receita, Painel::Outras, Painel::Servico},
          {Painel::Fav, Painel::Dados}, "Exercício (\"DDMMAAAA\")", true},
@@ -173,7 +173,8 @@ const std::vector<Regra> &regrasUnibanco()
     static const std::vector<Regra> r = {
         {{"01", "02", "03", "04"}, "TabCreditoCCUnb", {Painel::Fav, Painel::Dados}, {}},
         {{"30", "31"}, "TabDupBancariaUnb", {Painel::Fav, Painel::Dados}, {}},
-        {{"05"}, "TabTributoUnb", {Painel::Fav, Painel::Data, Painel::Outras, Painel::Servico, Painel::Receita},
+        {{"05"}, "TabTributoUnb",
+         {Painel::Fav, Painel::Data, Painel::Outras, Painel::Servico, Painel::Receita, Painel::NumRef},
          {Painel::Dados}, "Exercício (AAAAMMDD)", true},
         {{"06"}, "TabTributoUnb", {Painel::Fav, Painel::Data, Painel::Outras, Painel::Servico, Painel::NumRef},
          {Painel::Dados}, "Exercício (AAAAMMDD)", true},
@@ -539,6 +540,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraCamposModalidade()
         break;
     }
     aplicaDadosFavorecido(banco, novo, favorecidoSeparado);
+    MostraFormaLancamentoLinhaNova();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::configuraPix(korva::DBRadioGroup *tipo, korva::DBMemo *chave,

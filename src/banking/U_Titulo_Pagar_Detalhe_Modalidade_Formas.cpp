@@ -202,6 +202,17 @@ void preencheLista(QComboBox *lista, const Entrada (&entradas)[N])
         lista->addItem(QString::fromUtf8(e.texto));
 }
 
+// The position of the first entry of a code, -1 without one.
+template <std::size_t N>
+int posicaoDoCodigo(const Entrada (&entradas)[N], const QString &codigo)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (entradas[i].codigo && codigo == QLatin1String(entradas[i].codigo))
+            return int(i);
+    }
+    return -1;
+}
+
 template <std::size_t N>
 QString codigoDaPosicao(const Entrada (&entradas)[N], int posicao)
 {
@@ -364,6 +375,42 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaListasFormaLancamento()
           rgTipoLayoutBradescoCtaTriComCodigoBarra, rgTipoLayoutSantanderCtaTriComCodigoBarra,
           RdGTipoLayoutTributosSicoob, RdGTipoLayoutTributosBanrisul, RdGTipoLayoutTributosSofisa})
         grupo->choose(0);
+}
+
+// A new row carries its code with a text of its own ("Crédito Conta Corrente"), which no entry
+// of the fixed lists has: the page's list shows the entry of the row's code instead of nothing.
+// Only the list shows it; the row keeps its text until the user picks an entry.
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaLancamentoLinhaNova()
+{
+    if (!linhaNova())
+        return;
+    const QString codigo = valorModalidade("MODALIDADE_PAGAMENTO");
+    QComboBox *lista = nullptr;
+    int posicao = -1;
+    switch (campoModalidade("CODIGO_BANCO_MODALIDADE")->asInteger()) {
+    case 1: lista = dbFormaLancamento; posicao = posicaoDoCodigo(entradasBB, codigo); break;
+    case 33: lista = dbFormaLancamentoSantander; posicao = posicaoDoCodigo(entradasSantander, codigo); break;
+    case 341: lista = dbFormaLancamentoItau; posicao = posicaoDoCodigo(entradasItau, codigo); break;
+    case 356: lista = dbFormaLancamentoReal; posicao = posicaoDoCodigo(entradasReal, codigo); break;
+    case 399: lista = DBComboBox2; posicao = posicaoDoCodigo(entradasHSBC, codigo); break;
+    case 409: lista = dbFormaLancamentoUnb; posicao = posicaoDoCodigo(entradasUnb, codigo); break;
+    case 745: lista = dbFormaLancamentoCtb; posicao = posicaoDoCodigo(entradasCtb, codigo); break;
+    case 237:
+        if (leiaute_pagfor == QLatin1String("CNAB 240")) {
+            lista = DBCBFormaLancamentoBradesco;
+            posicao = posicaoDoCodigo(entradasBradesco, codigo);
+        } else {
+            lista = DBComboBox1;
+            posicao = posicaoDoCodigo(entradasPagFor, codigo);
+        }
+        break;
+    default:
+        return;
+    }
+    if (posicao < 0 || lista->currentIndex() >= 0)
+        return;
+    const QSignalBlocker bloqueio(lista);
+    lista->setCurrentIndex(posicao);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaFormaLancamentoBB()

@@ -84,8 +84,10 @@ TF_Titulo_Pagar_Detalhe_Modalidade::camposPesquisa()
     if (!camposPesquisa_.empty())
         return camposPesquisa_;
     auto banco = [](QLineEdit *campo, korva::SpeedButton *botao, R regra, G guarda,
-                    QWidget *folhaBoleto = nullptr, QLineEdit *tipo = nullptr, bool aviso = false) {
-        return C{campo, botao, T::BancoFornecedor, regra, guarda, folhaBoleto, tipo, aviso, nullptr};
+                    QWidget *folhaBoleto = nullptr, QLineEdit *tipo = nullptr, bool aviso = false,
+                    G guardaConta = G::Nenhuma) {
+        return C{campo,       botao, T::BancoFornecedor, regra,      guarda,
+                 folhaBoleto, tipo,  aviso,              nullptr,    guardaConta};
     };
     auto pagamento = [](QLineEdit *campo, korva::SpeedButton *botao, R regra, G guarda) {
         return C{campo, botao, T::CodigoPagamento, regra, guarda};
@@ -100,7 +102,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::camposPesquisa()
         banco(dbtCodBancoFornBB, psqBancoBB, R::BancoBrasil, G::CampoHabilitado, TabDupBancariaBB,
               dbtTipoCodBarBB),
         banco(dbtCodBancoFornReal, psqBancoReal, R::NomeOuLimpa, G::CampoHabilitado,
-              TabDupBancariaReal, dbtTipoCodBarReal),
+              TabDupBancariaReal, dbtTipoCodBarReal, false, G::BotaoHabilitado),
         banco(dbtCodBancoFornUnb, psqBancoUnb, R::NomeOuLimpa, G::CampoHabilitado,
               TabDupBancariaUnb, dbtTipoCodBarUnb),
         banco(dbtCodBancoFornCtb, psqBancoCtb, R::NomeOuLimpa, G::CampoHabilitado,
@@ -156,13 +158,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaPesquisas()
     for (const CampoPesquisa &c : camposPesquisa()) {
         QLineEdit *campo = c.campo;
         korva::SpeedButton *botao = c.botao;
-        const CampoPesquisa::GuardaF3 guarda = c.guarda;
+        const CampoPesquisa *pesquisa = &c; // the table lives as long as the window
         korva::events(campo).onExit = [this, campo](QObject *) { saidaCampoPesquisa(campo); };
-        korva::events(campo).onKeyDown = [campo, botao, guarda](QObject *, int &key,
-                                                                  Qt::KeyboardModifiers) {
+        korva::events(campo).onKeyDown = [campo, botao, pesquisa](QObject *, int &key,
+                                                                    Qt::KeyboardModifiers) {
             if (key != Qt::Key_F3)
                 return;
             using G = CampoPesquisa::GuardaF3;
+            const G guarda = !pesquisa->folhaBoleto || folhaAtual(pesquisa->folhaBoleto)
+                                 ? pesquisa->guarda
+                                 : pesquisa->guardaConta;
             const bool pode
                 = guarda == G::Nenhuma
                   || (guarda == G::CampoHabilitado && campo->isEnabled())

@@ -68,6 +68,21 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::saidaChave(korva::DBRadioGroup *tipo, k
     korva::abortSilently();
 }
 
+// A row shown with a stored key type, or one that takes the supplier's, limits its key as a
+// click on the type does. Every page's key-type group stores "01" to "05" for items 0 to 4.
+void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTamanhoChavePix(const korva::Field *mudou)
+{
+    if (mudou && mudou->fieldName().compare(QLatin1String("TIPO_CHAVE"), Qt::CaseInsensitive) != 0)
+        return;
+    korva::DataSet *m = DS_Titulo_Modalidade.dataSet();
+    const korva::Field *tipo = m && m->isActive() ? m->findField(QStringLiteral("TIPO_CHAVE")) : nullptr;
+    bool ok = false;
+    const int codigo = tipo ? tipo->asString().trimmed().toInt(&ok) : 0;
+    const int item = ok && codigo >= 1 && codigo <= 5 ? codigo - 1 : int(korva::ChavePixNenhuma);
+    for (korva::DBMemo *chave : {memoChaveItau, memoChaveBradesco, edt_Sofisa_chave_pix, edt_Banrisul_chave_pix})
+        chave->setMaxLength(korva::TamanhoMaximoChavePix(item));
+}
+
 // ---- key type changed ----------------------------------------------------------------------
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::cxTipoChavePropertiesChange(QObject *)

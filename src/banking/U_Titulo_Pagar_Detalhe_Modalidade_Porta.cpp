@@ -1,7 +1,11 @@
 #include "U_Titulo_Pagar_Detalhe_Modalidade_Porta.h"
 
+#include "leitor_codbar.h"
+
 #include "platform/serial/serial_reader.h"
 #include "platform/ui/events.h"
+
+#include <QFile>
 
 TF_LeitorCodBarPorta *F_LeitorCodBarPorta = nullptr;
 
@@ -53,8 +57,13 @@ TF_LeitorCodBarPorta::TF_LeitorCodBarPorta(QObject *owner) : korva::Form(owner)
 void TF_LeitorCodBarPorta::FormShow(QObject *)
 {
     cbPorta->clear();
-    cbPorta->addItems(korva::SerialReader::portNames());
-    escolheTexto(cbPorta, Configuracao.portName);
+    const QStringList portas = korva::SerialReader::portNames();
+    cbPorta->addItems(portas);
+    // A port this system does not have (the built-in "COM2" on a machine without it) gives way
+    // to one it has.
+    const bool existe = portas.contains(Configuracao.portName)
+                        || QFile::exists(korva::SerialReader::deviceName(Configuracao.portName));
+    escolheTexto(cbPorta, korva::PortaPropostaLeitorCodBar(Configuracao.portName, existe, portas));
     escolheTexto(cbVelocidade, QString::number(Configuracao.baudRate));
     escolheTexto(cbBitsDados, QString::number(Configuracao.dataBits));
     cbBitsParada->setCurrentIndex(posicao(Paradas, Configuracao.stopBits));

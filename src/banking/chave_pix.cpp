@@ -21,9 +21,10 @@ bool soDigitos(int tipo)
 bool formaValida(int tipo, const QString &chave)
 {
     static const QRegularExpression telefone(QStringLiteral("^\\+55[1-9]{2}9[0-9]{8}$"));
+    // A domain label holds at most 63 characters.
     static const QRegularExpression email(QStringLiteral(
         "^[A-Za-z0-9`.!#$'*+/=?^_{|}~-]+@"
-        "[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)*$"));
+        "[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));
     static const QRegularExpression aleatoria(QStringLiteral(
         "^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$"));
     switch (tipo) {
@@ -70,6 +71,10 @@ TeclaChavePix FiltraTeclaChavePix(int tipo, const QString &chave, QChar tecla)
 {
     TeclaChavePix r;
     r.tecla = tecla;
+    // Tab, Enter, Escape and the Ctrl keys (select all, copy, cut, paste, undo) insert no
+    // character: they reach the control as they are, so the key can be left, selected or pasted.
+    if (tecla != QLatin1Char('\b') && (tecla.unicode() < 0x20 || tecla.unicode() == 0x7f))
+        return r;
     if (soDigitos(tipo) && !ehDigito(tecla) && tecla != QLatin1Char('\b'))
         r.tecla = QChar();
     if (tipo == ChavePixTelefone && chave.size() == 1 && ehDigito(chave.at(0))) {

@@ -26,7 +26,8 @@ int TamanhoMaximoChavePix(int tipo);
 // What one keystroke does to the key before it reaches the control. A telephone or CPF/CNPJ key
 // takes only digits and backspace; a telephone key holding one digit becomes "+55" and that
 // digit first (whatever the keystroke, a refused one included), so digits typed one after the
-// other give "+55" and the number.
+// other give "+55" and the number. A control character (Tab, Enter, Ctrl+A, Ctrl+C, Ctrl+V ...)
+// inserts nothing and passes untouched.
 struct TeclaChavePix
 {
     QChar tecla;         // the keystroke to apply; null: dropped

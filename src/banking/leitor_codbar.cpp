@@ -150,4 +150,11 @@ QString LegendaLeitorCodBar(bool ativado)
                    : QStringLiteral("Leitor CodBar desativado");
 }
 
+QString PortaPropostaLeitorCodBar(const QString &emUso, bool emUsoExiste, const QStringList &existentes)
+{
+    if (emUsoExiste || existentes.isEmpty())
+        return emUso;
+    return existentes.first();
+}
+
 } // namespace korva

@@ -9,12 +9,18 @@
 #include "platform/serial/serial_settings.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace korva {
 
 // The reader's settings until a settings row changes them: port "COM2", 9600 bits per second,
 // 8 data bits, one stop bit, no parity, RTS/CTS handshake.
 SerialSettings ConfiguracaoPadraoLeitorCodBar();
+
+// The port the settings dialog proposes: the port in use when this system has it
+// (`emUsoExiste`), else the first of the system's ports (`existentes`); without any, the port in
+// use as it is, for the user to type another.
+QString PortaPropostaLeitorCodBar(const QString &emUso, bool emUsoExiste, const QStringList &existentes);
 
 // The reader columns of a PARAMETRO_BALANCA row, as text ("" for null; numbers as the server
 // writes them, "1.5").

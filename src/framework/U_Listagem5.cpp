@@ -13,6 +13,10 @@ namespace {
 // What turning an A4 page gains, in the grid's screen pixels.
 constexpr double kDeslocamentoRodape = 328;
 
+// Blank between a column and the one before it, in the grid's screen pixels: a right-aligned
+// column (a code, a value) and a left-aligned one after it would otherwise print as one word.
+constexpr double kEspacoEntreColunas = 6;
+
 Qt::Alignment alinhamentoPorTipo(const korva::Field *campo, bool textosADireita)
 {
     if (!campo)
@@ -37,7 +41,9 @@ bool AdicionaColunaListagem(korva::Report &relatorio, korva::ReportBand &cabecal
                             const std::array<korva::ReportComponent *, 4> &rodape,
                             const korva::ReportFont &fonteDados)
 {
-    const double esquerda = cabecalho.contentRight();
+    const double esquerda = cabecalho.components.empty()
+                                ? 0
+                                : cabecalho.contentRight() + px(kEspacoEntreColunas);
     const double largura = px(coluna.largura);
 
     auto *rotulo = cabecalho.add<korva::ReportLabel>(QStringLiteral("QRLabel_") + coluna.campo,

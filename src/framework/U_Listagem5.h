@@ -12,7 +12,7 @@ class GridView;
 } // namespace korva
 
 // A listing of what a register's grid shows: one column per grid column, header labels over
-// data texts, built at run time. A page too narrow for the columns turns to landscape once
+// data texts, built at run time, each column 6 pixels apart from the one before. A page too narrow for the columns turns to landscape once
 // (the footer's date and page items move right by the width gained, 328 pixels); a column
 // that still does not fit is left out, and later narrower ones may still fit.
 class TF_Listagem5 : public TF_Relatorio_Default5
@@ -44,7 +44,7 @@ struct ColunaListagem
     Qt::Alignment alinhamentoDados = Qt::AlignLeft;
 };
 
-// Adds the column's header label (after the last one) and data text; turns the page to
+// Adds the column's header label (after the last one, 6 pixels apart) and data text; turns the page to
 // landscape the first time a column passes the band (moving the four footer items right by
 // 328 pixels) and drops the column when it still does not fit. Returns whether it was kept.
 bool AdicionaColunaListagem(korva::Report &relatorio, korva::ReportBand &cabecalho,

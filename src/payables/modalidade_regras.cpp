@@ -264,9 +264,10 @@ std::optional<RecusaModalidade> ChecaModalidade(korva::DataSet &m, const Context
         r.foco = RecusaModalidade::Foco::ValorPagFor;
         return r;
     }
-    // 4
+    // 4: a slip pays the title's value, or, on a title split over modalities, this row's share.
     const Decimal documento = decimalDe(m, "VALOR_DOCUMENTO").rounded(2);
-    if (bancoFavorecido != 33 && documento.sign() > 0 && documento != decimal(c.valor).rounded(2)
+    if (bancoFavorecido != 33 && documento.sign() > 0 && documento != novo.rounded(2)
+        && documento != decimal(c.valor).rounded(2)
         && documento != decimal(c.valorAberto).rounded(2)
         && documento != decimal(c.valorAtualizado).rounded(2)) {
         RecusaModalidade r = aviso(QStringLiteral(
@@ -282,12 +283,13 @@ std::optional<RecusaModalidade> ChecaModalidade(korva::DataSet &m, const Context
             return aviso(QStringLiteral("Atenção! A Conta Corrente informada(") + conta
                          + QStringLiteral(") possui caracteres especiais. Verifique o cadastro de "
                                           "Entidades!"));
-        // Bradesco writes a check digit 10 as "P": a stored "P" stands where the rule gives 0.
+        // Only a missing digit is computed. A stored one is the account's own (Bradesco writes a
+        // check digit 10 as "P"), and the account a slip row shows may be another bank's, whose
+        // digits Bradesco's rule would corrupt.
         auto digito = [&](const char *numero, const char *nomeDigito) {
             korva::Field *f = campo(m, nomeDigito);
-            const QString calculado = korva::DigitoAgenciaConta(texto(m, numero));
-            if (!(calculado == QLatin1String("0") && f->asString().toUpper() == QLatin1String("P")))
-                f->setValue(calculado);
+            if (f->asString().trimmed().isEmpty())
+                f->setValue(korva::DigitoAgenciaConta(texto(m, numero)));
         };
         digito("CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR");
         digito("CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR");

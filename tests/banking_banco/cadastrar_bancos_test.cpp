@@ -31,8 +31,12 @@ TEST_F(CadastrarBancosTest, EachCadastrarBancosButtonOpensTheRegisterAndReleases
     korva::createForm(dono, app.get());
     korva::createForm(F_Titulo_Pagar_Detalhe_Modalidade, dono);
     TF_Titulo_Pagar_Detalhe_Modalidade &w = *F_Titulo_Pagar_Detalhe_Modalidade;
-    for (QObject *botao : {static_cast<QObject *>(w.SpeedButton5),
-                           static_cast<QObject *>(w.SpeedButton7)}) {
+    // The top panel, the PagFor slip page and the slip page of every other paying bank.
+    for (QObject *botao : std::initializer_list<QObject *>{
+             w.SpeedButton5, w.SpeedButton7, w.cadBanco, w.SpeedButton11, w.SpeedButton14,
+             w.SpeedButton15, w.SpeedButton17, w.SpeedButton19, w.SpeedButton21, w.SpeedButton25,
+             w.SpBCadastrarBancosSicoob, w.btnSofisaCadastrarBancos, w.btnBanrisulCadastrarBancos,
+             w.btnSafraCadastrarBancos}) {
         SCOPED_TRACE(botao->objectName().toStdString());
         EXPECT_EQ(botao->property("text").toString(), "Cadastrar Bancos");
         script->expect("F_Banco", [&](korva::Form &f) {

@@ -119,3 +119,23 @@ TEST(LeitorCodBar, PacketTextAndTexts)
     EXPECT_EQ(LegendaLeitorCodBar(true), QStringLiteral("Leitor CodBar ativado"));
     EXPECT_EQ(LegendaLeitorCodBar(false), QStringLiteral("Leitor CodBar desativado"));
 }
+
+TEST(LeitorCodBar, TheDialogProposesAPortThisSystemHas)
+{
+    struct Caso
+    {
+        const char *emUso;
+        bool existe;
+        QStringList existentes;
+        const char *proposta;
+    } casos[] = {
+        {"COM2", false, {"ttyUSB0", "ttyS0"}, "ttyUSB0"}, // the built-in port, absent here
+        {"COM2", false, {}, "COM2"},                      // nothing else to offer
+        {"ttyS0", true, {"ttyUSB0", "ttyS0"}, "ttyS0"},
+        {"/dev/pts/3", true, {"ttyS0"}, "/dev/pts/3"},    // a device that exists
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(korva::PortaPropostaLeitorCodBar(QString::fromLatin1(c.emUso), c.existe, c.existentes),
+                  QString::fromLatin1(c.proposta))
+            << c.emUso;
+}

@@ -235,3 +235,53 @@ TEST_F(FormasTest, APastedKeySkipsTheKeystrokeFilterAndIsCheckedWhenLeft)
         F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
     }
 }
+
+TEST_F(FormasTest, TelephoneKeyIsLeftWithTabAndReplacedAfterCtrlA)
+{
+    abre(237, false, [](korva::Query &q) {
+        q.fieldByName(QStringLiteral("TIPO_CHAVE"))->setValue(QStringLiteral("01"));
+        q.fieldByName(QStringLiteral("CHAVE_PIX"))->setValue(QStringLiteral("+5511987654321"));
+    });
+    mostraPaginaDe(w->memoChaveBradesco);
+    w->pgcBradesco->setCurrentWidget(w->tbPIX);
+    w->activateWindow();
+    w->setActiveControl(w->memoChaveBradesco);
+    QCoreApplication::processEvents();
+    QTest::keyClick(w->memoChaveBradesco, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_NE(w->activeControl(), w->memoChaveBradesco);
+    EXPECT_EQ(w->memoChaveBradesco->text(), QStringLiteral("+5511987654321"));
+
+    w->setActiveControl(w->memoChaveBradesco);
+    QCoreApplication::processEvents();
+    // Ctrl+A as the keyboard sends it: the key with its control character.
+    QTest::sendKeyEvent(QTest::Press, w->memoChaveBradesco, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
+    QTest::sendKeyEvent(QTest::Release, w->memoChaveBradesco, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
+    EXPECT_EQ(w->memoChaveBradesco->textCursor().selectedText(), QStringLiteral("+5511987654321"));
+    QTest::keyClicks(w->memoChaveBradesco, QStringLiteral("21912345678"));
+    EXPECT_EQ(w->memoChaveBradesco->text(), QStringLiteral("+5521912345678"));
+    w->setActiveControl(w->dbeValorBradesco);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(campo("CHAVE_PIX"), QStringLiteral("+5521912345678"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(FormasTest, KeyLengthFollowsTheStoredOrTakenKeyTypeWithoutAClick)
+{
+    const std::pair<const char *, int> casos[] = {{"02", 77}, {"01", 14}, {"03", 14}, {"04", 36}};
+    for (const auto &[tipo, tamanho] : casos) {
+        SCOPED_TRACE(tipo);
+        abre(237, false, [&](korva::Query &q) {
+            q.fieldByName(QStringLiteral("TIPO_CHAVE"))->setValue(QString::fromLatin1(tipo));
+        });
+        for (korva::DBMemo *chave : {w->memoChaveItau, w->memoChaveBradesco, w->edt_Sofisa_chave_pix,
+                                     w->edt_Banrisul_chave_pix})
+            EXPECT_EQ(chave->maxLength(), tamanho) << chave->objectName().toStdString();
+        // A type taken into the row (the supplier's) limits the key as well.
+        grava("TIPO_CHAVE", QStringLiteral("02"));
+        EXPECT_EQ(w->memoChaveBradesco->maxLength(), 77);
+        dono->free();
+        dono = nullptr;
+        F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
+    }
+}

@@ -66,6 +66,22 @@ TEST(ChavePix, KeystrokesGiveTheStoredText)
             << c.tipo << " " << c.antes.toStdString() << " + " << c.teclas.toStdString();
 }
 
+TEST(ChavePix, NavigationSelectionCopyAndPasteKeysPass)
+{
+    // Tab, Enter, Escape, Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z, Delete: the control handles them.
+    const char16_t teclas[] = {u'\t', u'\r', 0x1b, 0x01, 0x03, 0x16, 0x18, 0x1a, 0x7f};
+    for (int tipo : {int(ChavePixTelefone), int(ChavePixCpfCnpj), int(ChavePixEMail)}) {
+        for (const char16_t t : teclas) {
+            for (const QString &chave : {QString(), QStringLiteral("1"), QStringLiteral("+5511987654321")}) {
+                const TeclaChavePix r = FiltraTeclaChavePix(tipo, chave, QChar(t));
+                EXPECT_EQ(r.tecla, QChar(t)) << tipo << " " << int(t);
+                EXPECT_FALSE(r.reescreve) << tipo << " " << int(t);
+            }
+        }
+    }
+}
+
+
 TEST(ChavePix, LeavingAKeyChecksItsFormAndUpperCasesIt)
 {
     struct Caso
@@ -78,6 +94,8 @@ TEST(ChavePix, LeavingAKeyChecksItsFormAndUpperCasesIt)
     using R = ChavePixRecusa;
     const QString email78 = QString(66, QLatin1Char('a')) + QStringLiteral("@fazenda.com");
     const QString email77 = QString(65, QLatin1Char('a')) + QStringLiteral("@fazenda.com");
+    const QString label64 = QStringLiteral("j@") + QString(64, QLatin1Char('b')) + QStringLiteral(".com");
+    const QString label63 = QStringLiteral("j@") + QString(63, QLatin1Char('b')) + QStringLiteral(".com");
     const Caso casos[] = {
         {ChavePixTelefone, "", R::Nenhuma, ""},
         {ChavePixTelefone, "   ", R::Nenhuma, "   "},
@@ -91,6 +109,9 @@ TEST(ChavePix, LeavingAKeyChecksItsFormAndUpperCasesIt)
         {ChavePixEMail, email77, R::Nenhuma, MaiusculaChavePix(email77)},
         {ChavePixEMail, email78, R::EMail, email78},
         {ChavePixEMail, "joao@@fazenda.com", R::EMail, "joao@@fazenda.com"},
+        {ChavePixEMail, label64, R::EMail, label64},                                    // label of 64
+        {ChavePixEMail, label63, R::Nenhuma, MaiusculaChavePix(label63)},
+        {ChavePixEMail, "j@" + QString(64, QLatin1Char('b')), R::EMail, "j@" + QString(64, QLatin1Char('b'))},
         {ChavePixEMail, "joao@-fazenda.com", R::EMail, "joao@-fazenda.com"},
         {ChavePixEMail, "joão@fazenda.com", R::EMail, "joão@fazenda.com"},
         {ChavePixCpfCnpj, "12345678909", R::Nenhuma, "12345678909"},

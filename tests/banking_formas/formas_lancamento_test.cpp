@@ -260,3 +260,38 @@ TEST_F(FormasTest, LayoutGroupsStartOnTheBarcodeAndNameTheLabel)
     EXPECT_EQ(w->rgTipoLayoutBB->itemIndex(), 1);
     EXPECT_EQ(w->lblCodBarBB->text(), QStringLiteral("Linha Digitável"));
 }
+
+TEST_F(FormasTest, ANewRowsListShowsTheEntryOfItsDefaultCode)
+{
+    struct Caso
+    {
+        int banco;
+        const char *lista;
+        const char *entrada;
+    } casos[] = {
+        {1, "dbFormaLancamento", "Crédito em Conta Corrente"},
+        {356, "dbFormaLancamentoReal", "Crédito em Conta Corrente"},
+        {409, "dbFormaLancamentoUnb",
+         "Crédito em Conta Corrente de Outros Bancos (DOC / TED)"},
+        {341, "dbFormaLancamentoItau", "CRÉDITO EM CONTA CORRENTE NO ITAÚ"},
+        {33, "dbFormaLancamentoSantander", "Crédito em Conta Corrente"},
+        {237, "DBCBFormaLancamentoBradesco", "Crédito em Conta Corrente\t"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.banco);
+        abre(c.banco, true, [](korva::Query &q) {
+            q.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->setValue(QStringLiteral("01"));
+            q.fieldByName(QStringLiteral("DESCRICAO_MODALIDADE"))->setValue(QStringLiteral("Crédito Conta Corrente"));
+        });
+        auto *lista = w->findChild<QComboBox *>(QString::fromLatin1(c.lista));
+        ASSERT_NE(lista, nullptr);
+        EXPECT_EQ(lista->currentText(), QString::fromUtf8(c.entrada));
+        // Only the list shows it: the row keeps its code and text until an entry is picked.
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), QStringLiteral("01"));
+        EXPECT_EQ(campo("DESCRICAO_MODALIDADE"), QStringLiteral("Crédito Conta Corrente"));
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        dono->free();
+        dono = nullptr;
+        F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
+    }
+}

@@ -182,6 +182,24 @@ TEST_F(ModalidadeTest, FieldSetUpByBankAndCode)
                              .startsWith("Tributos e Impostos SEM código de barras - "));
              EXPECT_EQ(w.lblExercicioSantander->text(), "Exercício (\"MMAAAA\")");
              EXPECT_FALSE(w.dbeNumReferenciaSantander->isEnabled());
+             EXPECT_TRUE(w.dbeNumReferenciaSantander->isVisibleTo(&w));
+         }},
+        // DARF Normal: the reference number can be reached and typed; 17 shows it disabled.
+        {33, "16", "CNAB 240", "TabSantander", "TabTributoSantander", [](Janela &w) {
+             EXPECT_TRUE(w.dbeNumReferenciaSantander->isVisibleTo(&w));
+             EXPECT_TRUE(w.dbeNumReferenciaSantander->isEnabled());
+         }},
+        {356, "16", "CNAB 240", "TabReal", "TabTributoReal", [](Janela &w) {
+             EXPECT_TRUE(w.dbeNumReferenciaReal->isVisibleTo(&w));
+             EXPECT_TRUE(w.dbeNumReferenciaReal->isEnabled());
+         }},
+        {356, "17", "CNAB 240", "TabReal", "TabTributoReal", [](Janela &w) {
+             EXPECT_TRUE(w.dbeNumReferenciaReal->isVisibleTo(&w));
+             EXPECT_FALSE(w.dbeNumReferenciaReal->isEnabled());
+         }},
+        {409, "05", "CNAB 240", "TabUnibanco", "TabTributoUnb", [](Janela &w) {
+             EXPECT_TRUE(w.dbeNumReferenciaUnb->isVisibleTo(&w));
+             EXPECT_FALSE(w.dbeNumReferenciaUnb->isEnabled());
          }},
         {341, "47", "CNAB 240", "TabItau", "TabPix", [](Janela &w) {
              EXPECT_TRUE(w.memoQRCodeItau->isEnabled());
@@ -259,8 +277,10 @@ TEST_F(ModalidadeTest, NewSantanderTaxRowEndsWithoutPayee)
     modal->expect<Janela>("F_Titulo_Pagar_Detalhe_Modalidade", [&](Janela &w) {
         EXPECT_EQ(campo(w, "RAZAO_SOCIAL_FAVORECIDO"), "");
         EXPECT_EQ(campo(w, "CNPJ_CPF_FAVORECIDO"), "");
+        // The list shows the entry of the row's code, and the sheet takes its text.
         EXPECT_EQ(w.pgcSantander->tabText(w.pgcSantander->indexOf(w.TabTributoSantander)),
-                  "Tributos e Impostos SEM código de barras - Tributo - GPS");
+                  "Tributos e Impostos SEM código de barras - Tributo - GPS (Guia da Previdência Social)");
+        EXPECT_EQ(campo(w, "DESCRICAO_MODALIDADE"), "Tributo - GPS");
         korva::userClick(w.B_Sair);
     });
     F_Titulo_Pagar_Detalhe_Modalidade->NovoRegistro(d.Q_Titulo_Modalidade);
@@ -462,4 +482,29 @@ TEST_F(ModalidadeTest, BalanceEnquiryTimeIsTypedAsHoursAndMinutes)
         korva::userClick(w.B_Sair);
     });
     F_Titulo_Pagar_Detalhe_Modalidade->AlteraRegistro(d.Q_Titulo_Modalidade);
+}
+
+// The server refuses a modality of a company the user may not use, whatever the window allows;
+// the refusal reaches the error window and nothing is stored.
+TEST_F(ModalidadeTest, TheServersRefusalOfTheTitlesCompanyReachesTheErrorWindow)
+{
+    modalidade(1, 1, "01");
+    exec("DELETE FROM korva.usuario_empresa WHERE usuario = 'COMPRADOR'");
+    exec("SET SESSION AUTHORIZATION comprador");
+    DonoModalidade &d = abreDono();
+    d.Q_Titulo_Modalidade.first();
+    modal->expect<Janela>("F_Titulo_Pagar_Detalhe_Modalidade", [&](Janela &w) {
+        w.MainTable->fieldByName(QStringLiteral("VALOR"))->setValue(900.0);
+        korva::userClick(w.B_Grava);
+        EXPECT_TRUE(errors.join(u'\n').contains(QStringLiteral("Usuário sem permissão para a empresa 1!")))
+            << errors.join(u'\n').toStdString();
+        // The row is still being changed: leaving asks, and "No" drops the change.
+        dialogs->expectMessage(MessageKind::Confirmation, "Dados alterados. Deseja gravar o registro?",
+                               korva::ModalResult::No);
+        korva::userClick(w.B_Sair);
+    });
+    F_Titulo_Pagar_Detalhe_Modalidade->AlteraRegistro(d.Q_Titulo_Modalidade);
+    exec("RESET SESSION AUTHORIZATION");
+    EXPECT_EQ(scalar("SELECT valor FROM korva_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 1"),
+              "1000");
 }

@@ -49,12 +49,13 @@ TEST_F(ListaModalidadeTest, PayeeColumnsDefaultFromRowSupplierThenLowestActiveAc
             conta_corrente_fornecedor, digito_conta_fornecedor, linha_digitavel_boleto) VALUES
             (1, 2, 60, 1, '01', 1, 77, '7', 777, '7',
              '237912345678901234567890123456789012345678901234'),
-            (2, 2, 40, 341, '45', NULL, NULL, NULL, NULL, NULL, NULL);
+            (2, 2, 30, 341, '03', NULL, NULL, NULL, NULL, NULL, NULL),
+            (3, 2, 10, 341, '45', NULL, NULL, NULL, NULL, NULL, NULL);
     )");
     TF_Titulo_Pagar_Detalhe &d = detalhe();
     reabre(d);
     korva::Query &m = d.Q_Titulo_Modalidade;
-    ASSERT_EQ(m.recordCount(), 2);
+    ASSERT_EQ(m.recordCount(), 3);
     auto linha = [&](const char *nome) {
         return QStringList{campo(m, "CODIGO_BANCO_FORNECEDOR"), campo(m, "CODIGO_AGENCIA_FORNECEDOR"),
                            campo(m, "DIGITO_AGENCIA_FORNECEDOR"), campo(m, "CONTA_CORRENTE_FORNECEDOR"),
@@ -70,13 +71,26 @@ TEST_F(ListaModalidadeTest, PayeeColumnsDefaultFromRowSupplierThenLowestActiveAc
     // The supplier has no bank data: the lowest active account of its entity (3, not 5 or 1).
     EXPECT_EQ(linha("LEIAUTE_PAGFOR"), "756/0033/3/3333/3/CNAB 240");
     EXPECT_EQ(campo(m, "TIPO_PESSOA_FAVORECIDO"), "F");
+    // A PIX transfer carries no account: it shows only what the row has.
+    m.next();
+    EXPECT_EQ(linha("BANCO_CREDITO"), "/////");
     // With the supplier's bank data, the supplier's.
     exec("UPDATE korva_mat.fornecedor SET codigo_banco = 237, codigo_agencia = 1234, digito_agencia = '5', "
          "conta_corrente_fornecedor = 56789, digito_conta_corrente = '0', tipo_chave = '02', "
          "chave_pix = 'joao@fazenda.com.br' WHERE codigo_fornecedor = 500");
     reabre(d);
-    m.last();
+    m.first();
+    m.next();
     EXPECT_EQ(linha("CHAVE_PIX"), "237/1234/5/56789/0/joao@fazenda.com.br");
+    m.last();
+    EXPECT_EQ(linha("CHAVE_PIX"), "/////joao@fazenda.com.br");
+    // A PIX row paid by bank data shows the account it stores.
+    exec("UPDATE korva_fin.titulo_pagar_modalidade SET codigo_banco_fornecedor = 41, "
+         "codigo_agencia_fornecedor = 88, digito_agencia_fornecedor = '8', conta_corrente_fornecedor = 888, "
+         "digito_conta_fornecedor = '8' WHERE id_titulo_pagar_modalidade = 3");
+    reabre(d);
+    m.last();
+    EXPECT_EQ(linha("TIPO_CHAVE"), "41/88/8/888/8/02");
 }
 
 TEST_F(ListaModalidadeTest, TotalsLeaveOutRejectedAndAddStopsWhenNothingRemains)

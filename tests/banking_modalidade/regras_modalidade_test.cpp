@@ -152,15 +152,37 @@ TEST_F(ChecaModalidadeTest, ChecksBeforePostInOrder)
         {"slip value equal to the title's", 1, "31",
          [](ChecaModalidadeTest &t) { t.poe("VALOR_DOCUMENTO", 15000.004); t.poe("CODIGO_BANCO_FORNECEDOR", 1); },
          MessageKind::Warning, "", nada},
-        {"Bradesco payee of a 31: check digits computed", 1, "31",
+        {"split title: a slip of the modality's own value passes", 1, "31",
+         [](ChecaModalidadeTest &t) {
+             t.poe("VALOR", 5000.0); t.poe("VALOR_DOCUMENTO", 5000.0); t.poe("CODIGO_BANCO_FORNECEDOR", 1);
+         },
+         MessageKind::Warning, "", nada},
+        {"split title: a slip of another share's value is refused", 1, "31",
+         [](ChecaModalidadeTest &t) {
+             t.poe("VALOR", 5000.0); t.poe("VALOR_DOCUMENTO", 1500.0); t.poe("CODIGO_BANCO_FORNECEDOR", 1);
+         },
+         MessageKind::Warning, "Atenção! O valor aberto do título é diferente do valor contido na linha "
+                               "digitável do Boleto. Verifique!", nada},
+        {"Bradesco payee of a 31: missing check digits computed", 1, "31",
          [](ChecaModalidadeTest &t) {
              t.poe("CODIGO_BANCO_FORNECEDOR", 237); t.poe("CODIGO_AGENCIA_FORNECEDOR", 1234);
-             t.poe("CONTA_CORRENTE_FORNECEDOR", 56789); t.poe("DIGITO_CONTA_FORNECEDOR", "X");
+             t.poe("CONTA_CORRENTE_FORNECEDOR", 56789); t.poe("DIGITO_CONTA_FORNECEDOR", QVariant());
          },
          MessageKind::Warning, "",
          [](ChecaModalidadeTest &t) {
              EXPECT_EQ(t.le("DIGITO_AGENCIA_FORNECEDOR"), korva::DigitoAgenciaConta("1234"));
              EXPECT_EQ(t.le("DIGITO_CONTA_FORNECEDOR"), korva::DigitoAgenciaConta("56789"));
+         }},
+        {"a slip row keeps the account digits it holds (1234-0 / 56789-1 stay)", 1, "31",
+         [](ChecaModalidadeTest &t) {
+             t.poe("CODIGO_BANCO_FORNECEDOR", 237); t.poe("CODIGO_AGENCIA_FORNECEDOR", 1234);
+             t.poe("DIGITO_AGENCIA_FORNECEDOR", "0"); t.poe("CONTA_CORRENTE_FORNECEDOR", 56789);
+             t.poe("DIGITO_CONTA_FORNECEDOR", "1");
+         },
+         MessageKind::Warning, "",
+         [](ChecaModalidadeTest &t) {
+             EXPECT_EQ(t.le("DIGITO_AGENCIA_FORNECEDOR"), "0");
+             EXPECT_EQ(t.le("DIGITO_CONTA_FORNECEDOR"), "1");
          }},
         {"no paying bank", 0, "01", [](ChecaModalidadeTest &t) { t.poe("CODIGO_BANCO_MODALIDADE", QVariant()); },
          MessageKind::Error, "É necessário informar o Banco! ", nada},
@@ -220,7 +242,7 @@ TEST_F(ChecaModalidadeTest, BradescoDigitPStaysWhereTheRuleGivesZero)
     poe("CODIGO_AGENCIA_FORNECEDOR", agencia);
     poe("DIGITO_AGENCIA_FORNECEDOR", "P");
     poe("CONTA_CORRENTE_FORNECEDOR", agencia);
-    poe("DIGITO_CONTA_FORNECEDOR", "7");
+    poe("DIGITO_CONTA_FORNECEDOR", QVariant());
     EXPECT_FALSE(Pagar::ChecaModalidade(*q, contexto()));
     EXPECT_EQ(le("DIGITO_AGENCIA_FORNECEDOR"), "P");
     EXPECT_EQ(le("DIGITO_CONTA_FORNECEDOR"), "0");

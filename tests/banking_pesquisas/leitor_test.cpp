@@ -182,7 +182,10 @@ TEST_F(LeitorTest, AMissingDeviceIsReportedAndTheDialogOpensThePortAgain)
     // "Leitor": the dialog shows the settings in use; a port chosen there opens.
     modal->expect("F_LeitorCodBarPorta", [&](korva::Form &f) {
         auto &d = static_cast<TF_LeitorCodBarPorta &>(f);
-        EXPECT_EQ(d.cbPorta->currentText(), QStringLiteral("/dev/korva-leitor-inexistente"));
+        // A port this system lacks gives way to one it has, when it has any.
+        const QStringList portas = korva::SerialReader::portNames();
+        EXPECT_EQ(d.cbPorta->currentText(),
+                  portas.isEmpty() ? QStringLiteral("/dev/korva-leitor-inexistente") : portas.first());
         EXPECT_EQ(d.cbVelocidade->currentText(), QStringLiteral("9600"));
         EXPECT_EQ(d.cbParidade->currentIndex(), 0);
         EXPECT_EQ(d.cbBitsParada->currentIndex(), 0);

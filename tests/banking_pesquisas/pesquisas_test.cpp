@@ -316,3 +316,54 @@ TEST_F(PesquisasTest, GpsListsAndCitibankBranchesAreFixedListsWithoutWordSearch)
     EXPECT_EQ(w->lblNomeFilialCitiBank->text(), QString());
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
+
+TEST_F(PesquisasTest, F3InThePayeeBankFollowsTheRuleOfTheSheetInView)
+{
+    abreCom(356, "01");
+    ASSERT_TRUE(paginaVisivel(w->TabReal));
+    w->PageControl1->setCurrentWidget(w->TabReal);
+    int abertas = 0;
+    auto pesquisa = [&] {
+        modal->expect("F_PesquisaGlobal", [&](korva::Form &f) {
+            ++abertas;
+            f.close();
+        });
+    };
+    // Both sheets in view in turn, whatever the form of payment shows.
+    for (QWidget *folha : {w->TabCreditoCCReal, w->TabDupBancariaReal})
+        w->pgcReal->setTabVisible(w->pgcReal->indexOf(folha), true);
+    // The account sheet: the search button decides, not the field.
+    w->pgcReal->setCurrentWidget(w->TabCreditoCCReal);
+    w->psqBancoReal->setEnabled(false);
+    f3(w->dbtCodBancoFornReal);
+    EXPECT_EQ(abertas, 0);
+    w->psqBancoReal->setEnabled(true);
+    w->dbtCodBancoFornReal->setEnabled(false);
+    pesquisa();
+    f3(w->dbtCodBancoFornReal);
+    EXPECT_EQ(abertas, 1);
+    // The slip sheet: the field decides.
+    w->pgcReal->setCurrentWidget(w->TabDupBancariaReal);
+    f3(w->dbtCodBancoFornReal);
+    EXPECT_EQ(abertas, 1);
+    w->dbtCodBancoFornReal->setEnabled(true);
+    pesquisa();
+    f3(w->dbtCodBancoFornReal);
+    EXPECT_EQ(abertas, 2);
+
+    // Itaú's account sheet searches whatever the field; its slip sheet only from an enabled field.
+    abreCom(341, "01");
+    w->PageControl1->setCurrentWidget(w->TabItau);
+    w->dbtCodBancoFornItau->setEnabled(false);
+    for (int i = 0; i < w->pgcItau->count(); ++i)
+        w->pgcItau->setTabVisible(i, true);
+    w->pgcItau->setCurrentIndex(0);
+    ASSERT_NE(w->pgcItau->currentWidget(), w->TabDupBancariaItau);
+    pesquisa();
+    f3(w->dbtCodBancoFornItau);
+    EXPECT_EQ(abertas, 3);
+    w->pgcItau->setCurrentWidget(w->TabDupBancariaItau);
+    f3(w->dbtCodBancoFornItau);
+    EXPECT_EQ(abertas, 3);
+    EXPECT_EQ(modal->pendingCount(), 0);
+}

@@ -13,6 +13,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QRegularExpression>
 
 namespace {
 
@@ -107,17 +108,17 @@ TEST_F(ListagemTest, ColumnsTitlesAndAlignmentFollowTheGridKind)
         // The newer listing prints hidden columns of a data grid too; numbers to the right.
         {"data grid",
          [&] { return std::unique_ptr<korva::Report>(listagem5(&grade)); },
-         {"Código@0+50/R", "Nome@50+160/L", "Valor@210+80/R", "Data@290+90/L"},
+         {"Código@0+50/R", "Nome@56+160/L", "Valor@222+80/R", "Data@308+90/L"},
          {"id/R", "nome/L", "valor/R", "data/L"}},
         // A table view's hidden columns print too; texts and dates go to the right as well.
         {"table view",
          [&] { return std::unique_ptr<korva::Report>(listagem5(&tabela)); },
-         {"Código@0+50/R", "Nome@50+160/R", "Valor@210+80/R", "Data@290+90/R"},
+         {"Código@0+50/R", "Nome@56+160/R", "Valor@222+80/R", "Data@308+90/R"},
          {"id/R", "nome/R", "valor/R", "data/R"}},
         // A banded view prints only its visible columns.
         {"banded view",
          [&] { return std::unique_ptr<korva::Report>(listagem5(&bandas)); },
-         {"Nome@0+160/R", "Valor@160+80/R", "Data@240+90/R"},
+         {"Nome@0+160/R", "Valor@166+80/R", "Data@252+90/R"},
          {"nome/R", "valor/R", "data/R"}},
         // The older listing: visible columns, titles left, values as their columns.
         {"older listing",
@@ -126,7 +127,7 @@ TEST_F(ListagemTest, ColumnsTitlesAndAlignmentFollowTheGridKind)
              l->CriaRelatorio(&grade);
              return std::unique_ptr<korva::Report>(std::move(l));
          },
-         {"Nome@0+160/L", "Valor@160+80/L", "Data@240+90/L"},
+         {"Nome@0+160/L", "Valor@166+80/L", "Data@252+90/L"},
          {"nome/L", "valor/R", "data/L"}},
     };
     for (const Caso &c : casos) {
@@ -152,18 +153,18 @@ TEST_F(ListagemTest, TooWideTurnsTheListingOnceMovesTheFooterAndDropsWhatStillDo
     korva::DBGrid grade;
     grade.setDataSource(&fonte);
     grade.setColumns({{"nome", "Nome", 400},
-                      {"valor", "Valor", 300},  // ends at 700: fits the portrait page (718)
-                      {"data", "Data", 200},    // ends at 900: the page turns (1047)
-                      {"obs", "Obs", 300},      // would end at 1200: left out
-                      {"id", "Código", 100}});  // after the last kept one, ends at 1000: fits
+                      {"valor", "Valor", 300},  // ends at 706: fits the portrait page (718)
+                      {"data", "Data", 200},    // ends at 912: the page turns (1047)
+                      {"obs", "Obs", 300},      // would end at 1218: left out
+                      {"id", "Código", 100}});  // after the last kept one, ends at 1018: fits
     TF_Listagem5 l;
     const double antes[] = {l.QRLabel5->left, l.QRSysData1->left, l.QRLabel6->left,
                             l.QRSysData2->left};
     l.CriaRelatorio(&grade);
     EXPECT_EQ(l.orientation, QPageLayout::Landscape);
     EXPECT_EQ(cabecalhos(*l.ColumnHeaderBand1),
-              (QStringList{"Nome@0+400/L", "Valor@400+300/R", "Data@700+200/L",
-                           "Código@900+100/R"}));
+              (QStringList{"Nome@0+400/L", "Valor@406+300/R", "Data@712+200/L",
+                           "Código@918+100/R"}));
     EXPECT_EQ(dadosDe(*l.DetailBand1), (QStringList{"nome/L", "valor/R", "data/L", "id/R"}));
     const korva::ReportComponent *rodape[] = {l.QRLabel5, l.QRSysData1, l.QRLabel6, l.QRSysData2};
     for (int i = 0; i < 4; ++i)
@@ -258,6 +259,46 @@ TEST_F(ListagemTest, AListingReadBackFromItsPdfFile)
     const QString ultima = pdfText(arquivo, layout.pageCount());
     EXPECT_TRUE(ultima.contains("Nome 120")) << ultima.toStdString();
     EXPECT_TRUE(ultima.contains("Listagem Cadastro de Teste")); // the title on every page
+}
+
+// A right-aligned code followed by a left-aligned name (the bank register's "Código" and
+// "Nome"): the printed page reads them as two words, in the header and in every row.
+TEST_F(ListagemTest, ARightAlignedColumnDoesNotTouchTheNextOne)
+{
+    linhas(3);
+    korva::DBGrid grade;
+    grade.setDataSource(&fonte);
+    grade.setColumns({{"id", "Código", 50}, {"nome", "Nome", 160}, {"valor", "Valor", 80}});
+    auto confere = [&](korva::Report &l, const char *nome) {
+        SCOPED_TRACE(nome);
+        const korva::ReportLayout layout = korva::ReportEngine::build(l);
+        for (const auto &[esquerda, direita] :
+             {std::pair{"QRLabel_id", "QRLabel_nome"}, {"QRDBText_id", "QRDBText_nome"},
+              {"QRLabel_nome", "QRLabel_valor"}}) {
+            const auto a = layout.itemsOf(0, esquerda);
+            const auto b = layout.itemsOf(0, direita);
+            ASSERT_FALSE(a.empty());
+            ASSERT_FALSE(b.empty());
+            EXPECT_GE(korva::mmToPixels(b[0]->rect.left() - a[0]->rect.right()), 6 - 1e-6)
+                << esquerda << " " << direita;
+        }
+        const QString arquivo = pasta.filePath(QStringLiteral("%1.pdf").arg(nome));
+        korva::ReportEngine::writePdf(layout, arquivo);
+        const QString texto = pdfText(arquivo, 1);
+        ASSERT_FALSE(texto.isEmpty());
+        EXPECT_FALSE(texto.contains(QString::fromUtf8("CódigoNome"))) << texto.toStdString();
+        EXPECT_FALSE(texto.contains("1Nome 1")) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QRegularExpression(QString::fromUtf8("Código +Nome"))))
+            << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QRegularExpression("\\b1 +Nome 1\\b")))
+            << texto.toStdString();
+    };
+    TF_Listagem5 nova;
+    nova.CriaRelatorio(&grade);
+    confere(nova, "listagem5");
+    TF_Listagem velha;
+    velha.CriaRelatorio(&grade);
+    confere(velha, "listagem");
 }
 
 TEST_F(ListagemTest, TheReceiptPrintsItsTwoCopiesFromFieldsNamedLikeItsTexts)

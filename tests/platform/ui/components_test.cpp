@@ -201,6 +201,15 @@ TEST_F(UiTest, ClearingTheActiveControlWritesItsTextAndRunsItsExitHandler)
     EXPECT_EQ(form->E_Nome->value, "Maria");
 }
 
+TEST(SpeedButtonLook, ADisabledButtonDoesNotKeepTheNavyCaption)
+{
+    SpeedButton b;
+    const QColor navy(0, 0, 128);
+    EXPECT_EQ(b.palette().color(QPalette::Active, QPalette::ButtonText), navy);
+    EXPECT_EQ(b.palette().color(QPalette::Inactive, QPalette::ButtonText), navy);
+    EXPECT_NE(b.palette().color(QPalette::Disabled, QPalette::ButtonText), navy);
+}
+
 #include "components_test.moc"
 
 // A speed button's caption is navy while enabled; disabled, it takes the style's disabled colour,

@@ -11,6 +11,7 @@ PRESET=${1:-debug}
 PACKAGES=(
     build-essential cmake ninja-build ccache pkg-config lld
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-serialport-dev libgl-dev
+    qt6-translations-l10n
     libpq-dev postgresql-15
     libcurl4-openssl-dev nlohmann-json3-dev libxlsxwriter-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev

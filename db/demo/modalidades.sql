@@ -32,7 +32,7 @@ UPDATE korva_mat.fornecedor f
 -- The first title's modalities pay the supplier's account at Banco do Brasil and its slip.
 UPDATE korva_fin.titulo_pagar_modalidade m
    SET razao_social_favorecido = 'COMERCIAL DE SAL MINERAL CERRADO LTDA',
-       tipo_pessoa_favorecido = 'J', cnpj_cpf_favorecido = '44.555.666/0001-20',
+       tipo_pessoa_favorecido = 'J', cnpj_cpf_favorecido = '44.555.666/0001-81',
        codigo_banco_fornecedor = 1, codigo_agencia_fornecedor = 3344, digito_agencia_fornecedor = '5',
        conta_corrente_fornecedor = 45678, digito_conta_fornecedor = '9', tipo_conta = '1',
        finalidade_doc = '20', codigo_compensacao = '018', codigo_indice = 1,

@@ -56,7 +56,7 @@ INSERT INTO korva_pec.propriedade_rural (id_propriedade_rural, descricao, id_ent
 SELECT nextval('korva_pec.sq_propriedade_rural'), p.descricao, e.id_entidade, p.cep, p.car,
        p.cnpj, p.lat, p.lon
   FROM (VALUES (1001, 'Fazenda Boa Esperança', '77800000', 'TO-1702109-5A1C0F3E', NULL, -7.19, -48.21),
-               (1002, 'Fazenda Rio Formoso', '77760000', 'TO-1705508-77B2D401', '08.441.927/0002-17', -8.05, -48.47),
+               (1002, 'Fazenda Rio Formoso', '77760000', 'TO-1705508-77B2D401', '08.441.927/0002-50', -8.05, -48.47),
                (1003, 'Sítio Santa Luzia', '77800000', 'TO-1702109-C90E6A12', NULL, -7.31, -48.30),
                (1004, 'Fazenda Três Marias', '78700000', 'MT-5107602-0F3B9D88', NULL, -16.47, -54.63),
                (1005, 'Fazenda Pedra Branca', '78795000', 'MT-5106372-AA12BC34', NULL, -17.34, -54.47))

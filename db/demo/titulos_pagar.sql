@@ -41,9 +41,9 @@ SELECT 7000 + row_number() OVER (ORDER BY e.id_entidade), e.id_entidade, e.nome,
                 WHERE o.id_entidade_proprietario = e.id_entidade);
 INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, nome_fantasia, cgc, tipo_pessoa,
                                   situacao)
-VALUES (8001, 'Transportadora Boi Gordo Ltda', 'Boi Gordo', '33.444.555/0001-10', 'J', 'A'),
-       (8002, 'Comercial de Sal Mineral Cerrado Ltda', 'Sal Cerrado', '44.555.666/0001-20', 'J', 'A'),
-       (8003, 'Cerealista Antiga Ltda', NULL, '55.666.777/0001-30', 'J', 'I');
+VALUES (8001, 'Transportadora Boi Gordo Ltda', 'Boi Gordo', '33.444.555/0001-81', 'J', 'A'),
+       (8002, 'Comercial de Sal Mineral Cerrado Ltda', 'Sal Cerrado', '44.555.666/0001-81', 'J', 'A'),
+       (8003, 'Cerealista Antiga Ltda', NULL, '55.666.777/0001-81', 'J', 'I');
 
 -- The advances of the demo order are paid as duplicates.
 UPDATE korva_pec.adiantamento_compra_gado SET sequencial_especie_titulo = 4

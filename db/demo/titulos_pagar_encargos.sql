@@ -10,7 +10,7 @@ UPDATE korva_fin.indice SET cifra_moeda = 'US$' WHERE codigo_indice = 2 AND cifr
 
 INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, nome_fantasia, cgc, tipo_pessoa,
                                   situacao, bloqueado)
-VALUES (8004, 'Agropecuária Bloqueada Ltda', 'Bloqueada', '66.777.888/0001-40', 'J', 'A', 1);
+VALUES (8004, 'Agropecuária Bloqueada Ltda', 'Bloqueada', '66.777.888/0001-81', 'J', 'A', 1);
 
 -- The buyer enters the invoice titles of the head office from the branch.
 INSERT INTO korva_fin.parametro_local_cobranca (codigo_empresa, usuario, codigo_empresa_local)

@@ -64,7 +64,7 @@ SELECT 9001, sequencial_titulo_pagar, 'P', date_trunc('day', LOCALTIMESTAMP(0)),
 -- an entity of the suite as every invoice issuer is.
 INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, ativa)
 VALUES (nextval('korva_ven.sq_entidade'), 4001, 'Comercial de Sal Mineral Cerrado Ltda', 'J',
-        '44.555.666/0001-20', 1);
+        '44.555.666/0001-81', 1);
 UPDATE korva_mat.fornecedor SET id_entidade = (SELECT id_entidade FROM korva_ven.entidade WHERE codigo_entidade = 4001)
  WHERE codigo_fornecedor = 8002 AND id_entidade IS NULL;
 INSERT INTO korva_mat.categoria_nota_entrada VALUES (3, 'Insumos pecuários');
@@ -109,7 +109,7 @@ INSERT INTO korva_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_ti
 SELECT nextval('korva_fin.sq_titulo_pagar_anexos'), t.sequencial_titulo_pagar, a.descricao, a.nome, convert_to(a.texto, 'UTF8')
   FROM korva_fin.titulo_pagar t
  CROSS JOIN (VALUES ('Recibo do adiantamento assinado', 'recibo-adiantamento.txt',
-                     'Recebi de Frigorífico Korva a importância de R$ 2.350,75 como adiantamento da ordem 47.'),
+                     'Recebi de Frigorífico Serra Azul Ltda a importância de R$ 2.350,75 como adiantamento da ordem 47.'),
                     ('Comprovante da TED', 'ted-771201.txt', 'TED 771201 - Banco do Brasil 3325 / 104455 - R$ 1.000,00'))
        AS a(descricao, nome, texto)
  WHERE t.numero_titulo = 'AD-47/2';

@@ -66,7 +66,7 @@ void TF_DetailGrid2::FormClose(QObject *, korva::CloseAction &action)
         || !(MainTable->updatesPending() || RegistroAlterado(MainTable)))
         return;
     switch (korva::dialogs().message(korva::MessageKind::Confirmation,
-                                     QStringLiteral("Dados alterados. Deseja gravar o registro?"),
+                                     tr("Dados alterados. Deseja gravar o registro?"),
                                      korva::MessageButtons::YesNoCancel)) {
     case korva::ModalResult::Yes:
         Grava(); // an error keeps the window open
@@ -90,7 +90,7 @@ void TF_DetailGrid2::B_NovoClick(QObject *sender)
     // The button may be reached without the register's checks (a menu, a subclass): the insert
     // right holds here too.
     if (NO_Insert)
-        throw korva::UserError(QStringLiteral("Usuário sem permissão para incluir registros."));
+        throw korva::UserError(tr("Usuário sem permissão para incluir registros."));
     Grava();
     Novo();
     if (onShow) {
@@ -202,9 +202,9 @@ void TF_DetailGrid2::ExcluiRegistro(korva::Query &MTable)
     // Reached without the register's disabled button, the delete right still holds.
     leDireitos();
     if (NO_Delete)
-        throw korva::UserError(QStringLiteral("Usuário sem permissão para excluir registros."));
+        throw korva::UserError(tr("Usuário sem permissão para excluir registros."));
     if (korva::dialogs().message(korva::MessageKind::Confirmation,
-                                 QStringLiteral("Deseja excluir registro?"),
+                                 tr("Deseja excluir registro?"),
                                  korva::MessageButtons::YesNo)
         != korva::ModalResult::Yes)
         return;

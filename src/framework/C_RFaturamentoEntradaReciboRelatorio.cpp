@@ -1,6 +1,23 @@
 #include "C_RFaturamentoEntradaReciboRelatorio.h"
 
+#include "platform/report/report_layout.h"
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace {
+
+// Where the field after a caption starts: the caption's designed width, or more when the
+// caption's text is wider at its font, so the two never overlap.
+double fimDoTexto(const korva::ReportLabel &rotulo)
+{
+    const double medida = korva::pixelsToMM(
+        QFontMetricsF(korva::reportFont(rotulo.font)).horizontalAdvance(rotulo.caption));
+    return rotulo.left + std::max(rotulo.width, medida + 1.5);
+}
 
 korva::ReportLabel *rotulo(korva::ReportBand &banda, const QString &nome, const QString &texto,
                            double esquerda, double topo, double largura, bool negrito = false)
@@ -70,9 +87,12 @@ korva::ReportImage *TCF_RFaturamentoEntradaReciboRelatorio::blocoEmpresa(korva::
                   {"Fone/Fax", "FONE_FAX"}};
     double y = topo + 2;
     for (const auto &l : linhas) {
-        rotulo(banda, QStringLiteral("QRLabel_%1%2").arg(QLatin1String(l.campo), sufixo),
-               QString::fromUtf8(l.texto), 42, y, 22);
-        campo(banda, QLatin1String(l.campo) + sufixo, 64, y, 80);
+        const double inicio = std::max(
+            64.0, fimDoTexto(*rotulo(banda,
+                                     QStringLiteral("QRLabel_%1%2").arg(QLatin1String(l.campo), sufixo),
+                                     QString::fromUtf8(l.texto), 42, y, 22)));
+        // A branch's whole address fits beside the receipt's title at this size.
+        campo(banda, QLatin1String(l.campo) + sufixo, inicio, y, 148 - inicio)->font.pixelSize = 11;
         y += 5;
     }
     auto *titulo = rotulo(banda, QStringLiteral("QRLabelRecibo") + sufixo,
@@ -94,10 +114,12 @@ korva::ReportLabel *TCF_RFaturamentoEntradaReciboRelatorio::declaracao(korva::Re
 {
     double y = topo + 2;
     auto linha = [&](const QString &texto, const QString &nomeCampo, double larguraTexto) {
-        rotulo(banda, QStringLiteral("QRLabel_") + nomeCampo + sufixo, texto, 0, y,
-               larguraTexto);
+        korva::ReportLabel *l = rotulo(banda, QStringLiteral("QRLabel_") + nomeCampo + sufixo,
+                                       texto, 0, y, larguraTexto);
+        const double inicio = fimDoTexto(*l);
+        l->width = inicio - l->left;
         if (!nomeCampo.isEmpty())
-            campo(banda, nomeCampo + sufixo, larguraTexto, y, 190 - larguraTexto);
+            campo(banda, nomeCampo + sufixo, inicio, y, 190 - inicio);
         y += 7;
     };
     linha(QStringLiteral("DECLARO, para os devidos fins de direito, ter recebido da firma"),
@@ -106,17 +128,19 @@ korva::ReportLabel *TCF_RFaturamentoEntradaReciboRelatorio::declaracao(korva::Re
     linha(QStringLiteral("referente ao pagamento de:"), QStringLiteral("DESCRICAO"), 46);
     linha(QStringLiteral("relativo ao negócio de compra de gado de"), QStringLiteral("VENDEDOR"),
           70);
-    rotulo(banda, QStringLiteral("QRLabelIE") + sufixo, QStringLiteral("I.E. Nº"), 0, y, 14);
-    campo(banda, QStringLiteral("INSCRICAO_VENDEDOR") + sufixo, 14, y, 60);
-    rotulo(banda, QStringLiteral("QRLabelUF") + sufixo, QStringLiteral("UF"), 80, y, 8);
-    campo(banda, QStringLiteral("UF") + sufixo, 88, y, 12);
+    const double ie = fimDoTexto(*rotulo(banda, QStringLiteral("QRLabelIE") + sufixo,
+                                         QStringLiteral("I.E. Nº"), 0, y, 14));
+    campo(banda, QStringLiteral("INSCRICAO_VENDEDOR") + sufixo, ie, y, 60);
+    const double uf = fimDoTexto(*rotulo(banda, QStringLiteral("QRLabelUF") + sufixo,
+                                         QStringLiteral("UF"), ie + 66, y, 8));
+    campo(banda, QStringLiteral("UF") + sufixo, uf, y, 12);
     y += 9;
     auto *fecho = rotulo(banda, QStringLiteral("QRLabelFecho") + sufixo,
                          QStringLiteral("Por ser verdade, firmo o presente recibo, dando ampla, "
                                         "geral e irrevogável quitação, nada mais tendo a "
                                         "receber."),
                          0, y, 190, true);
-    fecho->font.pixelSize = 12;
+    fecho->font.pixelSize = 11; // the whole sentence within the 190 mm of the line
     y += 9;
     auto *localData = rotulo(banda, QStringLiteral("QRLabelLocalData") + sufixo, QString(), 90, y,
                              100);
@@ -132,10 +156,21 @@ korva::ReportLabel *TCF_RFaturamentoEntradaReciboRelatorio::declaracao(korva::Re
     y += 8;
     const char *dados[][2] = {{"Nome:", "NOME"}, {"Endereço:", "ENDERECO"},
                               {"Cidade:", "CIDADE"}, {"CPF/CNPJ:", "CPF_CNPJ"}};
+    // The data columns start after the widest caption; the address and city take the width
+    // left of the copy's mark.
+    double inicio = 0;
+    std::vector<korva::ReportLabel *> rotulos;
     for (const auto &d : dados) {
-        rotulo(banda, QStringLiteral("QRLabel_%1%2").arg(QLatin1String(d[1]), sufixo),
-               QString::fromUtf8(d[0]), 0, y, 20);
-        campo(banda, QLatin1String(d[1]) + sufixo, 20, y, 120);
+        rotulos.push_back(rotulo(banda,
+                                 QStringLiteral("QRLabel_%1%2").arg(QLatin1String(d[1]), sufixo),
+                                 QString::fromUtf8(d[0]), 0, y, 20));
+        inicio = std::max(inicio, fimDoTexto(*rotulos.back()));
+        y += 5;
+    }
+    y -= 5 * double(std::size(dados));
+    for (size_t i = 0; i < std::size(dados); ++i) {
+        rotulos[i]->width = inicio;
+        campo(banda, QLatin1String(dados[i][1]) + sufixo, inicio, y, 168 - inicio);
         y += 5;
     }
     rotulo(banda, QStringLiteral("QRLabelVia") + sufixo, via, 170, y - 5, 20, true);

@@ -1,5 +1,6 @@
 #include "U_Datamodule_Library.h"
 
+#include "catalogo_framework.h"
 #include "grid_localizer.h"
 
 #include "platform/db/database.h"
@@ -13,6 +14,37 @@
 #include <QFileInfo>
 
 TDataModule_Library *DataModule_Library = nullptr;
+
+namespace {
+
+// The grids' own texts in the module's languages, Portuguese the source: what the grid
+// translation file does not give speaks the user's language, not the grids' built-in English.
+struct TextoGrade
+{
+    const char *identificador;
+    const char *texto;
+};
+
+constexpr TextoGrade TextosGrade[] = {
+    {"GridNoDataInfo", QT_TRANSLATE_NOOP("TextosGrade", "<Nenhum dado para exibir>")},
+    {"GridSortAscending", QT_TRANSLATE_NOOP("TextosGrade", "Ordem Crescente")},
+    {"GridSortDescending", QT_TRANSLATE_NOOP("TextosGrade", "Ordem Decrescente")},
+    {"GridClearSorting", QT_TRANSLATE_NOOP("TextosGrade", "Remover Ordenação")},
+    {"GridBestFit", QT_TRANSLATE_NOOP("TextosGrade", "Ajustar Largura")},
+    {"GridBestFitAllColumns",
+     QT_TRANSLATE_NOOP("TextosGrade", "Ajustar Largura (todas as colunas)")},
+};
+
+QString textoGrade(const QString &identificador, const QString &embutido)
+{
+    for (const TextoGrade &t : TextosGrade) {
+        if (identificador == QLatin1String(t.identificador))
+            return QCoreApplication::translate("TextosGrade", t.texto);
+    }
+    return embutido;
+}
+
+} // namespace
 
 TDataModule_Library::TDataModule_Library(QObject *owner)
     : QObject(owner),
@@ -32,11 +64,18 @@ TDataModule_Library::TDataModule_Library(QObject *owner)
 
     cxLocalizer = localizer_.get();
     DataModuleCreate(this);
-    // The grids' own texts are translated by this localizer.
-    korva::GridTexts::instance().setTranslator(
-        [localizer = cxLocalizer](const QString &identifier, const QString &builtIn) {
-            return localizer->text(identifier, builtIn);
-        });
+    // The grids' own texts are translated by this localizer, the rest by the framework's
+    // catalogs in the active language; open grids follow a change of language.
+    RegistraCatalogoFramework();
+    const auto instalaTextosGrade = [localizer = cxLocalizer] {
+        korva::GridTexts::instance().setTranslator(
+            [localizer](const QString &identifier, const QString &builtIn) {
+                return localizer->text(identifier, textoGrade(identifier, builtIn));
+            });
+    };
+    instalaTextosGrade();
+    connect(siLangDispatcher_Main, &korva::TranslationDispatcher::languageChanged, this,
+            instalaTextosGrade);
 }
 
 TDataModule_Library::~TDataModule_Library()

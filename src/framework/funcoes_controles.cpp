@@ -1,14 +1,22 @@
 #include "funcoes_controles.h"
 
 #include "platform/ui/class_names.h"
+#include "platform/silent_abort.h"
+#include "platform/ui/application.h"
 #include "platform/ui/components.h"
+#include "platform/ui/control_events.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/form.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDate>
 #include <QDateTimeEdit>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QLineEdit>
@@ -16,6 +24,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -188,9 +197,54 @@ void OrdenaBotoesBarra(QWidget *barra)
     }
 }
 
+namespace {
+
+// Sizes a window whose client area scrolls each time it is shown, when its pages hold what the
+// show handler put in them: as large as its contents ask, within the screen's free area, and
+// centred there again.
+class TamanhoAoMostrar : public QObject
+{
+public:
+    TamanhoAoMostrar(QWidget *janela, QScrollArea *rolagem)
+        : QObject(janela), janela_(janela), rolagem_(rolagem)
+    {
+        janela->installEventFilter(this);
+    }
+
+    void ajusta() const
+    {
+        const QScreen *tela = janela_->screen() ? janela_->screen() : QGuiApplication::primaryScreen();
+        const QRect livre = tela->availableGeometry();
+        // What the window adds around the scrolled area (tool bars, margins) and the frame.
+        const QSize extra = janela_->size() - rolagem_->viewport()->size();
+        const QSize moldura = janela_->frameGeometry().size() - janela_->size();
+        const QSize conteudo = rolagem_->widget()->sizeHint();
+        const int barra = rolagem_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const QSize desejado(conteudo.width() + extra.width() + barra,
+                             conteudo.height() + extra.height());
+        const QSize tamanho(std::min(desejado.width(), livre.width() - moldura.width()),
+                            std::min(desejado.height(), livre.height() - moldura.height()));
+        janela_->resize(tamanho);
+        janela_->move(livre.center() - QPoint(tamanho.width() / 2, tamanho.height() / 2));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == janela_ && event->type() == QEvent::Show)
+            ajusta();
+        return false;
+    }
+
+private:
+    QWidget *janela_;
+    QScrollArea *rolagem_;
+};
+
+} // namespace
+
 void RolaAreaCliente(QWidget *janela, QWidget *areaCliente)
 {
-    const QSize desejado = janela->sizeHint();
     QWidget *pai = areaCliente->parentWidget();
     auto *rolagem = new QScrollArea(pai);
     rolagem->setObjectName(areaCliente->objectName() + QStringLiteral("Scroll"));
@@ -200,9 +254,7 @@ void RolaAreaCliente(QWidget *janela, QWidget *areaCliente)
     if (QLayout *layout = pai->layout())
         delete layout->replaceWidget(areaCliente, rolagem);
     rolagem->setWidget(areaCliente);
-    const QRect tela = (janela->screen() ? janela->screen() : QGuiApplication::primaryScreen())->availableGeometry();
-    janela->resize(std::min(desejado.width() + 24, tela.width() - 16),
-                   std::min(desejado.height(), tela.height() - 48));
+    (new TamanhoAoMostrar(janela, rolagem))->ajusta();
 }
 
 void MedeAbasPelaAtual(QWidget *raiz)
@@ -221,4 +273,32 @@ void MedeAbasPelaAtual(QWidget *raiz)
         mede();
         QObject::connect(abas, &QTabWidget::currentChanged, abas, mede);
     }
+}
+
+bool ConfereData(QLineEdit *edit)
+{
+    const QString texto = edit->text().trimmed();
+    bool vazio = true;
+    for (const QChar c : texto)
+        vazio = vazio && !c.isDigit();
+    if (vazio || QDate::fromString(texto, QStringLiteral("dd/MM/yyyy")).isValid())
+        return true;
+    korva::dialogs().message(
+        korva::MessageKind::Warning,
+        QCoreApplication::translate("DataDigitada", "'%1' não é uma data válida").arg(texto));
+    if (auto *janela = qobject_cast<korva::Form *>(edit->window()))
+        janela->setActiveControlLater(edit);
+    return false;
+}
+
+void RecusaDataImpossivel(QLineEdit *edit)
+{
+    korva::ControlEvents &eventos = korva::events(edit);
+    const korva::NotifyEvent anterior = eventos.onExit;
+    eventos.onExit = [edit, anterior](QObject *sender) {
+        if (!ConfereData(edit))
+            korva::abortSilently();
+        if (anterior)
+            anterior(sender);
+    };
 }

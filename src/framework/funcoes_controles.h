@@ -1,5 +1,6 @@
 #pragma once
 
+class QLineEdit;
 class QWidget;
 
 // Control utilities of the global functions unit: a whole window switched between editable and
@@ -33,3 +34,10 @@ void RolaAreaCliente(QWidget *janela, QWidget *areaCliente);
 // or hidden, count for nothing), so a scrolling client area scrolls only as far as that page
 // reaches. Follows every change of page.
 void MedeAbasPelaAtual(QWidget *raiz);
+
+// A date typed in a masked date edit ("99/99/9999") that is no day of the calendar (31/02/2026)
+// is refused: a warning names the text and the focus stays on the edit. An empty edit passes.
+// ConfereData checks now (before a search uses the dates) and answers whether the date passed;
+// RecusaDataImpossivel checks each time the user leaves the edit.
+bool ConfereData(QLineEdit *edit);
+void RecusaDataImpossivel(QLineEdit *edit);

@@ -99,6 +99,9 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QObject *owner) : TF_DetailGrid
     barra->insertWidget(depoisDeSair + 1, b_parcela);
 
     inheritDesign(static_cast<Ui::TF_Titulo_Pagar_Detalhe &>(*this), Panel_Client);
+    // On a laptop screen the pages scroll under the tool bar, which stays in view.
+    RolaAreaCliente(this, Panel_Client);
+    MedeAbasPelaAtual(Panel_Client);
     korva::setPopupMenu(DBGrid2, PopupMenuCusto);
     korva::setPopupMenu(DBGrid3, PopupMenu3);
     defineConsultas();

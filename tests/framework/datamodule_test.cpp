@@ -130,9 +130,39 @@ TEST_F(GridTranslationFile, SecondLanguageOfTheFileIsSelected)
     // The grids of the module take their own texts from it, until the data module goes.
     using korva::GridTexts;
     EXPECT_EQ(GridTexts::instance().text(GridTexts::Text::NoDataInfo), "<Sem dados para exibir>");
-    EXPECT_EQ(GridTexts::instance().text(GridTexts::Text::BestFit), "Best Fit");
+    EXPECT_EQ(GridTexts::instance().text(GridTexts::Text::BestFit), "Ajustar Largura");
     dataModule.reset();
     EXPECT_EQ(GridTexts::instance().text(GridTexts::Text::NoDataInfo), "<No data to display>");
+}
+
+// Without a translation file the grids' own texts speak the user's language, and open grids
+// follow a change of it.
+TEST_F(GridTranslationFile, WithoutAFileTheGridTextsSpeakTheUsersLanguage)
+{
+    using korva::GridTexts;
+    korva::Application app;
+    TDataModule_Library dataModule(&app);
+    int mudancas = 0;
+    const QMetaObject::Connection conexao =
+        QObject::connect(&GridTexts::instance(), &GridTexts::changed, [&] { ++mudancas; });
+    const struct
+    {
+        int idioma;
+        const char *semDados, *crescente;
+    } casos[] = {{2, "<No hay datos para mostrar>", "Orden ascendente"},
+                 {3, "<No data to display>", "Sort Ascending"},
+                 {1, "<Nenhum dado para exibir>", "Ordem Crescente"}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.idioma);
+        const int antes = mudancas;
+        dataModule.siLangDispatcher_Main->setActiveLanguage(caso.idioma);
+        EXPECT_EQ(GridTexts::instance().text(GridTexts::Text::NoDataInfo),
+                  QString::fromUtf8(caso.semDados));
+        EXPECT_EQ(GridTexts::instance().text(GridTexts::Text::SortAscending),
+                  QString::fromUtf8(caso.crescente));
+        EXPECT_GT(mudancas, antes);
+    }
+    QObject::disconnect(conexao);
 }
 
 TEST_F(GridTranslationFile, SecondLanguageStaysWhateverTheUsersLanguage)

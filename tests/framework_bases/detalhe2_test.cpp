@@ -16,6 +16,7 @@
 #include "platform/ui/translation_dispatcher.h"
 #include "support/modal_script.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 using korva::Form;
@@ -314,17 +315,22 @@ TEST_F(Detalhe2Test, DeleteAndNewRowHonourTheRightsThemselves)
     EXPECT_EQ(armazenado("SELECT count(*) FROM korva.teste_registro2"), "2");
 }
 
-TEST_F(Detalhe2Test, OnlyFourMenuEntriesFollowTheLanguage)
+// The base's tool bar, menus and questions follow the language like those of the newer record
+// window; "&Grava" and "&Modifica" keep their Portuguese captions in every language.
+TEST_F(Detalhe2Test, ToolBarMenusAndQuestionsFollowTheLanguage)
 {
     struct Caso
     {
         int idioma;
-        const char *novo, *sair, *adiciona, *exclui;
+        const char *novo, *sair, *adiciona, *exclui, *pergunta;
     };
-    const Caso casos[] = {{2, "&Nuevo", "&Salir", "&Añade", "&Borra"},
-                          {3, "&New", "E&xit", "&Adds", "&Delete"},
-                          {1, "&Novo", "&Sair", "&Adiciona", "&Exclui"}};
+    const Caso casos[] = {
+        {2, "&Nuevo", "&Salir", "&Añade", "&Borra", "Desea borrar el registro?"},
+        {3, "&New", "E&xit", "&Adds", "&Delete", "Do you delete record?"},
+        {1, "&Novo", "&Sair", "&Adiciona", "&Exclui", "Deseja excluir registro?"}};
+    auto restaura = qScopeGuard([&] { app->translations().setActiveLanguage(1); });
     for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.idioma);
         app->translations().setActiveLanguage(caso.idioma);
         EXPECT_EQ(korva::caption(w->Novo1), caso.novo);
         EXPECT_EQ(korva::caption(w->Sair1), caso.sair);
@@ -332,7 +338,11 @@ TEST_F(Detalhe2Test, OnlyFourMenuEntriesFollowTheLanguage)
         EXPECT_EQ(korva::caption(w->Exclui1), caso.exclui);
         EXPECT_EQ(korva::caption(w->Grava1), "&Grava");
         EXPECT_EQ(korva::caption(w->Modifica1), "&Modifica");
-        EXPECT_EQ(korva::caption(w->B_Novo), "&Novo"); // the base's own texts are Portuguese
-        EXPECT_EQ(korva::caption(w->B_Sair), "&Sair");
+        EXPECT_EQ(korva::caption(w->B_Novo), caso.novo);
+        EXPECT_EQ(korva::caption(w->B_Sair), caso.sair);
+        EXPECT_EQ(korva::caption(w->B_Grava), "&Grava");
+        dialogs->expectMessage(MessageKind::Confirmation, caso.pergunta, ModalResult::No);
+        w->ExcluiRegistro(q);
+        dialogs->verify();
     }
 }

@@ -7,10 +7,12 @@
 #include "U_Listagem.h"
 #include "U_Listagem5.h"
 #include "C_RFaturamentoEntradaReciboRelatorio.h"
+#include "platform/report/report_layout.h"
 
 #include "platform/ui/data/db_grid.h"
 #include "platform/ui/data/grid_view.h"
 
+#include <QFontMetricsF>
 #include <QBuffer>
 #include <QImage>
 #include <QRegularExpression>
@@ -321,6 +323,38 @@ TEST_F(ListagemTest, TheReceiptPrintsItsTwoCopiesFromFieldsNamedLikeItsTexts)
     EXPECT_EQ(textos.count("Frigorífico Modelo"), 1); // the second copy reads "empresa2"
     for (const korva::LayoutItem *i : layout.itemsOf(0, "QRLabelCopia"))
         EXPECT_GT(i->rect.top(), layout.itemsOf(0, "QRLabelRecibo2")[0]->rect.top());
+}
+
+// Every caption and value of the receipt (a branch's long address too) is as wide as its text at
+// its font, and no two texts of a line overlap (the grey "Cópia" mark of the second copy lies under the text on purpose).
+TEST_F(ListagemTest, TheReceiptsCaptionsFitTheirTextAndNeverOverlapTheirFields)
+{
+    korva::Query &q = consulta({"select 'Frigorífico Modelo' as empresa, '1.234,50' as valor,",
+                                "       'Rodovia BR-153, Km 112 - Araguaína - 77800-000' as filial,",
+                                "       'Adiantamento para compras futuras' as descricao,",
+                                "       'Rua das Palmeiras, 1234 - Centro - 79000-000' as endereco"});
+    TCF_RFaturamentoEntradaReciboRelatorio recibo;
+    recibo.dataSet = &q;
+    const korva::ReportLayout layout = korva::ReportEngine::build(recibo);
+    ASSERT_EQ(layout.pageCount(), 1);
+    std::vector<const korva::LayoutItem *> textos;
+    for (const korva::LayoutItem &i : layout.pages[0].items) {
+        if (i.type != korva::LayoutItem::Type::Text || i.component.startsWith("QRLabelCopia"))
+            continue;
+        textos.push_back(&i);
+        if (i.text.isEmpty())
+            continue;
+        const double medida = korva::pixelsToMM(
+            QFontMetricsF(korva::reportFont(i.font)).horizontalAdvance(i.text));
+        EXPECT_LE(medida, i.rect.width() + 0.01) << i.component.toStdString();
+    }
+    for (size_t a = 0; a < textos.size(); ++a) {
+        for (size_t b = a + 1; b < textos.size(); ++b) {
+            const QRectF sobra = textos[a]->rect.intersected(textos[b]->rect);
+            EXPECT_FALSE(sobra.width() > 0.01 && sobra.height() > 0.01)
+                << textos[a]->component.toStdString() << " / " << textos[b]->component.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -583,6 +583,47 @@ TEST_F(PesquisaOrdemTest, EscClosesTheDialogAndF9Searches)
     EXPECT_FALSE(pesquisa->isVisible());
 }
 
+// The dialog has a dialog's frame with its close box, and stays above the register.
+TEST_F(PesquisaOrdemTest, TheDialogHasTheCloseBoxOfTheDialogs)
+{
+    const Qt::WindowFlags f = pesquisa->windowFlags();
+    EXPECT_EQ(f & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_TRUE(f & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(f & Qt::WindowSystemMenuHint);
+    EXPECT_TRUE(f & Qt::WindowStaysOnTopHint);
+}
+
+// A date that is no day of the calendar is refused on leaving its edit and before a search (F9
+// in the edit), with the focus kept on it; the register's query is not run with it.
+TEST_F(PesquisaOrdemTest, AnImpossibleDateIsRefusedAndKeepsTheFocus)
+{
+    pesquisa->CheckBox7->setChecked(true);
+    korva::click(pesquisa->CheckBox7);
+    ASSERT_TRUE(pesquisa->DataInicialEdit->isEnabled());
+    pesquisa->PageControl1->setCurrentWidget(pesquisa->DataInicialEdit->parentWidget());
+    const QString antes = param("DATA_INICIO");
+    for (QLineEdit *edit : {pesquisa->DataInicialEdit, pesquisa->DataFinalEdit}) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        pesquisa->setActiveControl(edit);
+        edit->setText("31/02/2026");
+        dialogs->expectMessage(korva::MessageKind::Warning, "'31/02/2026' não é uma data válida");
+        pesquisa->setActiveControl(pesquisa->CheckBox7);
+        QCoreApplication::processEvents();
+        dialogs->verify();
+        EXPECT_EQ(pesquisa->activeControl(), edit);
+
+        dialogs->expectMessage(korva::MessageKind::Warning, "'31/02/2026' não é uma data válida");
+        pesquisa->Localizar1->trigger();
+        dialogs->verify();
+        EXPECT_EQ(param("DATA_INICIO"), antes);
+        edit->setText(dia(0));
+    }
+    // A valid period passes without a word.
+    pesquisa->setActiveControl(pesquisa->CheckBox7);
+    pesquisa->Localizar1->trigger();
+    dialogs->verify();
+}
+
 TEST_F(PesquisaOrdemTest, LookupButtonsOfferOnlyEntitiesOfTheirTypeAndRunTheFieldsExit)
 {
     korva::createForm(F_PesquisaGlobal5, static_cast<QObject *>(app.get()));

@@ -8,6 +8,8 @@
 #include "platform/ui/control_events.h"
 
 #include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QDir>
 #include <QTest>
 
@@ -92,6 +94,39 @@ TEST_F(OrdemCompraTest, PlannerShowsTwentyNineDaysWithEachCardAtItsDayAndPositio
 
     // Saved as the user sees it, for a look at the cards.
     w->grab().save(QDir::temp().filePath("korva_ordem_compra_planner.png"));
+}
+
+// The card's monitoring banner keeps the silver ground and its status's colour ("Não
+// Solicitado" yellow), in a shade that reads: every coloured text has a contrast of at least
+// 4.5:1 with its ground.
+TEST_F(OrdemCompraTest, ACardsColouredTextsReadOnTheirGround)
+{
+    ordem(2, 0, "PE");
+    TF_OrdemCompra *w = abre();
+    korva::DBPlanner *p = w->DBPlanner2;
+    const int i = indiceCartao(p, 2);
+    ASSERT_GE(i, 0);
+    const QTextDocument &d = p->itemDocument(i);
+    ASSERT_TRUE(d.toPlainText().contains("Não Solicitado")) << d.toPlainText().toStdString();
+    int coloridos = 0;
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+        const QBrush proprio = b.blockFormat().background();
+        const QColor fundo = proprio.style() != Qt::NoBrush ? proprio.color() : p->items()[size_t(i)].color;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (!f.hasProperty(QTextFormat::ForegroundBrush))
+                continue;
+            ++coloridos;
+            const QColor texto = f.foreground().color();
+            EXPECT_GE(korva::contrastRatio(texto, fundo), korva::MinimumTextContrast)
+                << it.fragment().text().toStdString();
+            if (it.fragment().text() == "Não Solicitado") {
+                EXPECT_EQ(fundo, QColor("silver"));
+                EXPECT_EQ(texto.hue(), QColor(Qt::yellow).hue());
+            }
+        }
+    }
+    EXPECT_GT(coloridos, 0);
 }
 
 TEST_F(OrdemCompraTest, DoubleClickOnACardClicksAlteraOnlyWhenItIsEnabled)

@@ -736,6 +736,46 @@ TEST_F(Workflow, ApprovalFromTheDetailWindow)
     EXPECT_EQ(historico(911), "AP");
 }
 
+// A state routine stores the state itself: the window then holds the stored row, so leaving it
+// asks nothing ("Dados alterados. Deseja gravar o registro?" would be an unexpected message).
+TEST_F(Workflow, LeavingTheDetailWindowAfterAStateRoutineAsksNothing)
+{
+    sessaoComSenha();
+    ordem(931, 2, "FE");
+    ordem(932, 2, "AP");
+    ordem(933, 2, "FE");
+    prazos(933, {"100"});
+    const struct
+    {
+        int id;
+        QString pergunta;
+        bool aprovacao; // the approval button (with the re-login), else the close button
+        const char *situacao;
+    } casos[] = {
+        {931, Aprovar, true, "AP"},
+        {932, DesfazerAprovar, true, "FE"},
+        {933, QStringLiteral("Deseja desfazer o fechamento?"), false, "PE"},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.id);
+        bool fechou = false;
+        altera(caso.id, [&](TF_OrdemCompraDetalhe &w) {
+            if (caso.aprovacao)
+                login(senha);
+            dialogs->expectMessage(MessageKind::Confirmation, caso.pergunta, ModalResult::Yes);
+            korva::userClick(caso.aprovacao ? w.SpeedButton38 : w.SpeedButton25);
+            EXPECT_EQ(campo(w, "Situação"), caso.situacao);
+            dialogs->verify();
+            korva::userClick(w.B_Sair);
+            fechou = w.modalResult() != korva::ModalResult::None;
+        });
+        dialogs->verify();
+        EXPECT_TRUE(fechou);
+        EXPECT_EQ(servidor(caso.id, "situacao"), caso.situacao);
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 // ---------------------------------------------------------------- modify
 
 TEST_F(Workflow, ModifyReopensAnApprovedOrderOrLeavesNothingBehind)

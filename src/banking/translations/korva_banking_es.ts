@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation>&amp;Cancela</translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Banco Origem</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation>&amp;Cancela</translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Linha</source>
@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation>&amp;Cancela</translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Nome do procedimento que imprimirá os Boletos</source>

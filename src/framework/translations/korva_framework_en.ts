@@ -195,6 +195,34 @@
         <source>&amp;Exclui</source>
         <translation>&amp;Delete</translation>
     </message>
+    <message>
+        <source>Grava e insere um novo registro</source>
+        <translation>Save and insert a new record</translation>
+    </message>
+    <message>
+        <source>Grava e fecha a tela</source>
+        <translation>Save and close the screen</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
+    </message>
+    <message>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Do you save record?</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Do you delete record?</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para incluir registros.</source>
+        <translation>User not allowed to insert records.</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para excluir registros.</source>
+        <translation>User not allowed to delete records.</translation>
+    </message>
 </context>
 <context>
     <name>TF_DetailGrid5</name>
@@ -1477,6 +1505,40 @@ Verifique se algum destes softwares estão instalado!</source>
         <location filename="../C_Filter5.ui" line="52"/>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DataDigitada</name>
+    <message>
+        <source>'%1' não é uma data válida</source>
+        <translation>'%1' is not a valid date</translation>
+    </message>
+</context>
+<context>
+    <name>TextosGrade</name>
+    <message>
+        <source>&lt;Nenhum dado para exibir&gt;</source>
+        <translation>&lt;No data to display&gt;</translation>
+    </message>
+    <message>
+        <source>Ordem Crescente</source>
+        <translation>Sort Ascending</translation>
+    </message>
+    <message>
+        <source>Ordem Decrescente</source>
+        <translation>Sort Descending</translation>
+    </message>
+    <message>
+        <source>Remover Ordenação</source>
+        <translation>Clear Sorting</translation>
+    </message>
+    <message>
+        <source>Ajustar Largura</source>
+        <translation>Best Fit</translation>
+    </message>
+    <message>
+        <source>Ajustar Largura (todas as colunas)</source>
+        <translation>Best Fit (all columns)</translation>
     </message>
 </context>
 </TS>

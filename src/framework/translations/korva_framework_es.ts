@@ -195,6 +195,34 @@
         <source>&amp;Exclui</source>
         <translation>&amp;Borra</translation>
     </message>
+    <message>
+        <source>Grava e insere um novo registro</source>
+        <translation>Graba e inserta un nuevo registro</translation>
+    </message>
+    <message>
+        <source>Grava e fecha a tela</source>
+        <translation>Graba y cierra la pantalla</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Desea gravar el registro?</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Desea borrar el registro?</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para incluir registros.</source>
+        <translation>Usuario sin permiso para incluir registros.</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para excluir registros.</source>
+        <translation>Usuario sin permiso para borrar registros.</translation>
+    </message>
 </context>
 <context>
     <name>TF_DetailGrid5</name>
@@ -501,7 +529,7 @@
     <message>
         <location filename="../U_FiltroGlobal.ui" line="33"/>
         <source>&amp;Cancela</source>
-        <translation>&amp;Cancela</translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <location filename="../U_FiltroGlobal.ui" line="48"/>
@@ -778,7 +806,7 @@
     <message>
         <location filename="../U_FiltroGlobal2.ui" line="37"/>
         <source>&amp;Cancela</source>
-        <translation>&amp;Cancela</translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <location filename="../U_FiltroGlobal2.ui" line="61"/>
@@ -857,7 +885,7 @@
     <message>
         <location filename="../U_PesquisaGlobal.ui" line="52"/>
         <source>&amp;Cancela</source>
-        <translation>&amp;Cancela</translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <location filename="../U_PesquisaGlobal.ui" line="58"/>
@@ -913,7 +941,7 @@
     <message>
         <location filename="../U_PesquisaGlobal.ui" line="148"/>
         <source>Cancela</source>
-        <translation>Cancela</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../U_PesquisaGlobal.ui" line="153"/>
@@ -936,7 +964,7 @@
     <message>
         <location filename="../U_PesquisaGlobal2.ui" line="52"/>
         <source>&amp;Cancela</source>
-        <translation>&amp;Cancela</translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <location filename="../U_PesquisaGlobal2.ui" line="58"/>
@@ -972,7 +1000,7 @@
     <message>
         <location filename="../U_PesquisaGlobal2.ui" line="155"/>
         <source>Cancela</source>
-        <translation>Cancela</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../U_PesquisaGlobal2.ui" line="160"/>
@@ -995,7 +1023,7 @@
     <message>
         <location filename="../U_PesquisaGlobal5.ui" line="52"/>
         <source>&amp;Cancela</source>
-        <translation>&amp;Cancela</translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <location filename="../U_PesquisaGlobal5.ui" line="59"/>
@@ -1036,7 +1064,7 @@
     <message>
         <location filename="../U_PesquisaGlobal5.ui" line="160"/>
         <source>Cancela</source>
-        <translation>Cancela</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../U_PesquisaGlobal5.ui" line="165"/>
@@ -1059,7 +1087,7 @@
     <message>
         <location filename="../U_PesquisaGlobal5Report.ui" line="54"/>
         <source>&amp;Cancela</source>
-        <translation>&amp;Cancela</translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <location filename="../U_PesquisaGlobal5Report.ui" line="61"/>
@@ -1125,7 +1153,7 @@
     <message>
         <location filename="../U_PesquisaGlobal5Report.ui" line="186"/>
         <source>Cancela</source>
-        <translation>Cancela</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../U_PesquisaGlobal5Report.ui" line="191"/>
@@ -1458,7 +1486,7 @@ Verifique se algum destes softwares estão instalado!</source>
     <message>
         <location filename="../C_Filter.ui" line="52"/>
         <source>&amp;Cancela</source>
-        <translation>&amp;Cancela</translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1476,7 +1504,41 @@ Verifique se algum destes softwares estão instalado!</source>
     <message>
         <location filename="../C_Filter5.ui" line="52"/>
         <source>&amp;Cancela</source>
-        <translation>&amp;Cancela</translation>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>DataDigitada</name>
+    <message>
+        <source>'%1' não é uma data válida</source>
+        <translation>'%1' no es una fecha válida</translation>
+    </message>
+</context>
+<context>
+    <name>TextosGrade</name>
+    <message>
+        <source>&lt;Nenhum dado para exibir&gt;</source>
+        <translation>&lt;No hay datos para mostrar&gt;</translation>
+    </message>
+    <message>
+        <source>Ordem Crescente</source>
+        <translation>Orden ascendente</translation>
+    </message>
+    <message>
+        <source>Ordem Decrescente</source>
+        <translation>Orden descendente</translation>
+    </message>
+    <message>
+        <source>Remover Ordenação</source>
+        <translation>Quitar orden</translation>
+    </message>
+    <message>
+        <source>Ajustar Largura</source>
+        <translation>Ajustar ancho</translation>
+    </message>
+    <message>
+        <source>Ajustar Largura (todas as colunas)</source>
+        <translation>Ajustar ancho (todas las columnas)</translation>
     </message>
 </context>
 </TS>

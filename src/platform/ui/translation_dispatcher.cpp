@@ -2,15 +2,46 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace korva {
 
-TranslationDispatcher::TranslationDispatcher(QObject *parent) : QObject(parent) {}
+TranslationDispatcher::TranslationDispatcher(QObject *parent) : QObject(parent)
+{
+    loadToolkitTranslator();
+}
 
 TranslationDispatcher::~TranslationDispatcher()
 {
     unloadTranslators();
+    if (toolkit_)
+        QCoreApplication::removeTranslator(toolkit_.get());
+}
+
+QString TranslationDispatcher::toolkitCatalog(int language)
+{
+    switch (language) {
+    case Spanish: return QStringLiteral("qtbase_es");
+    case English: return QStringLiteral("qtbase_en");
+    default: return QStringLiteral("qtbase_pt_BR");
+    }
+}
+
+void TranslationDispatcher::loadToolkitTranslator()
+{
+    if (toolkit_) {
+        QCoreApplication::removeTranslator(toolkit_.get());
+        toolkit_.reset();
+    }
+    // The toolkit's own texts (standard buttons, print preview and file dialogs, edit menus)
+    // are English at the source: Portuguese needs its catalog as much as the other two.
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(toolkitCatalog(active_),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return;
+    if (QCoreApplication::installTranslator(translator.get()))
+        toolkit_ = std::move(translator);
 }
 
 QStringList TranslationDispatcher::languageNames()
@@ -35,6 +66,7 @@ void TranslationDispatcher::setActiveLanguage(int language)
         return;
     active_ = language;
     unloadTranslators();
+    loadToolkitTranslator();
     loadTranslators();
     // Installing and removing translators only posts the change; deliver it now so every open
     // window shows the new language when this call returns.

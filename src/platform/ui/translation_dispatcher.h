@@ -14,7 +14,8 @@ namespace korva {
 // 2 Spanish, 3 English. Each library or window set registers its translation catalog (Qt
 // Linguist files compiled into the program under ":/i18n/<catalog>_<code>.qm"); a text without
 // a translation keeps its Portuguese source. Changing the language re-translates every open
-// window at once, and windows created afterwards start in the active language.
+// window at once, and windows created afterwards start in the active language. The toolkit's
+// own texts (standard dialog buttons, print preview) follow through the toolkit's catalogs.
 class TranslationDispatcher : public QObject
 {
     Q_OBJECT
@@ -35,6 +36,9 @@ public:
     // Adds a catalog; when a language other than Portuguese is active it is loaded at once.
     void addCatalog(const QString &name);
     QStringList catalogs() const { return catalogs_; }
+    // The toolkit's own catalog for a language ("qtbase_pt_BR", "qtbase_es", "qtbase_en"), read
+    // from the toolkit's translations folder; installed for every language, Portuguese included.
+    static QString toolkitCatalog(int language);
 
 signals:
     void languageChanged(int language);
@@ -42,10 +46,12 @@ signals:
 private:
     void loadTranslators();
     void unloadTranslators();
+    void loadToolkitTranslator();
 
     int active_ = Portuguese;
     QStringList catalogs_;
     std::vector<std::unique_ptr<QTranslator>> installed_;
+    std::unique_ptr<QTranslator> toolkit_;
 };
 
 } // namespace korva

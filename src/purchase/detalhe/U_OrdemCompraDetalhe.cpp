@@ -77,6 +77,8 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QObject *owner) : TF_DetailGrid5(ow
         F_OrdemCompra->DetalheNovaOrdem = [this] { v_id_modifica_oc = 0; };
     }
     criaPaginas();
+    // A page not in view asks for no room: the window fits the screen by the page shown.
+    MedeAbasPelaAtual(Panel_Client);
     defineDados();
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
         korva::Application::guard(PageControl1, [&] { PageControl1Change(i); });

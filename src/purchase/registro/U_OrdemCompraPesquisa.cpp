@@ -4,6 +4,7 @@
 #include "U_OrdemCompraReprogramar.h"
 #include "U_PesquisaGlobal5.h"
 #include "clock.h"
+#include "funcoes_controles.h"
 #include "funcoes_globais.h"
 
 #include "platform/db/field.h"
@@ -26,6 +27,8 @@ TF_OrdemCompraPesquisa::TF_OrdemCompraPesquisa(QObject *owner) : TF_Pesquisa5(ow
 {
     inheritDesign(static_cast<Ui::TF_OrdemCompraPesquisa &>(*this), Panel_Client);
     PageControl1->setCurrentIndex(0);
+    RecusaDataImpossivel(DataInicialEdit);
+    RecusaDataImpossivel(DataFinalEdit);
 
     Q_Entidade.setName(QStringLiteral("Q_Entidade"));
     Q_Entidade.setDatabaseName(QStringLiteral("Data_Base"));
@@ -113,6 +116,9 @@ void TF_OrdemCompraPesquisa::SpeedButton1Click(QObject *)
 {
     TF_OrdemCompra *r = registro();
     if (!r)
+        return;
+    // F9 searches without leaving the date edit: its date is checked here too.
+    if (!ConfereData(DataInicialEdit) || !ConfereData(DataFinalEdit))
         return;
     korva::Query &t = *r->MainTable;
     const auto param = [&t](const char *nome) -> korva::Param & {

@@ -276,9 +276,14 @@ bool TF_OrdemCompra::UsuarioAprovador()
 
 void TF_OrdemCompra::AtualizaSituacaoLida(korva::DataSet &ordem)
 {
-    // The state and the row version the routine left are what the row was read with now.
+    // The state routines write the state, its closing and approval marks and the row version:
+    // the row takes what they stored both as read and as shown, so the window holds the stored
+    // row and a close after a routine has nothing to ask (the user's other edits stay pending).
     auto lida = comando({
-        QStringLiteral("select situacao, ") + korva::RowVersion::column(QStringLiteral("o")),
+        QStringLiteral("select o.situacao,"),
+        QStringLiteral("       substr(pkg_ordem_compra_gado.descricao_situacao(o.situacao), 1, 10),"),
+        QStringLiteral("       o.data_fechamento, o.usuario_fechamento, o.data_aprovacao,"),
+        QStringLiteral("       o.usuario_aprovacao, ") + korva::RowVersion::column(QStringLiteral("o")),
         QStringLiteral("  from korva_pec.ordem_compra_gado o"),
         QStringLiteral(" where o.id_ordem_compra_gado = :id_ordem_compra_gado"),
     });
@@ -287,25 +292,26 @@ void TF_OrdemCompra::AtualizaSituacaoLida(korva::DataSet &ordem)
     lida->open();
     if (lida->isEmpty())
         return;
-    const QVariant situacao = lida->field(0)->value();
-    ordem.setStoredValue(Situacao, situacao);
-    if (ordem.findField(korva::RowVersion::field()))
-        ordem.setStoredValue(korva::RowVersion::field(), lida->field(1)->value());
-    // A pending edit of the row is saved with the state the routine wrote, never with the one
-    // read before it: the server refuses a direct change of the state.
+    const QString campos[] = {Situacao,
+                              DescricaoSituacao,
+                              QStringLiteral("DATA_FECHAMENTO"),
+                              QStringLiteral("USUARIO_FECHAMENTO"),
+                              QStringLiteral("DATA_APROVACAO"),
+                              QStringLiteral("USUARIO_APROVACAO"),
+                              korva::RowVersion::field()};
     const korva::DataSetState estado = ordem.state();
-    if ((estado == korva::DataSetState::Edit || estado == korva::DataSetState::Insert)
-        && ordem.fieldByName(Situacao)->asString() != situacao.toString()) {
-        static const QHash<QString, QString> descricoes = {
-            {QStringLiteral("PE"), QStringLiteral("Pendente")},
-            {QStringLiteral("FE"), QStringLiteral("Fechada")},
-            {QStringLiteral("AP"), QStringLiteral("Aprovada")},
-            {QStringLiteral("RE"), QStringLiteral("Recebida")},
-            {QStringLiteral("AC"), QStringLiteral("Calculada")},
-            {QStringLiteral("CA"), QStringLiteral("Cancelada")},
-        };
-        defineSituacao(ordem, situacao.toString().toLatin1().constData(),
-                       descricoes.value(situacao.toString()));
+    const bool editando =
+        estado == korva::DataSetState::Edit || estado == korva::DataSetState::Insert;
+    for (int i = 0; i < int(std::size(campos)); ++i) {
+        korva::Field *campo = ordem.findField(campos[i]);
+        if (!campo)
+            continue;
+        const QVariant valor = lida->field(i)->value();
+        ordem.setStoredValue(campos[i], valor);
+        // A pending edit of the row is saved with what the routine wrote, never with what was
+        // read before it: the server refuses a direct change of the state.
+        if (editando && campo->kind() != korva::FieldKind::Calculated)
+            campo->setValue(valor);
     }
 }
 

@@ -56,6 +56,29 @@ TEST_F(UiTest, ChangingTheLanguageRetranslatesOpenWindowsAndNewOnesStartInIt)
     EXPECT_EQ(late->B_Sair->text(), "E&xit");
 }
 
+// The toolkit's own texts (a print preview's title, a standard button) speak the active language,
+// Portuguese included: they are English at their source.
+TEST_F(UiTest, TheToolkitsOwnTextsFollowTheLanguage)
+{
+    TranslationDispatcher &t = app->translations();
+    const struct
+    {
+        int idioma;
+        const char *previa, *cancela;
+    } casos[] = {{1, "Visualizar impressão", "Cancelar"},
+                 {2, "Previsualizar impresión", "Cancelar"},
+                 {3, "Print Preview", "Cancel"},
+                 {1, "Visualizar impressão", "Cancelar"}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.idioma);
+        t.setActiveLanguage(caso.idioma);
+        EXPECT_EQ(QCoreApplication::translate("QPrintPreviewDialog", "Print Preview"),
+                  QString::fromUtf8(caso.previa));
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                  QString::fromUtf8(caso.cancela));
+    }
+}
+
 TEST_F(UiTest, MessageBoxCaptionsAndButtonsFollowTheLanguage)
 {
     const struct

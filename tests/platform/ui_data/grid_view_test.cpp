@@ -231,6 +231,21 @@ TEST_F(GridViewTest, CellColoursComeFromTheHandler)
     EXPECT_EQ(grid.cellStyle(0, 1).textColor, QColor(Qt::black));
 }
 
+// A declared width is the least a column gets: it is never narrower than its title and its
+// values; a width the program (or the user) sets stays as set.
+TEST_F(GridViewTest, AColumnIsAtLeastAsWideAsItsTitleAndValues)
+{
+    grid.setColumns({{"NOME", "Nome do pecuarista e da propriedade", 20},
+                     {"VALOR", "Valor", 80, "#,##0.00"}});
+    const QFontMetrics celulas(grid.tableView()->font());
+    const QFontMetrics titulo(grid.tableView()->horizontalHeader()->font());
+    EXPECT_GE(grid.columnWidth(0), celulas.horizontalAdvance("Fazenda Boa Vista"));
+    EXPECT_GE(grid.columnWidth(0), titulo.horizontalAdvance("Nome do pecuarista e da propriedade"));
+    EXPECT_EQ(grid.columnWidth(1), 80);
+    grid.setColumnWidth(0, 30);
+    EXPECT_EQ(grid.columnWidth(0), 30);
+}
+
 TEST_F(GridViewTest, AutoWidthFillsTheViewAndBestFitMeasuresEveryValue)
 {
     grid.setColumnWidth(1, 20);

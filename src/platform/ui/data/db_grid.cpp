@@ -2,6 +2,7 @@
 
 #include "data_set_model.h"
 #include "edit_mask.h"
+#include "grid_view_column.h"
 
 #include "platform/db/data_set.h"
 #include "platform/db/data_source.h"
@@ -350,6 +351,18 @@ int DBGrid::defaultWidth(int column) const
     return qBound(40, chars * charWidth + 8, 400);
 }
 
+int DBGrid::fittingWidth(int column) const
+{
+    const QFontMetrics titulo(horizontalHeader()->font());
+    const QFontMetrics celulas(font());
+    const QString caption = model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    int width = titulo.horizontalAdvance(caption) + ColumnTitleMargin;
+    const int rows = qMin(rowCount(), ColumnFitRows);
+    for (int row = 0; row < rows; ++row)
+        width = qMax(width, celulas.horizontalAdvance(cellText(row, column)) + ColumnCellMargin);
+    return width;
+}
+
 void DBGrid::applyColumns()
 {
     if (!manageLayout_) {
@@ -367,9 +380,14 @@ void DBGrid::applyColumns()
     for (int i = 0; i < count; ++i) {
         const bool declared = i < int(columns_.size());
         int width = userWidths_[size_t(i)];
-        if (width <= 0 && declared)
-            width = columns_[size_t(i)].width;
-        horizontalHeader()->resizeSection(i, width > 0 ? width : defaultWidth(i));
+        if (width <= 0) {
+            // A declared width is the least a column gets: never narrower than its title and
+            // the values it shows. A width the user dragged stays as dragged.
+            width = declared && columns_[size_t(i)].width > 0 ? columns_[size_t(i)].width
+                                                              : defaultWidth(i);
+            width = qMax(width, fittingWidth(i));
+        }
+        horizontalHeader()->resizeSection(i, width);
         bool hidden = declared && !columns_[size_t(i)].visible;
         if (!declared && !hiddenFields_.isEmpty()) {
             const Field *f = model_->fieldAt(i);

@@ -123,6 +123,8 @@ private:
     void syncToDataSet();
     void followDataSet(int row);
     int defaultWidth(int column) const;
+    // As wide as the column's title and the values of its first rows.
+    int fittingWidth(int column) const;
 
     DataSetModel *model_;
     std::vector<DBGridColumn> columns_;

@@ -12,12 +12,74 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QToolTip>
 
+#include <cmath>
 #include <unordered_map>
 
 namespace korva {
+
+namespace {
+
+double luminance(const QColor &c)
+{
+    auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF())
+           + 0.0722 * channel(c.blueF());
+}
+
+// Every coloured text of the document made readable on its paragraph's ground, or on the card's
+// when the paragraph has none.
+void makeReadable(QTextDocument &document, const QColor &card)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QBrush own = block.blockFormat().background();
+        const QColor ground = own.style() != Qt::NoBrush ? own.color() : card;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (!fragment.isValid() || !format.hasProperty(QTextFormat::ForegroundBrush))
+                continue;
+            const QColor text = format.foreground().color();
+            const QColor readable = readableTextColor(text, ground);
+            if (readable == text)
+                continue;
+            QTextCursor cursor(&document);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            QTextCharFormat change;
+            change.setForeground(readable);
+            cursor.mergeCharFormat(change);
+        }
+    }
+}
+
+} // namespace
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    double la = luminance(a);
+    double lb = luminance(b);
+    if (la < lb)
+        std::swap(la, lb);
+    return (la + 0.05) / (lb + 0.05);
+}
+
+QColor readableTextColor(const QColor &text, const QColor &ground)
+{
+    const bool darken = luminance(ground) > 0.18;
+    QColor c = text;
+    for (int i = 0; i < 60 && contrastRatio(c, ground) < MinimumTextContrast; ++i)
+        c = darken ? c.darker(108) : c.lighter(108);
+    if (contrastRatio(c, ground) < MinimumTextContrast)
+        c = darken ? QColor(Qt::black) : QColor(Qt::white);
+    return c;
+}
 
 QVariant PlannerRow::value(const QString &fieldName) const
 {
@@ -411,14 +473,21 @@ QTextDocument &DBPlanner::layoutOf(int index, int width) const
         document->setDefaultStyleSheet(
             QStringLiteral("p { margin-top: 0px; margin-bottom: 0px; }"));
         document->setTextWidth(width);
-        if (Qt::mightBeRichText(text))
+        if (Qt::mightBeRichText(text)) {
             document->setHtml(text);
-        else
+            makeReadable(*document, items_[size_t(index)].color);
+        } else {
             document->setPlainText(text);
+        }
     } else if (document->textWidth() != width) {
         document->setTextWidth(width);
     }
     return *document;
+}
+
+const QTextDocument &DBPlanner::itemDocument(int index) const
+{
+    return layoutOf(index, itemRect(index).width());
 }
 
 void DBPlanner::paintItem(QPainter &painter, int index, const QRect &rect, bool selected) const
@@ -433,7 +502,10 @@ void DBPlanner::paintItem(QPainter &painter, int index, const QRect &rect, bool 
     QTextDocument &document = layoutOf(index, rect.width());
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette = palette();
-    context.palette.setColor(QPalette::Text, selected ? selectedFontColor_ : item.fontColor);
+    // The card's own text colour too reads on the card's ground.
+    context.palette.setColor(QPalette::Text,
+                             selected ? readableTextColor(selectedFontColor_, selectedColor_)
+                                      : readableTextColor(item.fontColor, item.color));
     context.clip = QRectF(0, 0, rect.width(), rect.height());
     painter.translate(rect.topLeft());
     document.documentLayout()->draw(&painter, context);

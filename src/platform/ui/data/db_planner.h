@@ -21,6 +21,14 @@ namespace korva {
 
 class DataSet;
 
+// Contrast of two colours as the web's accessibility rules measure it (1 to 21).
+double contrastRatio(const QColor &a, const QColor &b);
+// The least contrast a card's text keeps with its ground.
+constexpr double MinimumTextContrast = 4.5;
+// The text colour in its own hue, darkened on a light ground (lightened on a dark one) until it
+// reaches MinimumTextContrast; black or white when no shade of it does.
+QColor readableTextColor(const QColor &text, const QColor &ground);
+
 // One card of the planner: a row of its data set shown in a day column at a position.
 struct PlannerItem
 {
@@ -155,6 +163,8 @@ public:
     bool cellAt(const QPoint &point, int *column, int *position) const;
     // The card's text as a hint shows it (plain text).
     QString hintText(int index) const;
+    // The card's text as it is painted: coloured texts made readable on their ground.
+    const QTextDocument &itemDocument(int index) const;
     // Builds the cards again from the data set.
     void refresh();
 

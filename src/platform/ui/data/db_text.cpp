@@ -30,4 +30,12 @@ void DBText::showField()
     }
 }
 
+QSize DBText::minimumSizeHint() const
+{
+    QSize s = QLabel::minimumSizeHint();
+    if (!wordWrap())
+        s.setWidth(qMin(s.width(), fontMetrics().averageCharWidth() * 12));
+    return s;
+}
+
 } // namespace korva

@@ -23,6 +23,9 @@ public:
     void setDataSource(DataSource *source);
     QString dataField() const { return link_.fieldName(); }
     void setDataField(const QString &name);
+    // A long value may be cut rather than widen its window beyond the screen: the label asks
+    // for its whole text but settles for a dozen characters when room is short.
+    QSize minimumSizeHint() const override;
 
 private:
     void showField();

@@ -192,8 +192,10 @@ GridView::GridView(QWidget *parent, bool banded)
     connect(header, &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         // Only a drag of the user changes a column's width; resets and layouts do not.
         if (!applying_ && !autoWidth_ && (QGuiApplication::mouseButtons() & Qt::LeftButton)
-            && section >= 0 && section < columnCount())
+            && section >= 0 && section < columnCount()) {
             columns_[size_t(section)].width = size;
+            columns_[size_t(section)].widthByUser = true;
+        }
         footer_->update();
         if (bandHeader_)
             bandHeader_->update();
@@ -343,7 +345,7 @@ void GridView::applyLayout()
             header->setSectionResizeMode(i, QHeaderView::Stretch);
         } else {
             header->setSectionResizeMode(i, QHeaderView::Interactive);
-            header->resizeSection(i, c.width);
+            header->resizeSection(i, c.widthByUser ? c.width : qMax(c.width, fittingWidth(i)));
         }
         view_->setColumnHidden(i, !c.visible);
     }
@@ -367,6 +369,18 @@ void GridView::applyLayout()
     footer_->update();
     if (bandHeader_)
         bandHeader_->update();
+}
+
+int GridView::fittingWidth(int index) const
+{
+    const QFontMetrics titulo(view_->horizontalHeader()->font());
+    const QFontMetrics celulas(view_->font());
+    int width = titulo.horizontalAdvance(columnCaption(index)) + ColumnTitleMargin;
+    // A check box column shows no text: its title alone counts.
+    const int rows = columns_[size_t(index)].checkBox ? 0 : qMin(rowCount(), ColumnFitRows);
+    for (int row = 0; row < rows; ++row)
+        width = qMax(width, celulas.horizontalAdvance(cellText(row, index)) + ColumnCellMargin);
+    return width;
 }
 
 Field *GridView::columnField(int index) const
@@ -393,6 +407,7 @@ int GridView::columnWidth(int index) const
 void GridView::setColumnWidth(int index, int width)
 {
     columns_.at(size_t(index)).width = width;
+    columns_.at(size_t(index)).widthByUser = true;
     applyLayout();
 }
 

@@ -157,6 +157,8 @@ private:
     bool banded_ = false;
     bool autoWidth_ = false;
     bool multiSelect_ = false;
+    // As wide as the column's title and the values of its first rows.
+    int fittingWidth(int index) const;
     bool applying_ = false;
     std::vector<int> order_; // visual order of the column indexes (empty: index order)
     mutable bool summariesValid_ = false;

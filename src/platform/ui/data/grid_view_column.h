@@ -9,6 +9,12 @@
 
 namespace korva {
 
+// A grid column is never narrower than its title and the values it shows (measured on its first
+// rows), whatever width it was declared with; a width the user drags stays as dragged.
+constexpr int ColumnTitleMargin = 12; // the title's margins
+constexpr int ColumnCellMargin = 10;  // a cell's margins
+constexpr int ColumnFitRows = 100;    // the rows measured
+
 // One column of a grid view. A column is one line (field, caption, width, display format,
 // visibility):
 //     view->setColumns({{"NOME", tr("Nome"), 120}, {"VALOR", tr("Valor"), 80, "#,##0.00"},
@@ -27,7 +33,8 @@ struct GridViewColumn {
 
     QString fieldName;
     QString caption;          // empty: the field's display label
-    int width = 64;
+    int width = 64;           // the least width (see ColumnTitleMargin)
+    bool widthByUser = false; // dragged by the user, or set by the program: kept as it is
     QString displayFormat;    // empty: the field's display format
     bool visible = true;
     bool editable = true;

@@ -1,0 +1,139 @@
+// The demo data passes the module's own checks: every CPF and CNPJ, every PIX key and every
+// slip barcode or linha digitável stored by db/demo/ is one the windows would accept, so a
+// walk through the demo never meets a refusal the data itself causes.
+#include "banking/check_digits.h"
+#include "banking/chave_pix.h"
+#include "banking/cnpj_cpf.h"
+
+#include "support/test_database.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using korva::test::TestDatabase;
+
+QString lido(const QString &caminho)
+{
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + caminho.toStdString());
+    return QString::fromUtf8(arquivo.readAll());
+}
+
+// The demo files in their load order.
+QStringList arquivosDemo()
+{
+    const QString pasta = QStringLiteral(KORVA_SOURCE_DIR "/db/demo/");
+    QStringList arquivos;
+    for (QString linha : lido(pasta + QStringLiteral("load-order.txt")).split(QLatin1Char('\n'))) {
+        linha = linha.section(QLatin1Char('#'), 0, 0).trimmed();
+        if (!linha.isEmpty())
+            arquivos << pasta + linha;
+    }
+    return arquivos;
+}
+
+QString digitos(const QString &texto)
+{
+    QString s = texto;
+    s.remove(QRegularExpression(QStringLiteral("[.\\-/ ]")));
+    return s;
+}
+
+// Why the value is refused, or empty when the module accepts it.
+QString recusa(const QString &coluna, const QString &valor)
+{
+    const QString numero = digitos(valor);
+    if (numero.isEmpty())
+        return {};
+    if (coluna.contains(QLatin1String("chave_pix"))) {
+        int tipo = korva::ChavePixAleatoria;
+        if (valor.startsWith(QLatin1String("+55")))
+            tipo = korva::ChavePixTelefone;
+        else if (valor.contains(QLatin1Char('@')))
+            tipo = korva::ChavePixEMail;
+        else if (numero.size() == 11 || numero.size() == 14)
+            tipo = korva::ChavePixCpfCnpj;
+        return korva::VerificaChavePix(tipo, valor).recusa == korva::ChavePixRecusa::Nenhuma
+                   ? QString()
+                   : QStringLiteral("PIX key refused");
+    }
+    if (coluna.contains(QLatin1String("linha_digitavel")))
+        return numero.size() != 47 || korva::ValidaDVLinhaDigitavel(numero)
+                   ? QString()
+                   : QStringLiteral("wrong check digit of a slip's linha");
+    if (coluna.contains(QLatin1String("codigo_barra"))) {
+        // Collection documents (first digit 8) have checks of their own.
+        return numero.size() != 44 || numero.startsWith(QLatin1Char('8'))
+                       || korva::ValidaDVCodBarra(numero)
+                   ? QString()
+                   : QStringLiteral("wrong check digit of a slip's barcode");
+    }
+    if (numero.size() == 11)
+        return CPFValido(numero) ? QString() : QStringLiteral("CPF refused");
+    if (numero.size() == 14)
+        return CNPJValido(numero) ? QString() : QStringLiteral("CNPJ refused");
+    return QStringLiteral("neither a CPF nor a CNPJ");
+}
+
+TEST(DemoData, EveryTaxpayerNumberPixKeyAndSlipPassesTheModulesChecks)
+{
+    korva::test::Connection conn = TestDatabase::instance().connect();
+    korva::test::exec(conn.get(), "BEGIN");
+    for (const QString &arquivo : arquivosDemo()) {
+        SCOPED_TRACE(arquivo.toStdString());
+        ASSERT_NO_THROW(korva::test::exec(conn.get(), lido(arquivo).toStdString()));
+    }
+    // Every text column whose name says it holds a taxpayer number, a PIX key or a slip.
+    const std::vector<std::string> colunas = korva::test::column(
+        conn.get(),
+        "SELECT table_schema || '.' || table_name || '.' || column_name"
+        "  FROM information_schema.columns c"
+        " WHERE table_schema LIKE 'korva%'"
+        "   AND data_type IN ('character varying', 'character', 'text')"
+        "   AND (column_name ~ '(cpf|cnpj|cgc)' OR column_name ~ 'chave_pix'"
+        "        OR column_name ~ '^(linha_digitavel|codigo_barra)')"
+        "   AND column_name !~ '^mascara'"
+        "   AND EXISTS (SELECT 1 FROM information_schema.tables t"
+        "                WHERE t.table_schema = c.table_schema AND t.table_name = c.table_name"
+        "                  AND t.table_type = 'BASE TABLE')"
+        " ORDER BY 1");
+    ASSERT_FALSE(colunas.empty());
+    QStringList recusados;
+    int conferidos = 0;
+    for (const std::string &nome : colunas) {
+        const QStringList partes = QString::fromStdString(nome).split(QLatin1Char('.'));
+        const std::vector<std::string> valores = korva::test::column(
+            conn.get(), "SELECT DISTINCT CAST(" + partes[2].toStdString() + " AS text) FROM "
+                            + partes[0].toStdString() + "." + partes[1].toStdString()
+                            + " WHERE " + partes[2].toStdString() + " IS NOT NULL");
+        for (const std::string &v : valores) {
+            const QString valor = QString::fromStdString(v);
+            ++conferidos;
+            if (const QString motivo = recusa(partes[2], valor); !motivo.isEmpty())
+                recusados << QString::fromStdString(nome) + QStringLiteral(" '") + valor
+                                 + QStringLiteral("': ") + motivo;
+        }
+    }
+    // A receipt attached to a title is signed to the title's company.
+    const std::vector<std::string> recibos = korva::test::column(
+        conn.get(),
+        "SELECT a.nome_arquivo || ': ' || convert_from(a.arquivo, 'UTF8')"
+        "  FROM korva_fin.titulo_pagar_anexos a"
+        "  JOIN korva_fin.titulo_pagar t USING (sequencial_titulo_pagar)"
+        "  JOIN korva_fis.empresa e ON e.codigo_empresa = t.codigo_empresa"
+        " WHERE a.nome_arquivo LIKE 'recibo%'"
+        "   AND position(e.razao_social IN convert_from(a.arquivo, 'UTF8')) = 0");
+    EXPECT_TRUE(recibos.empty()) << recibos.front();
+    korva::test::exec(conn.get(), "ROLLBACK");
+    EXPECT_GT(conferidos, 10);
+    EXPECT_EQ(recusados.join(QLatin1Char('\n')).toStdString(), "");
+}
+
+} // namespace

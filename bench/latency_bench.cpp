@@ -5,14 +5,19 @@
 //   eval "$(scripts/localdb.sh env)"; build/release/bench/korva_latency_bench
 //
 // KORVA_LATENCY_ROUNDS=1 runs the round without added delay only; KORVA_LATENCY_TRACE=<file>
-// appends the protocol messages of each opening of the detail window and of each lot release
-// to the file.
+// appends the protocol messages of each opening of the detail window, of each lot release and
+// of each title's opening to the file.
 //
 // The actions: the register opened for a period of about 1 500 orders; the detail window of an
 // order with items and a lot (and of the order of the 1 000-carcass lot, to see that its round
 // trips do not grow with the rows); an item saved through the item editor; a lot released for
 // invoicing; the weighing slip of a 1 000-carcass lot in layouts A and C; the price lines and
-// totals of that lot (1 000 weighings); a 20 000-row listing to PDF.
+// totals of that lot (1 000 weighings); a 20 000-row listing to PDF. The payables road, on the
+// titles of the demo's order 47 opened from the hidden payable-title register: an advance's
+// title and an entry-invoice instalment opened for editing, the modality tab, a modality opened
+// ("&Modifica"), saved with its value changed ("&Grava") and added ("Ad&iciona"), and a copy of
+// the instalment with 300 more cost lines, occurrences and fellow titles (its round trips must
+// not grow with them).
 //
 // A scratch database is cloned from the demo database (KORVA_DEMO_DB, default korva_demo) on
 // the private cluster (KORVA_PGHOST, KORVA_PGPORT, KORVA_PGSUPERUSER), filled with the bulk
@@ -24,6 +29,9 @@
 #include "U_OrdemCompra.h"
 #include "U_OrdemCompraDetalhe.h"
 #include "U_OrdemCompraItens.h"
+#include "U_Titulo_Pagar.h"
+#include "U_Titulo_Pagar_Detalhe.h"
+#include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "lote_abate_preco_sql.h"
 
 #include "platform/db/data_source.h"
@@ -64,6 +72,9 @@ constexpr int OrdemDetalhe = 72;   // the demo's order released for invoicing (i
 constexpr int LoteLiberacao = 12;  // its lot, closed and ready to be released
 constexpr int OrdemGrande = 900001; // the bulk order and its 1 000-carcass lot
 constexpr int LoteGrande = 900001;
+constexpr int TituloAdiantamento = 12; // the demo's advance title of order 47 (two modalities)
+constexpr int TituloParcela = 14;      // an entry-invoice instalment of it (no modality)
+constexpr int TituloGrande = 900001;   // title 14 copied with 300 more of each satellite list
 
 using korva_bench::run;
 
@@ -122,6 +133,30 @@ void fill(PGconn *conn)
                100, 4200.5, 300 + e, 300.125 + e, 'P', 1.5, e, e, 12.34
           FROM (VALUES (1, 1001), (1, 1002), (1, 1003), (3, 1007), (3, 1008), (3, 1009)) k(e, c),
                (VALUES (911), (912), (913), (921), (922)) tp(t);
+        INSERT INTO korva_fin.titulo_pagar
+        SELECT (jsonb_populate_record(t, jsonb_build_object(
+                   'sequencial_titulo_pagar', 900001))).*
+          FROM korva_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = 14;
+        INSERT INTO korva_fin.titulo_pagar
+        SELECT (jsonb_populate_record(t, jsonb_build_object(
+                   'sequencial_titulo_pagar', 900001 + g, 'numero_titulo', 'LAT-' || g))).*
+          FROM korva_fin.titulo_pagar t, generate_series(1, 300) g
+         WHERE t.sequencial_titulo_pagar = 14;
+        INSERT INTO korva_fin.custo_titulo_pagar
+        SELECT (jsonb_populate_record(NULL::korva_fin.custo_titulo_pagar, to_jsonb(c)
+                   || jsonb_build_object('id_custo_titulo_pagar', 900000 + g,
+                                         'sequencial_titulo_pagar', 900001, 'valor', 0.01))).*
+          FROM (SELECT * FROM korva_fin.custo_titulo_pagar ORDER BY 1 LIMIT 1) c,
+               generate_series(1, 300) g;
+        -- Copied as they are: the occurrence triggers (rights, the title's values) stay out.
+        SET session_replication_role = replica;
+        INSERT INTO korva_fin.historico_ocorrencia
+        SELECT (jsonb_populate_record(NULL::korva_fin.historico_ocorrencia, to_jsonb(h)
+                   || jsonb_build_object('id_historico_ocorrencia', 900000 + g,
+                                         'sequencial_titulo_pagar', 900001))).*
+          FROM (SELECT * FROM korva_fin.historico_ocorrencia ORDER BY 1 LIMIT 1) h,
+               generate_series(1, 300) g;
+        RESET session_replication_role;
         ANALYZE;
     )");
 }
@@ -192,6 +227,35 @@ private:
     QElapsedTimer timer_;
 };
 
+// KORVA_LATENCY_TRACE=<file>: the protocol messages of an action appended to the file, headed
+// by its name, to see what it asks; stopped by stop() or at the end of the scope.
+class Rastro
+{
+public:
+    explicit Rastro(const QString &cabecalho)
+    {
+        if (const char *path = std::getenv("KORVA_LATENCY_TRACE")) {
+            file_ = std::fopen(path, "a");
+            std::fprintf(file_, "---- %s\n", qPrintable(cabecalho));
+            std::fflush(file_);
+            PQtrace(DataModule_Library->Database1->handle(), file_);
+            PQsetTraceFlags(DataModule_Library->Database1->handle(), PQTRACE_SUPPRESS_TIMESTAMPS);
+        }
+    }
+    ~Rastro() { stop(); }
+    void stop()
+    {
+        if (!file_)
+            return;
+        PQuntrace(DataModule_Library->Database1->handle());
+        std::fclose(file_);
+        file_ = nullptr;
+    }
+
+private:
+    FILE *file_ = nullptr;
+};
+
 // ---- the detail window: every member path the bench uses is in this section -------------
 
 // Opens the detail window of a listed order through "&Altera" of the register, measures until
@@ -205,21 +269,11 @@ Measure abreDetalhe(const korva_bench::TcpRelay &relay, TF_OrdemCompra &registro
         return {};
     }
     Measure aberta;
-    // KORVA_LATENCY_TRACE=<file>: the protocol messages of the opening, to see what it asks.
-    FILE *trace = nullptr;
-    if (const char *path = std::getenv("KORVA_LATENCY_TRACE")) {
-        trace = std::fopen(path, "a");
-        PQtrace(DataModule_Library->Database1->handle(), trace);
-        PQsetTraceFlags(DataModule_Library->Database1->handle(), PQTRACE_SUPPRESS_TIMESTAMPS);
-    }
+    Rastro rastro(QStringLiteral("order %1").arg(ordem));
     Meter meter(relay);
     modalHandlers()[QStringLiteral("F_OrdemCompraDetalhe")] = [&](korva::Form &f) {
         aberta = meter.done();
-        if (trace) {
-            PQuntrace(DataModule_Library->Database1->handle());
-            std::fclose(trace);
-            trace = nullptr;
-        }
+        rastro.stop();
         auto &w = static_cast<TF_OrdemCompraDetalhe &>(f);
         if (acao)
             acao(w);
@@ -268,24 +322,106 @@ Measure liberaLote(const korva_bench::TcpRelay &relay, TF_OrdemCompraDetalhe &w,
         korva::Application::guard(w.paginaLotes()->b_LiberaFaturamento,
                                   [&] { w.paginaLotes()->b_LiberaFaturamentoClick(w.paginaLotes()->b_LiberaFaturamento); });
     };
-    FILE *trace = nullptr;
-    if (const char *path = std::getenv("KORVA_LATENCY_TRACE")) {
-        trace = std::fopen(path, "a");
-        std::fprintf(trace, "---- release\n");
-        std::fflush(trace);
-        PQtrace(DataModule_Library->Database1->handle(), trace);
-        PQsetTraceFlags(DataModule_Library->Database1->handle(), PQTRACE_SUPPRESS_TIMESTAMPS);
-    }
+    Rastro rastro(QStringLiteral("release"));
     Meter meter(relay);
     toggle();
     const Measure liberada = meter.done();
-    if (trace) {
-        PQuntrace(DataModule_Library->Database1->handle());
-        std::fprintf(trace, "---- end of release\n");
-        std::fclose(trace);
-    }
+    rastro.stop();
     toggle();
     return liberada;
+}
+
+// ---- the payable title's detail window and its modalities: their member paths are here ----
+
+// Opens a title of the hidden register for editing through its "&Altera", measures until the
+// detail window shows, runs `acao` while it is open and leaves it without saving.
+Measure abreTitulo(const korva_bench::TcpRelay &relay, TF_Titulo_Pagar &registro, int titulo,
+                   const std::function<void(TF_Titulo_Pagar_Detalhe &)> &acao)
+{
+    korva::Query &q = registro.Q_TituloPagar;
+    if (!registro.Q_Empresa.isActive())
+        registro.Q_Empresa.open();
+    q.close();
+    q.paramByName(QStringLiteral("CHAVE")).setValue(titulo);
+    q.paramByName(QStringLiteral("EMPRESA")).setValue(0);
+    for (const char *nome : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+        q.paramByName(QString::fromLatin1(nome)).setValue(QStringLiteral("S"));
+    q.open();
+    if (q.isEmpty()) {
+        std::fprintf(stderr, "  title %d is not listed\n", titulo);
+        return {};
+    }
+    Measure aberta;
+    Rastro rastro(QStringLiteral("title %1").arg(titulo));
+    Meter meter(relay);
+    modalHandlers()[QStringLiteral("F_Titulo_Pagar_Detalhe")] = [&](korva::Form &f) {
+        aberta = meter.done();
+        rastro.stop();
+        auto &w = static_cast<TF_Titulo_Pagar_Detalhe &>(f);
+        if (acao)
+            acao(w);
+        if (w.MainTable->state() != korva::DataSetState::Browse)
+            w.MainTable->cancel();
+        w.close();
+    };
+    korva::userClick(registro.B_Altera);
+    modalHandlers().erase(QStringLiteral("F_Titulo_Pagar_Detalhe"));
+    return aberta;
+}
+
+// The "Modalidade Pagamento" tab made the current page.
+Measure abaModalidades(const korva_bench::TcpRelay &relay, TF_Titulo_Pagar_Detalhe &w)
+{
+    w.PageControl1->setCurrentWidget(w.TabSheet1);
+    Meter meter(relay);
+    w.PageControl1->setCurrentWidget(w.TabSheet4);
+    return meter.done();
+}
+
+// "&Modifica" on the first modality until its window shows, then its value changed by a cent
+// and "&Grava" until the list has it again.
+void modificaModalidade(const korva_bench::TcpRelay &relay, TF_Titulo_Pagar_Detalhe &w,
+                        Measure &aberta, Measure &gravada)
+{
+    w.Q_Titulo_Modalidade.first();
+    std::unique_ptr<Meter> meter = std::make_unique<Meter>(relay);
+    modalHandlers()[QStringLiteral("F_Titulo_Pagar_Detalhe_Modalidade")] = [&](korva::Form &f) {
+        aberta = meter->done();
+        auto &m = static_cast<TF_Titulo_Pagar_Detalhe_Modalidade &>(f);
+        korva::Field *valor = m.MainTable->fieldByName(QStringLiteral("VALOR"));
+        const long centavos = std::lround(valor->asFloat() * 100);
+        m.MainTable->edit();
+        valor->setAsString(QString::number(centavos % 2 == 0 ? centavos + 1 : centavos - 1)
+                               .insert(-2, QLatin1Char('.')));
+        meter = std::make_unique<Meter>(relay);
+        korva::userClick(m.B_Grava);
+        if (m.modalResult() == korva::ModalResult::None) {
+            std::fprintf(stderr, "  the modality was not saved\n");
+            m.MainTable->cancel();
+            korva::userClick(m.B_Sair);
+        }
+    };
+    korva::userClick(w.SpeedButton2);
+    gravada = meter->done();
+    modalHandlers().erase(QStringLiteral("F_Titulo_Pagar_Detalhe_Modalidade"));
+}
+
+// "Ad&iciona" until the new modality's window shows; left without saving.
+Measure adicionaModalidade(const korva_bench::TcpRelay &relay, TF_Titulo_Pagar_Detalhe &w)
+{
+    Measure aberta;
+    Meter meter(relay);
+    modalHandlers()[QStringLiteral("F_Titulo_Pagar_Detalhe_Modalidade")] = [&](korva::Form &f) {
+        aberta = meter.done();
+        auto &m = static_cast<TF_Titulo_Pagar_Detalhe_Modalidade &>(f);
+        m.MainTable->cancel();
+        korva::userClick(m.B_Sair);
+    };
+    if (!w.SpeedButton1->isEnabled())
+        std::fprintf(stderr, "  \"Ad&iciona\" is disabled\n");
+    korva::userClick(w.SpeedButton1);
+    modalHandlers().erase(QStringLiteral("F_Titulo_Pagar_Detalhe_Modalidade"));
+    return aberta;
 }
 
 // ---- the other actions --------------------------------------------------------------------
@@ -497,6 +633,39 @@ int main(int argc, char **argv)
             anota("run a 20 000-row listing to PDF", rodada,
                   listagem(relay, pasta.filePath(QStringLiteral("listagem.pdf"))));
         }
+        // The payables road: the titles of the demo's order 47, opened from the hidden
+        // register as the order's advances page opens them.
+        korva::createForm(F_Titulo_Pagar, static_cast<QObject *>(&app));
+        // Each title opened twice first: an opening stores a portfolio value that changed since
+        // the last one (the copied title's, here, whose first save sets its rebate), and the
+        // rounds measure the openings after it.
+        for (int vez = 0; vez < 2; ++vez)
+            for (int titulo : {TituloAdiantamento, TituloParcela, TituloGrande})
+                abreTitulo(relay, *F_Titulo_Pagar, titulo, {});
+        for (int rodada = 0; rodada < rodadas; ++rodada) {
+            relay.setDelayMs(delays[rodada]);
+            Measure aba, aberta, gravada;
+            anota("open a title's detail window (an advance)", rodada,
+                  abreTitulo(relay, *F_Titulo_Pagar, TituloAdiantamento,
+                             [&](TF_Titulo_Pagar_Detalhe &w) {
+                                 aba = abaModalidades(relay, w);
+                                 modificaModalidade(relay, w, aberta, gravada);
+                             }));
+            anota("its modality tab", rodada, aba);
+            anota("open a modality (\"Modifica\")", rodada, aberta);
+            anota("save a modality (value changed, \"Grava\")", rodada, gravada);
+            Measure nova;
+            anota("open a title's detail window (an instalment)", rodada,
+                  abreTitulo(relay, *F_Titulo_Pagar, TituloParcela, [&](TF_Titulo_Pagar_Detalhe &w) {
+                      w.PageControl1->setCurrentWidget(w.TabSheet4);
+                      nova = adicionaModalidade(relay, w);
+                  }));
+            anota("open a new modality (\"Adiciona\")", rodada, nova);
+            anota("the same title with 300 more instalments, costs, occurrences", rodada,
+                  abreTitulo(relay, *F_Titulo_Pagar, TituloGrande, {}));
+        }
+        F_Titulo_Pagar->free();
+        F_Titulo_Pagar = nullptr;
         F_OrdemCompra->free();
         F_OrdemCompra = nullptr;
         DataModule_Library->Database1->detach();

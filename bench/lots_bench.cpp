@@ -219,11 +219,14 @@ void BareSave(benchmark::State &state)
     for (auto _ : state) {
         linha["VALOR_UNITARIO"] = QByteArray::number(301 + (++volta % 2));
         PGresult *r = modifica.exec(conn, linha);
-        if (PQresultStatus(r) != PGRES_COMMAND_OK) {
-            state.SkipWithError(PQerrorMessage(conn));
+        // The update returns the line's new row version, which the next save must carry.
+        if (PQresultStatus(r) != PGRES_TUPLES_OK || PQntuples(r) != 1) {
+            const bool failed = PQresultStatus(r) != PGRES_TUPLES_OK;
+            state.SkipWithError(failed ? PQerrorMessage(conn) : "the line was not updated");
             PQclear(r);
             return;
         }
+        linha["OLD_versao_registro"] = QByteArray(PQgetvalue(r, 0, 0));
         PQclear(r);
         for (const Bare *b : {&totais, &linhas}) {
             PGresult *s = b->exec(conn, valores());

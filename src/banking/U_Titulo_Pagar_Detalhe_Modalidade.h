@@ -34,8 +34,8 @@ struct Regra;
 // "Modalidade de Pagamento": edits one payment modality of a payable title, on the page of its
 // paying bank. It never owns the row: its controls show the modality list of the window that
 // owns it (the data source DS_Titulo_Modalidade found up its owners, taken as MainTable at every
-// show) and the title row of DS_TituloPagar, found the same way. Created once by the title's
-// detail window and shown modally for each add or modify.
+// show) and the title row of DS_TituloPagar, found the same way. Created by the title's detail
+// window when first needed and shown modally for each add or modify.
 class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2,
                                            public Ui::TF_Titulo_Pagar_Detalhe_Modalidade
 {

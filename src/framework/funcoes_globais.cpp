@@ -13,6 +13,8 @@
 #include <QDate>
 #include <QTime>
 
+#include <optional>
+
 namespace {
 
 const QString DataBase = QStringLiteral("Data_Base");
@@ -63,10 +65,24 @@ QString textoClausula(const QVariant &valor)
 
 } // namespace
 
+QStringList ComandoBuscaValor(const QString &tabela, const QString &coluna,
+                              const QString &colunaChave, const QString &condicao)
+{
+    return comandoBusca(tabela, coluna, colunaChave, condicao);
+}
+
+QString TextoChaveBusca(const QVariant &chave)
+{
+    return textoClausula(chave);
+}
+
 QVariant BuscaValor(const QString &tabela, const QString &coluna, const QString &colunaChave,
                     const QString &condicao, const QVariant &chave)
 {
-    auto query = novaConsulta(comandoBusca(tabela, coluna, colunaChave, condicao));
+    const QStringList comando = comandoBusca(tabela, coluna, colunaChave, condicao);
+    std::unique_ptr<korva::Query> query = LeiturasDaAcao::toma(comando);
+    if (!query)
+        query = novaConsulta(comando);
     query->paramByName(QStringLiteral("1")).setAsString(textoClausula(chave));
     return primeiroValor(*query);
 }
@@ -90,8 +106,132 @@ std::unique_ptr<korva::Params> BuscaRegistro(const QString &tabela, const QStrin
     return registro;
 }
 
+namespace {
+
+struct EstadoLeituras
+{
+    int nivel = 0;
+    std::unique_ptr<korva::Query> configuracao;
+    std::unique_ptr<korva::Query> hora;
+    std::optional<QDateTime> agora;
+    // Announced reads with the level of the scope that announced them.
+    std::vector<std::pair<int, std::unique_ptr<korva::Query>>> antecipadas;
+};
+
+EstadoLeituras &leituras()
+{
+    static EstadoLeituras estado;
+    return estado;
+}
+
+bool nomeSimples(const QString &coluna)
+{
+    if (coluna.isEmpty())
+        return false;
+    for (const QChar c : coluna)
+        if (!(c.isLetterOrNumber() || c == QLatin1Char('_')))
+            return false;
+    return true;
+}
+
+} // namespace
+
+LeiturasDaAcao::LeiturasDaAcao()
+{
+    ++leituras().nivel;
+}
+
+LeiturasDaAcao::~LeiturasDaAcao()
+{
+    EstadoLeituras &e = leituras();
+    --e.nivel;
+    // What an inner scope announced and did not take ends with it.
+    std::erase_if(e.antecipadas, [&e](const auto &entrada) { return entrada.first > e.nivel; });
+    if (e.nivel > 0)
+        return;
+    e.configuracao.reset();
+    e.hora.reset();
+    e.agora.reset();
+    e.antecipadas.clear();
+}
+
+korva::Query *LeiturasDaAcao::horaServidor()
+{
+    EstadoLeituras &e = leituras();
+    if (e.nivel == 0)
+        return nullptr;
+    if (!e.hora)
+        e.hora = novaConsulta({QStringLiteral("SELECT LOCALTIMESTAMP(0) \"Data\"")});
+    return e.hora.get();
+}
+
+korva::Query *LeiturasDaAcao::antecipa(const QStringList &sql,
+                                       std::initializer_list<std::pair<QString, QVariant>> params)
+{
+    EstadoLeituras &e = leituras();
+    if (e.nivel == 0)
+        return nullptr;
+    e.antecipadas.emplace_back(e.nivel, novaConsulta(sql));
+    korva::Query *query = e.antecipadas.back().second.get();
+    for (const auto &[nome, valor] : params)
+        query->paramByName(nome).setValue(valor);
+    return query;
+}
+
+std::unique_ptr<korva::Query> LeiturasDaAcao::toma(const QStringList &sql)
+{
+    EstadoLeituras &e = leituras();
+    if (e.nivel == 0)
+        return nullptr;
+    QString texto; // as the query keeps it: every line ends with a line break
+    for (const QString &linha : sql)
+        texto += linha + QLatin1Char('\n');
+    for (auto it = e.antecipadas.begin(); it != e.antecipadas.end(); ++it) {
+        if (it->second->sql().text() == texto) {
+            std::unique_ptr<korva::Query> query = std::move(it->second);
+            e.antecipadas.erase(it);
+            return query;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<korva::Query *> LeiturasDaAcao::lote()
+{
+    std::vector<korva::Query *> queries;
+    EstadoLeituras &e = leituras();
+    if (e.nivel == 0)
+        return queries;
+    // An inner scope sends only what is not read yet and what it announced itself.
+    for (korva::Query *query : {configuracao(), horaServidor()})
+        if (!query->isActive() && !(e.nivel > 1 && query == e.hora.get() && e.agora))
+            queries.push_back(query);
+    for (const auto &[nivel, query] : e.antecipadas)
+        if (nivel == e.nivel)
+            queries.push_back(query.get());
+    return queries;
+}
+
+korva::Query *LeiturasDaAcao::configuracao()
+{
+    EstadoLeituras &e = leituras();
+    if (e.nivel == 0)
+        return nullptr;
+    if (!e.configuracao)
+        e.configuracao = novaConsulta({QStringLiteral("SELECT * FROM KORVA.CONFIG_KORVA")});
+    return e.configuracao.get();
+}
+
 QVariant ValorConfiguracao(const QString &coluna)
 {
+    if (korva::Query *linha = nomeSimples(coluna) ? LeiturasDaAcao::configuracao() : nullptr) {
+        if (!linha->isActive())
+            linha->open();
+        if (linha->isEmpty())
+            return {};
+        if (const korva::Field *campo = linha->findField(coluna))
+            return campo->value();
+    }
     auto query = novaConsulta({QStringLiteral("SELECT ") + coluna
                                + QStringLiteral(" FROM KORVA.CONFIG_KORVA")});
     return primeiroValor(*query);
@@ -162,9 +302,21 @@ int CodigoUsuarioBanco()
 
 QDateTime DataHoraServidor()
 {
-    auto query = novaConsulta({QStringLiteral("SELECT LOCALTIMESTAMP(0) \"Data\"")});
-    query->open();
-    return query->fieldByName(QStringLiteral("Data"))->asDateTime();
+    EstadoLeituras &e = leituras();
+    if (e.nivel > 0 && e.agora)
+        return *e.agora;
+    std::unique_ptr<korva::Query> propria;
+    korva::Query *query = LeiturasDaAcao::horaServidor(); // the scope's, read ahead or not
+    if (!query) {
+        propria = novaConsulta({QStringLiteral("SELECT LOCALTIMESTAMP(0) \"Data\"")});
+        query = propria.get();
+    }
+    if (!query->isActive())
+        query->open();
+    const QDateTime agora = query->fieldByName(QStringLiteral("Data"))->asDateTime();
+    if (e.nivel > 0)
+        e.agora = agora;
+    return agora;
 }
 
 QString NomeEmpresa(double empresa)

@@ -6,7 +6,10 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace korva {
 class DataSet;
@@ -17,7 +20,7 @@ class Query;
 // Global functions of the module. Each one opens a short-lived query of its own on the
 // database "Data_Base" (the data module's Database1), so it runs inside the host's session and
 // transaction and sees its uncommitted changes. Nothing is cached: the company, the user and the
-// configuration are read again at every call. Table, column and condition arguments are program
+// configuration are read again at every call (except inside a LeiturasDaAcao, below). Table, column and condition arguments are program
 // texts spliced into the statement; values are always bound as parameters.
 
 // First column of the first row of "SELECT column FROM table WHERE keyColumn = :1" (and the
@@ -46,6 +49,43 @@ QString UsuarioBanco();
 int CodigoUsuarioBanco();
 // The server's current date and time.
 QDateTime DataHoraServidor();
+
+// One window action's reads of what does not change while it runs. While an object of this class
+// lives (a window's opening, a tab change, a save), ValorConfiguracao takes its columns from one
+// read of the whole configuration row and DataHoraServidor gives the server time of its first
+// read; outside any such scope both read again at every call, as above. Scopes nest: the outermost
+// one owns the reads and drops them when it ends.
+class LeiturasDaAcao
+{
+public:
+    LeiturasDaAcao();
+    ~LeiturasDaAcao();
+    LeiturasDaAcao(const LeiturasDaAcao &) = delete;
+    LeiturasDaAcao &operator=(const LeiturasDaAcao &) = delete;
+    // The configuration row's query while a scope lives, not yet open: a window puts it in the
+    // batch of its opening's reads (korva::Query::readAhead). nullptr outside any scope.
+    static korva::Query *configuracao();
+    // The same for the server time's query.
+    static korva::Query *horaServidor();
+    // A short read the action is going to make through BuscaValor or a window's own helper,
+    // announced with its parameters so that it can go in the batch: the query, not yet open
+    // (nullptr outside any scope). `toma` hands the announced query of that statement over to
+    // the helper that makes the read, which binds its values and opens it (its rows come from
+    // the batch when the values are the same).
+    static korva::Query *antecipa(const QStringList &sql,
+                                  std::initializer_list<std::pair<QString, QVariant>> params = {});
+    static std::unique_ptr<korva::Query> toma(const QStringList &sql);
+    // The queries the scope holds for a batch: the configuration and the server time when not
+    // read yet, then the reads this scope announced.
+    static std::vector<korva::Query *> lote();
+};
+
+// The statement of BuscaValor, for LeiturasDaAcao::antecipa (its key is the parameter "1",
+// bound as text).
+QStringList ComandoBuscaValor(const QString &tabela, const QString &coluna,
+                              const QString &colunaChave, const QString &condicao = {});
+QString TextoChaveBusca(const QVariant &chave);
+
 // The company's name in upper case; "<Todas>" for a code of 0 or less (no query); empty when the
 // company does not exist.
 QString NomeEmpresa(double empresa);

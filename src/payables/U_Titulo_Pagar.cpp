@@ -21,6 +21,7 @@
 #include "platform/ui/wait_cursor.h"
 
 #include <QRadioButton>
+#include <QScopeGuard>
 
 using Pagar::consulta;
 
@@ -44,6 +45,37 @@ bool vazio(const korva::Field *f)
 {
     korva::dialogs().message(tipo, texto);
     korva::abortSilently();
+}
+
+QStringList sqlDescricaoTitulo()
+{
+    return {QStringLiteral("SELECT korva_fin.descricao_titulo(:CHAVE) descricao")};
+}
+
+QStringList sqlSituacaoFornecedor()
+{
+    // With the active flag of its entity (0 without one), so the save's checks need no read of
+    // their own for it.
+    return {QStringLiteral("SELECT f.situacao, f.id_entidade,"),
+            QStringLiteral("       coalesce((SELECT e.ativa FROM korva_ven.entidade e"),
+            QStringLiteral("                  WHERE e.id_entidade = f.id_entidade), 0) entidade_ativa"),
+            QStringLiteral("  FROM korva_mat.fornecedor f WHERE f.codigo_fornecedor = :CODIGO")};
+}
+
+QStringList sqlEspeciePermitida()
+{
+    return {QStringLiteral("SELECT 1 FROM korva_fin.especie_titulo_usuario"),
+            QStringLiteral(" WHERE id_especie_titulo = :ESPECIE AND usuario = :USUARIO")};
+}
+
+QStringList sqlContaFavorecido()
+{
+    return {QStringLiteral("SELECT cce.id_conta_corrente_entidade"),
+            QStringLiteral("  FROM korva_fin.conta_corrente_entidade cce"),
+            QStringLiteral("  JOIN korva_mat.fornecedor f ON f.id_entidade = cce.id_entidade"),
+            QStringLiteral("  JOIN korva_mat.fornecedor fv ON fv.id_entidade = cce.id_entidade_favorecido"),
+            QStringLiteral(" WHERE f.codigo_fornecedor = :FORNECEDOR AND fv.codigo_fornecedor = :FAVORECIDO"),
+            QStringLiteral(" ORDER BY cce.id_conta_corrente_entidade LIMIT 1")};
 }
 
 void focaSePuder(QWidget *controle)
@@ -396,12 +428,59 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterEdit()
         campo(q, "DATA_VENCIMENTO")->setValue(vencimento);
 }
 
+std::vector<korva::Query *> TF_Titulo_Pagar::leiturasDaGravacao()
+{
+    korva::Query &q = Q_TituloPagar;
+    TF_Titulo_Pagar_Detalhe *detalhe = F_Titulo_Pagar_Detalhe;
+    const auto valor = [&](const char *nome) { return campo(q, nome)->value(); };
+    LeiturasDaAcao::antecipa(ComandoBuscaValor(QStringLiteral("KORVA_FIN.ESPECIE_TITULO"),
+                                               QStringLiteral("SEQUENCIAL_ESPECIE_TITULO"),
+                                               QStringLiteral("CODIGO_ESPECIE")),
+                             {{QStringLiteral("1"), TextoChaveBusca(campo(q, "CODIGO_ESPECIE")->asString())}});
+    LeiturasDaAcao::antecipa(sqlDescricaoTitulo(),
+                             {{QStringLiteral("CHAVE"), valor("SEQUENCIAL_TITULO_PAGAR")}});
+    if (detalhe && detalhe->Q_Custo_Titulo_Pagar.isActive() && !detalhe->Q_Custo_Titulo_Pagar.isEmpty())
+        LeiturasDaAcao::antecipa(ComandoBuscaValor(QStringLiteral("KORVA_FIN.PARAMETROS"),
+                                                   QStringLiteral("DIAS_VENCIMENTO_FUTURO_PAGAR"),
+                                                   QStringLiteral("CODIGO_EMPRESA")),
+                                 {{QStringLiteral("1"), TextoChaveBusca(valor("CODIGO_EMPRESA_LOCAL"))}});
+    LeiturasDaAcao::antecipa(sqlSituacaoFornecedor(),
+                             {{QStringLiteral("CODIGO"), valor("CODIGO_FORNECEDOR")}});
+    LeiturasDaAcao::antecipa(sqlEspeciePermitida(),
+                             {{QStringLiteral("ESPECIE"), valor("SEQUENCIAL_ESPECIE_TITULO")},
+                              {QStringLiteral("USUARIO"), UsuarioBanco().trimmed().toUpper()}});
+    const korva::Field *favorecido = campo(q, "CODIGO_FAVORECIDO");
+    if (!favorecido->isNull() && favorecido->asFloat() > 0)
+        LeiturasDaAcao::antecipa(sqlContaFavorecido(),
+                                 {{QStringLiteral("FORNECEDOR"), valor("CODIGO_FORNECEDOR")},
+                                  {QStringLiteral("FAVORECIDO"), favorecido->value()}});
+    std::vector<korva::Query *> leituras;
+    Q_Ocorrencias.close();
+    Q_Ocorrencias.paramByName(QStringLiteral("sequencial_titulo_pagar")).setValue(valor("SEQUENCIAL_TITULO_PAGAR"));
+    Q_ValidaEmpresa.close();
+    Q_ValidaEmpresa.paramByName(QStringLiteral("codigo_empresa")).setValue(valor("CODIGO_EMPRESA"));
+    LeiturasDaAcao::antecipa(Q_ValidaEmpresa.sql().lines(),
+                             {{QStringLiteral("codigo_empresa"), valor("CODIGO_EMPRESA_LOCAL")}});
+    leituras.push_back(&Q_Ocorrencias);
+    leituras.push_back(&Q_ValidaEmpresa);
+    return leituras;
+}
+
 void TF_Titulo_Pagar::Q_TituloPagarBeforePost()
 {
     korva::Query &q = Q_TituloPagar;
     using korva::MessageKind;
     TF_Titulo_Pagar_Detalhe *detalhe = F_Titulo_Pagar_Detalhe;
     const QVariant chave = campo(q, "SEQUENCIAL_TITULO_PAGAR")->value();
+    // The checks' reads go to the server together, with the values the row has now; a check
+    // whose values a step before it changes reads again on its own.
+    LeiturasDaAcao leituras;
+    const std::vector<korva::Query *> antecipadas = leiturasDaGravacao();
+    std::vector<korva::Query *> lote = LeiturasDaAcao::lote(); // the scope's own die with it
+    lote.insert(lote.end(), antecipadas.begin(), antecipadas.end());
+    korva::Query::readAhead(lote);
+    const auto esquece =
+        qScopeGuard([&antecipadas] { korva::Query::forgetReadAhead(antecipadas); });
 
     // 1
     if (vazio(campo(q, "MODALIDADE_PAGAMENTO")))
@@ -416,8 +495,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost()
                               QStringLiteral("CODIGO_ESPECIE"), {},
                               campo(q, "CODIGO_ESPECIE")->asString()));
     // 4
-    auto descricao = consulta({QStringLiteral("SELECT korva_fin.descricao_titulo(:CHAVE) descricao")},
-                              {{QStringLiteral("CHAVE"), chave}});
+    auto descricao = consulta(sqlDescricaoTitulo(), {{QStringLiteral("CHAVE"), chave}});
     campo(q, "FAVORECIDO")->setValue(descricao->fieldByName(QStringLiteral("descricao"))->asString().left(40));
     const QString origem = campo(q, "ORIGEM")->asString();
     // 5
@@ -456,14 +534,14 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost()
                        + QStringLiteral(" dias!"));
     }
     // 7
-    auto fornecedor = consulta(
-        {QStringLiteral("SELECT situacao, id_entidade FROM korva_mat.fornecedor WHERE codigo_fornecedor = :CODIGO")},
-        {{QStringLiteral("CODIGO"), campo(q, "CODIGO_FORNECEDOR")->value()}});
+    auto fornecedor = consulta(sqlSituacaoFornecedor(),
+                               {{QStringLiteral("CODIGO"), campo(q, "CODIGO_FORNECEDOR")->value()}});
     if (!fornecedor->isEmpty()) {
         if (fornecedor->fieldByName(QStringLiteral("situacao"))->asString() == QLatin1String("I"))
             recusa(MessageKind::Error, QStringLiteral("ATENÇÃO: Este fornecedor está inativo !"));
         const korva::Field *entidade = fornecedor->fieldByName(QStringLiteral("id_entidade"));
-        if (!entidade->isNull() && EntidadeAtiva(entidade->asFloat()) == 0)
+        if (!entidade->isNull()
+            && fornecedor->fieldByName(QStringLiteral("entidade_ativa"))->asInteger() == 0)
             recusa(MessageKind::Error,
                    QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. "
                                   "Verificar o Cadastro de Entidades! "));
@@ -495,9 +573,10 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost()
     Pagar::reabre(Q_ValidaEmpresa, QStringLiteral("codigo_empresa"), campo(q, "CODIGO_EMPRESA")->value());
     if (Q_ValidaEmpresa.isEmpty())
         recusa(MessageKind::Error, QStringLiteral("Empresa não permitida para este usuário! "));
-    Pagar::reabre(Q_ValidaEmpresa, QStringLiteral("codigo_empresa"),
-                  campo(q, "CODIGO_EMPRESA_LOCAL")->value());
-    if (Q_ValidaEmpresa.isEmpty())
+    // The local company's check runs the same statement on its own query, read in the batch.
+    auto local = consulta(Q_ValidaEmpresa.sql().lines(),
+                          {{QStringLiteral("codigo_empresa"), campo(q, "CODIGO_EMPRESA_LOCAL")->value()}});
+    if (local->isEmpty())
         recusa(MessageKind::Error, QStringLiteral("Local de Cobrança não permitido para este usuário! "));
     // 11
     const korva::Field *desconto = campo(q, "DESCONTO");
@@ -512,10 +591,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost()
     }
     // 12
     auto permitida = consulta(
-        {
-            QStringLiteral("SELECT 1 FROM korva_fin.especie_titulo_usuario"),
-            QStringLiteral(" WHERE id_especie_titulo = :ESPECIE AND usuario = :USUARIO"),
-        },
+        sqlEspeciePermitida(),
         {{QStringLiteral("ESPECIE"), campo(q, "SEQUENCIAL_ESPECIE_TITULO")->value()},
          {QStringLiteral("USUARIO"), UsuarioBanco().trimmed().toUpper()}});
     if (permitida->isEmpty()) {
@@ -538,14 +614,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost()
         return;
     }
     auto conta = consulta(
-        {
-            QStringLiteral("SELECT cce.id_conta_corrente_entidade"),
-            QStringLiteral("  FROM korva_fin.conta_corrente_entidade cce"),
-            QStringLiteral("  JOIN korva_mat.fornecedor f ON f.id_entidade = cce.id_entidade"),
-            QStringLiteral("  JOIN korva_mat.fornecedor fv ON fv.id_entidade = cce.id_entidade_favorecido"),
-            QStringLiteral(" WHERE f.codigo_fornecedor = :FORNECEDOR AND fv.codigo_fornecedor = :FAVORECIDO"),
-            QStringLiteral(" ORDER BY cce.id_conta_corrente_entidade LIMIT 1"),
-        },
+        sqlContaFavorecido(),
         {{QStringLiteral("FORNECEDOR"), campo(q, "CODIGO_FORNECEDOR")->value()},
          {QStringLiteral("FAVORECIDO"), favorecido->value()}});
     if (conta->isEmpty())

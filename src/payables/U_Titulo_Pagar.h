@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace korva {
 class DataSet;
 }
@@ -71,6 +73,8 @@ private:
     void Q_TituloPagarAfterInsert();
     void Q_TituloPagarAfterEdit();
     void Q_TituloPagarBeforePost();
+    // The reads of the save's checks, their values bound, for one batch.
+    std::vector<korva::Query *> leiturasDaGravacao();
     void Q_TituloPagarAfterPost();
     // The origin selector of the detail window after an edit or a save.
     void AjustaOrigem();

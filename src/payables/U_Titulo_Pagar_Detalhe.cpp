@@ -34,6 +34,7 @@
 #include <QBoxLayout>
 #include <QFrame>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 TF_Titulo_Pagar_Detalhe *F_Titulo_Pagar_Detalhe = nullptr;
@@ -129,8 +130,6 @@ QVariant TF_Titulo_Pagar_Detalhe::chaveTitulo() const
 void TF_Titulo_Pagar_Detalhe::FormCreate(QObject *sender)
 {
     TF_DetailGrid2::FormCreate(sender);
-    // The payment-modality window, shown for each add or modify; freed with this window.
-    korva::createForm(F_Titulo_Pagar_Detalhe_Modalidade, this);
     montaOrigem(RG_Origem, ValorConfiguracao(QStringLiteral("UTILIZA_ACADEMICO")).toInt() == 1);
     if (QRadioButton *adiantamento = RG_Origem->button(2))
         adiantamento->setEnabled(false);
@@ -146,6 +145,16 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *sender)
     korva::Query &t = *MainTable;
     const QVariant chave = chaveTitulo();
     const QString origem = texto(&t, "ORIGEM");
+    // The reads below that depend only on the title row go to the server together, and the
+    // settings and the server's time are read once for the whole opening; each open further
+    // down takes its rows when its statement and values are still the same.
+    LeiturasDaAcao leituras;
+    const std::vector<korva::Query *> antecipadas = leiturasAbertura(chave, origem);
+    std::vector<korva::Query *> lote = LeiturasDaAcao::lote(); // the scope's own die with it
+    lote.insert(lote.end(), antecipadas.begin(), antecipadas.end());
+    korva::Query::readAhead(lote);
+    const auto esquece =
+        qScopeGuard([&antecipadas] { korva::Query::forgetReadAhead(antecipadas); });
 
     // 1, 2
     PageControl2->setCurrentWidget(tabObservacao);
@@ -228,16 +237,13 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *sender)
     gerou_parcela = 0;
     AtivaDesativaControle();
     // 15, 16
-    auto conversao = Pagar::consulta(
-        {QStringLiteral("SELECT sequencial_conversao FROM korva_fin.item_conversao_pagar"),
-         QStringLiteral(" WHERE sequencial_titulo_origem = :CHAVE OR sequencial_titulo_destino = :CHAVE"),
-         QStringLiteral(" ORDER BY sequencial_conversao LIMIT 1")},
-        {{QStringLiteral("CHAVE"), chave}});
+    auto conversao = Pagar::consulta(sqlConversaoDoTitulo(), {{QStringLiteral("CHAVE"), chave}});
     const QVariant sequencialConversao =
         conversao->isEmpty() ? QVariant(0)
                              : conversao->fieldByName(QStringLiteral("sequencial_conversao"))->value();
-    Pagar::reabre(Q_ConversaoOrigem, QStringLiteral("SEQUENCIAL_CONVERSAO"), sequencialConversao);
-    Pagar::reabre(Q_ConversaoDestino, QStringLiteral("SEQUENCIAL_CONVERSAO"), sequencialConversao);
+    for (korva::Query *lista : {&Q_ConversaoOrigem, &Q_ConversaoDestino})
+        lista->paramByName(QStringLiteral("SEQUENCIAL_CONVERSAO")).setValue(sequencialConversao);
+    korva::Query::openTogether({&Q_ConversaoOrigem, &Q_ConversaoDestino});
     PageControl1->setTabVisible(PageControl1->indexOf(tbs_Conversao), !Q_ConversaoDestino.isEmpty());
     Pagar::reabre(Q_TitulosAdiantamento, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave);
     PageControl1->setTabVisible(PageControl1->indexOf(tabTitulosAdiantamento),
@@ -255,16 +261,64 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *sender)
     Pagar::reabre(Q_HistoricoCancelamento, QStringLiteral("sequencial_titulo"), chave);
 }
 
+// The lists of the tabs the opening reads, their key bound, and the short reads FormShow makes
+// announced to the opening's LeiturasDaAcao: FormShow reads them ahead together with the
+// settings and the server's time.
+std::vector<korva::Query *> TF_Titulo_Pagar_Detalhe::leiturasAbertura(const QVariant &chave,
+                                                                   const QString &origem)
+{
+    const QString sequencial = QStringLiteral("sequencial_titulo_pagar");
+    std::vector<std::pair<korva::Query *, QString>> listas = {
+        {&Q_ConfigKorva, sequencial},          {&Q_Custo_Titulo_Pagar, sequencial},
+        {&Q_Titulo_Modalidade, sequencial},    {&Q_Total_Modalidade, sequencial},
+        {&Q_HistoricoOcorrencia, sequencial},  {&Q_TituloPagarAnexos, sequencial},
+        {&Q_HistoricoCancelamentoPagFor, sequencial}, {&Q_NotaEntrada, sequencial},
+        {&Q_Total_Custo, sequencial},          {&Q_TipoBaixa, QStringLiteral("CHAVE")},
+        {&Q_ValorAtualizado, sequencial},
+        {&Q_TitulosAdiantamento, QStringLiteral("SEQUENCIAL_TITULO_PAGAR")},
+        {&Q_HistoricoCancelamento, QStringLiteral("sequencial_titulo")}};
+    if (origem == QLatin1String("A"))
+        listas.emplace_back(&Q_Total, QStringLiteral("Chave"));
+    LeiturasDaAcao::antecipa(ComandoBuscaValor(QStringLiteral("KORVA_FIN.TITULO_PAGAR"),
+                                               QStringLiteral("PEDIDO_CHEQUE"),
+                                               QStringLiteral("SEQUENCIAL_TITULO_PAGAR")),
+                             {{QStringLiteral("1"), TextoChaveBusca(chave)}});
+    LeiturasDaAcao::antecipa(sqlConversaoDoTitulo(), {{QStringLiteral("CHAVE"), chave}});
+    // The user's right to change the distribution of an approved or vistado title.
+    const QString situacao = texto(MainTable, "SITUACAO_APROVACAO");
+    if (MainTable->state() != korva::DataSetState::Insert
+        && (situacao == QLatin1String("A") || situacao == QLatin1String("V")))
+        LeiturasDaAcao::antecipa(sqlAlteraDistribuicao(), {{QStringLiteral("USUARIO"), UsuarioBanco()}});
+    antecipaLeiturasValores(chave);
+    std::vector<korva::Query *> leituras;
+    for (const auto &[lista, parametro] : listas) {
+        lista->paramByName(parametro).setValue(chave);
+        leituras.push_back(lista);
+    }
+    return leituras;
+}
+
+QStringList TF_Titulo_Pagar_Detalhe::sqlAlteraDistribuicao()
+{
+    return {QStringLiteral("SELECT alterar_distribuicao FROM korva_rh.funcionario WHERE username = :USUARIO")};
+}
+
+QStringList TF_Titulo_Pagar_Detalhe::sqlConversaoDoTitulo()
+{
+    return {QStringLiteral("SELECT sequencial_conversao FROM korva_fin.item_conversao_pagar"),
+            QStringLiteral(" WHERE sequencial_titulo_origem = :CHAVE OR sequencial_titulo_destino = :CHAVE"),
+            QStringLiteral(" ORDER BY sequencial_conversao LIMIT 1")};
+}
+
 void TF_Titulo_Pagar_Detalhe::reabreListas(const QVariant &chave)
 {
+    // The payment history and the paid totals (which need the currencies of the configuration
+    // list and the server's day) are read together.
+    Pagar::reabre(Q_ConfigKorva, QStringLiteral("sequencial_titulo_pagar"), chave);
     Q_Baixa.close();
     Q_Baixa.sql().setText(sql_baixa);
     Q_Baixa.paramByName(QStringLiteral("sequencial")).setValue(chave);
     Q_Baixa.paramByName(QStringLiteral("HOJE")).setValue(DataHoraServidor().date());
-    Q_Baixa.open();
-    b_imprimir->setEnabled(!Q_Baixa.isEmpty());
-
-    Pagar::reabre(Q_ConfigKorva, QStringLiteral("sequencial_titulo_pagar"), chave);
     Q_Resumo.close();
     Q_Resumo.paramByName(QStringLiteral("sequencial")).setValue(chave);
     for (const char *nome : {"moeda_internacional1", "moeda_internacional2"}) {
@@ -272,7 +326,8 @@ void TF_Titulo_Pagar_Detalhe::reabreListas(const QVariant &chave)
         Q_Resumo.paramByName(n).setValue(Q_ConfigKorva.isEmpty() ? QVariant()
                                                                   : Q_ConfigKorva.fieldByName(n)->value());
     }
-    Q_Resumo.open();
+    korva::Query::openTogether({&Q_Baixa, &Q_Resumo});
+    b_imprimir->setEnabled(!Q_Baixa.isEmpty());
     Q_Cotacao.close();
     Q_Cotacao.open();
     for (korva::Query *lista : {&Q_Custo_Titulo_Pagar, &Q_Titulo_Modalidade, &Q_Total_Modalidade,
@@ -307,9 +362,8 @@ Pagar::SituacaoTitulo TF_Titulo_Pagar_Detalhe::SituacaoAtual()
     }
     if (s.aprovacaoPagamento && s.estado != Pagar::SituacaoTitulo::Estado::Insercao
         && (s.situacaoAprovacao == QLatin1String("A") || s.situacaoAprovacao == QLatin1String("V"))) {
-        auto funcionario = Pagar::consulta(
-            {QStringLiteral("SELECT alterar_distribuicao FROM korva_rh.funcionario WHERE username = :USUARIO")},
-            {{QStringLiteral("USUARIO"), UsuarioBanco()}});
+        auto funcionario = Pagar::consulta(sqlAlteraDistribuicao(),
+                                           {{QStringLiteral("USUARIO"), UsuarioBanco()}});
         if (!funcionario->isEmpty())
             s.alterarDistribuicao =
                 funcionario->fieldByName(QStringLiteral("alterar_distribuicao"))->asFloat() != 0;
@@ -405,12 +459,15 @@ void TF_Titulo_Pagar_Detalhe::VerificaMoedaNacional()
 {
     bool mostra = false;
     try {
-        auto config = Pagar::consulta({QStringLiteral("SELECT /*PRG #4044*/ moeda_nacional FROM korva.config_korva")});
-        if (config->isEmpty())
+        LeiturasDaAcao leituras; // the opening's configuration row when it runs there
+        korva::Query &config = *LeiturasDaAcao::configuracao();
+        if (!config.isActive())
+            config.open();
+        if (config.isEmpty())
             return;
         mostra = MainTable
                  && MainTable->fieldByName(QStringLiteral("CODIGO_INDICE"))->asFloat()
-                        != config->fieldByName(QStringLiteral("moeda_nacional"))->asFloat();
+                        != config.fieldByName(QStringLiteral("moeda_nacional"))->asFloat();
     } catch (const std::exception &) {
         mostra = false;
     }
@@ -434,7 +491,7 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(int indice)
     if (!MainTable || !MainTable->isActive())
         return;
     if (aba == TabSheet4) {
-        Pagar::reabre(Q_Titulo_Modalidade, QStringLiteral("sequencial_titulo_pagar"), chaveTitulo());
+        reabreModalidades(false);
     } else if (aba == TabSheet2) {
         GeraCustoTituloPagar();
     } else if (aba == TabSheet3) {

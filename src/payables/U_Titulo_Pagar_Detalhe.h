@@ -11,7 +11,10 @@
 
 #include "ui_U_Titulo_Pagar_Detalhe.h"
 
+#include <QPointer>
 #include <QString>
+
+#include <vector>
 
 class QFrame;
 namespace korva {
@@ -22,6 +25,7 @@ class PopupMenu;
 class SpeedButton;
 } // namespace korva
 class TF_Titulo_Pagar_Detalhe_Anexos;
+class TF_Titulo_Pagar_Detalhe_Modalidade;
 namespace Pagar {
 class AbaCusto;
 class AbaOcorrencias;
@@ -231,6 +235,12 @@ public slots:
     void AdicionaModalidade();
     void ModificaModalidade();
     void ExcluiModalidade();
+    // The payment-modality window, made the first time a modality is added, modified or deleted
+    // (not with the title: most openings never show it); freed with this window.
+    TF_Titulo_Pagar_Detalhe_Modalidade *janelaModalidade();
+    // Reopens the modality list, and its totals when asked, in one batch with what its
+    // after-open handler reads.
+    void reabreModalidades(bool comTotais);
 
 protected:
     void FormCreate(QObject *sender) override;
@@ -248,6 +258,14 @@ private:
     void defineFavorecido();
     void defineModalidades();
     void reabreListas(const QVariant &chave);
+    std::vector<korva::Query *> leiturasAbertura(const QVariant &chave, const QString &origem);
+    static QStringList sqlConversaoDoTitulo();
+    static QStringList sqlAlteraDistribuicao();
+    // Announces the short reads of the value and currency rules that the opening makes
+    // (U_Titulo_Pagar_Detalhe_Valores.cpp, ..._Documento.cpp).
+    void antecipaLeiturasValores(const QVariant &chave);
+    static QStringList sqlCifrasMoeda();
+    static QStringList sqlLocalCobranca();
     QVariant chaveTitulo() const;
     // Binds the handlers of the value, document and instalment controls.
     void ligaEventosDocumento();
@@ -256,6 +274,7 @@ private:
     void ligaOrigem();
     // The payment totals laid out at fixed places (PosicionaPaineisMoeda).
     QWidget *pTotais = nullptr;
+    QPointer<TF_Titulo_Pagar_Detalhe_Modalidade> janelaModalidade_;
 };
 
 extern TF_Titulo_Pagar_Detalhe *F_Titulo_Pagar_Detalhe;

@@ -290,17 +290,22 @@ void TF_Titulo_Pagar_Detalhe::b_EmpresaClick(QObject *)
             DBEdit20);
 }
 
+QStringList TF_Titulo_Pagar_Detalhe::sqlLocalCobranca()
+{
+    return {QStringLiteral("SELECT /*PRG #4044*/ p.codigo_empresa_local, e.razao_social"),
+            QStringLiteral("  FROM korva_fin.parametro_local_cobranca p"),
+            QStringLiteral("  JOIN korva_fis.empresa e ON e.codigo_empresa = p.codigo_empresa_local"),
+            QStringLiteral(" WHERE p.codigo_empresa = :codigo_empresa"),
+            QStringLiteral("   AND upper(p.usuario) = upper(session_user)")};
+}
+
 void TF_Titulo_Pagar_Detalhe::LocalCobrancaUsuario()
 {
     if (!MainTable || !MainTable->isActive()
         || campo(MainTable, "ORIGEM")->asString() != QLatin1String("M"))
         return;
     auto local = Pagar::consulta(
-        {QStringLiteral("SELECT /*PRG #4044*/ p.codigo_empresa_local, e.razao_social"),
-         QStringLiteral("  FROM korva_fin.parametro_local_cobranca p"),
-         QStringLiteral("  JOIN korva_fis.empresa e ON e.codigo_empresa = p.codigo_empresa_local"),
-         QStringLiteral(" WHERE p.codigo_empresa = :codigo_empresa"),
-         QStringLiteral("   AND upper(p.usuario) = upper(session_user)")},
+        sqlLocalCobranca(),
         {{QStringLiteral("codigo_empresa"), campo(MainTable, "CODIGO_EMPRESA")->value()}});
     if (!local->isEmpty()) {
         if (MainTable->state() == korva::DataSetState::Insert

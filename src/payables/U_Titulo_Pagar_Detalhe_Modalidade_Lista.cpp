@@ -18,6 +18,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/speed_button.h"
 
+#include <QScopeGuard>
 #include <QAction>
 
 namespace {
@@ -266,6 +267,25 @@ void TF_Titulo_Pagar_Detalhe::defineModalidades()
     };
 }
 
+namespace {
+
+// Whether the title row in edit differs from the row as read in a column its save stores: the
+// net value (VALOR_LIQUIDO) is the register statement's updated value, recomputed here and
+// never stored, so it does not count.
+bool tituloDifereDoGravado(const korva::DataSet &t)
+{
+    for (int i = 0; i < t.fieldCount(); ++i) {
+        const korva::Field *campo = t.field(i);
+        if (campo->fieldName().compare(QLatin1String("VALOR_LIQUIDO"), Qt::CaseInsensitive) == 0)
+            continue;
+        if (campo->isModified() && campo->value().toString() != campo->oldValue().toString())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen()
 {
     korva::Query &m = Q_Titulo_Modalidade;
@@ -298,7 +318,10 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen()
         t.fieldByName(QStringLiteral("VALOR_CARTEIRA"))
             ->setValue(carteira.sign() < 0 ? 0.0 : carteira.toDouble());
         Calcula_Valor_Liquido();
-        if (emEdicao(&t)) {
+        // Stored when that changed the row (or it holds the user's changes): a title whose
+        // portfolio and net values are already the stored ones is not written again at every
+        // opening and every reopening of the list.
+        if (emEdicao(&t) && (tituloDifereDoGravado(t) || t.updatesPending())) {
             Grava();
             t.edit();
         }
@@ -315,6 +338,18 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert()
     korva::Query &m = Q_Titulo_Modalidade;
     korva::DataSet &t = *MainTable;
     auto campo = [&](const char *nome) { return m.fieldByName(QString::fromLatin1(nome)); };
+    // The totals of step 4 and the supplier's account type of step 5, read together.
+    LeiturasDaAcao leituras;
+    LeiturasDaAcao::antecipa(ComandoBuscaValor(QStringLiteral("KORVA_MAT.FORNECEDOR"),
+                                               QStringLiteral("TIPO_CONTA"),
+                                               QStringLiteral("CODIGO_FORNECEDOR")),
+                             {{QStringLiteral("1"),
+                               TextoChaveBusca(t.fieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->value())}});
+    std::vector<korva::Query *> lote = LeiturasDaAcao::lote(); // the scope's own die with it
+    Q_Total_Modalidade.paramByName(QStringLiteral("sequencial_titulo_pagar")).setValue(chaveTitulo());
+    lote.push_back(&Q_Total_Modalidade);
+    korva::Query::readAhead(lote);
+    const auto esquece = qScopeGuard([this] { korva::Query::forgetReadAhead({&Q_Total_Modalidade}); });
     // 1
     campo("ID_TITULO_PAGAR_MODALIDADE")
         ->setAsFloat(ProximoSequencial(QStringLiteral("KORVA_FIN.SQ_TITULO_PAGAR_MODALIDADE")));
@@ -345,7 +380,14 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert()
 void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost()
 {
     korva::DataSet &t = *MainTable;
-    TF_Titulo_Pagar_Detalhe_Modalidade *janela = F_Titulo_Pagar_Detalhe_Modalidade;
+    TF_Titulo_Pagar_Detalhe_Modalidade *janela = janelaModalidade_; // posts come from it
+    // The settings and the modality totals the checks read, in one batch.
+    LeiturasDaAcao leituras;
+    std::vector<korva::Query *> lote = LeiturasDaAcao::lote(); // the scope's own die with it
+    Q_Total_Modalidade.paramByName(QStringLiteral("sequencial_titulo_pagar")).setValue(chaveTitulo());
+    lote.push_back(&Q_Total_Modalidade);
+    korva::Query::readAhead(lote);
+    const auto esquece = qScopeGuard([this] { korva::Query::forgetReadAhead({&Q_Total_Modalidade}); });
     Pagar::ContextoModalidade c;
     c.leiautePagfor = janela ? janela->leiaute_pagfor : QString();
     c.validarCnpjCpf = ValorConfiguracao(QStringLiteral("VALIDAR_CNPJ_CPF")).toInt() == 1;
@@ -377,19 +419,51 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost()
     korva::abortSilently();
 }
 
+// Reopens the modality list (and its totals) with the settings and the server's time its
+// after-open handler reads, all in one batch.
+void TF_Titulo_Pagar_Detalhe::reabreModalidades(bool comTotais)
+{
+    LeiturasDaAcao leituras;
+    std::vector<korva::Query *> proprias{&Q_Titulo_Modalidade, &Q_ValorAtualizado};
+    if (comTotais)
+        proprias.push_back(&Q_Total_Modalidade);
+    for (korva::Query *lista : proprias) {
+        lista->close();
+        lista->paramByName(QStringLiteral("sequencial_titulo_pagar")).setValue(chaveTitulo());
+    }
+    std::vector<korva::Query *> lote = LeiturasDaAcao::lote(); // the scope's own die with it
+    lote.insert(lote.end(), proprias.begin(), proprias.end());
+    korva::Query::readAhead(lote);
+    const auto esquece = qScopeGuard([&proprias] { korva::Query::forgetReadAhead(proprias); });
+    Q_Titulo_Modalidade.open();
+    if (comTotais)
+        Q_Total_Modalidade.open();
+}
+
+TF_Titulo_Pagar_Detalhe_Modalidade *TF_Titulo_Pagar_Detalhe::janelaModalidade()
+{
+    if (!janelaModalidade_)
+        janelaModalidade_ = korva::createForm(F_Titulo_Pagar_Detalhe_Modalidade, this);
+    return janelaModalidade_;
+}
+
 void TF_Titulo_Pagar_Detalhe::AdicionaModalidade()
 {
     if (!SpeedButton1->isEnabled())
         return;
     if (emEdicao(MainTable)) {
-        Grava();
-        MainTable->edit();
-        F_Titulo_Pagar_Detalhe_Modalidade->NovoRegistro(Q_Titulo_Modalidade);
+        // The new row needs its title stored: a stored title with nothing to store is not
+        // written again.
+        if (MainTable->state() == korva::DataSetState::Insert || tituloDifereDoGravado(*MainTable)
+            || MainTable->updatesPending()) {
+            Grava();
+            MainTable->edit();
+        }
+        janelaModalidade()->NovoRegistro(Q_Titulo_Modalidade);
     }
     if (!emEdicao(MainTable))
         MainTable->edit();
-    Pagar::reabre(Q_Titulo_Modalidade, QStringLiteral("sequencial_titulo_pagar"), chaveTitulo());
-    Pagar::reabre(Q_Total_Modalidade, QStringLiteral("sequencial_titulo_pagar"), chaveTitulo());
+    reabreModalidades(true);
 }
 
 void TF_Titulo_Pagar_Detalhe::ModificaModalidade()
@@ -399,9 +473,8 @@ void TF_Titulo_Pagar_Detalhe::ModificaModalidade()
         MainTable->edit();
     }
     if (!Q_Titulo_Modalidade.isEmpty())
-        F_Titulo_Pagar_Detalhe_Modalidade->AlteraRegistro(Q_Titulo_Modalidade);
-    Pagar::reabre(Q_Titulo_Modalidade, QStringLiteral("sequencial_titulo_pagar"), chaveTitulo());
-    Pagar::reabre(Q_Total_Modalidade, QStringLiteral("sequencial_titulo_pagar"), chaveTitulo());
+        janelaModalidade()->AlteraRegistro(Q_Titulo_Modalidade);
+    reabreModalidades(true);
 }
 
 void TF_Titulo_Pagar_Detalhe::ExcluiModalidade()
@@ -409,7 +482,6 @@ void TF_Titulo_Pagar_Detalhe::ExcluiModalidade()
     if (!SpeedButton3->isEnabled())
         return;
     if (!Q_Titulo_Modalidade.isEmpty())
-        F_Titulo_Pagar_Detalhe_Modalidade->ExcluiRegistro(Q_Titulo_Modalidade);
-    Pagar::reabre(Q_Titulo_Modalidade, QStringLiteral("sequencial_titulo_pagar"), chaveTitulo());
-    Pagar::reabre(Q_Total_Modalidade, QStringLiteral("sequencial_titulo_pagar"), chaveTitulo());
+        janelaModalidade()->ExcluiRegistro(Q_Titulo_Modalidade);
+    reabreModalidades(true);
 }

@@ -318,25 +318,42 @@ void TF_Titulo_Pagar_Detalhe::PosicionaPaineisMoeda(bool estrangeira)
     }
 }
 
+// The currency symbols of the payment totals: the national one, the first foreign one and
+// those of the first two foreign currencies the title was paid in.
+QStringList TF_Titulo_Pagar_Detalhe::sqlCifrasMoeda()
+{
+    return {QStringLiteral("WITH pagas AS ("),
+            QStringLiteral("  SELECT p.moeda_pagamento moeda, min(p.id_movimento_bancario) primeiro"),
+            QStringLiteral("    FROM korva_fin.pagamento_titulo p"),
+            QStringLiteral("   WHERE p.sequencial_titulo_pagar = :CHAVE"),
+            QStringLiteral("     AND p.moeda_pagamento <> coalesce((SELECT max(moeda_nacional) FROM korva.config_korva), -1)"),
+            QStringLiteral("   GROUP BY p.moeda_pagamento)"),
+            QStringLiteral("SELECT /*PRG #4044*/ n.cifra_moeda cifra_nacional, e.cifra_moeda cifra_estrangeira1,"),
+            QStringLiteral("       coalesce(c.conta_moeda_internacional, 0) conta_moeda_internacional,"),
+            QStringLiteral("       (SELECT i.cifra_moeda FROM pagas JOIN korva_fin.indice i ON i.codigo_indice = pagas.moeda"),
+            QStringLiteral("         ORDER BY pagas.primeiro NULLS LAST, pagas.moeda LIMIT 1) cifra_internacional1,"),
+            QStringLiteral("       (SELECT i.cifra_moeda FROM pagas JOIN korva_fin.indice i ON i.codigo_indice = pagas.moeda"),
+            QStringLiteral("         ORDER BY pagas.primeiro NULLS LAST, pagas.moeda OFFSET 1 LIMIT 1) cifra_internacional2"),
+            QStringLiteral("  FROM korva.config_korva c"),
+            QStringLiteral("  LEFT JOIN korva_fin.indice n ON n.codigo_indice = c.moeda_nacional"),
+            QStringLiteral("  LEFT JOIN korva_fin.indice e ON e.codigo_indice = c.moeda_estrangeira1"),
+            QStringLiteral(" LIMIT 1")};
+}
+
+void TF_Titulo_Pagar_Detalhe::antecipaLeiturasValores(const QVariant &chave)
+{
+    LeiturasDaAcao::antecipa(sqlCifrasMoeda(), {{QStringLiteral("CHAVE"), chave}});
+    if (MainTable && MainTable->isActive()
+        && campo(MainTable, "ORIGEM")->asString() == QLatin1String("M"))
+        LeiturasDaAcao::antecipa(sqlLocalCobranca(),
+                                 {{QStringLiteral("codigo_empresa"),
+                                   campo(MainTable, "CODIGO_EMPRESA")->value()}});
+}
+
 void TF_Titulo_Pagar_Detalhe::MostraCifrasMoeda()
 {
     auto cifras = Pagar::consulta(
-        {QStringLiteral("WITH pagas AS ("),
-         QStringLiteral("  SELECT p.moeda_pagamento moeda, min(p.id_movimento_bancario) primeiro"),
-         QStringLiteral("    FROM korva_fin.pagamento_titulo p"),
-         QStringLiteral("   WHERE p.sequencial_titulo_pagar = :CHAVE"),
-         QStringLiteral("     AND p.moeda_pagamento <> coalesce((SELECT max(moeda_nacional) FROM korva.config_korva), -1)"),
-         QStringLiteral("   GROUP BY p.moeda_pagamento)"),
-         QStringLiteral("SELECT /*PRG #4044*/ n.cifra_moeda cifra_nacional, e.cifra_moeda cifra_estrangeira1,"),
-         QStringLiteral("       coalesce(c.conta_moeda_internacional, 0) conta_moeda_internacional,"),
-         QStringLiteral("       (SELECT i.cifra_moeda FROM pagas JOIN korva_fin.indice i ON i.codigo_indice = pagas.moeda"),
-         QStringLiteral("         ORDER BY pagas.primeiro NULLS LAST, pagas.moeda LIMIT 1) cifra_internacional1,"),
-         QStringLiteral("       (SELECT i.cifra_moeda FROM pagas JOIN korva_fin.indice i ON i.codigo_indice = pagas.moeda"),
-         QStringLiteral("         ORDER BY pagas.primeiro NULLS LAST, pagas.moeda OFFSET 1 LIMIT 1) cifra_internacional2"),
-         QStringLiteral("  FROM korva.config_korva c"),
-         QStringLiteral("  LEFT JOIN korva_fin.indice n ON n.codigo_indice = c.moeda_nacional"),
-         QStringLiteral("  LEFT JOIN korva_fin.indice e ON e.codigo_indice = c.moeda_estrangeira1"),
-         QStringLiteral(" LIMIT 1")},
+        sqlCifrasMoeda(),
         {{QStringLiteral("CHAVE"), chaveTitulo()}});
     auto texto = [&](const char *nome) {
         return cifras->isEmpty() ? QString() : cifras->fieldByName(QString::fromLatin1(nome))->asString();

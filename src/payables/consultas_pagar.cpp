@@ -1,5 +1,7 @@
 #include "consultas_pagar.h"
 
+#include "funcoes_globais.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QWidget>
@@ -16,9 +18,13 @@ void prepara(korva::Query &query, const char *nome, const QStringList &sql)
 std::unique_ptr<korva::Query> consulta(const QStringList &sql,
                                        std::initializer_list<std::pair<QString, QVariant>> params)
 {
-    auto q = std::make_unique<korva::Query>();
-    q->setDatabaseName(QStringLiteral("Data_Base"));
-    q->sql().setLines(sql);
+    // A read the running action announced comes with the rows of its batch.
+    std::unique_ptr<korva::Query> q = LeiturasDaAcao::toma(sql);
+    if (!q) {
+        q = std::make_unique<korva::Query>();
+        q->setDatabaseName(QStringLiteral("Data_Base"));
+        q->sql().setLines(sql);
+    }
     for (const auto &[nome, valor] : params)
         q->paramByName(nome).setValue(valor);
     q->open();

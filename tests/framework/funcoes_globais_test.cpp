@@ -73,6 +73,38 @@ TEST_F(GlobalFunctions, ValorConfiguracaoIsNullWithoutARowOrValue)
     EXPECT_THROW(ValorConfiguracao("coluna_que_nao_existe"), korva::DatabaseError);
 }
 
+// One action's reads: inside a LeiturasDaAcao the configuration row and the server's time are
+// read once, an announced read goes with them in one round trip and its helper takes its rows;
+// the scope's end drops them, and outside it everything reads again (a change is seen).
+TEST_F(GlobalFunctions, OneActionReadsItsSettingsAndTimeOnceAndItsAnnouncedReadsTogether)
+{
+    exec(conn_.get(), "INSERT INTO korva.config_korva (id, ativa_log_auditoria) VALUES (1, 0);"
+                      "INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, nome, ativa) "
+                      "VALUES (12, 1001, 'Joaquim', 1)");
+    const QStringList busca = ComandoBuscaValor("korva_ven.entidade", "nome", "id_entidade");
+    QVariant nome, antes, depois;
+    QDateTime hora1, hora2;
+    const int idas = korva::test::roundTrips(conn_.get(), [&](const std::function<void()> &) {
+        LeiturasDaAcao leituras;
+        LeiturasDaAcao::antecipa(busca, {{QStringLiteral("1"), TextoChaveBusca(12)}});
+        korva::Query::readAhead(LeiturasDaAcao::lote());
+        nome = BuscaValor("korva_ven.entidade", "nome", "id_entidade", "", 12);
+        hora1 = DataHoraServidor();
+        antes = ValorConfiguracao("ATIVA_LOG_AUDITORIA");
+        exec(conn_.get(), "UPDATE korva.config_korva SET ativa_log_auditoria = 1");
+        depois = ValorConfiguracao("ativa_log_auditoria");
+        hora2 = DataHoraServidor();
+        EXPECT_THROW(ValorConfiguracao("coluna_que_nao_existe"), korva::DatabaseError);
+    });
+    EXPECT_EQ(nome, QVariant("Joaquim"));
+    EXPECT_EQ(antes.toInt(), 0);
+    EXPECT_EQ(depois.toInt(), 0); // the action's one read
+    EXPECT_EQ(hora1, hora2);
+    EXPECT_EQ(idas, 3); // the batch, the UPDATE, the unknown column's own read
+    EXPECT_EQ(ValorConfiguracao("ativa_log_auditoria").toInt(), 1);
+    EXPECT_EQ(LeiturasDaAcao::configuracao(), nullptr);
+}
+
 TEST_F(GlobalFunctions, ProximoSequencialTrimsTheNameAndReplacesAnyFailure)
 {
     exec(conn_.get(), "CREATE SEQUENCE IF NOT EXISTS korva_pec.sq_teste_framework");

@@ -137,3 +137,44 @@ TEST_F(DetalheTituloTest, RemarkLimitRefusesTypingButKeepsALongerStoredRemark)
     });
     EXPECT_EQ(scalar("SELECT length(observacao) FROM korva_fin.titulo_pagar"), "2000");
 }
+
+// Over a plant's link every round trip counts: opening a title costs the same number of round
+// trips whatever the number of its cost lines, occurrences and fellow instalments (one or 60),
+// and no more than a dozen.
+TEST_F(DetalheTituloTest, TheOpeningsRoundTripsDoNotGrowWithTheTitlesRows)
+{
+    titulo(3);
+    exec("SET session_replication_role = replica;" // the rows as they are, without their rules
+         "INSERT INTO korva_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao) VALUES (901, 'Aviso');"
+         "INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, "
+         "codigo_empenho, valor) SELECT 900 + g, 3, 2101003, 1 FROM generate_series(1, 60) g "
+         "UNION ALL SELECT 900, 2, 2101003, 1;"
+         "INSERT INTO korva_fin.historico_ocorrencia (id_historico_ocorrencia, id_ocorrencia_pagar, "
+         "sequencial_titulo_pagar, data, usuario, complemento) "
+         "SELECT 900 + g, 901, 3, LOCALTIMESTAMP(0), upper(session_user), 'x' FROM generate_series(1, 60) g;"
+         "INSERT INTO korva_fin.titulo_pagar SELECT (jsonb_populate_record(t, jsonb_build_object("
+         "'sequencial_titulo_pagar', 100 + g, 'numero_titulo', 'NF3/' || g))).* "
+         "FROM korva_fin.titulo_pagar t, generate_series(1, 60) g WHERE t.sequencial_titulo_pagar = 3;"
+         "RESET session_replication_role");
+    const auto idaEVolta = [&](int chave) {
+        abre(chave);
+        return korva::test::roundTrips(conn.get(), [&](const std::function<void()> &fim) {
+            script->expect("F_Titulo_Pagar_Detalhe", [&](korva::Form &f) {
+                fim();
+                auto &d = static_cast<TF_Titulo_Pagar_Detalhe &>(f);
+                d.MainTable->cancel();
+                d.close();
+            });
+            korva::click(registro().B_Altera);
+        });
+    };
+    // The first opening of each title stores its portfolio value (and the register's first
+    // opening reads what it keeps); the openings after it are what a user meets every day.
+    idaEVolta(2);
+    idaEVolta(3);
+    const int poucas = idaEVolta(2);
+    EXPECT_EQ(idaEVolta(3), poucas);
+    EXPECT_GT(poucas, 3);
+    EXPECT_LE(poucas, 12);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}

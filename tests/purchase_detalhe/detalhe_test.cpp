@@ -979,22 +979,9 @@ TEST_F(DetalheTest, TheOpeningsRoundTripsDoNotGrowWithTheOrdersRows)
          "SELECT g, 1 + g % 6, 'V', 1 + g % 2, 10, 10, 4500.0, 0, 0, 100, 4500.0 "
          "FROM generate_series(1, 60) g");
     const auto idaEVolta = [&](int id) {
-        FILE *trace = std::tmpfile();
-        PQtrace(conn.get(), trace);
-        PQsetTraceFlags(conn.get(), PQTRACE_SUPPRESS_TIMESTAMPS);
-        altera(id, [&](TF_OrdemCompraDetalhe &) { PQuntrace(conn.get()); });
-        std::rewind(trace);
-        int vezes = 0;
-        char linha[8192];
-        while (std::fgets(linha, sizeof linha, trace)) {
-            const std::string texto(linha);
-            if (texto.rfind("F\t", 0) == 0
-                && (texto.find("\tSync") != std::string::npos
-                    || texto.find("\tQuery\t") != std::string::npos))
-                ++vezes;
-        }
-        std::fclose(trace);
-        return vezes;
+        return korva::test::roundTrips(conn.get(), [&](const std::function<void()> &fim) {
+            altera(id, [&](TF_OrdemCompraDetalhe &) { fim(); });
+        });
     };
     idaEVolta(1); // the register's first opening reads what it keeps
     const int poucas = idaEVolta(1);

@@ -1,9 +1,11 @@
 #include "test_database.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include <unistd.h>
 
@@ -174,6 +176,37 @@ std::string scalar(PGconn *conn, const std::string &sql)
     if (values.empty())
         throw std::runtime_error("no row returned by: " + sql);
     return values.front();
+}
+
+int roundTrips(PGconn *conn, const std::function<void(const std::function<void()> &stop)> &action)
+{
+    FILE *trace = std::tmpfile();
+    PQtrace(conn, trace);
+    PQsetTraceFlags(conn, PQTRACE_SUPPRESS_TIMESTAMPS);
+    bool tracing = true;
+    const auto stop = [&] {
+        if (std::exchange(tracing, false))
+            PQuntrace(conn);
+    };
+    try {
+        action(stop);
+    } catch (...) {
+        stop();
+        std::fclose(trace);
+        throw;
+    }
+    stop();
+    std::rewind(trace);
+    int count = 0;
+    char line[8192];
+    while (std::fgets(line, sizeof line, trace)) {
+        const std::string text(line);
+        if (text.rfind("F\t", 0) == 0
+            && (text.find("\tSync") != std::string::npos || text.find("\tQuery\t") != std::string::npos))
+            ++count;
+    }
+    std::fclose(trace);
+    return count;
 }
 
 } // namespace korva::test

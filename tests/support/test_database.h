@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -58,5 +59,10 @@ void exec(PGconn *conn, const std::string &sql);
 std::vector<std::string> column(PGconn *conn, const std::string &sql);
 // The first column of the first row, or throws when there is no row.
 std::string scalar(PGconn *conn, const std::string &sql);
+
+// The round trips the client makes on `conn` while `action` runs, counted in libpq's trace (each
+// simple query and each sync of the extended protocol). `action` is given a function that ends
+// the count early, for a modal window's script that runs inside the action.
+int roundTrips(PGconn *conn, const std::function<void(const std::function<void()> &stop)> &action);
 
 } // namespace korva::test

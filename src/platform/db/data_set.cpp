@@ -251,13 +251,14 @@ bool DataSet::resultCell(const Field *field, convert::ServerCell &cell) const
         at = cur_;
     }
     const Row &row = rows_[size_t(at)];
-    if (row.r().values || row.r().base || row.resultRow < 0 || !result_)
+    if ((row.change && (row.change->values || row.change->base)) || row.resultRow < 0 || !result_)
         return false;
     PGresult *res = result_->get();
     const int column = field->slot_;
-    cell.null = PQgetisnull(res, row.resultRow, column);
+    // libpq gives a NULL as an empty text: only an empty cell needs asking which it is.
     cell.text = PQgetvalue(res, row.resultRow, column);
     cell.length = PQgetlength(res, row.resultRow, column);
+    cell.null = cell.length == 0 && PQgetisnull(res, row.resultRow, column);
     cell.oid = columnOids_[size_t(column)];
     cell.dayFirst = result_->dayFirst();
     cell.utf8 = result_->utf8();

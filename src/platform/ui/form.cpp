@@ -190,16 +190,39 @@ QList<QObject *> Form::components() const
     return result;
 }
 
+// A component of this form's own (not of a form it owns, nor an event holder's part).
+bool Form::isOwnComponent(const QObject *object) const
+{
+    if (!isComponent(object) || qobject_cast<const ControlEvents *>(object))
+        return false;
+    for (const QObject *p = object->parent(); p; p = p->parent()) {
+        if (p == this)
+            return true;
+        if (qobject_cast<const Form *>(p) || qobject_cast<const ControlEvents *>(p))
+            return false;
+    }
+    return false;
+}
+
 QObject *Form::findComponent(const QString &name) const
 {
     if (name.isEmpty())
         return nullptr;
-    QObject *found = nullptr;
-    walkComponents(this, [&](QObject *component) {
-        if (!found && component->objectName().compare(name, Qt::CaseInsensitive) == 0)
-            found = component;
+    const QString key = name.toCaseFolded();
+    const auto fits = [&](const QObject *o) {
+        return o && o->objectName().compare(name, Qt::CaseInsensitive) == 0 && isOwnComponent(o);
+    };
+    if (QObject *hit = nameIndex_.value(key); fits(hit))
+        return hit;
+    // One walk indexes every name, so looking up each of a design's names stays linear.
+    nameIndex_.clear();
+    walkComponents(this, [this](QObject *component) {
+        const QString folded = component->objectName().toCaseFolded();
+        if (!nameIndex_.contains(folded))
+            nameIndex_.insert(folded, component);
     });
-    return found;
+    QObject *hit = nameIndex_.value(key);
+    return fits(hit) ? hit : nullptr;
 }
 
 QList<QObject *> Form::componentsOfClass(const QString &className) const

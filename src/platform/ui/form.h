@@ -2,6 +2,7 @@
 
 #include "events.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -169,6 +170,7 @@ private:
     bool dispatchKey(QWidget *target, QKeyEvent *event);
     bool dispatchKeyUnguarded(QWidget *target, QKeyEvent *event);
     QList<Form *> ownedForms() const;
+    bool isOwnComponent(const QObject *object) const;
 
     QObject *owner_ = nullptr;
     bool created_ = false;
@@ -185,6 +187,9 @@ private:
     std::vector<std::function<void()>> retranslations_;
     QList<QPointer<QWidget>> designPages_;
     int nextSequence_ = 0;
+    // findComponent's index: case-folded name -> the first component of that name in the walk
+    // order. Rebuilt in one walk when a name is missing or its entry no longer fits.
+    mutable QHash<QString, QPointer<QObject>> nameIndex_;
 };
 
 // Gives control the focus on its form; throws when it cannot take it.

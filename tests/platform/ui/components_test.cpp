@@ -54,6 +54,36 @@ QStringList names(const QList<QObject *> &objects)
 
 } // namespace
 
+// The lookup keeps an index of names: what is renamed, deleted, made later or moved into an owned
+// form after a lookup is seen as it is now.
+TEST_F(UiTest, ComponentLookupFollowsRenamesDeletionsAndNewComponents)
+{
+    TF_Exemplo *form = createForm(F_Exemplo, app.get());
+    ASSERT_EQ(form->findComponent("B_Sair"), form->B_Sair);
+    ASSERT_EQ(form->findComponent("B_Novo"), nullptr);
+
+    auto *made = new SpeedButton(form->Panel_ToolBar);
+    made->setObjectName("B_Novo");
+    EXPECT_EQ(form->findComponent("b_novo"), made);
+
+    made->setObjectName("B_Renomeado");
+    EXPECT_EQ(form->findComponent("B_Novo"), nullptr);
+    EXPECT_EQ(form->findComponent("B_RENOMEADO"), made);
+
+    delete made;
+    EXPECT_EQ(form->findComponent("B_Renomeado"), nullptr);
+
+    Form *owned = createForm<Form>(form);
+    owned->setObjectName("F_Dono");
+    auto *moved = new SpeedButton(form->Panel_ToolBar);
+    moved->setObjectName("B_Movido");
+    EXPECT_EQ(form->findComponent("B_Movido"), moved);
+    moved->setParent(owned); // now the owned form's, not its owner's
+    EXPECT_EQ(form->findComponent("B_Movido"), nullptr);
+    EXPECT_EQ(form->findComponent("F_Dono"), owned);
+    owned->free();
+}
+
 TEST_F(UiTest, ComponentsReportTheirExactClassName)
 {
     TF_Exemplo *form = createForm(F_Exemplo, app.get());

@@ -517,3 +517,22 @@ TEST_F(LiberacaoTest, TheReleasesRoundTripsStayBounded)
     EXPECT_LE(idasEVoltas, 19);
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
+
+// The order row stays in edit while the window is open: a value typed in it is stored before the
+// release (an unchanged order is not written again, see the round-trip count above).
+TEST_F(LiberacaoTest, AnOrderValueTypedBeforeTheReleaseIsStoredFirst)
+{
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        abreLote(w, 11);
+        w.MainTable->edit();
+        w.MainTable->fieldByName("VALOR_COMISSAO")->setValue(150);
+        dialogs->expectMessage(MessageKind::Confirmation, kConfirmaLiberacao, ModalResult::Yes);
+        clicaLiberacao(w);
+        dialogs->verify();
+        EXPECT_FALSE(w.paginaLotes()->liberado_faturamento);
+    });
+    EXPECT_EQ(scalar("SELECT (valor_comissao = 150)::text FROM korva_pec.ordem_compra_gado"
+                     " WHERE id_ordem_compra_gado = 1"), "true");
+    EXPECT_EQ(liberacao(), scalar("SELECT to_char(LOCALTIMESTAMP, 'YYYY')"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}

@@ -496,8 +496,8 @@ TEST_F(LiberacaoTest, ARebuiltLotTakesItsPriceListSpeciesFromTheListAndIsRelease
 }
 
 // Over a plant's link every round trip counts: a release with the quota check on (payment
-// terms, the quota and the lot's lines read again under the lock) stays within a bound of round
-// trips, from the click to the lot shown released.
+// terms, the quota and the lot's lines read again under the lock) stays within 16 round trips,
+// from the click to the lot shown released.
 TEST_F(LiberacaoTest, TheReleasesRoundTripsStayBounded)
 {
     exec(kCotaF + forma(1, "VI") + cota("310", "290"));
@@ -514,7 +514,7 @@ TEST_F(LiberacaoTest, TheReleasesRoundTripsStayBounded)
     EXPECT_EQ(liberacao(), scalar("SELECT to_char(LOCALTIMESTAMP, 'YYYY')"));
     EXPECT_EQ(situacaoItens(), "L");
     EXPECT_GT(idasEVoltas, 3);
-    EXPECT_LE(idasEVoltas, 19);
+    EXPECT_LE(idasEVoltas, 16);
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
 

@@ -494,3 +494,45 @@ TEST_F(LiberacaoTest, ARebuiltLotTakesItsPriceListSpeciesFromTheListAndIsRelease
     EXPECT_NE(liberacao(), "-");
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
+
+// Over a plant's link every round trip counts: a release with the quota check on (payment
+// terms, the quota and the lot's lines read again under the lock) stays within 16 round trips,
+// from the click to the lot shown released.
+TEST_F(LiberacaoTest, TheReleasesRoundTripsStayBounded)
+{
+    exec(kCotaF + forma(1, "VI") + cota("310", "290"));
+    int idasEVoltas = 0;
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        abreLote(w, 11);
+        dialogs->expectMessage(MessageKind::Confirmation, kConfirmaLiberacao, ModalResult::Yes);
+        idasEVoltas = korva::test::roundTrips(conn.get(), [&](const std::function<void()> &) {
+            clicaLiberacao(w);
+        });
+        dialogs->verify();
+        EXPECT_FALSE(w.paginaLotes()->liberado_faturamento);
+    });
+    EXPECT_EQ(liberacao(), scalar("SELECT to_char(LOCALTIMESTAMP, 'YYYY')"));
+    EXPECT_EQ(situacaoItens(), "L");
+    EXPECT_GT(idasEVoltas, 3);
+    EXPECT_LE(idasEVoltas, 16);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
+// The order row stays in edit while the window is open: a value typed in it is stored before the
+// release (an unchanged order is not written again, see the round-trip count above).
+TEST_F(LiberacaoTest, AnOrderValueTypedBeforeTheReleaseIsStoredFirst)
+{
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        abreLote(w, 11);
+        w.MainTable->edit();
+        w.MainTable->fieldByName("VALOR_COMISSAO")->setValue(150);
+        dialogs->expectMessage(MessageKind::Confirmation, kConfirmaLiberacao, ModalResult::Yes);
+        clicaLiberacao(w);
+        dialogs->verify();
+        EXPECT_FALSE(w.paginaLotes()->liberado_faturamento);
+    });
+    EXPECT_EQ(scalar("SELECT (valor_comissao = 150)::text FROM korva_pec.ordem_compra_gado"
+                     " WHERE id_ordem_compra_gado = 1"), "true");
+    EXPECT_EQ(liberacao(), scalar("SELECT to_char(LOCALTIMESTAMP, 'YYYY')"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}

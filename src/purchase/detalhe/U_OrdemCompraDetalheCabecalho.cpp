@@ -7,6 +7,7 @@
 #include "U_PesquisaGlobal.h"
 #include "U_PesquisaGlobal5.h"
 #include "consulta_sessao.h"
+#include "funcoes_consulta.h"
 #include "funcoes_globais.h"
 #include "user_error.h"
 
@@ -18,6 +19,9 @@
 #include "platform/ui/dialogs.h"
 
 #include <QPalette>
+#include <QScopeGuard>
+
+#include <optional>
 
 namespace {
 
@@ -199,6 +203,32 @@ void TF_OrdemCompraDetalhe::DBEdit1Exit(QObject *)
     korva::Query &oc = ordem();
     digita_comissao = false;
     korva::Field *codigo = oc.fieldByName(QStringLiteral("Código Assessor"));
+    // The checks below read the entity by its code, then by its id. With the assessor the row
+    // already names, they go together: each read below takes its rows when its values are
+    // still the ones sent (the same assessor), else it reads on its own.
+    const korva::Field *idAnterior = oc.fieldByName(QStringLiteral("ID_ENTIDADE_ACESSOR"));
+    std::unique_ptr<korva::Query> ativa;
+    korva::Query tipoEntidade;
+    korva::Query tipo;
+    preparaConsulta(tipo, {
+        QStringLiteral("select t.metodo_calculo from korva_pec.assessor_pecuario a"),
+        QStringLiteral("  join korva_pec.tipo_comissao t on t.id_tipo_comissao = a.id_tipo_comissao"),
+        QStringLiteral(" where a.id_entidade = :ID"),
+    });
+    std::vector<korva::Query *> antecipadas;
+    std::optional<double> idLido;
+    if (!codigo->isNull() && !idAnterior->isNull()) {
+        const double id = idAnterior->asFloat();
+        idLido = id;
+        Q_Entidade.paramByName(QStringLiteral("CODIGO_ENTIDADE")).setAsFloat(codigo->asFloat());
+        ativa = ConsultaEntidadeAtiva(id);
+        consultaTipoEntidade(tipoEntidade, id, "Assessor");
+        tipo.paramByName(QStringLiteral("ID")).setAsFloat(id);
+        antecipadas = {&Q_Entidade, ativa.get(), &tipoEntidade, &tipo};
+        korva::Query::readAhead(antecipadas);
+    }
+    const auto esquece = qScopeGuard([&antecipadas] { korva::Query::forgetReadAhead(antecipadas); });
+    const auto mesmo = [&](double id) { return idLido && *idLido == id; };
     if (codigo->isNull()) {
         oc.fieldByName(QStringLiteral("ID_ENTIDADE_ACESSOR"))->clear();
     } else {
@@ -212,12 +242,18 @@ void TF_OrdemCompraDetalhe::DBEdit1Exit(QObject *)
         return;
     }
     const double id = oc.fieldByName(QStringLiteral("ID_ENTIDADE_ACESSOR"))->asFloat();
-    if (EntidadeAtiva(id) != 1) {
+    if ((mesmo(id) ? EntidadeAtiva(*ativa) : EntidadeAtiva(id)) != 1) {
         erro(tr("Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o "
                 "Cadastro de Entidades! "));
         abortaEm(DBEdit1);
     }
-    if (entidadeTemTipo(id, "Assessor")) {
+    const auto ehAssessor = [&] {
+        if (!mesmo(id))
+            return entidadeTemTipo(id, "Assessor");
+        tipoEntidade.open();
+        return !tipoEntidade.isEmpty();
+    };
+    if (ehAssessor()) {
         oc.fieldByName(QStringLiteral("Assessor Pecuário"))
             ->setAsString(Q_Entidade.fieldByName(QStringLiteral("NOME"))->asString());
     } else {
@@ -228,12 +264,6 @@ void TF_OrdemCompraDetalhe::DBEdit1Exit(QObject *)
         setActiveControlLater(DBEdit1);
         return;
     }
-    korva::Query tipo;
-    preparaConsulta(tipo, {
-        QStringLiteral("select t.metodo_calculo from korva_pec.assessor_pecuario a"),
-        QStringLiteral("  join korva_pec.tipo_comissao t on t.id_tipo_comissao = a.id_tipo_comissao"),
-        QStringLiteral(" where a.id_entidade = :ID"),
-    });
     tipo.paramByName(QStringLiteral("ID")).setAsFloat(id);
     tipo.open();
     digita_comissao = !tipo.isEmpty()

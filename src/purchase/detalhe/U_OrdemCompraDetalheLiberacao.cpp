@@ -7,6 +7,7 @@
 #include "U_OrdemCompraDetalheLotes.h"
 
 #include "consulta_sessao.h"
+#include "funcoes_globais.h"
 #include "itens_ordem_compra.h"
 
 #include "platform/db/database.h"
@@ -19,12 +20,18 @@
 #include "platform/ui/dialogs.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QStyle>
 
 #include <memory>
 #include <optional>
 #include <vector>
+
+struct LeiturasLiberacao
+{
+    std::unique_ptr<korva::Query> semDesconto, precos, divergente, formas, ordem;
+};
 
 namespace {
 
@@ -76,6 +83,11 @@ void encerraEscopoLiberacao()
     if (escopoLiberacao)
         escopoLiberacao->reset();
 }
+
+// The release's checks read from the database, sent in one round trip with the lot's lock (the
+// lock comes first in the batch, so they see the lot as locked); each check takes its query
+// from here while the release runs and reads it itself otherwise.
+LeiturasLiberacao *leiturasLiberacao = nullptr;
 
 } // namespace
 
@@ -137,6 +149,18 @@ std::unique_ptr<korva::Query> consultaLoteEncerrado(double idLote)
     return encerrado;
 }
 
+// The order's payment terms counted by kind: the read, not opened.
+std::unique_ptr<korva::Query> consultaFormas(double idOrdem)
+{
+    auto formas = novaConsulta(
+        {QStringLiteral("select /*PRG# 3362*/ count(*) filter (where forma_pagamento = 'VI') avista,"),
+         QStringLiteral("       count(*) filter (where forma_pagamento = 'PR') aprazo"),
+         QStringLiteral("  from korva_pec.forma_pagamento_ordem_compra"),
+         QStringLiteral(" where id_ordem_compra_gado = CAST(:ORDEM AS numeric)")});
+    formas->paramByName(QStringLiteral("ORDEM")).setValue(idOrdem);
+    return formas;
+}
+
 // Refuses the release of a lot not closed at the slaughter.
 bool loteEncerrado(korva::Query &consulta)
 {
@@ -189,10 +213,13 @@ void TP_OrdemCompraDetalheLotes::b_LiberaFaturamentoClick(QObject *)
         ~Fim() { emCurso = false; }
     } fim{vLiberandoFaturamento};
 
-    // 2. What is being typed is stored first.
+    // 2. What is being typed is stored first. The order row stays in edit while the window is
+    //    open: it is stored when it holds a change (a new row, a value that differs from the
+    //    stored one, or a change posted and not yet applied); an unchanged order is not
+    //    written again.
     if (editando(Q_LoteAbatePreco))
         Q_LoteAbatePreco.post();
-    if (ordemEmEdicao()) {
+    if (ordemEmEdicao() && (RegistroAlterado(&ordem()) || ordem().updatesPending())) {
         ordem_.gravaOrdem();
         ordem_.editaOrdem();
     }
@@ -227,9 +254,28 @@ void TP_OrdemCompraDetalheLotes::b_LiberaFaturamentoClick(QObject *)
         struct Solta {
             ~Solta() { escopoLiberacao = nullptr; }
         } solta;
-        consultaSessao({QStringLiteral("select /*PRG# 3362*/ id_lote_abate from korva_pec.lote_abate"),
-                        QStringLiteral(" where id_lote_abate = CAST(:LOTE AS numeric) for update")},
-                       {{QStringLiteral("LOTE"), lote}});
+        // The lock, the lot's advances and the database checks in one round trip, the lock
+        // first; the price lines follow (they wait for the advances).
+        auto trava = novaConsulta(
+            {QStringLiteral("select /*PRG# 3362*/ id_lote_abate from korva_pec.lote_abate"),
+             QStringLiteral(" where id_lote_abate = CAST(:LOTE AS numeric) for update")});
+        trava->paramByName(QStringLiteral("LOTE")).setValue(lote);
+        LeiturasLiberacao leituras;
+        preparaLeiturasLiberacao(leituras);
+        std::vector<korva::Query *> juntas{
+            trava.get(), parametriza(Q_AdiantamentoAcerto, "id_lote_abate", lote)};
+        for (korva::Query *q : {leituras.semDesconto.get(), leituras.precos.get(),
+                                leituras.divergente.get(), leituras.ordem.get(),
+                                leituras.formas.get()})
+            if (q)
+                juntas.push_back(q);
+        korva::Query::readAhead(juntas);
+        const auto esquece = qScopeGuard([&juntas] { korva::Query::forgetReadAhead(juntas); });
+        leiturasLiberacao = &leituras;
+        struct Esquece {
+            ~Esquece() { leiturasLiberacao = nullptr; }
+        } esqueceLeituras;
+        trava->open();
         reabreLotePreco();
 
         // 3.4-3.9
@@ -276,6 +322,17 @@ void TP_OrdemCompraDetalheLotes::b_LiberaFaturamentoClick(QObject *)
 
 // ---- the checks ---------------------------------------------------------------------------------
 
+// Step 1 of the price check: it runs with price releases in use or quotas checked by the
+// negotiated value.
+bool TP_OrdemCompraDetalheLotes::precoVerificado() const
+{
+    return parametroCompra("UTILIZA_LIBERACAO_PRECO") == 1
+        || (parametroCompra("VALIDAR_COTA_OC") == 1
+            && F_OrdemCompra->Q_Parametro_Compra.fieldByName(QStringLiteral("validar_cota_metodo"))
+                       ->asString()
+                == QLatin1String("F"));
+}
+
 bool TP_OrdemCompraDetalheLotes::VerificaCurralNaoAlocado(double idOrdem, double codigoEmpresa,
                                                      const QVariant &dataAbate)
 {
@@ -287,18 +344,17 @@ bool TP_OrdemCompraDetalheLotes::LoteEncerrado(double idLote)
     return loteEncerrado(*consultaLoteEncerrado(idLote));
 }
 
-// Steps 4 to 8 of the release: discount rows, complete price lines, tax-table species and
-// typification of the shown lines, live against carcass heads, the commission.
-void TP_OrdemCompraDetalheLotes::verificaLiberacaoFaturamento()
+// The reads of steps 4, 5 and 7 of the release and of the price check's payment terms, not
+// opened: the payment terms only when the price check runs.
+void TP_OrdemCompraDetalheLotes::preparaLeiturasLiberacao(LeiturasLiberacao &l)
 {
     const double idOrdem = numeroOrdem();
     const double lote = numero(Q_LoteAbate, "id_lote_abate");
     const bool pesoMorto = ordem().fieldByName(QStringLiteral("Peso Morto"))->asInteger() != 0;
 
-    // Steps 4, 5 and 7 are read together, then checked in their order.
     // 4. Every carcass classification of the order's lots has a discount row of the order, also
     //    a line left without heads.
-    std::unique_ptr<korva::Query> semDesconto;
+    std::unique_ptr<korva::Query> &semDesconto = l.semDesconto;
     if (parametroCompra("CONTROLE_DESCONTO") == 1) {
         semDesconto = novaConsulta(
             {
@@ -326,7 +382,8 @@ void TP_OrdemCompraDetalheLotes::verificaLiberacaoFaturamento()
             });
         semDesconto->paramByName(QStringLiteral("ORDEM")).setValue(idOrdem);
     }
-    auto precos = novaConsulta(
+    auto &precos = l.precos;
+    precos = novaConsulta(
         {
             QStringLiteral("select /*PRG# 3362*/"),
             QStringLiteral("       count(*) filter (where round(p.valor_unitario, 2) is null"),
@@ -347,7 +404,7 @@ void TP_OrdemCompraDetalheLotes::verificaLiberacaoFaturamento()
     precos->paramByName(QStringLiteral("LOTE")).setValue(lote);
     precos->paramByName(QStringLiteral("TIPO_PESO"))
         .setValue(pesoMorto ? QStringLiteral("M") : QStringLiteral("V"));
-    std::unique_ptr<korva::Query> divergente;
+    std::unique_ptr<korva::Query> &divergente = l.divergente;
     if (!pesoMorto) {
         divergente = novaConsulta(
             {
@@ -365,11 +422,33 @@ void TP_OrdemCompraDetalheLotes::verificaLiberacaoFaturamento()
             });
         divergente->paramByName(QStringLiteral("LOTE")).setValue(lote);
     }
-    std::vector<korva::Query *> leituras;
-    for (korva::Query *q : {semDesconto.get(), precos.get(), divergente.get()})
+    l.ordem = ItensOrdemCompra::ConsultaOrdem(idOrdem);
+    if (precoVerificado())
+        l.formas = consultaFormas(idOrdem);
+}
+
+// Steps 4 to 8 of the release: discount rows, complete price lines, tax-table species and
+// typification of the shown lines, live against carcass heads, the commission.
+void TP_OrdemCompraDetalheLotes::verificaLiberacaoFaturamento()
+{
+    // Steps 4, 5 and 7 are read together (with the lock, during a release), then checked in
+    // their order.
+    LeiturasLiberacao proprias;
+    LeiturasLiberacao &l = leiturasLiberacao ? *leiturasLiberacao : proprias;
+    if (!l.precos) {
+        preparaLeiturasLiberacao(l);
+        std::vector<korva::Query *> leituras;
+        for (korva::Query *q : {l.semDesconto.get(), l.precos.get(), l.divergente.get()})
+            if (q)
+                leituras.push_back(q);
+        korva::Query::openTogether(leituras);
+    }
+    korva::Query *semDesconto = l.semDesconto.get();
+    korva::Query *precos = l.precos.get();
+    korva::Query *divergente = l.divergente.get();
+    for (korva::Query *q : {semDesconto, precos, divergente})
         if (q)
-            leituras.push_back(q);
-    korva::Query::openTogether(leituras);
+            q->open();
 
     if (semDesconto) {
         if (!semDesconto->isEmpty())
@@ -449,22 +528,19 @@ void TP_OrdemCompraDetalheLotes::AtualizaSituacaoItens(const QString &situacao)
 
 void TP_OrdemCompraDetalheLotes::ValidaPrecoLiberacaoFaturamento()
 {
-    const ItensOrdemCompra::Ordem oc = ordemItens();
+    const ItensOrdemCompra::Ordem oc =
+        ordemItens(leiturasLiberacao ? leiturasLiberacao->ordem.get() : nullptr);
     const int validarCota = parametroCompra("VALIDAR_COTA_OC");
-    const QString metodo =
-        F_OrdemCompra->Q_Parametro_Compra.fieldByName(QStringLiteral("validar_cota_metodo"))->asString();
     // 1.
-    if (!(parametroCompra("UTILIZA_LIBERACAO_PRECO") == 1
-          || (validarCota == 1 && metodo == QLatin1String("F"))))
+    if (!precoVerificado())
         return;
 
-    // 2. Cash when the order has a cash term, whatever else it has.
-    auto formas = consultaSessao(
-        {QStringLiteral("select /*PRG# 3362*/ count(*) filter (where forma_pagamento = 'VI') avista,"),
-         QStringLiteral("       count(*) filter (where forma_pagamento = 'PR') aprazo"),
-         QStringLiteral("  from korva_pec.forma_pagamento_ordem_compra"),
-         QStringLiteral(" where id_ordem_compra_gado = CAST(:ORDEM AS numeric)")},
-        {{QStringLiteral("ORDEM"), oc.id}});
+    // 2. Cash when the order has a cash term, whatever else it has (read with the lock during
+    //    a release).
+    std::unique_ptr<korva::Query> proprias;
+    korva::Query *formas = leiturasLiberacao && leiturasLiberacao->formas
+        ? leiturasLiberacao->formas.get() : (proprias = consultaFormas(oc.id)).get();
+    formas->open();
     const bool avista = numero(*formas, "avista") > 0;
     if (!avista && numero(*formas, "aprazo") == 0) {
         korva::dialogs().message(korva::MessageKind::Warning,

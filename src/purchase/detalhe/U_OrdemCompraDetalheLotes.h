@@ -20,6 +20,7 @@
 
 class QAction;
 class QAbstractButton;
+struct LeiturasLiberacao;
 namespace korva {
 class PopupMenu;
 class Report;
@@ -253,6 +254,9 @@ private:
     // The toggle's glyph and hint: release when libera, else undo.
     void modoLiberacaoFaturamento(bool libera);
     void verificaLiberacaoFaturamento();
+    // The release's database checks, not opened (read with the lot's lock).
+    void preparaLeiturasLiberacao(LeiturasLiberacao &leituras);
+    bool precoVerificado() const;
     void reabreLoteAtual();
     void defineRomaneio();
     void Q_RomaneioAbateAfterOpen(korva::DataSet &ds);

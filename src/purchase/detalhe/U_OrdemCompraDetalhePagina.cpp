@@ -64,9 +64,10 @@ void TP_OrdemCompraDetalhePagina::focaControle(QWidget *controle)
         janela->setActiveControl(controle);
 }
 
-ItensOrdemCompra::Ordem TP_OrdemCompraDetalhePagina::ordemItens() const
+ItensOrdemCompra::Ordem TP_OrdemCompraDetalhePagina::ordemItens(korva::Query *lida) const
 {
-    ItensOrdemCompra::Ordem o = ItensOrdemCompra::LeOrdem(ordem_.numeroOrdem());
+    ItensOrdemCompra::Ordem o = lida ? ItensOrdemCompra::LeOrdem(*lida)
+                                     : ItensOrdemCompra::LeOrdem(ordem_.numeroOrdem());
     korva::Query &oc = ordem_.ordem();
     o.id = ordem_.numeroOrdem();
     o.empresa = ordem_.empresaOrdem();

@@ -89,7 +89,8 @@ protected:
     IOrdemCompraDetalhe &ordem_;
     // The order as the item and payment-term rules read it: the stored order and its company's
     // switches, with the state, dates and UF of the order row being edited.
-    ItensOrdemCompra::Ordem ordemItens() const;
+    // `lida`: the stored order's read (ItensOrdemCompra::ConsultaOrdem) when sent ahead.
+    ItensOrdemCompra::Ordem ordemItens(korva::Query *lida = nullptr) const;
     // Closes the query, gives it the parameter and opens it again.
     static void reabre(korva::Query &query, const char *parametro, const QVariant &valor);
     // Gives the query the parameter as reabre would, leaving it as it is.

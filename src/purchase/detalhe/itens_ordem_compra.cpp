@@ -210,9 +210,9 @@ void PreparaFormasPagamento(korva::Query &termos, double idOrdem)
 
 // ---------------------------------------------------------------- the order
 
-Ordem LeOrdem(double idOrdem)
+std::unique_ptr<korva::Query> ConsultaOrdem(double idOrdem)
 {
-    auto q = consultaSessao(
+    auto q = novaConsulta(
         {
             QStringLiteral("SELECT O.ID_ORDEM_COMPRA_GADO, O.CODIGO_EMPRESA, O.SITUACAO,"),
             QStringLiteral("       COALESCE(O.ID_MODIFICA_OC, 0) ID_MODIFICA_OC, CI.UF,"),
@@ -232,8 +232,20 @@ Ordem LeOrdem(double idOrdem)
             QStringLiteral("  LEFT JOIN KORVA_PEC.PARAMETRO_ORDEM_COMPRA_GADO PC ON PC.CODIGO_EMPRESA = O.CODIGO_EMPRESA"),
             QStringLiteral("  LEFT JOIN KORVA_PEC.PARAMETROS PA ON PA.CODIGO_EMPRESA = O.CODIGO_EMPRESA"),
             QStringLiteral(" WHERE O.ID_ORDEM_COMPRA_GADO = :ID"),
-        },
-        {{QStringLiteral("ID"), idOrdem}});
+        });
+    q->paramByName(QStringLiteral("ID")).setValue(idOrdem);
+    return q;
+}
+
+Ordem LeOrdem(double idOrdem)
+{
+    return LeOrdem(*ConsultaOrdem(idOrdem));
+}
+
+Ordem LeOrdem(korva::Query &consulta)
+{
+    korva::Query *q = &consulta;
+    q->open();
     Ordem o;
     if (q->isEmpty())
         return o;

@@ -60,6 +60,9 @@ struct Ordem {
 };
 // The stored order with its company's switches.
 Ordem LeOrdem(double idOrdem);
+// The same read, not opened (to go in a batch), and the order taken from it once opened.
+std::unique_ptr<korva::Query> ConsultaOrdem(double idOrdem);
+Ordem LeOrdem(korva::Query &consulta);
 
 // Items may still be added to an approved or received order (quota check on, or negotiated
 // species checked).

@@ -14,7 +14,6 @@
 #include "platform/ui/data/db_grid.h"
 #include "platform/ui/dialogs.h"
 
-#include <QDate>
 #include <QAction>
 
 TF_AcertoDetalhe *F_AcertoDetalhe = nullptr;
@@ -123,9 +122,7 @@ void TF_AcertoDetalhe::Q_FormaPagamentoBeforePost(korva::DataSet &ds)
         QString aviso;
         if (conta->isNull() || conta->asString().trimmed().isEmpty() || conta->asFloat() == 0)
             aviso = QStringLiteral("Empenho não informado!!");
-        else if (!QDate::fromString(ds.fieldByName(QStringLiteral("DATA"))->asString().trimmed(),
-                                    QStringLiteral("dd/MM/yyyy"))
-                      .isValid())
+        else if (ds.fieldByName(QStringLiteral("DATA"))->isNull())
             aviso = QStringLiteral("Data de vencimento inválida!!");
         if (!aviso.isEmpty()) {
             korva::dialogs().message(korva::MessageKind::Warning, aviso);

@@ -115,8 +115,8 @@ void TF_AcertoDetalhe::Q_FormaPagamentoNewRecord(korva::DataSet &ds)
 
 void TF_AcertoDetalhe::Q_FormaPagamentoBeforePost(korva::DataSet &ds)
 {
-    // A line without an account (no default account configured) or without a real due date (a
-    // typed one of form 99) would be stored but never listed nor paid.
+    // A line without an account (no default account configured) or without a due date (form 99's
+    // left empty) would be stored but never listed nor paid.
     {
         const korva::Field *conta = ds.fieldByName(QStringLiteral("CODIGO_EMPENHO"));
         QString aviso;

@@ -14,6 +14,9 @@
 
 #include "platform/ui/speed_button.h"
 
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
 #include <QTest>
 
 using korva::Form;
@@ -122,7 +125,7 @@ TEST_F(AcertoTest, TheSettlementShowsItsValuesReadOnlyAndOnlyItsLinesInSituation
             EXPECT_FALSE(d.B_Grava->isVisible());
             EXPECT_TRUE(d.DBMemo1->isReadOnly());
             ASSERT_EQ(d.Q_FormaPagamento.recordCount(), 1);
-            EXPECT_EQ(d.Q_FormaPagamento.fieldByName("DATA")->asString(), "01/04/2026");
+            EXPECT_EQ(d.Q_FormaPagamento.fieldByName("DATA")->displayText(), "01/04/2026");
             EXPECT_EQ(d.Q_FormaPagamento.fieldByName("Forma Pagamento")->asString(), "30 DIAS");
             d.close();
         });
@@ -141,7 +144,7 @@ TEST_F(AcertoTest, ANewLineTakesTheFormsDueDateAndAccountAndItsValueFromThePerce
         digita(w, w.DBEdit1, "30");
         sai(w.DBEdit1);
         EXPECT_EQ(q.fieldByName("Forma Pagamento")->asString(), "30 DIAS");
-        EXPECT_EQ(q.fieldByName("DATA")->asString(), QString::fromStdString(vencimento));
+        EXPECT_EQ(q.fieldByName("DATA")->displayText(), QString::fromStdString(vencimento));
         EXPECT_FALSE(w.DBEdit4->isEnabled());
         EXPECT_EQ(q.fieldByName("CODIGO_EMPENHO")->asInteger(), 3002);
         EXPECT_EQ(q.fieldByName("Empenho")->asString(), "GADO A PRAZO");
@@ -214,20 +217,19 @@ TEST_F(AcertoTest, LinesThatWouldPayMoreThanTheSettlementAreRefused)
     EXPECT_EQ(linha("percentagem || '/' || valor", "id_acerto_forma_pagamento = 500"), "100/100.5");
 }
 
-// A line without account or with a due date that is no date is refused, not stored to vanish
-// from the list that joins its account.
-TEST_F(AcertoTest, ALineWithoutAccountOrRealDueDateIsRefused)
+// A line without account or without a due date is refused, not stored to vanish from the list
+// that joins its account.
+TEST_F(AcertoTest, ALineWithoutAccountOrDueDateIsRefused)
 {
     struct Caso
     {
-        const char *data;
+        QVariant data;
         const char *conta;
         const char *aviso;
     };
     const Caso casos[] = {
-        {"15/05/2026", "", "Empenho não informado!!"},
-        {"31/02/2026", "3001", "Data de vencimento inválida!!"},
-        {"", "3001", "Data de vencimento inválida!!"},
+        {QDateTime(QDate(2026, 5, 15), QTime(0, 0)), "", "Empenho não informado!!"},
+        {QVariant(), "3001", "Data de vencimento inválida!!"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.aviso);
@@ -235,7 +237,7 @@ TEST_F(AcertoTest, ALineWithoutAccountOrRealDueDateIsRefused)
             korva::Query &q = *w.MainTable;
             digita(w, w.DBEdit1, "99");
             sai(w.DBEdit1);
-            q.fieldByName("DATA")->setValue(QString::fromLatin1(c.data));
+            q.fieldByName("DATA")->setValue(c.data);
             q.fieldByName("CODIGO_EMPENHO")->setValue(QString::fromLatin1(c.conta));
             q.fieldByName("SEQUENCIAL_ESPECIE_TITULO")->setValue(12);
             q.fieldByName("VALOR")->setValue(10);
@@ -257,15 +259,16 @@ TEST_F(AcertoTest, Form99TakesATypedDateAndTheCashAccount)
         sai(w.DBEdit1);
         EXPECT_FALSE(w.DBEdit4->isEnabled());
         // Switching to 99 makes the date editable again and computes none.
-        const QString antes = q.fieldByName("DATA")->asString();
+        const QVariant antes = q.fieldByName("DATA")->value();
         digita(w, w.DBEdit1, "99");
         sai(w.DBEdit1);
         EXPECT_TRUE(w.DBEdit4->isEnabled());
         EXPECT_FALSE(w.DBEdit4->isReadOnly());
-        EXPECT_EQ(q.fieldByName("DATA")->asString(), antes);
+        EXPECT_EQ(q.fieldByName("DATA")->value(), antes);
         EXPECT_EQ(q.fieldByName("CODIGO_EMPENHO")->asInteger(), 3001);
-        digita(w, w.DBEdit4, "15/05/2026");
+        digita(w, w.DBEdit4, "15052026");
         sai(w.DBEdit4);
+        EXPECT_EQ(q.fieldByName("DATA")->asDateTime().date(), QDate(2026, 5, 15));
         q.fieldByName("SEQUENCIAL_ESPECIE_TITULO")->setValue(12);
         q.fieldByName("VALOR")->setValue(10);
         korva::click(w.B_Grava);
@@ -273,6 +276,29 @@ TEST_F(AcertoTest, Form99TakesATypedDateAndTheCashAccount)
     EXPECT_EQ(linha("to_char(data, 'DD/MM/YYYY') || ' ' || codigo_empenho",
                     "codigo_forma_pagamento = 99"),
               "15/05/2026 3001");
+}
+
+// Form 99's due date is typed in a date edit: a text that is no date is refused when the edit is
+// left, the focus stays on it and the line keeps no date.
+TEST_F(AcertoTest, Form99DueDateThatIsNoDateIsRefusedWhereItIsTyped)
+{
+    editaLinha(&TF_AcertoDetalhe::btnIncluiForma, [&](TF_AcertoDetalheItem &w) {
+        korva::Query &q = *w.MainTable;
+        digita(w, w.DBEdit1, "99");
+        sai(w.DBEdit1);
+        ASSERT_TRUE(w.DBEdit4->isEnabled());
+        digita(w, w.DBEdit4, "31022026");
+        sai(w.DBEdit4);
+        QCoreApplication::processEvents(); // the refused date takes the focus back
+        // The date layer's refusal reaches the error window.
+        EXPECT_EQ(errors, QStringList{QStringLiteral("'31/02/2026' não é uma data válida")});
+        errors.clear();
+        EXPECT_EQ(w.activeControl(), w.DBEdit4);
+        EXPECT_TRUE(q.fieldByName("DATA")->isNull());
+        q.cancel();
+        w.close();
+    });
+    EXPECT_EQ(linha("count(*)", "codigo_forma_pagamento = 99"), "0");
 }
 
 TEST_F(AcertoTest, DefaultAccountsByTheFormsDaysAndForATransferPurchase)

@@ -14,7 +14,6 @@
 #include "platform/ui/data/db_grid.h"
 #include "platform/ui/dialogs.h"
 
-#include <QDate>
 #include <QAction>
 
 TF_AcertoDetalhe *F_AcertoDetalhe = nullptr;
@@ -116,16 +115,14 @@ void TF_AcertoDetalhe::Q_FormaPagamentoNewRecord(korva::DataSet &ds)
 
 void TF_AcertoDetalhe::Q_FormaPagamentoBeforePost(korva::DataSet &ds)
 {
-    // A line without an account (no default account configured) or without a real due date (a
-    // typed one of form 99) would be stored but never listed nor paid.
+    // A line without an account (no default account configured) or without a due date (form 99's
+    // left empty) would be stored but never listed nor paid.
     {
         const korva::Field *conta = ds.fieldByName(QStringLiteral("CODIGO_EMPENHO"));
         QString aviso;
         if (conta->isNull() || conta->asString().trimmed().isEmpty() || conta->asFloat() == 0)
             aviso = QStringLiteral("Empenho não informado!!");
-        else if (!QDate::fromString(ds.fieldByName(QStringLiteral("DATA"))->asString().trimmed(),
-                                    QStringLiteral("dd/MM/yyyy"))
-                      .isValid())
+        else if (ds.fieldByName(QStringLiteral("DATA"))->isNull())
             aviso = QStringLiteral("Data de vencimento inválida!!");
         if (!aviso.isEmpty()) {
             korva::dialogs().message(korva::MessageKind::Warning, aviso);

@@ -97,7 +97,7 @@ void TF_AcertoDetalheItem::DBEdit1Exit(QObject *)
     forma.setDatabaseName(DataBase);
     forma.sql().setLines({
         QStringLiteral("SELECT /*PRG# 7347*/"),
-        QStringLiteral("       to_char(CAST(LOCALTIMESTAMP(0) AS date) + CAST(DIAS AS integer), 'DD/MM/YYYY') \"DATA\","),
+        QStringLiteral("       CAST(LOCALTIMESTAMP(0) AS date) + CAST(DIAS AS integer) \"DATA\","),
         QStringLiteral("       DIAS"),
         QStringLiteral("  FROM KORVA_MAT.FORMA_PAGAMENTO"),
         QStringLiteral(" WHERE CODIGO_FORMA_PAGAMENTO = CAST(:CODIGO AS numeric)"),

@@ -187,26 +187,23 @@ CREATE FUNCTION korva.exige_permissao_empresa() RETURNS trigger
     LANGUAGE plpgsql
 AS $$
 DECLARE
-    v_coluna  text := TG_ARGV[0];
+    v_linha   jsonb;
     v_empresa numeric;
 BEGIN
     IF korva.escrita_de_rotina() THEN
         RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
     END IF;
-    IF TG_OP IN ('UPDATE', 'DELETE') THEN
-        v_empresa := (to_jsonb(OLD) ->> v_coluna)::numeric;
+    -- An update checks the company the row had and the one it gets.
+    FOREACH v_linha IN ARRAY CASE TG_OP WHEN 'INSERT' THEN ARRAY[to_jsonb(NEW)]
+                                        WHEN 'DELETE' THEN ARRAY[to_jsonb(OLD)]
+                                        ELSE ARRAY[to_jsonb(OLD), to_jsonb(NEW)] END
+    LOOP
+        v_empresa := CAST(v_linha ->> TG_ARGV[0] AS numeric);
         IF v_empresa IS NOT NULL AND korva.permissao_empresa(v_empresa) = 0 THEN
             RAISE EXCEPTION 'Usuário sem permissão para a empresa %!', v_empresa
                 USING ERRCODE = '42501';
         END IF;
-    END IF;
-    IF TG_OP IN ('INSERT', 'UPDATE') THEN
-        v_empresa := (to_jsonb(NEW) ->> v_coluna)::numeric;
-        IF v_empresa IS NOT NULL AND korva.permissao_empresa(v_empresa) = 0 THEN
-            RAISE EXCEPTION 'Usuário sem permissão para a empresa %!', v_empresa
-                USING ERRCODE = '42501';
-        END IF;
-    END IF;
+    END LOOP;
     RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
 END
 $$;

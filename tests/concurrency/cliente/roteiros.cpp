@@ -397,8 +397,9 @@ const std::map<QString, Roteiro> &roteiros()
                  });
              });
          }},
-        // seconds, first order, orders: the bench's finance clerk, "Gera Título" on the advances
-        // of random orders that have none yet.
+        // seconds, first order, orders: the bench's finance clerk, on the advances of random
+        // orders: "Gera Título" where the advance has no title yet, else "Modifica Título" with
+        // the title's due date moved to 1 to 30 days from today, saved.
         {QStringLiteral("carga_financeiro"),
          [](SessaoCliente &s, const QStringList &a) {
              const qint64 fim = QDateTime::currentMSecsSinceEpoch() + 1000LL * arg(a, 0);
@@ -406,19 +407,32 @@ const std::map<QString, Roteiro> &roteiros()
              s.barreira(1);
              while (QDateTime::currentMSecsSinceEpoch() < fim) {
                  const int ordem = arg(a, 1) + int(sorteio.bounded(arg(a, 2)));
+                 const int dias = int(sorteio.bounded(1, 31));
                  s.naOrdem(ordem, [&](TF_OrdemCompraDetalhe &w) {
                      w.PageControl2->setCurrentWidget(w.TabSheet5); // the advances tab
                      if (!w.paginaAdiantamentos())
                          return;
                      TP_OrdemCompraDetalheAdiantamentos &p = *w.paginaAdiantamentos();
                      p.Abre();
-                     if (p.Q_Adiantamento.isEmpty()
-                         || !p.Q_Adiantamento.fieldByName(QStringLiteral("sequencial_titulo_pagar"))
-                                 ->isNull())
+                     if (p.Q_Adiantamento.isEmpty())
                          return;
+                     const bool temTitulo =
+                         !p.Q_Adiantamento.fieldByName(QStringLiteral("sequencial_titulo_pagar"))
+                              ->isNull();
                      s.aoAbrir(QStringLiteral("F_Titulo_Pagar_Detalhe"), [&](korva::Form &f) {
                          auto &d = static_cast<TF_Titulo_Pagar_Detalhe &>(f);
-                         s.acao(QStringLiteral("titulo"), [&] { korva::userClick(d.B_Grava); });
+                         if (!temTitulo) {
+                             s.acao(QStringLiteral("titulo"), [&] { korva::userClick(d.B_Grava); });
+                         } else {
+                             s.acao(QStringLiteral("vencimento"), [&] {
+                                 if (d.MainTable->state() == korva::DataSetState::Browse)
+                                     d.MainTable->edit();
+                                 d.MainTable->fieldByName(QStringLiteral("DATA_VENCIMENTO"))
+                                     ->setValue(QDateTime(QDate::currentDate().addDays(dias),
+                                                          QTime(0, 0)));
+                                 korva::userClick(d.B_Grava);
+                             });
+                         }
                          desiste(d, *d.MainTable);
                      });
                      korva::userClick(p.SpeedButton7);

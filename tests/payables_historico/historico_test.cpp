@@ -137,6 +137,9 @@ TEST_F(HistoricoPagamentoTest, PrintedHistoryMovesOpenAmountUpWithoutTheForeignL
 // on the tab and on paper, and settled plus open is the value.
 TEST_F(HistoricoPagamentoTest, HistoryTotalsAgreeOnScreenAndInPrint)
 {
+    // The company keeps a foreign currency: the tab shows what was settled in it too.
+    exec("UPDATE korva.config_korva SET moeda_estrangeira1 = 2;"
+         "UPDATE korva_fin.indice SET cifra_moeda = 'US$' WHERE codigo_indice = 2");
     modifica(2, [&](TF_Titulo_Pagar_Detalhe &d) {
         EXPECT_EQ(d.DBText32->text(), QStringLiteral("47,00"));
         EXPECT_EQ(d.DBText33->text(), QStringLiteral("53,00"));
@@ -157,6 +160,12 @@ TEST_F(HistoricoPagamentoTest, HistoryTotalsAgreeOnScreenAndInPrint)
         EXPECT_EQ(texto("ppValorAtualizado"), QStringLiteral("53,00"));
         EXPECT_EQ(texto("ppValorLiquidadoN"), QStringLiteral("47,00"));
         EXPECT_EQ(texto("ppValorEmAberto"), QStringLiteral("53,00"));
+        // Each settled line prints under the caption the tab gives it, currency and all.
+        EXPECT_TRUE(d.LbEstrangeira1->isVisibleTo(d.TabSheet3));
+        EXPECT_EQ(texto("ppLabelLiquidadoN"), QStringLiteral("Liquidado"));
+        EXPECT_EQ(d.LbNacional->text().trimmed(), QStringLiteral("Liquidado"));
+        EXPECT_EQ(texto("ppLabelLiquidado1"), QStringLiteral("Liquidado (US$)"));
+        EXPECT_EQ(d.LbEstrangeira1->text().trimmed(), QStringLiteral("Liquidado (US$)"));
     });
 }
 

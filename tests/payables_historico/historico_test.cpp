@@ -385,3 +385,19 @@ TEST_F(HistoricoTest, SearchesFillPayeeContractAndEnrolment)
         EXPECT_EQ(t.fieldByName("DOCUMENTO")->asString(), QStringLiteral("900"));
     });
 }
+
+// A title with payments opened and left untouched closes without asking to save, also once its
+// portfolio value is stored (the second opening writes nothing): the net value the window
+// computes at opening is never stored, so it is no change of the user's.
+TEST_F(HistoricoPagamentoTest, AnUntouchedTitleWithPaymentsClosesWithoutAQuestion)
+{
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        modifica(2, [&](TF_Titulo_Pagar_Detalhe &d) {
+            EXPECT_EQ(d.MainTable->fieldByName("VALOR_LIQUIDO")->displayText(), QStringLiteral("100,00"));
+            EXPECT_EQ(d.MainTable->fieldByName("VALOR_ATUALIZADO")->displayText(), QStringLiteral("53,00"));
+            EXPECT_FALSE(RegistroAlterado(d.MainTable));
+            EXPECT_FALSE(d.MainTable->updatesPending());
+        });
+    }
+}

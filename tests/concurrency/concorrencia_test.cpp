@@ -498,22 +498,40 @@ TEST_F(Concorrencia, ATitleChangedByTwoClerksKeepsTheOneStoredFirst)
 }
 
 // Two finance clerks open the window of the same title at the same moment: neither reads a
-// message while it opens, and opening writes nothing to the title's row.
-TEST_F(Concorrencia, TwoClerksOpeningOneTitleAtOnceReadNothingAndWriteNothing)
+// message while it opens. A title stored as the window stores it is not written by opening it;
+// one whose portfolio value is not stored yet (as "G&erar Parcelas" leaves its instalments) gets
+// it stored once, by whichever opening comes first, and the other window takes the row as stored.
+TEST_F(Concorrencia, TwoClerksOpeningOneTitleAtOnceReadNothing)
 {
-    exec(dados::titulo(9901, "D"));
-    const std::string versao = "SELECT CAST(xmin AS text) FROM korva_fin.titulo_pagar "
-                               "WHERE sequencial_titulo_pagar = 9901";
-    const std::string antes = scalar(versao);
-    const auto rs = roda(QStringLiteral("abre_titulo"), 2, {QStringLiteral("9901")});
-    confereMensagens(rs);
-    const auto aberturas = comNome(rs, QStringLiteral("abre"));
-    ASSERT_EQ(aberturas.size(), 2u) << descreve(rs) << erros.toStdString();
-    for (const ResultadoAcao &r : aberturas) {
-        EXPECT_EQ(r.desfecho, Desfecho::Feita) << descreve(rs);
-        EXPECT_EQ(r.mensagem, QString()) << descreve(rs);
+    const struct
+    {
+        const char *nome;
+        const char *carteira; // the stored portfolio value
+        bool escreve;         // whether opening writes the row
+    } casos[] = {{"stored as the window stores it", "300", false},
+                 {"portfolio value not stored yet", "NULL", true}};
+    int titulo = 9900;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::string t = std::to_string(++titulo);
+        exec(dados::titulo(titulo, "D") + "UPDATE korva_fin.titulo_pagar SET valor_carteira = "
+             + c.carteira + " WHERE sequencial_titulo_pagar = " + t);
+        const std::string versao = "SELECT CAST(xmin AS text) FROM korva_fin.titulo_pagar "
+                                   "WHERE sequencial_titulo_pagar = " + t;
+        const std::string antes = scalar(versao);
+        const auto rs = roda(QStringLiteral("abre_titulo"), 2, {QString::fromStdString(t)});
+        confereMensagens(rs);
+        const auto aberturas = comNome(rs, QStringLiteral("abre"));
+        ASSERT_EQ(aberturas.size(), 2u) << descreve(rs) << erros.toStdString();
+        for (const ResultadoAcao &r : aberturas) {
+            EXPECT_EQ(r.desfecho, Desfecho::Feita) << descreve(rs);
+            EXPECT_EQ(r.mensagem, QString()) << descreve(rs);
+        }
+        EXPECT_EQ(scalar(versao) != antes, c.escreve);
+        EXPECT_EQ(scalar("SELECT trim_scale(valor_carteira) FROM korva_fin.titulo_pagar "
+                         "WHERE sequencial_titulo_pagar = " + t),
+                  "300");
     }
-    EXPECT_EQ(scalar(versao), antes);
 }
 
 // Two finance clerks press "G&erar Parcelas" on the same title at once, three instalments each.

@@ -534,10 +534,9 @@ TEST_F(Concorrencia, TwoClerksOpeningOneTitleAtOnceReadNothing)
     }
 }
 
-// Two finance clerks press "G&erar Parcelas" on the same title at once, three instalments each.
-// The button stores the title first, so the later clerk reads that the title was changed by
-// another user (or, had the title not been stored again, that the instalment numbers exist);
-// the three instalments are made once.
+// Two finance clerks press "G&erar Parcelas" on the same title at once, three instalments each:
+// the generations take their turns on the title, the first makes the three instalments and the
+// other clerk reads that their numbers exist already; none is made twice.
 TEST_F(Concorrencia, InstalmentsGeneratedTwiceFromOneTitleAreMadeOnce)
 {
     exec(dados::titulo(9902, "D"));
@@ -551,10 +550,9 @@ TEST_F(Concorrencia, InstalmentsGeneratedTwiceFromOneTitleAreMadeOnce)
     const ResultadoAcao &perdedora =
         geracoes[0].desfecho == Desfecho::Feita ? geracoes[1] : geracoes[0];
     EXPECT_EQ(vencedora.mensagem, QStringLiteral("Parcelas geradas com sucesso !")) << descreve(rs);
-    EXPECT_TRUE(perdedora.mensagem == RegistroAlterado
-                || perdedora.mensagem
-                       == QStringLiteral("Operação não permitida! Já existe um título a pagar com "
-                                         "este mesmo número, fornecedor, espécie e empresa!"))
+    EXPECT_EQ(perdedora.mensagem,
+              QStringLiteral("Operação não permitida! Já existe um título a pagar com este mesmo "
+                             "número, fornecedor, espécie e empresa!"))
         << descreve(rs);
     // 30 days apart from the original due date (in ten days), each of the title's value.
     EXPECT_EQ(scalar("SELECT string_agg(numero_titulo || ' ' || "

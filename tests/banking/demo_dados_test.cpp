@@ -82,17 +82,45 @@ QString recusa(const QString &coluna, const QString &valor)
     return QStringLiteral("neither a CPF nor a CNPJ");
 }
 
-TEST(DemoData, EveryTaxpayerNumberPixKeyAndSlipPassesTheModulesChecks)
+// The demo loaded once, in load order, inside a transaction that the suite rolls back (a second
+// load in the same database would meet the sequences the first one advanced).
+class DemoData : public ::testing::Test
 {
-    korva::test::Connection conn = TestDatabase::instance().connect();
-    korva::test::exec(conn.get(), "BEGIN");
-    for (const QString &arquivo : arquivosDemo()) {
-        SCOPED_TRACE(arquivo.toStdString());
-        ASSERT_NO_THROW(korva::test::exec(conn.get(), lido(arquivo).toStdString()));
+protected:
+    static void SetUpTestSuite()
+    {
+        conexao = new korva::test::Connection(TestDatabase::instance().connect());
+        korva::test::exec(conexao->get(), "BEGIN");
+        for (const QString &arquivo : arquivosDemo()) {
+            try {
+                korva::test::exec(conexao->get(), lido(arquivo).toStdString());
+            } catch (const std::exception &e) {
+                carga = arquivo + QStringLiteral(": ") + QString::fromUtf8(e.what());
+                return;
+            }
+        }
     }
+
+    static void TearDownTestSuite()
+    {
+        korva::test::exec(conexao->get(), "ROLLBACK");
+        delete conexao;
+        conexao = nullptr;
+    }
+
+    void SetUp() override { ASSERT_TRUE(carga.isEmpty()) << carga.toStdString(); }
+
+    static PGconn *conn() { return conexao->get(); }
+
+    static inline korva::test::Connection *conexao = nullptr;
+    static inline QString carga;
+};
+
+TEST_F(DemoData, EveryTaxpayerNumberPixKeyAndSlipPassesTheModulesChecks)
+{
     // Every text column whose name says it holds a taxpayer number, a PIX key or a slip.
     const std::vector<std::string> colunas = korva::test::column(
-        conn.get(),
+        conn(),
         "SELECT table_schema || '.' || table_name || '.' || column_name"
         "  FROM information_schema.columns c"
         " WHERE table_schema LIKE 'korva%'"
@@ -110,7 +138,7 @@ TEST(DemoData, EveryTaxpayerNumberPixKeyAndSlipPassesTheModulesChecks)
     for (const std::string &nome : colunas) {
         const QStringList partes = QString::fromStdString(nome).split(QLatin1Char('.'));
         const std::vector<std::string> valores = korva::test::column(
-            conn.get(), "SELECT DISTINCT CAST(" + partes[2].toStdString() + " AS text) FROM "
+            conn(), "SELECT DISTINCT CAST(" + partes[2].toStdString() + " AS text) FROM "
                             + partes[0].toStdString() + "." + partes[1].toStdString()
                             + " WHERE " + partes[2].toStdString() + " IS NOT NULL");
         for (const std::string &v : valores) {
@@ -123,7 +151,7 @@ TEST(DemoData, EveryTaxpayerNumberPixKeyAndSlipPassesTheModulesChecks)
     }
     // A receipt attached to a title is signed to the title's company.
     const std::vector<std::string> recibos = korva::test::column(
-        conn.get(),
+        conn(),
         "SELECT a.nome_arquivo || ': ' || convert_from(a.arquivo, 'UTF8')"
         "  FROM korva_fin.titulo_pagar_anexos a"
         "  JOIN korva_fin.titulo_pagar t USING (sequencial_titulo_pagar)"
@@ -131,9 +159,20 @@ TEST(DemoData, EveryTaxpayerNumberPixKeyAndSlipPassesTheModulesChecks)
         " WHERE a.nome_arquivo LIKE 'recibo%'"
         "   AND position(e.razao_social IN convert_from(a.arquivo, 'UTF8')) = 0");
     EXPECT_TRUE(recibos.empty()) << recibos.front();
-    korva::test::exec(conn.get(), "ROLLBACK");
     EXPECT_GT(conferidos, 10);
     EXPECT_EQ(recusados.join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// The detail window clears the carrier of an order whose freight the producer pays, on
+// opening too: a demo order holding both would look changed ("Dados alterados. Deseja gravar
+// o registro?") as soon as it is opened and left.
+TEST_F(DemoData, NoOrderWhoseFreightTheProducerPaysNamesACarrier)
+{
+    const std::vector<std::string> ordens = korva::test::column(
+        conn(),
+        "SELECT id_ordem_compra_gado::text FROM korva_pec.ordem_compra_gado"
+        " WHERE tipo_frete = 'P' AND sequencial_transportadora IS NOT NULL ORDER BY 1");
+    EXPECT_TRUE(ordens.empty()) << ordens.size() << " orders, the first " << ordens.front();
 }
 
 } // namespace

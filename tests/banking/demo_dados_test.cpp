@@ -175,4 +175,19 @@ TEST_F(DemoData, NoOrderWhoseFreightTheProducerPaysNamesACarrier)
     EXPECT_TRUE(ordens.empty()) << ordens.size() << " orders, the first " << ordens.front();
 }
 
+// A lot closed at the slaughter is shown ready for the release: each of its priced lines names
+// its price-list species, which the release compares with the slaughtered one (the lines of a
+// live-weight order's carcass page cannot be unlocked to pick it).
+TEST_F(DemoData, TheLinesOfAClosedLotNameTheirPriceListSpecies)
+{
+    const std::vector<std::string> linhas = korva::test::column(
+        conn(),
+        "SELECT l.id_ordem_compra_gado || '/' || l.numero_lote || ' ' || p.tipo_peso"
+        "  FROM korva_pec.lote_abate_preco p"
+        "  JOIN korva_pec.lote_abate l ON l.id_lote_abate = p.id_lote_abate"
+        " WHERE l.situacao_lote = 'C' AND p.valor_unitario IS NOT NULL"
+        "   AND p.especie_pauta IS NULL ORDER BY 1");
+    EXPECT_TRUE(linhas.empty()) << linhas.size() << " lines, the first " << linhas.front();
+}
+
 } // namespace

@@ -190,4 +190,37 @@ TEST_F(DemoData, TheLinesOfAClosedLotNameTheirPriceListSpecies)
     EXPECT_TRUE(linhas.empty()) << linhas.size() << " lines, the first " << linhas.front();
 }
 
+// The demo's stand-in for the receiving module brings the producer's invoices with the cattle:
+// their species are what the lots tab offers as a price line's "Espécie Nota", so a lot made from
+// the schedule can be completed and released.
+TEST_F(DemoData, ReceivingALotBringsAnInvoiceForEachSpeciesOfTheOrder)
+{
+    const std::string ordem = korva::test::column(
+        conn(),
+        "SELECT max(o.id_ordem_compra_gado)::text FROM korva_pec.ordem_compra_gado o"
+        " WHERE o.observacao = 'Demonstração: escala de abate'"
+        "   AND NOT EXISTS (SELECT 1 FROM korva_pec.lote_abate l"
+        "                    WHERE l.id_ordem_compra_gado = o.id_ordem_compra_gado)")
+                                  .at(0);
+    ASSERT_FALSE(ordem.empty());
+    korva::test::exec(conn(), "SAVEPOINT recebe");
+    korva::test::exec(conn(), "INSERT INTO korva_pec.lote_abate (id_lote_abate, id_ordem_compra_gado,"
+                              " numero_lote) VALUES (nextval('korva_pec.sq_lote_abate'), "
+                                  + ordem + ", 1)");
+    korva::test::exec(conn(), "CALL demo.receber_lote(" + ordem + ")");
+    const std::vector<std::string> faltam = korva::test::column(
+        conn(),
+        "SELECT DISTINCT i.id_especie_gado::text FROM korva_pec.item_ordem_compra_gado i"
+        " WHERE i.id_ordem_compra_gado = " + ordem + " AND i.quantidade > 0"
+        "   AND NOT EXISTS (SELECT 1 FROM korva_pec.nota_fiscal_produtor n"
+        "                    WHERE n.id_ordem_compra_gado = i.id_ordem_compra_gado"
+        "                      AND n.id_especie_gado = i.id_especie_gado)");
+    const std::vector<std::string> notas = korva::test::column(
+        conn(), "SELECT count(*)::text FROM korva_pec.nota_fiscal_produtor"
+                " WHERE id_ordem_compra_gado = " + ordem);
+    korva::test::exec(conn(), "ROLLBACK TO SAVEPOINT recebe");
+    EXPECT_NE(notas.at(0), "0");
+    EXPECT_TRUE(faltam.empty()) << faltam.size() << " species without an invoice";
+}
+
 } // namespace

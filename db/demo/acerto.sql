@@ -63,7 +63,7 @@ SELECT nextval('korva_pec.sq_acerto_forma_pagamento'), d.id_acerto, f.forma, 1,
 INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo, email)
 SELECT nextval('korva_ven.sq_entidade_email'), d.dono, e.tipo, e.email
   FROM demo_acerto d
- CROSS JOIN (VALUES ('PE', 'joaquim.bastos.pessoal@example.com'),
+ CROSS JOIN (VALUES ('PE', 'socio.rioformoso@example.com'),
                     ('PE', 'escritorio.fazenda@example.com'),
                     ('CO', 'contabilidade@example.com')) AS e(tipo, email);
 
@@ -75,4 +75,4 @@ VALUES (8, 'ACERTO DE COMPRA DE GADO', 'Acerto do abate de <DATA_ABATE> - <NOME_
         || '<NOME_FANTASIA_EMPRESA>');
 INSERT INTO korva.processo_notificacao (id_processo_notificacao, descricao, id_auto_texto,
     remetente_default)
-VALUES (8, 'ENVIO DO ACERTO AO PECUARISTA', 8, 'acertos@frigorificokorva.example');
+VALUES (8, 'ENVIO DO ACERTO AO PECUARISTA', 8, 'acertos@frigorificoserraazul.example');

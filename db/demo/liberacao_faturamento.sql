@@ -41,7 +41,7 @@ INSERT INTO korva_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, id_orde
     id_especie_gado, id_raca, quantidade, peso_medio, valor_arroba, situacao)
 SELECT nextval('korva_pec.sq_item_ordem_compra_gado'), d.ordem, i.especie, 1, i.qtde, i.peso, i.valor, 'O'
   FROM demo_liberacao d
- CROSS JOIN (VALUES (1, 12, 480.0, 300.00), (2, 8, 390.0, 285.00)) AS i(especie, qtde, peso, valor);
+ CROSS JOIN (VALUES (1, 12, 19.0, 300.00), (2, 8, 15.0, 285.00)) AS i(especie, qtde, peso, valor);
 
 INSERT INTO korva_pec.forma_pagamento_ordem_compra (id_forma_pagamen_ordem_compra,
     id_ordem_compra_gado, codigo_forma_pagamento, sequencial_especie_titulo, data, porcentagem,

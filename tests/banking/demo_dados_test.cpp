@@ -223,4 +223,15 @@ TEST_F(DemoData, ReceivingALotBringsAnInvoiceForEachSpeciesOfTheOrder)
     EXPECT_TRUE(faltam.empty()) << faltam.size() << " species without an invoice";
 }
 
+// An item's mean weight is in arrobas, as the item editor, the order form and the register's
+// total ("Média de Peso" x "Valor Unitário @" x heads) take it: a weight in kilograms would make
+// a 30-head order worth millions.
+TEST_F(DemoData, EveryItemsMeanWeightIsInArrobas)
+{
+    const std::vector<std::string> itens = korva::test::column(
+        conn(), "SELECT id_ordem_compra_gado || ': ' || peso_medio"
+                "  FROM korva_pec.item_ordem_compra_gado WHERE peso_medio > 40 ORDER BY 1");
+    EXPECT_TRUE(itens.empty()) << itens.size() << " items, the first " << itens.front();
+}
+
 } // namespace

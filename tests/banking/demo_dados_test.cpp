@@ -234,4 +234,22 @@ TEST_F(DemoData, EveryItemsMeanWeightIsInArrobas)
     EXPECT_TRUE(itens.empty()) << itens.size() << " items, the first " << itens.front();
 }
 
+// A price line's "Espécie Nota" is picked among, and named from, the species of its order's
+// producer invoices: every line that names one finds it there (else the column shows a bare
+// code and its list lacks the line's own species).
+TEST_F(DemoData, EveryPriceLinesInvoiceSpeciesIsOneOfItsOrdersProducerInvoices)
+{
+    const std::vector<std::string> linhas = korva::test::column(
+        conn(),
+        "SELECT DISTINCT l.id_ordem_compra_gado || '/' || p.id_especie_gado_nota"
+        "  FROM korva_pec.lote_abate_preco p"
+        "  JOIN korva_pec.lote_abate l ON l.id_lote_abate = p.id_lote_abate"
+        " WHERE p.id_especie_gado_nota IS NOT NULL"
+        "   AND NOT EXISTS (SELECT 1 FROM korva_pec.nota_fiscal_produtor n"
+        "                    WHERE n.id_ordem_compra_gado = l.id_ordem_compra_gado"
+        "                      AND n.id_especie_gado = p.id_especie_gado_nota)"
+        " ORDER BY 1");
+    EXPECT_TRUE(linhas.empty()) << linhas.size() << " order/species, the first " << linhas.front();
+}
+
 } // namespace

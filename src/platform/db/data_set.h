@@ -232,8 +232,9 @@ private:
     QVariant fieldValue(const Field *field) const;
     // The cell of the result a field reads now, when that is what fieldValue would convert (an
     // unedited row, no edit buffer, a data field): typed reads parse it directly. False when
-    // the value has to come through fieldValue.
-    bool resultCell(const Field *field, convert::ServerCell &cell) const;
+    // the value has to come through fieldValue. Defined with the typed reads (field.cpp), the
+    // only ones that use it, so that each of them is one function from the result to the value.
+    inline bool resultCell(const Field *field, convert::ServerCell &cell) const;
     QVariant fieldOldValue(const Field *field) const;
     void setFieldValue(Field *field, const QVariant &value);
     bool fieldModified(const Field *field) const;

@@ -21,14 +21,15 @@ inline constexpr unsigned int OidDate = 1082;
 inline constexpr unsigned int OidTimestamp = 1114;
 inline constexpr unsigned int OidTimestampTz = 1184;
 
-// A result cell as the server sent it, with what reading it needs.
+// A result cell as the server sent it, with what reading it needs (all set by
+// DataSet::resultCell: nothing to initialise on the way to it).
 struct ServerCell {
-    const char *text = nullptr;
-    int length = 0;
-    bool null = true;
-    unsigned int oid = 0;
-    bool dayFirst = false;
-    bool utf8 = true;
+    const char *text;
+    int length;
+    bool null;
+    unsigned int oid;
+    bool dayFirst;
+    bool utf8;
 };
 
 inline bool isDateOid(unsigned int oid)
@@ -126,16 +127,17 @@ inline bool readsString(const ServerCell &cell, DataType type)
 }
 
 // A number or date cell as text (value_convert.cpp).
-QString formattedString(const ServerCell &cell, DataType type);
+QString formattedString(const char *text, int length, unsigned int oid, bool dayFirst,
+                        DataType type);
 
 inline QString readString(const ServerCell &cell, DataType type)
 {
     if (cell.null)
         return QString();
     if (type == DataType::Float || type == DataType::Integer || isDateOid(cell.oid))
-        return formattedString(cell, type);
-    return cell.utf8 ? QString::fromUtf8(cell.text, cell.length)
-                     : QString::fromLatin1(cell.text, cell.length);
+        return formattedString(cell.text, cell.length, cell.oid, cell.dayFirst, type);
+    return cell.utf8 ? QString::fromUtf8(QByteArrayView(cell.text, cell.length))
+                     : QString::fromLatin1(QByteArrayView(cell.text, cell.length));
 }
 
 } // namespace korva::convert

@@ -281,10 +281,8 @@ void DataSet::setFieldValue(Field *field, const QVariant &value)
         dataEvent(DataEvent::FieldChanged, calculated);
 }
 
-void DataSet::calculate()
+void DataSet::calculateFields()
 {
-    if (calcFields_.empty())
-        return;
     calcBuffer_.assign(calcFields_.size(), QVariant());
     if (!onCalcFields || cur_ < 0)
         return;
@@ -1140,7 +1138,7 @@ void DataSet::enableControls()
         dataEvent(DataEvent::DataSetChanged);
 }
 
-void DataSet::dataEvent(DataEvent event, Field *field)
+void DataSet::notifySources(DataEvent event, Field *field)
 {
     if (disableCount_ > 0) {
         if (event == DataEvent::ActiveChanged)
@@ -1149,8 +1147,6 @@ void DataSet::dataEvent(DataEvent event, Field *field)
             pendingChange_ = true;
         return;
     }
-    if (sources_.empty())
-        return;
     for (DataSource *source : std::vector<DataSource *>(sources_)) {
         if (std::find(sources_.begin(), sources_.end(), source) != sources_.end())
             source->notify(event, field);

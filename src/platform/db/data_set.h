@@ -168,7 +168,13 @@ protected:
                               const ValueLookup &valueOf, const ValueStore &store);
 
     void linkDatabase(Database *database);
-    void dataEvent(DataEvent event, Field *field = nullptr);
+    // Tells the data sources (no call at all for a data set no control shows: a listing read
+    // row by row pays nothing per row).
+    void dataEvent(DataEvent event, Field *field = nullptr)
+    {
+        if (disableCount_ > 0 || !sources_.empty())
+            notifySources(event, field);
+    }
     virtual void databaseDestroyed(Database *database);
 
 private:
@@ -253,7 +259,13 @@ private:
             handler(*this);
     }
     void scrollTo(int row, bool atBof, bool atEof);
-    void calculate();
+    void calculate()
+    {
+        if (!calcFields_.empty())
+            calculateFields();
+    }
+    void calculateFields();
+    void notifySources(DataEvent event, Field *field);
     void backToBrowse();
     void insertRecord(bool append);
     void bindFields();

@@ -80,9 +80,8 @@ bool parseServerTime(const char *p, const char *end, QTime &time, int &offsetSec
     const int h = digits2(p);
     const int m = digits2(p + 3);
     const int s = digits2(p + 6);
-    time = h < 24 && m < 60 && s < 60
-        ? QTime::fromMSecsSinceStartOfDay(((h * 60 + m) * 60 + s) * 1000 + ms)
-        : QTime();
+    const bool valid = h < 24 && m < 60 && s < 60;
+    time = valid ? QTime::fromMSecsSinceStartOfDay(((h * 60 + m) * 60 + s) * 1000 + ms) : QTime();
     if (q < end && (*q == '+' || *q == '-')) {
         const int sign = *q == '-' ? -1 : 1;
         ++q;
@@ -100,7 +99,7 @@ bool parseServerTime(const char *p, const char *end, QTime &time, int &offsetSec
         offsetSeconds = sign * seconds;
         hasOffset = true;
     }
-    return time.isValid();
+    return valid;
 }
 
 QByteArray serverBytes(const char *p, int length)
@@ -124,6 +123,18 @@ QByteArray serverBytes(const char *p, int length)
     return out;
 }
 
+// localDateTime, inlined where a date is read from every row.
+inline QDateTime localAt(const QDate &date, const QTime &time)
+{
+    QDateTime value(date, time); // the one object returned: no move, no second destructor
+    if (!value.isValid() && date.isValid() && time.isValid()) {
+        const QDateTime dayBefore(date.addDays(-1), time);
+        value = QDateTime(date, time, Qt::OffsetFromUTC,
+                          dayBefore.isValid() ? dayBefore.offsetFromUtc() : 0);
+    }
+    return value;
+}
+
 } // namespace
 
 QDateTime serverDateTime(const char *p, int length, bool dayFirst)
@@ -142,28 +153,23 @@ QDateTime serverDateTime(const char *p, int length, bool dayFirst)
     }
     if (!date.isValid())
         return {};
-    constexpr QTime midnight = QTime::fromMSecsSinceStartOfDay(0);
-    if (length == 10)
-        return localDateTime(date, midnight);
-    QTime time;
-    int offset = 0;
-    bool hasOffset = false;
-    if (!parseServerTime(p + 11, end, time, offset, hasOffset))
-        return localDateTime(date, midnight);
-    if (hasOffset)
-        return QDateTime(date, time, Qt::OffsetFromUTC, offset).toLocalTime();
-    return localDateTime(date, time);
+    QTime time = QTime::fromMSecsSinceStartOfDay(0); // a date alone, or a time not read: midnight
+    if (length > 10) {
+        QTime read;
+        int offset = 0;
+        bool hasOffset = false;
+        if (parseServerTime(p + 11, end, read, offset, hasOffset)) {
+            if (hasOffset)
+                return QDateTime(date, read, Qt::OffsetFromUTC, offset).toLocalTime();
+            time = read;
+        }
+    }
+    return localAt(date, time);
 }
 
 QDateTime localDateTime(const QDate &date, const QTime &time)
 {
-    QDateTime value(date, time); // the one object returned: no move, no second destructor
-    if (!value.isValid() && date.isValid() && time.isValid()) {
-        const QDateTime dayBefore(date.addDays(-1), time);
-        value = QDateTime(date, time, Qt::OffsetFromUTC,
-                          dayBefore.isValid() ? dayBefore.offsetFromUtc() : 0);
-    }
-    return value;
+    return localAt(date, time);
 }
 
 QString floatToString(double value)
@@ -484,17 +490,18 @@ QVariant fromServerText(const char *text, int length, DataType type, unsigned in
     return utf8 ? QString::fromUtf8(text, length) : QString::fromLatin1(text, length);
 }
 
-QString formattedString(const ServerCell &cell, DataType type)
+QString formattedString(const char *text, int length, unsigned int oid, bool dayFirst,
+                        DataType type)
 {
     if (type == DataType::Float) {
-        const std::optional<double> value = serverFloat(cell.text, cell.length, cell.oid);
+        const std::optional<double> value = serverFloat(text, length, oid);
         return value ? floatToString(*value) : QString();
     }
     if (type == DataType::Integer) {
-        const std::optional<qint64> value = serverInteger(cell.text, cell.length, cell.oid);
+        const std::optional<qint64> value = serverInteger(text, length, oid);
         return value ? QString::number(*value) : QString();
     }
-    return dateTimeToString(serverDateTime(cell.text, cell.length, cell.dayFirst));
+    return dateTimeToString(serverDateTime(text, length, dayFirst));
 }
 
 void pinLocalTimeZone()

@@ -8,6 +8,7 @@
 //   eval "$(scripts/localdb.sh env)"; build/release/bench/korva_db_bench
 //   build/release/bench/korva_db_bench --benchmark_filter=Save    (the saves only)
 //   build/release/bench/korva_db_bench --benchmark_filter=InTurns --benchmark_repetitions=5
+//   build/release/bench/korva_db_bench --pairs=21     (alternating pairs, their median ratio)
 //   valgrind --tool=callgrind --toggle-collect='*openAndReadOnce*'
 //       build/release/bench/korva_db_bench --once=layer        (and --once=bare: instructions)
 //
@@ -287,6 +288,7 @@ void OpenAndReadInTurns(benchmark::State &state)
 }
 
 // One open and read of one side and nothing else, for counting instructions:
+//   build/release/bench/korva_db_bench --pairs=21     (alternating pairs, their median ratio)
 //   valgrind --tool=callgrind --toggle-collect='*openAndReadOnce*' korva_db_bench --once=layer
 // (and --once=bare); the ratio of the two counts is the layer's cost free of the machine's load.
 [[gnu::noinline]] double openAndReadOnce(bool layer, korva::Query &q)
@@ -301,6 +303,43 @@ void OpenAndReadInTurns(benchmark::State &state)
     const double sink = readAllBare(res);
     PQclear(res);
     return sink;
+}
+
+// N alternating pairs outside the benchmark library, the order inside a pair swapped every
+// time (layer then bare, bare then layer, ...), so that neither side always runs on the heap or
+// caches the other left: each pair's ratio in elapsed and processor time, then the medians.
+int runPairs(int pairs)
+{
+    korva::Database db(QStringLiteral("bench"));
+    db.attach(connection());
+    korva::Query q(&db);
+    q.sql().add(QString::fromLatin1(Select));
+    openAndReadOnce(true, q); // warm both sides once
+    openAndReadOnce(false, q);
+    std::vector<double> wallRatios;
+    std::vector<double> cpuRatios;
+    for (int i = 0; i < pairs; ++i) {
+        double wall[2] = {0, 0};
+        double cpu[2] = {0, 0};
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool layer = (i + turn) % 2 == 0;
+            QElapsedTimer timer;
+            timer.start();
+            const double started = threadCpuNs();
+            benchmark::DoNotOptimize(openAndReadOnce(layer, q));
+            cpu[layer ? 1 : 0] = threadCpuNs() - started;
+            wall[layer ? 1 : 0] = double(timer.nsecsElapsed());
+        }
+        wallRatios.push_back(wall[1] / wall[0]);
+        cpuRatios.push_back(cpu[1] / cpu[0]);
+        std::cout << "pair " << i + 1 << ": bare " << wall[0] / 1e6 << " ms (cpu "
+                  << cpu[0] / 1e6 << "), layer " << wall[1] / 1e6 << " ms (cpu " << cpu[1] / 1e6
+                  << "), ratio " << wallRatios.back() << " (cpu " << cpuRatios.back() << ")"
+                  << std::endl;
+    }
+    std::cout << "median ratio " << median(wallRatios) << " (cpu " << median(cpuRatios) << ") of "
+              << pairs << " pairs" << std::endl;
+    return 0;
 }
 
 int runOnce(const std::string &side)
@@ -447,6 +486,8 @@ int main(int argc, char **argv)
         const std::string arg = argv[i];
         if (arg == "--once=layer" || arg == "--once=bare")
             return runOnce(arg.substr(7));
+        if (arg.rfind("--pairs=", 0) == 0)
+            return runPairs(std::max(1, std::atoi(arg.c_str() + 8)));
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

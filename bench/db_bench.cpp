@@ -7,6 +7,10 @@
 //
 //   eval "$(scripts/localdb.sh env)"; build/release/bench/korva_db_bench
 //   build/release/bench/korva_db_bench --benchmark_filter=Save    (the saves only)
+//   build/release/bench/korva_db_bench --benchmark_filter=InTurns --benchmark_repetitions=5
+//   build/release/bench/korva_db_bench --pairs=21     (alternating pairs, their median ratio)
+//   valgrind --tool=callgrind --toggle-collect='*openAndReadOnce*'
+//       build/release/bench/korva_db_bench --once=layer        (and --once=bare: instructions)
 //
 // The connection comes from KORVA_BENCH_CONNINFO, else from the private cluster's settings
 // (KORVA_PGHOST, KORVA_PGPORT, KORVA_PGSUPERUSER), database "postgres". The cluster listens
@@ -27,12 +31,14 @@
 
 #include "tcp_relay.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <malloc.h>
 #include <string>
+#include <time.h>
 #include <vector>
 
 namespace {
@@ -221,8 +227,26 @@ void LayerOpenAndRead(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * Rows);
 }
 
-// Both of the above in turns, bare then layer in every iteration, so that a loaded machine's
-// drift weighs on both alike: the counters give each side's mean and the ratio.
+double threadCpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Both of the above in alternating pairs, bare then layer in every iteration, so that a loaded
+// machine's drift weighs on both alike: the counters give each side's mean, the ratio of the
+// sums, and the median of the pairs' ratios, in elapsed time and in this thread's processor
+// time (the client's own work, which other programs on the machine disturb less).
 void OpenAndReadInTurns(benchmark::State &state)
 {
     PGconn *conn = connection();
@@ -232,23 +256,101 @@ void OpenAndReadInTurns(benchmark::State &state)
     q.sql().add(QString::fromLatin1(Select));
     double bareNs = 0;
     double layerNs = 0;
+    std::vector<double> wallRatios;
+    std::vector<double> cpuRatios;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
+        double cpu = threadCpuNs();
         PGresult *res = PQexecParams(conn, Select, 0, nullptr, nullptr, nullptr, nullptr, 0);
         benchmark::DoNotOptimize(readAllBare(res));
         PQclear(res);
-        bareNs += double(timer.nsecsElapsed());
+        const double bareWall = double(timer.nsecsElapsed());
+        const double bareCpu = threadCpuNs() - cpu;
         timer.restart();
+        cpu = threadCpuNs();
         q.open();
         benchmark::DoNotOptimize(readAllLayer(q));
         q.close();
-        layerNs += double(timer.nsecsElapsed());
+        const double layerWall = double(timer.nsecsElapsed());
+        const double layerCpu = threadCpuNs() - cpu;
+        bareNs += bareWall;
+        layerNs += layerWall;
+        wallRatios.push_back(layerWall / bareWall);
+        cpuRatios.push_back(layerCpu / bareCpu);
     }
     const double n = double(state.iterations());
     state.counters["bare_ms"] = bareNs / n / 1e6;
     state.counters["layer_ms"] = layerNs / n / 1e6;
     state.counters["ratio"] = layerNs / bareNs;
+    state.counters["median_pair"] = median(wallRatios);
+    state.counters["median_cpu"] = median(cpuRatios);
+}
+
+// One open and read of one side and nothing else, for counting instructions:
+//   build/release/bench/korva_db_bench --pairs=21     (alternating pairs, their median ratio)
+//   valgrind --tool=callgrind --toggle-collect='*openAndReadOnce*' korva_db_bench --once=layer
+// (and --once=bare); the ratio of the two counts is the layer's cost free of the machine's load.
+[[gnu::noinline]] double openAndReadOnce(bool layer, korva::Query &q)
+{
+    if (layer) {
+        q.open();
+        const double sink = readAllLayer(q);
+        q.close();
+        return sink;
+    }
+    PGresult *res = PQexecParams(connection(), Select, 0, nullptr, nullptr, nullptr, nullptr, 0);
+    const double sink = readAllBare(res);
+    PQclear(res);
+    return sink;
+}
+
+// N alternating pairs outside the benchmark library, the order inside a pair swapped every
+// time (layer then bare, bare then layer, ...), so that neither side always runs on the heap or
+// caches the other left: each pair's ratio in elapsed and processor time, then the medians.
+int runPairs(int pairs)
+{
+    korva::Database db(QStringLiteral("bench"));
+    db.attach(connection());
+    korva::Query q(&db);
+    q.sql().add(QString::fromLatin1(Select));
+    openAndReadOnce(true, q); // warm both sides once
+    openAndReadOnce(false, q);
+    std::vector<double> wallRatios;
+    std::vector<double> cpuRatios;
+    for (int i = 0; i < pairs; ++i) {
+        double wall[2] = {0, 0};
+        double cpu[2] = {0, 0};
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool layer = (i + turn) % 2 == 0;
+            QElapsedTimer timer;
+            timer.start();
+            const double started = threadCpuNs();
+            benchmark::DoNotOptimize(openAndReadOnce(layer, q));
+            cpu[layer ? 1 : 0] = threadCpuNs() - started;
+            wall[layer ? 1 : 0] = double(timer.nsecsElapsed());
+        }
+        wallRatios.push_back(wall[1] / wall[0]);
+        cpuRatios.push_back(cpu[1] / cpu[0]);
+        std::cout << "pair " << i + 1 << ": bare " << wall[0] / 1e6 << " ms (cpu "
+                  << cpu[0] / 1e6 << "), layer " << wall[1] / 1e6 << " ms (cpu " << cpu[1] / 1e6
+                  << "), ratio " << wallRatios.back() << " (cpu " << cpuRatios.back() << ")"
+                  << std::endl;
+    }
+    std::cout << "median ratio " << median(wallRatios) << " (cpu " << median(cpuRatios) << ") of "
+              << pairs << " pairs" << std::endl;
+    return 0;
+}
+
+int runOnce(const std::string &side)
+{
+    korva::Database db(QStringLiteral("bench"));
+    db.attach(connection());
+    korva::Query q(&db);
+    q.sql().add(QString::fromLatin1(Select));
+    const double sink = openAndReadOnce(side == "layer", q);
+    std::cout << side << " " << sink << std::endl;
+    return 0;
 }
 
 // ---- saving 1 000 rows in one transaction -------------------------------------------------
@@ -378,4 +480,19 @@ BENCHMARK(OpenAndReadInTurns)->Unit(benchmark::kMillisecond)->MinTime(5);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--once=layer" || arg == "--once=bare")
+            return runOnce(arg.substr(7));
+        if (arg.rfind("--pairs=", 0) == 0)
+            return runPairs(std::max(1, std::atoi(arg.c_str() + 8)));
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

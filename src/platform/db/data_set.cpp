@@ -240,31 +240,6 @@ QVariant DataSet::fieldValue(const Field *field) const
     return rowValue(rows_[size_t(cur_)], field->slot_);
 }
 
-bool DataSet::resultCell(const Field *field, convert::ServerCell &cell) const
-{
-    if (field->index_ < 0 || field->dataSet_ != this || field->kind_ != FieldKind::Data)
-        return false;
-    int at = readRow_;
-    if (at < 0) {
-        if (state_ == DataSetState::Edit || state_ == DataSetState::Insert || cur_ < 0)
-            return false;
-        at = cur_;
-    }
-    const Row &row = rows_[size_t(at)];
-    if ((row.change && (row.change->values || row.change->base)) || row.resultRow < 0 || !result_)
-        return false;
-    PGresult *res = result_->get();
-    const int column = field->slot_;
-    // libpq gives a NULL as an empty text: only an empty cell needs asking which it is.
-    cell.text = PQgetvalue(res, row.resultRow, column);
-    cell.length = PQgetlength(res, row.resultRow, column);
-    cell.null = cell.length == 0 && PQgetisnull(res, row.resultRow, column);
-    cell.oid = columnOids_[size_t(column)];
-    cell.dayFirst = result_->dayFirst();
-    cell.utf8 = result_->utf8();
-    return true;
-}
-
 QVariant DataSet::fieldOldValue(const Field *field) const
 {
     if (field->index_ < 0 || field->kind_ == FieldKind::Calculated || cur_ < 0)
@@ -306,10 +281,8 @@ void DataSet::setFieldValue(Field *field, const QVariant &value)
         dataEvent(DataEvent::FieldChanged, calculated);
 }
 
-void DataSet::calculate()
+void DataSet::calculateFields()
 {
-    if (calcFields_.empty())
-        return;
     calcBuffer_.assign(calcFields_.size(), QVariant());
     if (!onCalcFields || cur_ < 0)
         return;
@@ -1176,7 +1149,7 @@ void DataSet::enableControls()
         dataEvent(DataEvent::DataSetChanged);
 }
 
-void DataSet::dataEvent(DataEvent event, Field *field)
+void DataSet::notifySources(DataEvent event, Field *field)
 {
     if (disableCount_ > 0) {
         if (event == DataEvent::ActiveChanged)

@@ -172,7 +172,13 @@ protected:
                               const ValueLookup &valueOf, const ValueStore &store);
 
     void linkDatabase(Database *database);
-    void dataEvent(DataEvent event, Field *field = nullptr);
+    // Tells the data sources (no call at all for a data set no control shows: a listing read
+    // row by row pays nothing per row).
+    void dataEvent(DataEvent event, Field *field = nullptr)
+    {
+        if (disableCount_ > 0 || !sources_.empty())
+            notifySources(event, field);
+    }
     virtual void databaseDestroyed(Database *database);
 
 private:
@@ -236,8 +242,9 @@ private:
     QVariant fieldValue(const Field *field) const;
     // The cell of the result a field reads now, when that is what fieldValue would convert (an
     // unedited row, no edit buffer, a data field): typed reads parse it directly. False when
-    // the value has to come through fieldValue.
-    bool resultCell(const Field *field, convert::ServerCell &cell) const;
+    // the value has to come through fieldValue. Defined with the typed reads (field.cpp), the
+    // only ones that use it, so that each of them is one function from the result to the value.
+    inline bool resultCell(const Field *field, convert::ServerCell &cell) const;
     QVariant fieldOldValue(const Field *field) const;
     void setFieldValue(Field *field, const QVariant &value);
     bool fieldModified(const Field *field) const;
@@ -256,7 +263,13 @@ private:
             handler(*this);
     }
     void scrollTo(int row, bool atBof, bool atEof);
-    void calculate();
+    void calculate()
+    {
+        if (!calcFields_.empty())
+            calculateFields();
+    }
+    void calculateFields();
+    void notifySources(DataEvent event, Field *field);
     void backToBrowse();
     void insertRecord(bool append);
     void bindFields();

@@ -1,7 +1,9 @@
 #include "field.h"
 
+#include "cell_read.h"
 #include "data_set.h"
 #include "database_error.h"
+#include "result_handle.h"
 #include "value_convert.h"
 
 #include <QFile>
@@ -43,14 +45,39 @@ bool Field::isModified() const
     return dataSet_->fieldModified(this);
 }
 
+inline bool DataSet::resultCell(const Field *field, convert::ServerCell &cell) const
+{
+    // Only a field of this data set asks (Field::dataSet_).
+    if (field->index_ < 0 || field->kind_ != FieldKind::Data)
+        return false;
+    int at = readRow_;
+    if (at < 0) {
+        if (state_ == DataSetState::Edit || state_ == DataSetState::Insert || cur_ < 0)
+            return false;
+        at = cur_;
+    }
+    const Row &row = rows_[size_t(at)];
+    if ((row.change && (row.change->values || row.change->base)) || row.resultRow < 0 || !result_)
+        return false;
+    PGresult *res = result_->get();
+    const int column = field->slot_;
+    // libpq gives a NULL as an empty text: only an empty cell needs asking which it is.
+    cell.text = PQgetvalue(res, row.resultRow, column);
+    cell.length = PQgetlength(res, row.resultRow, column);
+    cell.null = cell.length == 0 && PQgetisnull(res, row.resultRow, column);
+    cell.oid = columnOids_[size_t(column)];
+    cell.dayFirst = result_->dayFirst();
+    cell.utf8 = result_->utf8();
+    return true;
+}
+
 // The typed reads parse an unedited row's cell straight from the result; anything else (an
 // edited row, a calculated field, a text column read as a number) goes through value().
 QString Field::asString() const
 {
     convert::ServerCell cell;
-    QString out;
-    if (dataSet_->resultCell(this, cell) && convert::readString(cell, type_, out))
-        return out;
+    if (dataSet_->resultCell(this, cell) && convert::readsString(cell, type_))
+        return convert::readString(cell, type_);
     return convert::toString(value());
 }
 
@@ -75,9 +102,8 @@ qint64 Field::asInteger() const
 QDateTime Field::asDateTime() const
 {
     convert::ServerCell cell;
-    QDateTime out;
-    if (dataSet_->resultCell(this, cell) && convert::readDateTime(cell, type_, out))
-        return out;
+    if (dataSet_->resultCell(this, cell) && convert::readsDateTime(cell, type_))
+        return convert::readDateTime(cell);
     return convert::toDateTime(value());
 }
 

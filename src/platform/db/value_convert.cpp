@@ -1,5 +1,6 @@
 #include "value_convert.h"
 
+#include "cell_read.h"
 #include "database_error.h"
 #include "decimal.h"
 
@@ -19,7 +20,6 @@ namespace korva::convert {
 
 namespace {
 
-constexpr unsigned int OidBool = 16;
 constexpr unsigned int OidBytea = 17;
 constexpr unsigned int OidInt8 = 20;
 constexpr unsigned int OidInt2 = 21;
@@ -28,9 +28,6 @@ constexpr unsigned int OidText = 25;
 constexpr unsigned int OidOid = 26;
 constexpr unsigned int OidFloat4 = 700;
 constexpr unsigned int OidFloat8 = 701;
-constexpr unsigned int OidDate = 1082;
-constexpr unsigned int OidTimestamp = 1114;
-constexpr unsigned int OidTimestampTz = 1184;
 constexpr unsigned int OidNumeric = 1700;
 
 bool parseCFloat(const QString &text, double &out)
@@ -44,21 +41,20 @@ bool parseCFloat(const QString &text, double &out)
     return result.ec == std::errc() && result.ptr == end && begin != end;
 }
 
-int digits(const char *p, int count)
+// The numbers written by two and four digits at p (the caller checked them where it must).
+int digits2(const char *p)
 {
-    int value = 0;
-    for (int i = 0; i < count; ++i)
-        value = value * 10 + (p[i] - '0');
-    return value;
+    return (p[0] - '0') * 10 + (p[1] - '0');
 }
 
-bool allDigits(const char *p, int count)
+int digits4(const char *p)
 {
-    for (int i = 0; i < count; ++i) {
-        if (p[i] < '0' || p[i] > '9')
-            return false;
-    }
-    return true;
+    return digits2(p) * 100 + digits2(p + 2);
+}
+
+bool twoDigits(const char *p)
+{
+    return unsigned(p[0] - '0') <= 9 && unsigned(p[1] - '0') <= 9;
 }
 
 // Time part "hh:mm:ss[.ffffff][+hh[:mm[:ss]]]" starting at p; false when it is not one.
@@ -66,8 +62,8 @@ bool parseServerTime(const char *p, const char *end, QTime &time, int &offsetSec
                      bool &hasOffset)
 {
     hasOffset = false;
-    if (end - p < 8 || p[2] != ':' || p[5] != ':' || !allDigits(p, 2) || !allDigits(p + 3, 2)
-        || !allDigits(p + 6, 2))
+    if (end - p < 8 || p[2] != ':' || p[5] != ':' || !twoDigits(p) || !twoDigits(p + 3)
+        || !twoDigits(p + 6))
         return false;
     int ms = 0;
     const char *q = p + 8;
@@ -80,88 +76,30 @@ bool parseServerTime(const char *p, const char *end, QTime &time, int &offsetSec
             ++q;
         }
     }
-    time = QTime(digits(p, 2), digits(p + 3, 2), digits(p + 6, 2), ms);
+    // What QTime(h, m, s, ms) gives, without its call: the digits are checked, ms < 1000.
+    const int h = digits2(p);
+    const int m = digits2(p + 3);
+    const int s = digits2(p + 6);
+    const bool valid = h < 24 && m < 60 && s < 60;
+    time = valid ? QTime::fromMSecsSinceStartOfDay(((h * 60 + m) * 60 + s) * 1000 + ms) : QTime();
     if (q < end && (*q == '+' || *q == '-')) {
         const int sign = *q == '-' ? -1 : 1;
         ++q;
         int seconds = 0;
-        if (end - q >= 2 && allDigits(q, 2)) {
-            seconds = digits(q, 2) * 3600;
+        if (end - q >= 2 && twoDigits(q)) {
+            seconds = digits2(q) * 3600;
             q += 2;
         }
-        if (end - q >= 3 && *q == ':' && allDigits(q + 1, 2)) {
-            seconds += digits(q + 1, 2) * 60;
+        if (end - q >= 3 && *q == ':' && twoDigits(q + 1)) {
+            seconds += digits2(q + 1) * 60;
             q += 3;
         }
-        if (end - q >= 3 && *q == ':' && allDigits(q + 1, 2))
-            seconds += digits(q + 1, 2);
+        if (end - q >= 3 && *q == ':' && twoDigits(q + 1))
+            seconds += digits2(q + 1);
         offsetSeconds = sign * seconds;
         hasOffset = true;
     }
-    return time.isValid();
-}
-
-// Invalid when the text is no date this layer reads (infinity, other styles).
-QDateTime serverDateTime(const char *p, int length, bool dayFirst)
-{
-    const char *end = p + length;
-    if (length < 10)
-        return {};
-    QDate date;
-    if (p[4] == '-' && p[7] == '-') {
-        date = QDate(digits(p, 4), digits(p + 5, 2), digits(p + 8, 2));
-    } else if ((p[2] == '/' || p[2] == '.' || p[2] == '-') && p[5] == p[2]) {
-        const int a = digits(p, 2);
-        const int b = digits(p + 3, 2);
-        const bool dmy = dayFirst || p[2] == '.';
-        date = dmy ? QDate(digits(p + 6, 4), b, a) : QDate(digits(p + 6, 4), a, b);
-    }
-    if (!date.isValid())
-        return {};
-    if (length == 10)
-        return localDateTime(date);
-    QTime time;
-    int offset = 0;
-    bool hasOffset = false;
-    if (!parseServerTime(p + 11, end, time, offset, hasOffset))
-        return localDateTime(date);
-    if (hasOffset)
-        return QDateTime(date, time, Qt::OffsetFromUTC, offset).toLocalTime();
-    return localDateTime(date, time);
-}
-
-bool isDateOid(unsigned int oid)
-{
-    return oid == OidDate || oid == OidTimestamp || oid == OidTimestampTz;
-}
-
-// A number column read as Float; nothing for NaN and the like.
-std::optional<double> serverFloat(const char *text, int length, unsigned int oid)
-{
-    if (oid == OidBool)
-        return double(text[0] == 't' ? 1 : 0);
-    double value = 0;
-    const char *begin = text;
-    if (length > 0 && *begin == '+')
-        ++begin;
-    const auto result = std::from_chars(begin, text + length, value);
-    if (result.ec != std::errc())
-        return std::nullopt;
-    return value;
-}
-
-std::optional<qint64> serverInteger(const char *text, int length, unsigned int oid)
-{
-    if (oid == OidBool)
-        return qint64(text[0] == 't' ? 1 : 0);
-    qint64 value = 0;
-    const auto result = std::from_chars(text, text + length, value);
-    if (result.ec == std::errc() && result.ptr == text + length)
-        return value;
-    double number = 0;
-    if (std::from_chars(text, text + length, number).ec == std::errc())
-        return qint64(std::llround(number));
-    return std::nullopt;
+    return valid;
 }
 
 QByteArray serverBytes(const char *p, int length)
@@ -185,16 +123,53 @@ QByteArray serverBytes(const char *p, int length)
     return out;
 }
 
+// localDateTime, inlined where a date is read from every row.
+inline QDateTime localAt(const QDate &date, const QTime &time)
+{
+    QDateTime value(date, time); // the one object returned: no move, no second destructor
+    if (!value.isValid() && date.isValid() && time.isValid()) {
+        const QDateTime dayBefore(date.addDays(-1), time);
+        value = QDateTime(date, time, Qt::OffsetFromUTC,
+                          dayBefore.isValid() ? dayBefore.offsetFromUtc() : 0);
+    }
+    return value;
+}
+
 } // namespace
+
+QDateTime serverDateTime(const char *p, int length, bool dayFirst)
+{
+    const char *end = p + length;
+    if (length < 10)
+        return {};
+    QDate date;
+    if (p[4] == '-' && p[7] == '-') {
+        date = QDate(digits4(p), digits2(p + 5), digits2(p + 8));
+    } else if ((p[2] == '/' || p[2] == '.' || p[2] == '-') && p[5] == p[2]) {
+        const int a = digits2(p);
+        const int b = digits2(p + 3);
+        const bool dmy = dayFirst || p[2] == '.';
+        date = dmy ? QDate(digits4(p + 6), b, a) : QDate(digits4(p + 6), a, b);
+    }
+    if (!date.isValid())
+        return {};
+    QTime time = QTime::fromMSecsSinceStartOfDay(0); // a date alone, or a time not read: midnight
+    if (length > 10) {
+        QTime read;
+        int offset = 0;
+        bool hasOffset = false;
+        if (parseServerTime(p + 11, end, read, offset, hasOffset)) {
+            if (hasOffset)
+                return QDateTime(date, read, Qt::OffsetFromUTC, offset).toLocalTime();
+            time = read;
+        }
+    }
+    return localAt(date, time);
+}
 
 QDateTime localDateTime(const QDate &date, const QTime &time)
 {
-    QDateTime value(date, time);
-    if (value.isValid() || !date.isValid() || !time.isValid())
-        return value;
-    const QDateTime dayBefore(date.addDays(-1), time);
-    return QDateTime(date, time, Qt::OffsetFromUTC,
-                     dayBefore.isValid() ? dayBefore.offsetFromUtc() : 0);
+    return localAt(date, time);
 }
 
 QString floatToString(double value)
@@ -515,78 +490,18 @@ QVariant fromServerText(const char *text, int length, DataType type, unsigned in
     return utf8 ? QString::fromUtf8(text, length) : QString::fromLatin1(text, length);
 }
 
-bool readFloat(const ServerCell &cell, DataType type, double &out)
+QString formattedString(const char *text, int length, unsigned int oid, bool dayFirst,
+                        DataType type)
 {
-    if (type != DataType::Float && type != DataType::Integer)
-        return false;
-    out = 0;
-    if (cell.null)
-        return true;
-    if (type == DataType::Float)
-        out = serverFloat(cell.text, cell.length, cell.oid).value_or(0);
-    else
-        out = double(serverInteger(cell.text, cell.length, cell.oid).value_or(0));
-    return true;
-}
-
-bool readInteger(const ServerCell &cell, DataType type, qint64 &out)
-{
-    if (type != DataType::Float && type != DataType::Integer)
-        return false;
-    out = 0;
-    if (cell.null)
-        return true;
     if (type == DataType::Float) {
-        const std::optional<double> value = serverFloat(cell.text, cell.length, cell.oid);
-        out = value ? qint64(std::llround(*value)) : 0;
-    } else {
-        out = serverInteger(cell.text, cell.length, cell.oid).value_or(0);
+        const std::optional<double> value = serverFloat(text, length, oid);
+        return value ? floatToString(*value) : QString();
     }
-    return true;
-}
-
-bool readDateTime(const ServerCell &cell, DataType type, QDateTime &out)
-{
-    if (type != DataType::DateTime || !(cell.null || isDateOid(cell.oid)))
-        return false;
-    out = cell.null ? QDateTime() : serverDateTime(cell.text, cell.length, cell.dayFirst);
-    return true;
-}
-
-bool readString(const ServerCell &cell, DataType type, QString &out)
-{
-    if (cell.null) {
-        out = QString();
-        return true;
+    if (type == DataType::Integer) {
+        const std::optional<qint64> value = serverInteger(text, length, oid);
+        return value ? QString::number(*value) : QString();
     }
-    switch (type) {
-    case DataType::Float: {
-        const std::optional<double> value = serverFloat(cell.text, cell.length, cell.oid);
-        out = value ? floatToString(*value) : QString();
-        return true;
-    }
-    case DataType::Integer: {
-        const std::optional<qint64> value = serverInteger(cell.text, cell.length, cell.oid);
-        out = value ? QString::number(*value) : QString();
-        return true;
-    }
-    case DataType::DateTime:
-        if (!isDateOid(cell.oid))
-            return false;
-        out = dateTimeToString(serverDateTime(cell.text, cell.length, cell.dayFirst));
-        return true;
-    case DataType::Blob:
-        return false;
-    case DataType::String:
-    case DataType::Unknown:
-        break;
-    }
-    if (isDateOid(cell.oid))
-        out = dateTimeToString(serverDateTime(cell.text, cell.length, cell.dayFirst));
-    else
-        out = cell.utf8 ? QString::fromUtf8(cell.text, cell.length)
-                        : QString::fromLatin1(cell.text, cell.length);
-    return true;
+    return dateTimeToString(serverDateTime(text, length, dayFirst));
 }
 
 void pinLocalTimeZone()

@@ -59,25 +59,6 @@ QVariant fromServerText(const char *text, int length, DataType type, unsigned in
 // The field type a column of the given type gets unless the data set declares another.
 DataType typeOfColumn(unsigned int oid);
 
-// A result cell as the server sent it, with what reading it needs.
-struct ServerCell {
-    const char *text = nullptr;
-    int length = 0;
-    bool null = true;
-    unsigned int oid = 0;
-    bool dayFirst = false;
-    bool utf8 = true;
-};
-
-// Typed reads straight from a cell of a field of `type`, each giving exactly what
-// fromServerText followed by toFloat, toInteger, toDateTime or toString gives, without the
-// QVariant between. False when the pair of type and column has no direct reading (a number
-// read from a text column, say): the caller goes the long way.
-bool readFloat(const ServerCell &cell, DataType type, double &out);
-bool readInteger(const ServerCell &cell, DataType type, qint64 &out);
-bool readDateTime(const ServerCell &cell, DataType type, QDateTime &out);
-bool readString(const ServerCell &cell, DataType type, QString &out);
-
 // With TZ unset the C library checks the system's zone file again at every local-time
 // conversion (a file-system call per date read). Naming that same file in TZ, once, makes it
 // read the file once; a TZ already set is left alone. Called when a database connects.

@@ -215,6 +215,48 @@ TEST_F(QueryTest, ReadsTimestampsWithTimeZoneAndDayFirstDateStyle)
               QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15), Qt::UTC));
 }
 
+// The date reader against known values: fractions of a second, offsets with minutes (the
+// session's zone decides what the server writes) and the three day orders of DateStyle.
+TEST_F(QueryTest, DateCellsReadAsTheDateAndTimeTheServerWrote)
+{
+    struct Case {
+        const char *dateStyle;
+        const char *timeZone;
+        const char *expression;
+        QDateTime expected;
+    };
+    const QDate day(2024, 3, 5);
+    const Case cases[] = {
+        {"ISO, YMD", "UTC", "timestamp '2024-03-05 14:30:15.123456'",
+         QDateTime(day, QTime(14, 30, 15, 123))},
+        {"ISO, YMD", "UTC", "timestamp '2024-03-05 23:59:59.5'", QDateTime(day, QTime(23, 59, 59, 500))},
+        {"ISO, YMD", "UTC", "date '2024-03-05'", QDateTime(day, QTime(0, 0))},
+        {"ISO, YMD", "Asia/Kolkata", "timestamptz '2024-03-05 09:00:15+00'",
+         QDateTime(day, QTime(9, 0, 15), Qt::UTC)},
+        {"ISO, YMD", "America/St_Johns", "timestamptz '2024-03-05 18:00:00+00'",
+         QDateTime(day, QTime(18, 0), Qt::UTC)},
+        {"SQL, MDY", "UTC", "timestamp '2024-03-05 07:08:09'", QDateTime(day, QTime(7, 8, 9))},
+        {"SQL, DMY", "UTC", "date '2024-03-05'", QDateTime(day, QTime(0, 0))},
+        {"German, DMY", "UTC", "timestamp '2024-03-05 07:08:09'", QDateTime(day, QTime(7, 8, 9))},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.dateStyle) + " / " + c.timeZone + " / " + c.expression);
+        run(std::string("SET DateStyle = '") + c.dateStyle + "'");
+        run(std::string("SET TimeZone = '") + c.timeZone + "'");
+        Query q(db_.get());
+        q.sql().setText(QStringLiteral("select %1 as v").arg(QLatin1String(c.expression)));
+        q.open();
+        const QDateTime read = q.field(0)->asDateTime();
+        if (c.expected.timeSpec() == Qt::UTC)
+            EXPECT_EQ(read.toUTC(), c.expected);
+        else
+            EXPECT_EQ(read, c.expected);
+        EXPECT_EQ(read.timeSpec(), Qt::LocalTime);
+    }
+    run("SET DateStyle = 'ISO, YMD'");
+    run("RESET TimeZone");
+}
+
 TEST_F(QueryTest, DatesOnADaySkippedByDaylightSavingKeepTheirValue)
 {
     // Midnight of 2018-11-04 did not exist in São Paulo; old orders carry such dates.

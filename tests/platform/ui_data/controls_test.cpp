@@ -316,6 +316,11 @@ TEST_F(ControlsTest, ChangeAndClickHandlersSeeTheChoiceInTheField)
     EXPECT_EQ(seenLookup, "3");
     form->DBRadioGroup1->button(1)->click();
     EXPECT_EQ(seenRadio, "2");
+    // The handlers write to this test's locals: closing the data set at tear-down empties the
+    // controls and would run them on a stack frame that is gone.
+    events(form->DBComboBox1).onChange = nullptr;
+    events(form->DBLookupComboBox1).onChange = nullptr;
+    events(form->DBRadioGroup1).onClick = nullptr;
 }
 
 TEST_F(ControlsTest, ClosingTheLookupListRunsItsHandlerWithTheChoiceWritten)

@@ -410,8 +410,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco()
         if (aberta && mostra)
             atual = pagina;
     }
-    if (atual)
+    if (atual) {
         PageControl1->setCurrentWidget(atual);
+        // A new row's bank typed in the open window: the window grows to its page.
+        AmpliaAreaCliente(this);
+    }
     V_ModalidadePagamento.clear();
     if (banco == 41 || banco == 422 || banco == 637 || banco == 756)
         AbreListasModalidadeBanco();

@@ -28,6 +28,8 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 namespace Classe = korva::ClassName;
@@ -211,7 +213,9 @@ public:
         janela->installEventFilter(this);
     }
 
-    void ajusta() const
+    // soAmplia: a page shown while the window is open makes it only grow, and it stays where it
+    // is as far as the screen allows.
+    void ajusta(bool soAmplia = false) const
     {
         const QScreen *tela = janela_->screen() ? janela_->screen() : QGuiApplication::primaryScreen();
         const QRect livre = tela->availableGeometry();
@@ -222,10 +226,21 @@ public:
         const int barra = rolagem_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
         const QSize desejado(conteudo.width() + extra.width() + barra,
                              conteudo.height() + extra.height());
-        const QSize tamanho(std::min(desejado.width(), livre.width() - moldura.width()),
-                            std::min(desejado.height(), livre.height() - moldura.height()));
+        QSize tamanho(std::min(desejado.width(), livre.width() - moldura.width()),
+                      std::min(desejado.height(), livre.height() - moldura.height()));
+        if (!soAmplia) {
+            janela_->resize(tamanho);
+            janela_->move(livre.center() - QPoint(tamanho.width() / 2, tamanho.height() / 2));
+            return;
+        }
+        tamanho = tamanho.expandedTo(janela_->size());
+        if (tamanho == janela_->size())
+            return;
         janela_->resize(tamanho);
-        janela_->move(livre.center() - QPoint(tamanho.width() / 2, tamanho.height() / 2));
+        const QRect quadro = janela_->frameGeometry();
+        const int x = std::clamp(quadro.x(), livre.left(), std::max(livre.left(), livre.right() + 1 - quadro.width()));
+        const int y = std::clamp(quadro.y(), livre.top(), std::max(livre.top(), livre.bottom() + 1 - quadro.height()));
+        janela_->move(x, y);
     }
 
 protected:
@@ -255,6 +270,15 @@ void RolaAreaCliente(QWidget *janela, QWidget *areaCliente)
         delete layout->replaceWidget(areaCliente, rolagem);
     rolagem->setWidget(areaCliente);
     (new TamanhoAoMostrar(janela, rolagem))->ajusta();
+}
+
+void AmpliaAreaCliente(QWidget *janela)
+{
+    if (!janela->isVisible())
+        return; // sized when shown
+    for (QObject *filho : janela->children())
+        if (auto *tamanho = dynamic_cast<TamanhoAoMostrar *>(filho))
+            tamanho->ajusta(true);
 }
 
 void MedeAbasPelaAtual(QWidget *raiz)

@@ -34,6 +34,9 @@ void RolaAreaCliente(QWidget *janela, QWidget *areaCliente);
 // or hidden, count for nothing), so a scrolling client area scrolls only as far as that page
 // reaches. Follows every change of page.
 void MedeAbasPelaAtual(QWidget *raiz);
+// A window whose client area scrolls (RolaAreaCliente), open, after it showed another page: it
+// grows to what the page asks, within the screen's free area, and never shrinks.
+void AmpliaAreaCliente(QWidget *janela);
 
 // A date typed in a masked date edit ("99/99/9999") that is no day of the calendar (31/02/2026)
 // is refused: a warning names the text and the focus stays on the edit. An empty edit passes.

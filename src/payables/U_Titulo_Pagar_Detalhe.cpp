@@ -637,6 +637,12 @@ void TF_Titulo_Pagar_Detalhe::RecarregaTituloPagar()
             for (int i = 0; i < lido->fieldCount(); ++i)
                 valores.emplace_back(lido->field(i)->fieldName(), lido->field(i)->value());
             MainTable->setStoredRow(valores);
+            // The net value of the title in edit is the window's own (value with its charges),
+            // the same figure the opening showed, not the server's updated value of what is
+            // still open; it is never stored, so it is no change of the user's.
+            korva::Field *liquido = MainTable->fieldByName(QStringLiteral("VALOR_LIQUIDO"));
+            liquido->setValue(CalculaValorComEncargos());
+            MainTable->setStoredValue(QStringLiteral("VALOR_LIQUIDO"), liquido->value());
         }
     } catch (...) {
         restaura();

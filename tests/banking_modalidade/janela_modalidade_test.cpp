@@ -508,3 +508,30 @@ TEST_F(ModalidadeTest, TheServersRefusalOfTheTitlesCompanyReachesTheErrorWindow)
     EXPECT_EQ(scalar("SELECT valor FROM korva_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 1"),
               "1000");
 }
+
+// A new row opens without a bank, so without a page; the bank typed shows its page and the window
+// grows to it (within the screen), as it opens for a stored row of that bank.
+TEST_F(ModalidadeTest, TheBankTypedInANewRowWidensTheWindowToItsPage)
+{
+    DonoModalidade &d = abreDono();
+    d.Q_Titulo_Modalidade.afterInsert = [](korva::DataSet &ds) {
+        ds.fieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"))->setValue(3);
+        ds.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->setValue(10);
+    };
+    dialogs->expectMessage(MessageKind::Confirmation, "Dados alterados. Deseja gravar o registro?",
+                           korva::ModalResult::No);
+    modal->expect<Janela>("F_Titulo_Pagar_Detalhe_Modalidade", [&](Janela &w) {
+        QCoreApplication::processEvents();
+        const int antes = w.width();
+        w.MainTable->fieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE"))->setValue(1);
+        w.MostraTabBanco();
+        QCoreApplication::processEvents();
+        const QRect livre = w.screen()->availableGeometry();
+        const int pagina = w.Panel_Client->sizeHint().width();
+        EXPECT_GE(w.width(), std::min(pagina, livre.width() - 40)) << antes << " " << pagina;
+        EXPECT_LE(w.frameGeometry().width(), livre.width());
+        EXPECT_TRUE(livre.contains(w.frameGeometry())) ;
+        korva::userClick(w.B_Sair);
+    });
+    F_Titulo_Pagar_Detalhe_Modalidade->NovoRegistro(d.Q_Titulo_Modalidade);
+}

@@ -178,3 +178,21 @@ TEST_F(DetalheTituloTest, TheOpeningsRoundTripsDoNotGrowWithTheTitlesRows)
     EXPECT_LE(poucas, 12);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
+
+// The net value of a title partly paid is one figure: the one the window shows on opening (the
+// value with its charges, as computed in the window) stays after a reload (an occurrence saved).
+TEST_F(DetalheTituloTest, NetValueAfterAReloadIsTheOneShownOnOpening)
+{
+    exec("UPDATE korva_fin.titulo_pagar SET valor = 100, taxa_boleto = 2.5 WHERE sequencial_titulo_pagar = 2;"
+         "INSERT INTO korva_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar, "
+         "data_pagamento, valor_pago) VALUES (1, 2, current_date, 40)");
+    modifica([&](TF_Titulo_Pagar_Detalhe &d) {
+        korva::Query &t = *d.MainTable;
+        const std::string aberto = t.fieldByName("VALOR_LIQUIDO")->asString().toStdString();
+        EXPECT_EQ(aberto, "102.5");
+        d.RecarregaTituloPagar();
+        EXPECT_EQ(t.fieldByName("VALOR_LIQUIDO")->asString().toStdString(), aberto);
+        EXPECT_FALSE(RegistroAlterado(&t));
+        d.close();
+    });
+}

@@ -190,3 +190,25 @@ TEST_F(GeraTituloTest, ExistingTitleOpensEditableReadOnlyOrNotAtAll)
                            "Usuário não possui direitos para alterar este vencimento !");
     clicaTitulo({});
 }
+
+// Linking the new title on its first save leaves its row as that save read it back: a second save
+// in the same window (as adding its first payment modality does) is not taken for another user's
+// change.
+TEST_F(GeraTituloTest, NewTitleSavedTwiceInItsWindowIsNotTakenForAnotherUsersChange)
+{
+    clicaTitulo([](TF_Titulo_Pagar_Detalhe &d) {
+        korva::Query &t = *d.MainTable;
+        try {
+            d.Grava();
+            ASSERT_NE(t.state(), korva::DataSetState::Insert);
+            t.edit();
+            t.fieldByName("OBSERVACAO")->setValue(QStringLiteral("SEGUNDA GRAVAÇÃO"));
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << e.what();
+        }
+        korva::userClick(d.B_Grava); // a refusal would be shown as an error message
+    });
+    EXPECT_EQ(scalar("SELECT concat_ws('/', observacao, id_adiantamento_fornecedor) FROM korva_fin.titulo_pagar"),
+              "SEGUNDA GRAVAÇÃO/0");
+    EXPECT_NE(vinculo(), "0");
+}

@@ -297,6 +297,9 @@ void TP_OrdemCompraDetalheAdiantamentos::GeraTitulo()
     campoTitulo("CODIGO_EMPENHO")->setValue(Q_Adiantamento.fieldByName(QStringLiteral("codigo_empenho"))->value());
     campoTitulo("SEQUENCIAL_ESPECIE_TITULO")->setValue(especie);
     campoTitulo("COMPRA_GADO_APROVADA")->setValue(ordem_.parametro("APROVACAO_ORDEM_COMPRA") != 1 ? 1 : 0);
+    // No supplier advance can point at a key not yet stored: the link of its save finds the row
+    // as inserted and leaves it (and its row version) alone.
+    campoTitulo("ID_ADIANTAMENTO_FORNECEDOR")->setValue(0);
     auto especieTitulo = consultaSessao(
         {QStringLiteral("SELECT codigo_especie, descricao FROM korva_fin.especie_titulo"),
          QStringLiteral(" WHERE sequencial_especie_titulo = :ESPECIE")},
@@ -383,7 +386,12 @@ void TP_OrdemCompraDetalheAdiantamentos::VinculaTitulo(const QVariant &idAdianta
          QStringLiteral("   SET id_adiantamento_fornecedor = coalesce((SELECT min(id_adiantamento_fornecedor)"),
          QStringLiteral("         FROM korva_fin.adiantamento_fornecedor"),
          QStringLiteral("        WHERE sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR), 0)"),
-         QStringLiteral(" WHERE sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR")});
+         QStringLiteral(" WHERE sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR"),
+         // A row already right is not written: its version stays the one the title's save read
+         // back, so the window's next save of it is not refused as another user's change.
+         QStringLiteral("   AND id_adiantamento_fornecedor IS DISTINCT FROM coalesce((SELECT min(id_adiantamento_fornecedor)"),
+         QStringLiteral("         FROM korva_fin.adiantamento_fornecedor"),
+         QStringLiteral("        WHERE sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR), 0)")});
     fornecedorAdiantamento->paramByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setValue(chave);
     fornecedorAdiantamento->execute();
 }

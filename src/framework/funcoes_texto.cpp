@@ -1,5 +1,6 @@
 #include "funcoes_texto.h"
 
+#include <QLocale>
 #include <QSysInfo>
 
 QString SubstituiTexto(const QString &texto, const QString &antigo, const QString &novo)
@@ -71,6 +72,11 @@ QString NomeEstacao(const QString &clientName, const QString &computerName)
 QString NomeEstacao()
 {
     return NomeEstacao(qEnvironmentVariable("ClientName"), QSysInfo::machineHostName());
+}
+
+QString NumeroCurto(double n)
+{
+    return QString::number(n, 'f', QLocale::FloatingPointShortest);
 }
 
 QVariant EscolheValor(const QVariant &condicao, const QVariant &seVerdadeiro,

@@ -22,6 +22,10 @@ QString NomeEstacao();
 // The same rule with its two inputs given (the environment value, null when not set).
 QString NomeEstacao(const QString &clientName, const QString &computerName);
 
+// A number in its shortest plain decimal form, never an exponent (a key in a file name: order
+// 1000000 is "1000000", not "1e+06").
+QString NumeroCurto(double n);
+
 // `seVerdadeiro` when the condition converts to true, else `seFalso`.
 QVariant EscolheValor(const QVariant &condicao, const QVariant &seVerdadeiro,
                       const QVariant &seFalso);

@@ -2,6 +2,7 @@
 
 #include "U_Datamodule_Library.h"
 #include "U_LoteAbateQuantidadeMortos.h"
+#include "campo_registro.h"
 #include "funcoes_globais.h"
 #include "pesagem_calculo.h"
 #include "user_error.h"
@@ -19,6 +20,8 @@
 
 TF_ReclassificacaoPesagens *F_ReclassificacaoPesagens = nullptr;
 
+using korva::textoDoCampo;
+
 namespace {
 
 void configura(korva::Query &q, const char *nome, const QStringList &linhas)
@@ -28,10 +31,6 @@ void configura(korva::Query &q, const char *nome, const QStringList &linhas)
     q.sql().setLines(linhas);
 }
 
-QString texto(const korva::DataSet &ds, const char *campo)
-{
-    return ds.fieldByName(QString::fromLatin1(campo))->asString();
-}
 
 bool naLista(korva::Query &lista, const QVariant &valor)
 {
@@ -222,7 +221,7 @@ void TF_ReclassificacaoPesagens::AbrePesagensLote()
     Q_Pesagens.open();
     Q_Classificacao.close();
     Q_Classificacao.paramByName(QStringLiteral("CODIGO_EMPRESA"))
-        .setAsString(Q_Pesagens.isEmpty() ? QString() : texto(Q_Pesagens, "CODIGO_EMPRESA"));
+        .setAsString(Q_Pesagens.isEmpty() ? QString() : textoDoCampo(Q_Pesagens, "CODIGO_EMPRESA"));
     Q_Classificacao.open();
     montaColunas();
     if (!Q_Pesagens.isEmpty())
@@ -333,20 +332,20 @@ void TF_ReclassificacaoPesagens::ConfirmaReclassificacao()
     try {
         for (Q_Pesagens.first(); !Q_Pesagens.eof(); Q_Pesagens.next()) {
             korva::TransactionScope scope(db);
-            const QString pesoTotal = pesoCurto(texto(Q_Pesagens, "PESO_TOTAL"));
+            const QString pesoTotal = pesoCurto(textoDoCampo(Q_Pesagens, "PESO_TOTAL"));
             Q_ClassificacaoPesagem.close();
             Q_ClassificacaoPesagem.paramByName(QStringLiteral("CODIGO_EMPRESA"))
-                .setAsString(texto(Q_Pesagens, "CODIGO_EMPRESA"));
+                .setAsString(textoDoCampo(Q_Pesagens, "CODIGO_EMPRESA"));
             Q_ClassificacaoPesagem.paramByName(QStringLiteral("ID_ESPECIE_GADO"))
-                .setAsString(texto(Q_Pesagens, "ESPECIE_A"));
+                .setAsString(textoDoCampo(Q_Pesagens, "ESPECIE_A"));
             Q_ClassificacaoPesagem.paramByName(QStringLiteral("PESO_TOTAL")).setAsString(pesoTotal);
             Q_ClassificacaoPesagem.open();
             if (Q_ClassificacaoPesagem.isEmpty())
                 throw korva::UserError(
                     tr("Atenção! Classificação Pesagem não localizada! Espécie: ")
-                    + texto(Q_Pesagens, "DESCRICAO_ESPECIE") + tr(" Peso: ") + pesoTotal
-                    + tr(" Empresa: ") + texto(Q_Pesagens, "CODIGO_EMPRESA"));
-            const QString classe = texto(Q_ClassificacaoPesagem, "ID_CLASSIFICACAO_PESAGEM");
+                    + textoDoCampo(Q_Pesagens, "DESCRICAO_ESPECIE") + tr(" Peso: ") + pesoTotal
+                    + tr(" Empresa: ") + textoDoCampo(Q_Pesagens, "CODIGO_EMPRESA"));
+            const QString classe = textoDoCampo(Q_ClassificacaoPesagem, "ID_CLASSIFICACAO_PESAGEM");
             Q_ClassificacaoPesagem.close();
 
             korva::Query bloco;
@@ -358,19 +357,19 @@ void TF_ReclassificacaoPesagens::ConfirmaReclassificacao()
                 QStringLiteral("     :ID_QUALIDADE_CARCACA_B)"),
             });
             bloco.paramByName(QStringLiteral("ID_CARCACA_PESAGEM"))
-                .setAsString(texto(Q_Pesagens, "ID_CARCACA_PESAGEM"));
+                .setAsString(textoDoCampo(Q_Pesagens, "ID_CARCACA_PESAGEM"));
             bloco.paramByName(QStringLiteral("ID_CLASSIFICACAO_PESAGEM")).setAsString(classe);
             bloco.paramByName(QStringLiteral("ID_QUALIDADE_CARCACA"))
-                .setAsString(texto(Q_Pesagens, "QUALIDADE_A"));
+                .setAsString(textoDoCampo(Q_Pesagens, "QUALIDADE_A"));
             bloco.paramByName(QStringLiteral("ID_TIPIFICACAO_GADO"))
-                .setAsString(texto(Q_Pesagens, "TIPIFICACAO_A"));
+                .setAsString(textoDoCampo(Q_Pesagens, "TIPIFICACAO_A"));
             bloco.paramByName(QStringLiteral("ID_ESPECIE_GADO"))
-                .setAsString(texto(Q_Pesagens, "ESPECIE_A"));
+                .setAsString(textoDoCampo(Q_Pesagens, "ESPECIE_A"));
             // Hidden half-B columns write both half-B keys empty.
             bloco.paramByName(QStringLiteral("ID_TIPIFICACAO_GADO_B"))
-                .setAsString(bandaB_ ? texto(Q_Pesagens, "TIPIFICACAO_B") : QString());
+                .setAsString(bandaB_ ? textoDoCampo(Q_Pesagens, "TIPIFICACAO_B") : QString());
             bloco.paramByName(QStringLiteral("ID_QUALIDADE_CARCACA_B"))
-                .setAsString(bandaB_ ? texto(Q_Pesagens, "QUALIDADE_B") : QString());
+                .setAsString(bandaB_ ? textoDoCampo(Q_Pesagens, "QUALIDADE_B") : QString());
             bloco.execute();
             scope.commitTransaction();
         }
@@ -396,7 +395,8 @@ void TF_ReclassificacaoPesagens::btnEncerrarLoteClick(QObject *)
         throw korva::SilentAbort();
     }
     const double lote = idLote();
-    const QString empresa = Q_Pesagens.isEmpty() ? QString() : texto(Q_Pesagens, "CODIGO_EMPRESA");
+    const QString empresa =
+        Q_Pesagens.isEmpty() ? QString() : textoDoCampo(Q_Pesagens, "CODIGO_EMPRESA");
 
     if (lote_.informarAnimaisMortos) {
         TF_LoteAbateQuantidadeMortos *mortos =

@@ -5,12 +5,12 @@
 
 #include "romaneio_abate_grafico.h"
 
-#include "romaneio_grafico_componentes.h"
+#include "relatorio_grafico.h"
 
 #include "platform/db/query.h"
 #include "platform/report/report_layout.h"
 
-using namespace romaneio_grafico;
+using namespace relatorio_grafico;
 
 namespace {
 const QString FormatoPeso = QStringLiteral("##,###,##0.00");

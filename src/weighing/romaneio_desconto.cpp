@@ -3,6 +3,7 @@
 #include "romaneio_consultas.h"
 
 #include "banking/text_alignment.h"
+#include "framework/campo_registro.h"
 #include "platform/db/field.h"
 #include "platform/db/query.h"
 #include "platform/report/text_printer.h"
@@ -133,10 +134,6 @@ std::unique_ptr<Query> consulta(const QString &sql, double lote)
     return q;
 }
 
-QString texto(const DataSet &ds, const char *campo)
-{
-    return ds.fieldByName(QString::fromUtf8(campo))->asString();
-}
 
 QString data(const DataSet &ds, const char *campo)
 {
@@ -190,7 +187,7 @@ private:
             t = formatSettings().formatFloat(QLatin1String(valor.padrao),
                                              ds.fieldByName(QLatin1String(valor.campo))->asFloat());
         else
-            t = texto(ds, valor.campo);
+            t = textoDoCampo(ds, valor.campo);
         if (valor.corte > 0)
             t = t.left(valor.corte);
         if (valor.negrito)
@@ -216,7 +213,7 @@ void RomaneioJI::cabecalho()
         doLote = consulta(sqlCabecalho(), lote);
         nomes = doLote.get();
     }
-    rd.ImpF(1, 2, texto(*h, "RAZAO_EMPRESA"), Expandido);
+    rd.ImpF(1, 2, textoDoCampo(*h, "RAZAO_EMPRESA"), Expandido);
     rd.ImpF(2, 25, QStringLiteral("ROMANEIO DE ABATE"), Expandido);
     rd.Imp(3, 1, QStringLiteral("LOTE......:"));
     rd.Imp(3, 13, formatSettings().formatFloat(QStringLiteral("00000"),
@@ -226,17 +223,17 @@ void RomaneioJI::cabecalho()
     rd.Imp(3, 50, QStringLiteral("IMPRESSO EM:"));
     rd.Imp(3, 63, data(*h, "DATA_IMPRESSA"));
     rd.Imp(4, 1, QStringLiteral("PECUARISTA:"));
-    rd.Imp(4, 13, texto(*nomes, v.nomes.pecuarista).left(36));
+    rd.Imp(4, 13, textoDoCampo(*nomes, v.nomes.pecuarista).left(36));
     rd.Imp(4, 50, QStringLiteral("USUARIO....:"));
-    rd.Imp(4, 63, texto(*h, "USUARIO"));
+    rd.Imp(4, 63, textoDoCampo(*h, "USUARIO"));
     rd.Imp(5, 1, QStringLiteral("FAZENDA...:"));
-    rd.Imp(5, 13, texto(*nomes, v.nomes.fazenda).left(36));
+    rd.Imp(5, 13, textoDoCampo(*nomes, v.nomes.fazenda).left(36));
     rd.Imp(5, 50, QStringLiteral("CIDADE.....:"));
-    rd.Imp(5, 63, texto(*nomes, v.nomes.cidade).left(24));
+    rd.Imp(5, 63, textoDoCampo(*nomes, v.nomes.cidade).left(24));
     rd.Imp(6, 1, QStringLiteral("COMPRADOR.:"));
-    rd.Imp(6, 13, texto(*h, "ASSESSOR").left(36));
+    rd.Imp(6, 13, textoDoCampo(*h, "ASSESSOR").left(36));
     rd.Imp(6, 50, QStringLiteral("CONTRATO...:"));
-    rd.Imp(6, 63, texto(*h, "CONTRATO"));
+    rd.Imp(6, 63, textoDoCampo(*h, "CONTRATO"));
     linha = 7;
     tracos();
     linha = 8;

@@ -3,6 +3,7 @@
 #include "romaneio_consultas.h"
 
 #include "banking/text_alignment.h"
+#include "framework/campo_registro.h"
 #include "platform/db/field.h"
 #include "platform/db/query.h"
 #include "platform/report/text_printer.h"
@@ -38,10 +39,6 @@ QString fmt(const DataSet &ds, const char *campo, const QString &padrao)
     return formatSettings().formatFloat(padrao, ds.fieldByName(QLatin1String(campo))->asFloat());
 }
 
-QString texto(const DataSet &ds, const char *campo)
-{
-    return ds.fieldByName(QString::fromUtf8(campo))->asString();
-}
 
 // One report being composed, with the report state.
 class RelatorioPesagens
@@ -98,15 +95,15 @@ void RelatorioPesagens::cabecalho()
     rd.Imp(3, 70, fmt(*h, "LOTE", QStringLiteral("0000")));
 
     rd.Imp(4, 1, QStringLiteral("FORNECEDOR:"));
-    rd.Imp(4, 14, texto(*h, "ASSESSOR"));
+    rd.Imp(4, 14, textoDoCampo(*h, "ASSESSOR"));
     rd.Imp(4, 60, QStringLiteral("INICIO.:"));
-    const QString inicio = texto(*h, "HORA_INICIO");
+    const QString inicio = textoDoCampo(*h, "HORA_INICIO");
     if (!inicio.isEmpty())
         rd.Imp(4, 70, inicio);
 
     rd.Imp(5, 1, QStringLiteral("PECUARISTA:"));
-    rd.Imp(5, 14, texto(*h, "PECUARISTA"));
-    const QString fim = texto(*h, "HORA_FIM");
+    rd.Imp(5, 14, textoDoCampo(*h, "PECUARISTA"));
+    const QString fim = textoDoCampo(*h, "HORA_FIM");
     if (!fim.isEmpty()) {
         rd.Imp(5, 60, QStringLiteral("TERMINO:"));
         rd.Imp(5, 70, fim);
@@ -147,7 +144,7 @@ void RelatorioPesagens::lista()
         }
         rd.ImpF(linha, coluna + 1,
                 fmt(*q, "numero_carcaca", QStringLiteral("000")) + QStringLiteral("  ")
-                    + texto(*q, "Espécie") + fmt(*q, "Peso", QStringLiteral("000.0"))
+                    + textoDoCampo(*q, "Espécie") + fmt(*q, "Peso", QStringLiteral("000.0"))
                     + QStringLiteral(" + ") + fmt(*q, "Peso2", QStringLiteral("000.0"))
                     + QStringLiteral(" = ") + fmt(*q, "Total", QStringLiteral("000.0")),
                 Comp17);
@@ -203,7 +200,7 @@ void RelatorioPesagens::resumo()
             rd.Imp(linha, 1, Replica(QLatin1Char('='), 80));
             ++linha;
         }
-        linhaResumo(texto(*r, "CHAVE"), *r, "QUANTIDADE", "PESO", "MEDIA");
+        linhaResumo(textoDoCampo(*r, "CHAVE"), *r, "QUANTIDADE", "PESO", "MEDIA");
         if (linhaSecao == r->fieldByName(QStringLiteral("TOTAL_LINHA"))->asInteger()) {
             ++linha;
             rd.Imp(linha, 1, Replica(QLatin1Char('-'), 80));

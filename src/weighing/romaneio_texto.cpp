@@ -3,7 +3,9 @@
 #include "romaneio_consultas.h"
 
 #include "banking/text_alignment.h"
+#include "framework/campo_registro.h"
 #include "framework/funcoes_globais.h"
+#include "framework/funcoes_texto.h"
 #include "platform/db/database.h"
 #include "platform/db/field.h"
 #include "platform/db/query.h"
@@ -11,7 +13,6 @@
 #include "platform/ui/application.h"
 #include "platform/ui/format_settings.h"
 
-#include <QLocale>
 
 #include <map>
 #include <memory>
@@ -31,15 +32,7 @@ QString fmt(double valor, const QString &padrao)
     return formatSettings().formatFloat(padrao, valor);
 }
 
-double numero(const DataSet &ds, const QString &campo)
-{
-    return ds.fieldByName(campo)->asFloat();
-}
 
-QString texto(const DataSet &ds, const QString &campo)
-{
-    return ds.fieldByName(campo)->asString();
-}
 
 // Read once per slip, inside the slip's snapshot; compared as stored.
 QString layoutPesagem()
@@ -74,8 +67,8 @@ std::map<double, QString> siglas()
     q->open();
     std::map<double, QString> lidas;
     for (q->first(); !q->eof(); q->next()) {
-        const QString s = texto(*q, QStringLiteral("SIGLA"));
-        lidas.emplace(numero(*q, QStringLiteral("ID_TIPIFICACAO_GADO")),
+        const QString s = textoDoCampo(*q, QStringLiteral("SIGLA"));
+        lidas.emplace(numeroDoCampo(*q, QStringLiteral("ID_TIPIFICACAO_GADO")),
                       s == QStringLiteral("N") ? QString() : s);
     }
     return lidas;
@@ -323,10 +316,10 @@ void abreCarcacas(const Fontes &f, bool manterUltima)
         c.open();
     if (!manterUltima || *f.ultima == 0) {
         c.last();
-        *f.ultima = numero(c, QStringLiteral("ID_CARCACA_PESAGEM"));
+        *f.ultima = numeroDoCampo(c, QStringLiteral("ID_CARCACA_PESAGEM"));
     }
     c.first();
-    *f.primeira = numero(c, QStringLiteral("ID_CARCACA_PESAGEM"));
+    *f.primeira = numeroDoCampo(c, QStringLiteral("ID_CARCACA_PESAGEM"));
 }
 
 // A print data set's statement opened for the lot, the species and the slip's carcass range.
@@ -401,7 +394,7 @@ Leitura le(const Fontes &f, double lote, double codigoEmpresa, Corpo corpo, bool
     conta->paramByName(QStringLiteral("PRIMEIRA")).setAsFloat(*f.primeira);
     conta->paramByName(QStringLiteral("ULTIMA")).setAsFloat(*f.ultima);
     conta->open();
-    l.qtdeEspecies = int(numero(*conta, QStringLiteral("QTDE")));
+    l.qtdeEspecies = int(numeroDoCampo(*conta, QStringLiteral("QTDE")));
 
     if (corpo == Corpo::Padrao && l.layout == LayoutD) {
         l.layoutD = faixa(*f.layoutD, f, idLote, lote, nullptr);
@@ -414,7 +407,7 @@ Leitura le(const Fontes &f, double lote, double codigoEmpresa, Corpo corpo, bool
     const bool qualidade = corpo == Corpo::LayoutL || l.layout != LayoutB;
     l.especies = faixa(*f.especies, f, idLote, lote, nullptr);
     for (l.especies->first(); !l.especies->eof(); l.especies->next()) {
-        const double especie = numero(*l.especies, QStringLiteral("ID_ESPECIE_GADO"));
+        const double especie = numeroDoCampo(*l.especies, QStringLiteral("ID_ESPECIE_GADO"));
         TabelasEspecie e;
         e.totais = faixa(*f.totalizacao, f, loteTotais, lote, &especie);
         e.classificacao = faixa(classificacao, f, idLote, lote, &especie);
@@ -443,36 +436,36 @@ void Composicao::cabecalho(bool linhaEmpresa, Variante::Cabecalho forma, int tra
     }
     linha += 1;
 
-    QString data = texto(h, QStringLiteral("DATA_INICIO")).trimmed();
+    QString data = textoDoCampo(h, QStringLiteral("DATA_INICIO")).trimmed();
     if (data.isEmpty()) {
         const Field *abate = h.fieldByName(QStringLiteral("DATA_ABATE"));
         data = abate->isNull() ? QString() : abate->asDateTime().date().toString(
                                                  QStringLiteral("dd/MM/yyyy"));
     }
-    QString hora = texto(h, QStringLiteral("HORA_INICIO")).trimmed();
+    QString hora = textoDoCampo(h, QStringLiteral("HORA_INICIO")).trimmed();
     if (hora.isEmpty())
         hora = QStringLiteral("00:00");
 
     const auto rotulo = [&](const QString &r, const QString &campo) {
         imp(1, r);
-        imp(14, texto(h, campo));
+        imp(14, textoDoCampo(h, campo));
     };
     rotulo(QStringLiteral("PECUARISTA:"), QStringLiteral("Pecuarista"));
     imp(65, QStringLiteral("LOTE:"));
-    imp(70, texto(h, QStringLiteral("NUMERO_LOTE")));
+    imp(70, textoDoCampo(h, QStringLiteral("NUMERO_LOTE")));
     ++linha;
     rotulo(QStringLiteral("PROPRIEDADE:"), QStringLiteral("Propriedade Rural"));
     if (forma == Variante::Forma1) {
         imp(60, QStringLiteral("SEQUENCIA:"));
-        imp(70, texto(h, QStringLiteral("SEQUENCIA")));
+        imp(70, textoDoCampo(h, QStringLiteral("SEQUENCIA")));
         ++linha;
         rotulo(QStringLiteral("CIDADE:"), QStringLiteral("Cidade"));
         imp(65, QStringLiteral("OC:"));
-        imp(70, texto(h, QStringLiteral("Ordem Compra")));
+        imp(70, textoDoCampo(h, QStringLiteral("Ordem Compra")));
         ++linha;
         rotulo(QStringLiteral("QUANTIDADE:"), QStringLiteral("Cabeças"));
         imp(65, QStringLiteral("UF:"));
-        imp(70, texto(h, QStringLiteral("UF")));
+        imp(70, textoDoCampo(h, QStringLiteral("UF")));
         ++linha;
         rotulo(QStringLiteral("ESPECIE:"), QStringLiteral("Espécie"));
         imp(65, QStringLiteral("DATA:"));
@@ -484,11 +477,11 @@ void Composicao::cabecalho(bool linhaEmpresa, Variante::Cabecalho forma, int tra
         ++linha;
     } else {
         imp(65, QStringLiteral("OC:"));
-        imp(70, texto(h, QStringLiteral("Ordem Compra")));
+        imp(70, textoDoCampo(h, QStringLiteral("Ordem Compra")));
         ++linha;
         rotulo(QStringLiteral("CIDADE:"), QStringLiteral("Cidade"));
         imp(65, QStringLiteral("UF:"));
-        imp(70, texto(h, QStringLiteral("UF")));
+        imp(70, textoDoCampo(h, QStringLiteral("UF")));
         ++linha;
         rotulo(QStringLiteral("QUANTIDADE:"), QStringLiteral("Cabeças"));
         imp(35, QStringLiteral("DATA:"));
@@ -504,7 +497,7 @@ void Composicao::cabecalho(bool linhaEmpresa, Variante::Cabecalho forma, int tra
         }
     }
     imp(1, QStringLiteral("OBS:"));
-    const QString obs = texto(h, QStringLiteral("OBSERVACOES"));
+    const QString obs = textoDoCampo(h, QStringLiteral("OBSERVACOES"));
     if (obs.size() < 76) {
         imp(14, obs);
     } else {
@@ -579,12 +572,12 @@ void Composicao::carcacasDuasPorLinha(const LinhaCarcaca &c)
 void Composicao::linhaTotais(const DataSet &t, const QString &formatoTotal)
 {
     imp(1, QStringLiteral("QUANT. DE ANIMAIS:"));
-    imp(20, AlinhaDireita(fmt(numero(t, colCabecas()), v.qtdeCabecas), 7));
+    imp(20, AlinhaDireita(fmt(numeroDoCampo(t, colCabecas()), v.qtdeCabecas), 7));
     imp(29, QStringLiteral("TOTAL:"));
-    imp(35, AlinhaDireita(fmt(numero(t, colTotal()), formatoTotal), 10));
+    imp(35, AlinhaDireita(fmt(numeroDoCampo(t, colTotal()), formatoTotal), 10));
     imp(47, QStringLiteral("Kg"));
     imp(51, QStringLiteral("MEDIA:"));
-    imp(57, AlinhaDireita(fmt(numero(t, colMedia()), F_Total), 10));
+    imp(57, AlinhaDireita(fmt(numeroDoCampo(t, colMedia()), F_Total), 10));
     imp(69, QStringLiteral("Kg"));
 }
 
@@ -604,7 +597,7 @@ void Composicao::tituloEspecie(const TabelasEspecie &e, const QString &formatoTo
 {
     linha += 2;
     quebra();
-    imp(1, texto(*l.especies, QStringLiteral("DESCRICAO")));
+    imp(1, textoDoCampo(*l.especies, QStringLiteral("DESCRICAO")));
     quebra();
     ++linha;
     tracos(74);
@@ -638,13 +631,14 @@ void Composicao::tabelaTotais(DataSet &q, const QString &titulo, const ColunasTa
         quebra();
     }
     for (q.first(); !q.eof(); q.next()) {
-        imp(1, AlinhaEsquerda(texto(q, QStringLiteral("DESCRICAO")), 15));
-        imp(16, AlinhaDireita(fmt(numero(q, QStringLiteral("Quantidade")), c.formatoQtd), c.qtd));
+        imp(1, AlinhaEsquerda(textoDoCampo(q, QStringLiteral("DESCRICAO")), 15));
+        imp(16, AlinhaDireita(fmt(numeroDoCampo(q, QStringLiteral("Quantidade")), c.formatoQtd),
+                              c.qtd));
         imp(colPeso,
-            AlinhaDireita(fmt(numero(q, QStringLiteral("Peso")), c.formatoPeso), c.peso));
+            AlinhaDireita(fmt(numeroDoCampo(q, QStringLiteral("Peso")), c.formatoPeso), c.peso));
         if (c.media > 0)
             imp(colMedia,
-                AlinhaDireita(fmt(numero(q, QStringLiteral("Média")), F_Total), c.media));
+                AlinhaDireita(fmt(numeroDoCampo(q, QStringLiteral("Média")), F_Total), c.media));
         ++linha;
         quebra();
     }
@@ -694,13 +688,14 @@ void Composicao::tabelaD()
     quebra();
     Query &d = *l.layoutD;
     for (d.first(); !d.eof(); d.next()) {
-        imp(1, AlinhaEsquerda(texto(d, QStringLiteral("Espécie")), 15));
-        imp(16, AlinhaEsquerda(texto(d, QStringLiteral("Classificação")), 15));
-        imp(31, AlinhaEsquerda(texto(d, QStringLiteral("Tipificação")), 12));
-        imp(43, AlinhaEsquerda(texto(d, QStringLiteral("Qualidade")), 10));
-        imp(53, AlinhaDireita(fmt(numero(d, QStringLiteral("Quantidade")), v.qtdeTabelas), 6));
-        imp(59, AlinhaDireita(fmt(numero(d, QStringLiteral("Peso")), F_Total), 10));
-        imp(69, AlinhaDireita(fmt(numero(d, QStringLiteral("Média")), F_Total), 10));
+        imp(1, AlinhaEsquerda(textoDoCampo(d, QStringLiteral("Espécie")), 15));
+        imp(16, AlinhaEsquerda(textoDoCampo(d, QStringLiteral("Classificação")), 15));
+        imp(31, AlinhaEsquerda(textoDoCampo(d, QStringLiteral("Tipificação")), 12));
+        imp(43, AlinhaEsquerda(textoDoCampo(d, QStringLiteral("Qualidade")), 10));
+        imp(53,
+            AlinhaDireita(fmt(numeroDoCampo(d, QStringLiteral("Quantidade")), v.qtdeTabelas), 6));
+        imp(59, AlinhaDireita(fmt(numeroDoCampo(d, QStringLiteral("Peso")), F_Total), 10));
+        imp(69, AlinhaDireita(fmt(numeroDoCampo(d, QStringLiteral("Média")), F_Total), 10));
         ++linha;
         quebra();
     }
@@ -743,12 +738,14 @@ void corpoPadrao(Composicao &s)
         ++s.linha;
         const Query &t = *s.l.totaisGerais;
         s.imp(1, QStringLiteral("Total Pecas: ")
-                     + fmt(numero(t, QStringLiteral("QTDE_CABECAS_ITENS")) * 2, s.v.qtdePecas));
-        s.imp(20, AlinhaDireita(fmt(numero(t, QStringLiteral("TOTAL_FINAL_ITENS")), F_Total), 15)
+                     + fmt(numeroDoCampo(t, QStringLiteral("QTDE_CABECAS_ITENS")) * 2,
+                           s.v.qtdePecas));
+        s.imp(20,
+              AlinhaDireita(fmt(numeroDoCampo(t, QStringLiteral("TOTAL_FINAL_ITENS")), F_Total), 15)
                       + QStringLiteral("  Kg"));
         s.imp(42, QStringLiteral("Media Arroba: ")
-                      + AlinhaDireita(fmt(numero(t, QStringLiteral("MEDIA_ARROBA_ITEM")), F_Total),
-                                      8));
+                      + AlinhaDireita(
+                          fmt(numeroDoCampo(t, QStringLiteral("MEDIA_ARROBA_ITEM")), F_Total), 8));
     }
 
     ++s.linha;
@@ -779,7 +776,7 @@ Fontes fontesDaJanela(DadosRomaneio &d)
 
 double loteDaJanela(const DadosRomaneio &d)
 {
-    return numero(d.Q_PesagemCarcaca, QStringLiteral("Lote"));
+    return numeroDoCampo(d.Q_PesagemCarcaca, QStringLiteral("Lote"));
 }
 
 Leitura leituraDaJanela(DadosRomaneio &d, Corpo corpo)
@@ -867,22 +864,24 @@ void ImprimeRomaneioLayoutL(TextPrinter &RDprint1, DadosRomaneio &dados)
 
     for (c.first(); !c.eof(); c.next()) {
         s.quebra();
-        if (texto(c, QStringLiteral("PESAGEM_UNICA")) != QStringLiteral("U")) {
-            s.imp(1, CompletaComEspacos(fmt(numero(c, QStringLiteral("Item")), QStringLiteral("0")),
-                                        5));
-            s.imp(7, texto(c, QStringLiteral("Espécie")).left(10));
-            s.imp(20, fmt(numero(c, QStringLiteral("Número Carcaça1")), QStringLiteral("0000")));
-            s.imp(29, fmt(numero(c, QStringLiteral("Peso")), QStringLiteral("000.00")));
-            s.imp(38, fmt(numero(c, QStringLiteral("Número Carcaça2")), QStringLiteral("0000")));
-            s.imp(46, fmt(numero(c, QStringLiteral("Peso2")), QStringLiteral("000.00")));
+        if (textoDoCampo(c, QStringLiteral("PESAGEM_UNICA")) != QStringLiteral("U")) {
+            s.imp(1, CompletaComEspacos(
+                         fmt(numeroDoCampo(c, QStringLiteral("Item")), QStringLiteral("0")), 5));
+            s.imp(7, textoDoCampo(c, QStringLiteral("Espécie")).left(10));
+            s.imp(20,
+                  fmt(numeroDoCampo(c, QStringLiteral("Número Carcaça1")), QStringLiteral("0000")));
+            s.imp(29, fmt(numeroDoCampo(c, QStringLiteral("Peso")), QStringLiteral("000.00")));
+            s.imp(38,
+                  fmt(numeroDoCampo(c, QStringLiteral("Número Carcaça2")), QStringLiteral("0000")));
+            s.imp(46, fmt(numeroDoCampo(c, QStringLiteral("Peso2")), QStringLiteral("000.00")));
         } else {
             ++s.unicas;
             s.imp(1, fmt(s.unicas, QStringLiteral("0000")));
-            s.imp(6, fmt(numero(c, QStringLiteral("Peso")), QStringLiteral("000.00")));
+            s.imp(6, fmt(numeroDoCampo(c, QStringLiteral("Peso")), QStringLiteral("000.00")));
         }
         s.imp(53, QStringLiteral("="));
-        s.imp(56, fmt(numero(c, QStringLiteral("Total")), QStringLiteral("000.00")));
-        s.imp(68, fmt(numero(c, QStringLiteral("Peso@")), QStringLiteral("00.00"))
+        s.imp(56, fmt(numeroDoCampo(c, QStringLiteral("Total")), QStringLiteral("000.00")));
+        s.imp(68, fmt(numeroDoCampo(c, QStringLiteral("Peso@")), QStringLiteral("00.00"))
                       + QStringLiteral(" @"));
         ++s.linha;
     }
@@ -905,10 +904,10 @@ void ImprimeRomaneioLayoutL(TextPrinter &RDprint1, DadosRomaneio &dados)
         ++s.linha;
         const Query &t = *e.totais;
         s.imp(29, QStringLiteral("TOTAL@:"));
-        s.imp(35, AlinhaDireita(fmt(numero(t, QStringLiteral("TOTAL@")), F_Total), 10));
+        s.imp(35, AlinhaDireita(fmt(numeroDoCampo(t, QStringLiteral("TOTAL@")), F_Total), 10));
         s.imp(47, QStringLiteral("@"));
         s.imp(51, QStringLiteral("MÉDIA POR CAB.:"));
-        s.imp(63, AlinhaDireita(fmt(numero(t, QStringLiteral("Média Arroba")), F_Total)
+        s.imp(63, AlinhaDireita(fmt(numeroDoCampo(t, QStringLiteral("Média Arroba")), F_Total)
                                     + QStringLiteral("@"),
                                 10));
         s.linha += 2;
@@ -930,14 +929,14 @@ void ImprimeRomaneioLayoutL(TextPrinter &RDprint1, DadosRomaneio &dados)
         }
         for (classif->first(); !classif->eof(); classif->next()) {
             const Query &cl = *classif;
-            s.imp(1, AlinhaEsquerda(texto(cl, QStringLiteral("DESCRICAO")), 15));
-            s.imp(16, AlinhaDireita(fmt(numero(cl, QStringLiteral("Quantidade")),
+            s.imp(1, AlinhaEsquerda(textoDoCampo(cl, QStringLiteral("DESCRICAO")), 15));
+            s.imp(16, AlinhaDireita(fmt(numeroDoCampo(cl, QStringLiteral("Quantidade")),
                                         QStringLiteral("0000")),
                                     8));
-            s.imp(24, AlinhaDireita(fmt(numero(cl, QStringLiteral("Peso")), F_Total), 12));
-            s.imp(36, AlinhaDireita(fmt(numero(cl, QStringLiteral("Média")), F_Total), 12));
-            s.imp(48, AlinhaDireita(fmt(numero(cl, QStringLiteral("Média@")), F_Total), 12));
-            s.imp(60, AlinhaDireita(fmt(numero(cl, QStringLiteral("Valor@")), F_Total), 12));
+            s.imp(24, AlinhaDireita(fmt(numeroDoCampo(cl, QStringLiteral("Peso")), F_Total), 12));
+            s.imp(36, AlinhaDireita(fmt(numeroDoCampo(cl, QStringLiteral("Média")), F_Total), 12));
+            s.imp(48, AlinhaDireita(fmt(numeroDoCampo(cl, QStringLiteral("Média@")), F_Total), 12));
+            s.imp(60, AlinhaDireita(fmt(numeroDoCampo(cl, QStringLiteral("Valor@")), F_Total), 12));
             ++s.linha;
             s.quebra();
         }
@@ -987,11 +986,8 @@ void ImprimeRomaneioPesagemCarcaca(TextPrinter &RDprint1, bool impressora, const
 QString NomeArquivoRomaneioAcerto(double idOrdemCompra, double idLoteAbate)
 {
     // Plain decimals, never an exponent: order 1000000 is "1000000", not "1e+06".
-    const auto curto = [](double n) {
-        return QString::number(n, 'f', QLocale::FloatingPointShortest);
-    };
-    return QStringLiteral("ROMANEIO_DE_ABATE_ACERTO_OC") + curto(idOrdemCompra)
-           + QStringLiteral("LOTE_") + curto(idLoteAbate) + QStringLiteral(".txt");
+    return QStringLiteral("ROMANEIO_DE_ABATE_ACERTO_OC") + NumeroCurto(idOrdemCompra)
+           + QStringLiteral("LOTE_") + NumeroCurto(idLoteAbate) + QStringLiteral(".txt");
 }
 
 } // namespace korva::romaneio

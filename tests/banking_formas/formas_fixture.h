@@ -2,6 +2,8 @@
 
 #include "modalidade_fixture.h"
 
+#include "support/capturas.h"
+
 #include "platform/db/field.h"
 
 #include <QComboBox>
@@ -126,11 +128,12 @@ protected:
         m().fieldByName(QString::fromLatin1(nome))->setValue(v);
     }
 
-    // Saves a look at a laid-out page for review (offscreen), next to the test program.
+    // Saves a look at a laid-out page for review (offscreen), under the build tree (or in the
+    // folder KORVA_CAPTURAS names).
     void retrato(const QString &nome)
     {
         QCoreApplication::processEvents();
-        w->grab().save(QStringLiteral("formas_%1.png").arg(nome));
+        w->grab().save(korva::test::arquivoCaptura(QStringLiteral("formas_%1").arg(nome)));
     }
 
     TF_Titulo_Pagar_Detalhe_Modalidade *w = nullptr;

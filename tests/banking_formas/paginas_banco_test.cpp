@@ -2,7 +2,12 @@
 // four lists, the set-up of each code's sheet and the clearing of a new row.
 #include "formas_fixture.h"
 
+#include "support/capturas.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -300,4 +305,23 @@ TEST_F(FormasTest, ANewRowLosesWhatTheCodeDoesNotUseAtEveryLayOut)
         EXPECT_EQ(campo("FINALIDADE_DOC"), QStringLiteral("20"));
         EXPECT_EQ(campo("INDICATIVO_FORMA_PAGAMENTO"), QStringLiteral("01"));
     }
+}
+
+// A page kept for review lands under the build tree (or where KORVA_CAPTURAS says), never in the
+// folder the program was started from: a run from the repository root once left its pictures
+// there.
+TEST_F(FormasTest, PagesKeptForReviewGoUnderTheBuildTreeNotTheStartingFolder)
+{
+    QTemporaryDir inicio;
+    ASSERT_TRUE(inicio.isValid());
+    const QString antes = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(inicio.path()));
+    abre(41, true);
+    const QString arquivo = korva::test::arquivoCaptura(QStringLiteral("formas_revisao"));
+    QFile::remove(arquivo);
+    retrato(QStringLiteral("revisao"));
+    QDir::setCurrent(antes);
+    const QDir pasta(inicio.path());
+    EXPECT_TRUE(pasta.isEmpty()) << pasta.entryList().join(u' ').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(arquivo)) << arquivo.toStdString();
 }

@@ -5,6 +5,8 @@
 #include "U_Titulo_Pagar_Detalhe_Modalidade_Porta.h"
 #include "luz_leitor.h"
 
+#include "support/capturas.h"
+
 #include "platform/serial/serial_reader.h"
 
 #include <QComboBox>
@@ -191,7 +193,7 @@ TEST_F(LeitorTest, AMissingDeviceIsReportedAndTheDialogOpensThePortAgain)
         EXPECT_EQ(d.cbBitsParada->currentIndex(), 0);
         d.cbPorta->setEditText(escravo);
         d.cbVelocidade->setCurrentText(QStringLiteral("19200"));
-        d.grab().save(QStringLiteral("pesquisas_dialogo_porta.png"));
+        d.grab().save(korva::test::arquivoCaptura(QStringLiteral("pesquisas_dialogo_porta")));
         korva::userClick(d.B_Ok);
     });
     korva::click(w->B_Leitor);

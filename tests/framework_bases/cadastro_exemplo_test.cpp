@@ -1,4 +1,4 @@
-// The data window of docs/architecture.md, compiled: a register grid and its record window
+// The data window of the docs (docs/platform.md), compiled: a register grid and its record window
 // built only from their designs (data sources and handlers by name) against a real table; a
 // misspelt name in a design fails at creation; the doc quotes these files as they are.
 #include "bases_fixture.h"
@@ -11,6 +11,7 @@
 #include "platform/ui/control_events.h"
 #include "platform/ui/data/db_grid.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
@@ -143,14 +144,20 @@ TEST_F(CadastroExemploTest, AMisspeltNameInADesignFailsAtCreationNamingTheContro
     }
 }
 
-// Every code block of the architecture notes that starts with a comment naming one of these
-// files is quoted from it verbatim, so the doc shows the compiled example.
+// Every code block of the architecture notes (the pages of docs/) that starts with a comment
+// naming one of these files is quoted from it verbatim, so the doc shows the compiled example.
 TEST(CadastroDoc, TheArchitectureNotesQuoteTheCompiledExample)
 {
     const QString raiz = QStringLiteral(KORVA_SOURCE_DIR "/");
-    QFile doc(raiz + "docs/architecture.md");
-    ASSERT_TRUE(doc.open(QIODevice::ReadOnly));
-    const QString texto = QString::fromUtf8(doc.readAll());
+    const QDir docs(raiz + "docs");
+    const QStringList paginas = docs.entryList({QStringLiteral("*.md")}, QDir::Files);
+    ASSERT_FALSE(paginas.isEmpty());
+    QString texto;
+    for (const QString &pagina : paginas) {
+        QFile doc(docs.filePath(pagina));
+        ASSERT_TRUE(doc.open(QIODevice::ReadOnly)) << pagina.toStdString();
+        texto += QString::fromUtf8(doc.readAll());
+    }
     static const QRegularExpression bloco(
         QStringLiteral("```[a-z]*\\n(?://|<!--) (tests/[^ \\n]+)(?: -->)?\\n(.*?)```"),
         QRegularExpression::DotMatchesEverythingOption);

@@ -3,6 +3,8 @@
 // back on its stored day).
 #include "ordem_compra_fixture.h"
 
+#include "support/capturas.h"
+
 #include "platform/db/query.h"
 #include "platform/ui/components.h"
 #include "platform/ui/control_events.h"
@@ -10,7 +12,6 @@
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QDir>
 #include <QTest>
 
 #include <stdexcept>
@@ -92,8 +93,8 @@ TEST_F(OrdemCompraTest, PlannerShowsTwentyNineDaysWithEachCardAtItsDayAndPositio
     EXPECT_EQ(p->selectedItem(), indiceCartao(p, 3));
     EXPECT_TRUE(w->SpeedButton4->isEnabled()) << "the buttons follow the clicked order";
 
-    // Saved as the user sees it, for a look at the cards.
-    w->grab().save(QDir::temp().filePath("korva_ordem_compra_planner.png"));
+    // Saved as the user sees it, for a look at the cards, under the build tree.
+    w->grab().save(korva::test::arquivoCaptura(QStringLiteral("korva_ordem_compra_planner")));
 }
 
 // The card's monitoring banner keeps the silver ground and its status's colour ("Não

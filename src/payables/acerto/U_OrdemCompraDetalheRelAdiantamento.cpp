@@ -1,7 +1,9 @@
 #include "U_OrdemCompraDetalheRelAdiantamento.h"
 
 #include "acerto_relatorio_sql.h"
+#include "campo_registro.h"
 #include "funcoes_globais.h"
+#include "funcoes_texto.h"
 #include "weighing/romaneio_acerto.h"
 #include "weighing/romaneio_texto.h"
 
@@ -15,9 +17,11 @@
 #include "platform/ui/data/num_edit.h"
 
 #include <QFileInfo>
-#include <QLocale>
 
 TF_OrdemCompraDetalheRelAdiantamento *F_OrdemCompraDetalheRelAdiantamento = nullptr;
+
+using korva::numeroSeHouver;
+using korva::textoSeHouver;
 
 namespace {
 
@@ -34,24 +38,6 @@ void reabre(korva::Query &q, std::initializer_list<std::pair<const char *, QVari
     for (const auto &[nome, valor] : valores)
         q.paramByName(QString::fromLatin1(nome)).setValue(valor);
     q.open();
-}
-
-QString texto(const korva::DataSet &ds, const char *campo)
-{
-    const korva::Field *f = ds.findField(QString::fromLatin1(campo));
-    return f ? f->asString() : QString();
-}
-
-double numero(const korva::DataSet &ds, const char *campo)
-{
-    const korva::Field *f = ds.isActive() ? ds.findField(QString::fromLatin1(campo)) : nullptr;
-    return f && !f->isNull() ? f->asFloat() : 0;
-}
-
-// A key in its shortest decimal form, never an exponent.
-QString curto(double n)
-{
-    return QString::number(n, 'f', QLocale::FloatingPointShortest);
 }
 
 } // namespace
@@ -129,7 +115,7 @@ void TF_OrdemCompraDetalheRelAdiantamento::FormShow(QObject *sender)
     ckbImprimirGraxaria->setChecked(false);
     reabre(Q_Adiantamento, {{"ID_ORDEM_COMPRA_GADO", vORDEM_COMPRA}});
     if (!Q_Adiantamento.isEmpty())
-        edtValorAdiantamento->setValue(numero(Q_Adiantamento, "VALOR_ADIANTAMENTO"));
+        edtValorAdiantamento->setValue(numeroSeHouver(Q_Adiantamento, "VALOR_ADIANTAMENTO"));
     vVALOR_ADIANTAMENTO = edtValorAdiantamento->value();
     nomeArquivoRomaneio.clear();
     nomeArquivoRomaneioLotes.clear();
@@ -161,7 +147,7 @@ void TF_OrdemCompraDetalheRelAdiantamento::leOpcoes()
 
 QString TF_OrdemCompraDetalheRelAdiantamento::layoutAcerto() const
 {
-    return texto(Q_Parametros, "LAYOUT_ACERTO").trimmed().toUpper();
+    return textoSeHouver(Q_Parametros, "LAYOUT_ACERTO").trimmed().toUpper();
 }
 
 bool TF_OrdemCompraDetalheRelAdiantamento::AcertoPorIdadeAnimal()
@@ -175,7 +161,7 @@ bool TF_OrdemCompraDetalheRelAdiantamento::AcertoPorIdadeAnimal()
     });
     q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(EmpresaAtual());
     q.open();
-    return !q.isEmpty() && numero(q, "ACERTO_POR_IDADE_ANIMAL") == 1;
+    return !q.isEmpty() && numeroSeHouver(q, "ACERTO_POR_IDADE_ANIMAL") == 1;
 }
 
 void TF_OrdemCompraDetalheRelAdiantamento::PreparaRelatorioAcerto(double graxaria,
@@ -189,7 +175,8 @@ void TF_OrdemCompraDetalheRelAdiantamento::PreparaRelatorioAcerto(double graxari
                             &Q_AcertoContasBancarias})
         q->close();
     reabre(Q_Parametros, {{"ID_ORDEM_COMPRA_GADO", ordemCompra}});
-    reabre(Q_Parametro_Compra, {{"CODIGO_EMPRESA", numero(Q_Parametros, "CODIGO_EMPRESA")}});
+    reabre(Q_Parametro_Compra,
+           {{"CODIGO_EMPRESA", numeroSeHouver(Q_Parametros, "CODIGO_EMPRESA")}});
 
     const QString layout = layoutAcerto();
     if (layout.startsWith(QLatin1Char('A'))) {
@@ -200,18 +187,18 @@ void TF_OrdemCompraDetalheRelAdiantamento::PreparaRelatorioAcerto(double graxari
                               {"GRAXARIA", graxaria},
                               {"aliquota_funrural", v_aliquota_funrural}});
         TR_AcertoLayoutA &r = *ppRelatorioA;
-        r.ppLabelOrdemCompra->caption = curto(ordemCompra);
-        r.ppLabelAssessor->caption = texto(Q_RelatorioA, "ASSESSOR");
-        r.ppLabelPecuarista->caption = texto(Q_RelatorioA, "PECUARISTA");
-        r.ppLabelPropriedade->caption = texto(Q_RelatorioA, "PROPRIEDADE_RURAL");
-        r.ppLabelCidade->caption = texto(Q_RelatorioA, "CIDADE");
-        r.ppLabelUF->caption = texto(Q_RelatorioA, "NOMEUF");
-        r.ppLabelLote->caption = texto(Q_RelatorioA, "NUMERO_LOTE");
-        const QString inicio = texto(Q_RelatorioA, "DATA_INICIO");
+        r.ppLabelOrdemCompra->caption = NumeroCurto(ordemCompra);
+        r.ppLabelAssessor->caption = textoSeHouver(Q_RelatorioA, "ASSESSOR");
+        r.ppLabelPecuarista->caption = textoSeHouver(Q_RelatorioA, "PECUARISTA");
+        r.ppLabelPropriedade->caption = textoSeHouver(Q_RelatorioA, "PROPRIEDADE_RURAL");
+        r.ppLabelCidade->caption = textoSeHouver(Q_RelatorioA, "CIDADE");
+        r.ppLabelUF->caption = textoSeHouver(Q_RelatorioA, "NOMEUF");
+        r.ppLabelLote->caption = textoSeHouver(Q_RelatorioA, "NUMERO_LOTE");
+        const QString inicio = textoSeHouver(Q_RelatorioA, "DATA_INICIO");
         r.ppLabelData->caption = inicio.left(10);
         r.ppLabelHora->caption = inicio.mid(10, 9).trimmed();
-        r.ppLabelMoneda->caption = texto(Q_RelatorioA, "DESCRICAO_MOEDA");
-        const QString moeda = texto(Q_RelatorioA, "DESCRICAO_MOEDA").trimmed().toUpper();
+        r.ppLabelMoneda->caption = textoSeHouver(Q_RelatorioA, "DESCRICAO_MOEDA");
+        const QString moeda = textoSeHouver(Q_RelatorioA, "DESCRICAO_MOEDA").trimmed().toUpper();
         if (moeda == QStringLiteral("DOLAR"))
             r.ppDBTextTotalGeral->displayFormat = QStringLiteral("\"USD \",#0.00##");
         else if (moeda == QStringLiteral("GUARANI"))
@@ -306,7 +293,7 @@ void TF_OrdemCompraDetalheRelAdiantamento::ppRelatorioABeforePrint()
     if (ckbImprimirContasBancarias->isChecked()) {
         reabre(Q_ContasBancariasEntidade, {{"ID_ENTIDADE", pecuarista}});
         r.ppSubReportContasCabecalho->visible = true;
-    } else if (numero(Q_Parametro_Compra, "CONTA_BANCARIA_FAVORECIDO") == 1) {
+    } else if (numeroSeHouver(Q_Parametro_Compra, "CONTA_BANCARIA_FAVORECIDO") == 1) {
         reabre(Q_AcertoContasBancarias, {{"ID_ORDEM_COMPRA_GADO", vORDEM_COMPRA}});
         if (!Q_AcertoContasBancarias.isEmpty()) {
             r.ppSubReportContas5->visible = true;
@@ -320,27 +307,27 @@ void TF_OrdemCompraDetalheRelAdiantamento::ppRelatorioABeforePrint()
 void TF_OrdemCompraDetalheRelAdiantamento::ppSummaryBandABeforePrint()
 {
     TR_AcertoLayoutA &r = *ppRelatorioA;
-    reabre(Q_PesagemFeto, {{"ID_LOTE_ABATE", numero(Q_RelatorioA, "ID_LOTE_ABATE")}});
-    r.ppLabelDespesas->caption = numero(Q_Parametros, "DIGITA_FUNRURAL_ORDEM_COMPRA") == 1
+    reabre(Q_PesagemFeto, {{"ID_LOTE_ABATE", numeroSeHouver(Q_RelatorioA, "ID_LOTE_ABATE")}});
+    r.ppLabelDespesas->caption = numeroSeHouver(Q_Parametros, "DIGITA_FUNRURAL_ORDEM_COMPRA") == 1
                                      ? QStringLiteral("Descontos")
                                      : QStringLiteral("Despesas");
     // A company without its own captions keeps the design's.
-    const QString funrural = texto(Q_Parametros, "DESCRICAO_FUNRURAL");
+    const QString funrural = textoSeHouver(Q_Parametros, "DESCRICAO_FUNRURAL");
     r.ppLabelFunrural->caption = funrural.isEmpty() ? QStringLiteral("Funrural") : funrural;
-    const QString fundepec = texto(Q_Parametros, "DESCRICAO_CAMPO_FUNDEPEC");
-    const bool fundesa = numero(Q_RelatorioA, "VALOR_FUNDESA") > 0;
+    const QString fundepec = textoSeHouver(Q_Parametros, "DESCRICAO_CAMPO_FUNDEPEC");
+    const bool fundesa = numeroSeHouver(Q_RelatorioA, "VALOR_FUNDESA") > 0;
     r.ppLabelFundepec->caption = fundesa                ? QStringLiteral("Fundesa")
                                  : fundepec.isEmpty()   ? QStringLiteral("Fundepec")
                                                         : fundepec;
     r.ppDBTextFundepec->visible = !fundesa;
     r.ppDBTextFundesa->visible = fundesa;
-    const bool bonus = numero(Q_Parametros, "PROGRAMA_BONUS") == 1;
+    const bool bonus = numeroSeHouver(Q_Parametros, "PROGRAMA_BONUS") == 1;
     r.ppRegionBonus->visible = bonus;
     r.ppLabelTotalGeral->visible = bonus;
-    const bool inss = numero(Q_Parametros, "IMPRIME_INSS") == 1;
+    const bool inss = numeroSeHouver(Q_Parametros, "IMPRIME_INSS") == 1;
     r.ppLabelFunrural->visible = inss;
     r.ppDBTextFunrural->visible = inss;
-    r.ppRegionFrete->visible = numero(Q_Parametros, "IMPR_FRETE_COMISS_DESPESA_GTA") == 1;
+    r.ppRegionFrete->visible = numeroSeHouver(Q_Parametros, "IMPR_FRETE_COMISS_DESPESA_GTA") == 1;
 }
 
 void TF_OrdemCompraDetalheRelAdiantamento::ppRelatorioBBeforePrint()
@@ -363,8 +350,8 @@ void TF_OrdemCompraDetalheRelAdiantamento::ppGroupFooterBandBBeforePrint()
     reabre(Q_ResumoQualidadeB, {{"ID_ORDEM_COMPRA_GADO", vORDEM_COMPRA},
                                 {"FILTRA_LOTE_ABATE", vFILTRA_LOTE_ABATE},
                                 {"SEQUENCIA", sequencia}});
-    reabre(Q_PesagemFeto, {{"ID_LOTE_ABATE", numero(Q_RelatorioB, "ID_LOTE_ABATE")}});
-    ppRelatorioB->ppLabelFundepec->caption = numero(Q_RelatorioB, "VALOR_FUNDESA") > 0
+    reabre(Q_PesagemFeto, {{"ID_LOTE_ABATE", numeroSeHouver(Q_RelatorioB, "ID_LOTE_ABATE")}});
+    ppRelatorioB->ppLabelFundepec->caption = numeroSeHouver(Q_RelatorioB, "VALOR_FUNDESA") > 0
                                                  ? QStringLiteral("Fundesa")
                                                  : QStringLiteral("FundePec:");
 }
@@ -395,19 +382,19 @@ void TF_OrdemCompraDetalheRelAdiantamento::EnviarEmail()
     } else {
         linhas.first();
         dados.idOrdemCompra = vORDEM_COMPRA;
-        dados.dataAbate = texto(linhas, "DATA_ABATE");
-        dados.nomeFantasiaEmpresa = texto(linhas, "NOME_FANTASIA_EMPRESA");
-        dados.cidadeEmpresa = texto(linhas, "CIDADE_EMPRESA");
-        dados.ufEmpresa = texto(linhas, "UF_EMPRESA");
-        dados.pecuarista = texto(linhas, "PECUARISTA");
-        dados.emailComprador = texto(linhas, "E_MAIL_COMPRADOR").trimmed();
-        dados.emailPecuarista = texto(linhas, "E_MAIL_PECUARISTA");
+        dados.dataAbate = textoSeHouver(linhas, "DATA_ABATE");
+        dados.nomeFantasiaEmpresa = textoSeHouver(linhas, "NOME_FANTASIA_EMPRESA");
+        dados.cidadeEmpresa = textoSeHouver(linhas, "CIDADE_EMPRESA");
+        dados.ufEmpresa = textoSeHouver(linhas, "UF_EMPRESA");
+        dados.pecuarista = textoSeHouver(linhas, "PECUARISTA");
+        dados.emailComprador = textoSeHouver(linhas, "E_MAIL_COMPRADOR").trimmed();
+        dados.emailPecuarista = textoSeHouver(linhas, "E_MAIL_PECUARISTA");
     }
-    dados.codigoEmpresa = numero(Q_Parametros, "CODIGO_EMPRESA");
+    dados.codigoEmpresa = numeroSeHouver(Q_Parametros, "CODIGO_EMPRESA");
 
     QList<Acerto::AnexoEmailAcerto> anexos;
     anexos << Acerto::AnexoEmailAcerto{
-        QStringLiteral("ACERTO_OC") + curto(vORDEM_COMPRA) + QStringLiteral(".PDF"),
+        QStringLiteral("ACERTO_OC") + NumeroCurto(vORDEM_COMPRA) + QStringLiteral(".PDF"),
         [&relatorio](const QString &caminho) {
             korva::ReportEngine::writePdf(relatorio, caminho);
         }};
@@ -428,8 +415,8 @@ QList<Acerto::AnexoEmailAcerto> TF_OrdemCompraDetalheRelAdiantamento::GeraAnexos
     };
     QList<Acerto::AnexoEmailAcerto> anexos;
     if (layoutRomaneio() == QStringLiteral("LAYOUT_H")) {
-        nomeArquivoRomaneio = QStringLiteral("ROMANEIO_DE_ABATE_ACERTO_OC") + curto(vORDEM_COMPRA)
-                              + QStringLiteral(".PDF");
+        nomeArquivoRomaneio = QStringLiteral("ROMANEIO_DE_ABATE_ACERTO_OC")
+                              + NumeroCurto(vORDEM_COMPRA) + QStringLiteral(".PDF");
         anexos << Acerto::AnexoEmailAcerto{nomeArquivoRomaneio, [this](const QString &caminho) {
                                                reabre(Q_RomaneioAbate,
                                                       {{"ID_ORDEM_COMPRA_GADO", vORDEM_COMPRA},
@@ -441,9 +428,9 @@ QList<Acerto::AnexoEmailAcerto> TF_OrdemCompraDetalheRelAdiantamento::GeraAnexos
     }
     QLotes.close();
     QLotes.open();
-    const double empresa = numero(Q_Parametros, "CODIGO_EMPRESA");
+    const double empresa = numeroSeHouver(Q_Parametros, "CODIGO_EMPRESA");
     for (QLotes.first(); !QLotes.eof(); QLotes.next()) {
-        const double lote = numero(QLotes, "ID_LOTE_ABATE");
+        const double lote = numeroSeHouver(QLotes, "ID_LOTE_ABATE");
         nomeArquivoRomaneioLotes = korva::romaneio::NomeArquivoRomaneioAcerto(vORDEM_COMPRA, lote);
         anexos << Acerto::AnexoEmailAcerto{
             nomeArquivoRomaneioLotes,

@@ -1,5 +1,6 @@
 #include "acerto_email.h"
 
+#include "campo_registro.h"
 #include "funcoes_globais.h"
 #include "funcoes_texto.h"
 
@@ -19,6 +20,8 @@
 
 namespace Acerto {
 
+using korva::textoDoCampo;
+
 namespace {
 
 const QString DataBase = QStringLiteral("Data_Base");
@@ -31,10 +34,6 @@ std::unique_ptr<korva::Query> consulta(const QStringList &sql)
     return q;
 }
 
-QString texto(const korva::DataSet &ds, const char *campo)
-{
-    return ds.fieldByName(QString::fromLatin1(campo))->asString();
-}
 
 QString substitui(QString texto, const DadosEmailAcerto &d, bool comPecuarista)
 {
@@ -85,13 +84,13 @@ DadosEmailAcerto LeDadosEmailAcerto(double idOrdemCompra, bool filtraLotes)
     if (q->isEmpty())
         return d;
     d.codigoEmpresa = q->fieldByName(QStringLiteral("CODIGO_EMPRESA"))->asFloat();
-    d.dataAbate = texto(*q, "DATA_ABATE");
-    d.nomeFantasiaEmpresa = texto(*q, "NOME_FANTASIA_EMPRESA");
-    d.cidadeEmpresa = texto(*q, "CIDADE_EMPRESA");
-    d.ufEmpresa = texto(*q, "UF_EMPRESA");
-    d.pecuarista = texto(*q, "PECUARISTA");
-    d.emailComprador = texto(*q, "E_MAIL_COMPRADOR").trimmed();
-    d.emailPecuarista = texto(*q, "E_MAIL_PECUARISTA");
+    d.dataAbate = textoDoCampo(*q, "DATA_ABATE");
+    d.nomeFantasiaEmpresa = textoDoCampo(*q, "NOME_FANTASIA_EMPRESA");
+    d.cidadeEmpresa = textoDoCampo(*q, "CIDADE_EMPRESA");
+    d.ufEmpresa = textoDoCampo(*q, "UF_EMPRESA");
+    d.pecuarista = textoDoCampo(*q, "PECUARISTA");
+    d.emailComprador = textoDoCampo(*q, "E_MAIL_COMPRADOR").trimmed();
+    d.emailPecuarista = textoDoCampo(*q, "E_MAIL_PECUARISTA");
     return d;
 }
 
@@ -117,13 +116,13 @@ bool EnfileiraEmailAcerto(const DadosEmailAcerto &dados, const QList<AnexoEmailA
     modelo->open();
     const bool temModelo = !modelo->isEmpty();
     // A template without a subject is sent under the template's name.
-    QString assunto = temModelo ? texto(*modelo, "ASSUNTO") : QString();
+    QString assunto = temModelo ? textoDoCampo(*modelo, "ASSUNTO") : QString();
     if (assunto.trimmed().isEmpty() && temModelo)
-        assunto = texto(*modelo, "NOME");
+        assunto = textoDoCampo(*modelo, "NOME");
     assunto = AssuntoEmailAcerto(assunto, dados);
     const QString mensagem =
-        MensagemEmailAcerto(temModelo ? texto(*modelo, "MENSAGEM") : QString(), dados);
-    QString remetente = temModelo ? texto(*modelo, "EMAIL_REMETENTE").trimmed() : QString();
+        MensagemEmailAcerto(temModelo ? textoDoCampo(*modelo, "MENSAGEM") : QString(), dados);
+    QString remetente = temModelo ? textoDoCampo(*modelo, "EMAIL_REMETENTE").trimmed() : QString();
     if (remetente.isEmpty())
         remetente = dados.emailComprador;
     if (remetente.isEmpty()) {

@@ -2,11 +2,11 @@
 
 #include "acerto_relatorio_layouts.h"
 
-#include "weighing/romaneio_grafico_componentes.h"
+#include "relatorio_grafico.h"
 
 #include "platform/report/report_layout.h"
 
-using namespace romaneio_grafico;
+using namespace relatorio_grafico;
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "U_Preview.h"
 #include "consulta_sessao.h"
 #include "funcoes_globais.h"
-#include "romaneio_grafico_componentes.h"
+#include "relatorio_grafico.h"
 
 #include "platform/db/field.h"
 
-using namespace romaneio_grafico;
+using namespace relatorio_grafico;
 
 TF_OrdemCompraDetalheRomaneioAbate *F_OrdemCompraDetalheRomaneioAbate = nullptr;
 

@@ -11,13 +11,13 @@
 #include "U_OrdemCompraDetalheRomaneioAbate.h"
 #include "U_Preview.h"
 #include "funcoes_globais.h"
-#include "romaneio_grafico_componentes.h"
+#include "relatorio_grafico.h"
 
 #include "platform/db/field.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 
-using namespace romaneio_grafico;
+using namespace relatorio_grafico;
 
 namespace {
 

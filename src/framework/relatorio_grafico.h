@@ -1,13 +1,14 @@
 #pragma once
 
-// Small builders the graphical slaughter slips share: captions, fields, lines, sums and system
-// data placed in screen pixels (96 dpi) on a band, the measure the slips are drawn in.
+// Small builders the graphical reports share (the slaughter slips of src/weighing and
+// src/purchase/lotes, the settlement statement of src/payables/acerto): captions, fields, lines,
+// sums and system data placed in screen pixels (96 dpi) on a band, the measure they are drawn in.
 
 #include "U_Relatorio_Default5.h"
 
 #include "platform/report/report.h"
 
-namespace romaneio_grafico {
+namespace relatorio_grafico {
 
 inline korva::ReportLabel *rotulo(korva::ReportBand &band, const QString &nome,
                                   const QString &texto, double x, double y, double largura,
@@ -118,4 +119,4 @@ inline const QString &LinhaRodape()
     return texto;
 }
 
-} // namespace romaneio_grafico
+} // namespace relatorio_grafico

@@ -409,9 +409,9 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost()
     korva::dialogs().message(recusa->tipo, recusa->texto);
     if (janela) {
         QWidget *foco = recusa->foco == Pagar::RecusaModalidade::Foco::ValorPagFor
-                            ? static_cast<QWidget *>(janela->DBEdit1)
+                            ? janela->valorPagFor()
                         : recusa->foco == Pagar::RecusaModalidade::Foco::ListaPagFor
-                            ? static_cast<QWidget *>(janela->DBComboBox1)
+                            ? janela->listaPagFor()
                             : nullptr;
         if (foco && korva::canFocus(foco))
             korva::setFocus(foco);
@@ -443,7 +443,8 @@ void TF_Titulo_Pagar_Detalhe::reabreModalidades(bool comTotais)
 TF_Titulo_Pagar_Detalhe_Modalidade *TF_Titulo_Pagar_Detalhe::janelaModalidade()
 {
     if (!janelaModalidade_)
-        janelaModalidade_ = korva::createForm(F_Titulo_Pagar_Detalhe_Modalidade, this);
+        janelaModalidade_ = korva::createForm(F_Titulo_Pagar_Detalhe_Modalidade, this,
+                                              DS_TituloPagar, DS_Titulo_Modalidade);
     return janelaModalidade_;
 }
 

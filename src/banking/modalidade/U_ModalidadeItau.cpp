@@ -1,0 +1,27 @@
+#include "U_ModalidadeItau.h"
+
+TP_ModalidadeItau::TP_ModalidadeItau(QWidget *aba, IModalidade &janela)
+    : TP_ModalidadePagina(aba, janela)
+{
+    setupDesign(*this);
+}
+
+void TP_ModalidadeItau::dbFormaLancamentoItauChange(QObject *sender)
+{
+    janela_.dbFormaLancamentoItauChange(sender);
+}
+
+void TP_ModalidadeItau::cxTipoChavePropertiesChange(QObject *sender)
+{
+    janela_.cxTipoChavePropertiesChange(sender);
+}
+
+void TP_ModalidadeItau::memoChaveKeyPress(QObject *sender, QChar &key)
+{
+    janela_.memoChaveKeyPress(sender, key);
+}
+
+void TP_ModalidadeItau::memoChaveExit(QObject *sender)
+{
+    janela_.memoChaveExit(sender);
+}

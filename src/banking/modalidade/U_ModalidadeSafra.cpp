@@ -1,0 +1,12 @@
+#include "U_ModalidadeSafra.h"
+
+TP_ModalidadeSafra::TP_ModalidadeSafra(QWidget *aba, IModalidade &janela)
+    : TP_ModalidadePagina(aba, janela)
+{
+    setupDesign(*this);
+}
+
+void TP_ModalidadeSafra::cmbSafraModalidadeChange(QObject *sender)
+{
+    janela_.cmbSafraModalidadeChange(sender);
+}

@@ -1,0 +1,12 @@
+#include "U_ModalidadeSantander.h"
+
+TP_ModalidadeSantander::TP_ModalidadeSantander(QWidget *aba, IModalidade &janela)
+    : TP_ModalidadePagina(aba, janela)
+{
+    setupDesign(*this);
+}
+
+void TP_ModalidadeSantander::dbFormaLancamentoSantanderChange(QObject *sender)
+{
+    janela_.dbFormaLancamentoSantanderChange(sender);
+}

@@ -1,0 +1,17 @@
+#include "U_ModalidadeSicoob.h"
+
+TP_ModalidadeSicoob::TP_ModalidadeSicoob(QWidget *aba, IModalidade &janela)
+    : TP_ModalidadePagina(aba, janela)
+{
+    setupDesign(*this);
+}
+
+void TP_ModalidadeSicoob::DBLkC_ModalidadeSicoobChange(QObject *sender)
+{
+    janela_.DBLkC_ModalidadeSicoobChange(sender);
+}
+
+void TP_ModalidadeSicoob::DBEdit184Exit(QObject *sender)
+{
+    janela_.DBEdit184Exit(sender);
+}

@@ -1,0 +1,27 @@
+#include "U_ModalidadeSofisa.h"
+
+TP_ModalidadeSofisa::TP_ModalidadeSofisa(QWidget *aba, IModalidade &janela)
+    : TP_ModalidadePagina(aba, janela)
+{
+    setupDesign(*this);
+}
+
+void TP_ModalidadeSofisa::cmbSofisaModalidadeChange(QObject *sender)
+{
+    janela_.cmbSofisaModalidadeChange(sender);
+}
+
+void TP_ModalidadeSofisa::ckb_Sofisa_tipo_chave_pixPropertiesChange(QObject *sender)
+{
+    janela_.ckb_Sofisa_tipo_chave_pixPropertiesChange(sender);
+}
+
+void TP_ModalidadeSofisa::edt_Sofisa_chave_pixKeyPress(QObject *sender, QChar &key)
+{
+    janela_.edt_Sofisa_chave_pixKeyPress(sender, key);
+}
+
+void TP_ModalidadeSofisa::edt_Sofisa_chave_pixExit(QObject *sender)
+{
+    janela_.edt_Sofisa_chave_pixExit(sender);
+}

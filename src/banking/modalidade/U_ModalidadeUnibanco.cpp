@@ -1,0 +1,12 @@
+#include "U_ModalidadeUnibanco.h"
+
+TP_ModalidadeUnibanco::TP_ModalidadeUnibanco(QWidget *aba, IModalidade &janela)
+    : TP_ModalidadePagina(aba, janela)
+{
+    setupDesign(*this);
+}
+
+void TP_ModalidadeUnibanco::dbFormaLancamentoUnbChange(QObject *sender)
+{
+    janela_.dbFormaLancamentoUnbChange(sender);
+}

@@ -235,10 +235,6 @@ public slots:
     void rgTipoLayoutClick(QObject *sender) override;
     void rgTipoLayoutCtaTriClick(QObject *sender) override;
     void DBEdit184Exit(QObject *sender) override;
-    void DBComboBox1KeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift) override;
-    void DBComboBox1KeyPress(QObject *sender, QChar &key) override;
-    void DBComboBox2KeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift) override;
-    void DBComboBox2KeyPress(QObject *sender, QChar &key) override;
     void edBancoExit(QObject *sender);
     void DBEdit6Exit(QObject *sender);
     void DBEdit13Exit(QObject *sender);
@@ -246,19 +242,13 @@ public slots:
     void cxDBRG_tipo_chave_pixPropertiesChange(QObject *sender) override;
     void ckb_Sofisa_tipo_chave_pixPropertiesChange(QObject *sender) override;
     void ckb_Barisul_tipo_chave_pixPropertiesChange(QObject *sender) override;
-    void memoChaveKeyPress(QObject *sender, QChar &key) override;
-    void DBM_chave_pixKeyPress(QObject *sender, QChar &key) override;
-    void edt_Sofisa_chave_pixKeyPress(QObject *sender, QChar &key) override;
-    void edt_Banrisul_chave_pixKeyPress(QObject *sender, QChar &key) override;
     void memoChaveExit(QObject *sender) override;
     void edt_Sofisa_chave_pixExit(QObject *sender) override;
     void edt_Banrisul_chave_pixExit(QObject *sender) override;
     void ckb_Banrisul_tipo_chave_pixClick(QObject *sender);
     void rgpBanrisulCamaraCompensacaoClick(QObject *sender) override;
-    void cmbBanrisulModalidadeChange(QObject *sender) override;
-    void cmbSafraModalidadeChange(QObject *sender) override;
-    void cmbSofisaModalidadeChange(QObject *sender) override;
-    void DBLkC_ModalidadeSicoobChange(QObject *sender) override;
+    // A list of forms of payment read from the database changed its choice.
+    void FormaLancamentoBancoEscolhida(korva::DBLookupComboBox *lista) override;
 
 private:
     // The fixed lists' entries, in the order shown.
@@ -283,7 +273,6 @@ private:
     void bancoPadraoHSBC(QWidget *editBanco);
     // The key memo's type group: position 0.. of its choice, -1 for none.
     void tipoChaveMudou(korva::DBRadioGroup *tipo, korva::DBMemo *chave, bool esvazia);
-    void teclaChave(korva::DBRadioGroup *tipo, korva::DBMemo *chave, QChar &tecla);
     void saidaChave(korva::DBRadioGroup *tipo, korva::DBMemo *chave);
     // The keys' maximum length follows the row's key type, however it got there.
     void AjustaTamanhoChavePix(const korva::Field *mudou);

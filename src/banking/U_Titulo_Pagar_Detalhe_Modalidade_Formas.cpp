@@ -867,28 +867,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit184Exit(QObject *)
 
 // ---- Bradesco PagFor ------------------------------------------------------------------------
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox1KeyDown(QObject *, int &key,
-                                                            Qt::KeyboardModifiers)
-{
-    key = 0;
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox1KeyPress(QObject *, QChar &key)
-{
-    key = QChar();
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox2KeyDown(QObject *, int &key,
-                                                            Qt::KeyboardModifiers)
-{
-    key = 0;
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox2KeyPress(QObject *, QChar &key)
-{
-    key = QChar();
-}
-
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox1Change(QObject *)
 {
     if (!escolhaNaLista(paginaBradescoPagFor->DBComboBox1))

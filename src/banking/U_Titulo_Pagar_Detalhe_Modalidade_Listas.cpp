@@ -102,32 +102,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::modalidadeBancoMudou(korva::DBLookupCom
     mudandoListaBanco_ = false;
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::cmbBanrisulModalidadeChange(QObject *)
+void TF_Titulo_Pagar_Detalhe_Modalidade::FormaLancamentoBancoEscolhida(korva::DBLookupComboBox *lista)
 {
     if (!temLinha())
         return;
-    modalidadeBancoMudou(paginaBanrisul->dblcbBanrisulFormaLancamento);
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::cmbSafraModalidadeChange(QObject *)
-{
-    if (!temLinha())
-        return;
-    modalidadeBancoMudou(paginaSafra->dblcbSafraFormaLancamento);
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::cmbSofisaModalidadeChange(QObject *)
-{
-    if (!temLinha())
-        return;
-    modalidadeBancoMudou(paginaSofisa->dblcbSofisaFormaLancamento);
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBLkC_ModalidadeSicoobChange(QObject *)
-{
-    if (!temLinha())
-        return;
-    modalidadeBancoMudou(paginaSicoob->dblcbSicoobFormaLancamento);
+    modalidadeBancoMudou(lista);
 }
 
 // ---- set-up -------------------------------------------------------------------------------

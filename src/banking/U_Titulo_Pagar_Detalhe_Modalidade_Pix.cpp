@@ -28,17 +28,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::tipoChaveMudou(korva::DBRadioGroup *tip
         gravaModalidade("CHAVE_PIX", QVariant());
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::teclaChave(korva::DBRadioGroup *tipo,
-                                                    korva::DBMemo *chave, QChar &tecla)
-{
-    const korva::TeclaChavePix r = korva::FiltraTeclaChavePix(tipo->itemIndex(), chave->text(), tecla);
-    if (r.reescreve) {
-        chave->setPlainText(r.texto);
-        chave->moveCursor(QTextCursor::End);
-    }
-    tecla = r.tecla;
-}
-
 void TF_Titulo_Pagar_Detalhe_Modalidade::saidaChave(korva::DBRadioGroup *tipo, korva::DBMemo *chave)
 {
     const korva::ChecagemChavePix r = korva::VerificaChavePix(tipo->itemIndex(), chave->text());
@@ -116,28 +105,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ckb_Barisul_tipo_chave_pixPropertiesCha
         return;
     tipoChaveMudou(paginaBanrisul->ckb_Banrisul_tipo_chave_pix, paginaBanrisul->edt_Banrisul_chave_pix, false);
     ckb_Banrisul_tipo_chave_pixClick(sender);
-}
-
-// ---- keystrokes ----------------------------------------------------------------------------
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::memoChaveKeyPress(QObject *, QChar &key)
-{
-    teclaChave(paginaItau->rgTipoChaveItau, paginaItau->memoChaveItau, key);
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBM_chave_pixKeyPress(QObject *, QChar &key)
-{
-    teclaChave(paginaBradescoCnab240->rgTipoChaveBradesco, paginaBradescoCnab240->memoChaveBradesco, key);
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::edt_Sofisa_chave_pixKeyPress(QObject *, QChar &key)
-{
-    teclaChave(paginaSofisa->ckb_Sofisa_tipo_chave_pix, paginaSofisa->edt_Sofisa_chave_pix, key);
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::edt_Banrisul_chave_pixKeyPress(QObject *, QChar &key)
-{
-    teclaChave(paginaBanrisul->ckb_Banrisul_tipo_chave_pix, paginaBanrisul->edt_Banrisul_chave_pix, key);
 }
 
 // ---- key left ------------------------------------------------------------------------------

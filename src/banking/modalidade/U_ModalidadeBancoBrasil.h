@@ -14,7 +14,7 @@ public:
     TP_ModalidadeBancoBrasil(QWidget *aba, IModalidade &janela);
 
 public slots:
-    // The page's own handlers, run by the window's rules for now.
+    // The handlers of the page's own controls.
     void dbFormaLancamentoChange(QObject *sender);
     void cxDBCheckBox1PropertiesChange(QObject *sender);
 };

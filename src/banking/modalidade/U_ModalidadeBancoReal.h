@@ -14,7 +14,7 @@ public:
     TP_ModalidadeBancoReal(QWidget *aba, IModalidade &janela);
 
 public slots:
-    // The page's own handlers, run by the window's rules for now.
+    // The handlers of the page's own controls.
     void dbFormaLancamentoRealChange(QObject *sender);
     void ckPagFGTSRealPropertiesChange(QObject *sender);
 };

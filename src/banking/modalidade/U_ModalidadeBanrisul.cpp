@@ -6,9 +6,9 @@ TP_ModalidadeBanrisul::TP_ModalidadeBanrisul(QWidget *aba, IModalidade &janela)
     setupDesign(*this);
 }
 
-void TP_ModalidadeBanrisul::cmbBanrisulModalidadeChange(QObject *sender)
+void TP_ModalidadeBanrisul::cmbBanrisulModalidadeChange(QObject *)
 {
-    janela_.cmbBanrisulModalidadeChange(sender);
+    janela_.FormaLancamentoBancoEscolhida(dblcbBanrisulFormaLancamento);
 }
 
 void TP_ModalidadeBanrisul::ckb_Barisul_tipo_chave_pixPropertiesChange(QObject *sender)
@@ -16,9 +16,9 @@ void TP_ModalidadeBanrisul::ckb_Barisul_tipo_chave_pixPropertiesChange(QObject *
     janela_.ckb_Barisul_tipo_chave_pixPropertiesChange(sender);
 }
 
-void TP_ModalidadeBanrisul::edt_Banrisul_chave_pixKeyPress(QObject *sender, QChar &key)
+void TP_ModalidadeBanrisul::edt_Banrisul_chave_pixKeyPress(QObject *, QChar &key)
 {
-    janela_.edt_Banrisul_chave_pixKeyPress(sender, key);
+    teclaChavePix(ckb_Banrisul_tipo_chave_pix, edt_Banrisul_chave_pix, key);
 }
 
 void TP_ModalidadeBanrisul::edt_Banrisul_chave_pixExit(QObject *sender)

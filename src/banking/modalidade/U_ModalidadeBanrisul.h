@@ -14,7 +14,7 @@ public:
     TP_ModalidadeBanrisul(QWidget *aba, IModalidade &janela);
 
 public slots:
-    // The page's own handlers, run by the window's rules for now.
+    // The handlers of the page's own controls.
     void cmbBanrisulModalidadeChange(QObject *sender);
     void ckb_Barisul_tipo_chave_pixPropertiesChange(QObject *sender);
     void edt_Banrisul_chave_pixKeyPress(QObject *sender, QChar &key);

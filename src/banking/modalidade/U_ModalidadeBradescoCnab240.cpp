@@ -16,9 +16,9 @@ void TP_ModalidadeBradescoCnab240::cxDBRG_tipo_chave_pixPropertiesChange(QObject
     janela_.cxDBRG_tipo_chave_pixPropertiesChange(sender);
 }
 
-void TP_ModalidadeBradescoCnab240::DBM_chave_pixKeyPress(QObject *sender, QChar &key)
+void TP_ModalidadeBradescoCnab240::DBM_chave_pixKeyPress(QObject *, QChar &key)
 {
-    janela_.DBM_chave_pixKeyPress(sender, key);
+    teclaChavePix(rgTipoChaveBradesco, memoChaveBradesco, key);
 }
 
 void TP_ModalidadeBradescoCnab240::DBM_chave_pixExit(QObject *sender)

@@ -14,7 +14,7 @@ public:
     TP_ModalidadeBradescoCnab240(QWidget *aba, IModalidade &janela);
 
 public slots:
-    // The page's own handlers, run by the window's rules for now.
+    // The handlers of the page's own controls.
     void DBCBFormaLancamentoBradescoChange(QObject *sender);
     void cxDBRG_tipo_chave_pixPropertiesChange(QObject *sender);
     void DBM_chave_pixKeyPress(QObject *sender, QChar &key);

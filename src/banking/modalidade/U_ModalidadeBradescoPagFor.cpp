@@ -6,14 +6,15 @@ TP_ModalidadeBradescoPagFor::TP_ModalidadeBradescoPagFor(QWidget *aba, IModalida
     setupDesign(*this);
 }
 
-void TP_ModalidadeBradescoPagFor::DBComboBox1KeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift)
+// The list takes no typing: a form of payment is chosen from it.
+void TP_ModalidadeBradescoPagFor::DBComboBox1KeyDown(QObject *, int &key, Qt::KeyboardModifiers)
 {
-    janela_.DBComboBox1KeyDown(sender, key, shift);
+    key = 0;
 }
 
-void TP_ModalidadeBradescoPagFor::DBComboBox1KeyPress(QObject *sender, QChar &key)
+void TP_ModalidadeBradescoPagFor::DBComboBox1KeyPress(QObject *, QChar &key)
 {
-    janela_.DBComboBox1KeyPress(sender, key);
+    key = QChar();
 }
 
 void TP_ModalidadeBradescoPagFor::DBComboBox1Change(QObject *sender)

@@ -14,7 +14,7 @@ public:
     TP_ModalidadeBradescoPagFor(QWidget *aba, IModalidade &janela);
 
 public slots:
-    // The page's own handlers, run by the window's rules for now.
+    // The handlers of the page's own controls.
     void DBComboBox1KeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
     void DBComboBox1KeyPress(QObject *sender, QChar &key);
     void DBComboBox1Change(QObject *sender);

@@ -6,14 +6,15 @@ TP_ModalidadeHSBC::TP_ModalidadeHSBC(QWidget *aba, IModalidade &janela)
     setupDesign(*this);
 }
 
-void TP_ModalidadeHSBC::DBComboBox2KeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift)
+// The list takes no typing: a form of payment is chosen from it.
+void TP_ModalidadeHSBC::DBComboBox2KeyDown(QObject *, int &key, Qt::KeyboardModifiers)
 {
-    janela_.DBComboBox2KeyDown(sender, key, shift);
+    key = 0;
 }
 
-void TP_ModalidadeHSBC::DBComboBox2KeyPress(QObject *sender, QChar &key)
+void TP_ModalidadeHSBC::DBComboBox2KeyPress(QObject *, QChar &key)
 {
-    janela_.DBComboBox2KeyPress(sender, key);
+    key = QChar();
 }
 
 void TP_ModalidadeHSBC::DBComboBox2Change(QObject *sender)

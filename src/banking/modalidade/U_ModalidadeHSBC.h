@@ -14,7 +14,7 @@ public:
     TP_ModalidadeHSBC(QWidget *aba, IModalidade &janela);
 
 public slots:
-    // The page's own handlers, run by the window's rules for now.
+    // The handlers of the page's own controls.
     void DBComboBox2KeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
     void DBComboBox2KeyPress(QObject *sender, QChar &key);
     void DBComboBox2Change(QObject *sender);

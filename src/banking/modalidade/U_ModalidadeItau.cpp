@@ -16,9 +16,9 @@ void TP_ModalidadeItau::cxTipoChavePropertiesChange(QObject *sender)
     janela_.cxTipoChavePropertiesChange(sender);
 }
 
-void TP_ModalidadeItau::memoChaveKeyPress(QObject *sender, QChar &key)
+void TP_ModalidadeItau::memoChaveKeyPress(QObject *, QChar &key)
 {
-    janela_.memoChaveKeyPress(sender, key);
+    teclaChavePix(rgTipoChaveItau, memoChaveItau, key);
 }
 
 void TP_ModalidadeItau::memoChaveExit(QObject *sender)

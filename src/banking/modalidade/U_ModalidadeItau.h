@@ -14,7 +14,7 @@ public:
     TP_ModalidadeItau(QWidget *aba, IModalidade &janela);
 
 public slots:
-    // The page's own handlers, run by the window's rules for now.
+    // The handlers of the page's own controls.
     void dbFormaLancamentoItauChange(QObject *sender);
     void cxTipoChavePropertiesChange(QObject *sender);
     void memoChaveKeyPress(QObject *sender, QChar &key);

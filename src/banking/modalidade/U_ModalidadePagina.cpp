@@ -1,8 +1,26 @@
 #include "U_ModalidadePagina.h"
 
+#include "chave_pix.h"
+
+#include "platform/ui/data/db_memo.h"
+#include "platform/ui/data/db_radio_group.h"
+
+#include <QTextCursor>
+
 TP_ModalidadePagina::TP_ModalidadePagina(QWidget *aba, IModalidade &janela)
     : korva::FormPage(aba), janela_(janela)
 {
+}
+
+void TP_ModalidadePagina::teclaChavePix(korva::DBRadioGroup *tipo, korva::DBMemo *chave,
+                                        QChar &tecla)
+{
+    const korva::TeclaChavePix r = korva::FiltraTeclaChavePix(tipo->itemIndex(), chave->text(), tecla);
+    if (r.reescreve) {
+        chave->setPlainText(r.texto);
+        chave->moveCursor(QTextCursor::End);
+    }
+    tecla = r.tecla;
 }
 
 void TP_ModalidadePagina::BlocoLinhaDigitavelExit(QObject *sender)

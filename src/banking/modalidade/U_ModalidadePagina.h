@@ -7,6 +7,11 @@
 
 class QObject;
 class QWidget;
+namespace korva {
+class DBLookupComboBox;
+class DBMemo;
+class DBRadioGroup;
+} // namespace korva
 
 // What a bank page of the payment-modality window may reach of the window: the routines its
 // controls run. The window (TF_Titulo_Pagar_Detalhe_Modalidade) implements it and hands it to
@@ -16,7 +21,9 @@ class QWidget;
 class IModalidade
 {
 public:
-    // The handlers the pages' designs name, by their design names.
+    // A page's list of the forms of payment its bank has in the database changed its choice.
+    virtual void FormaLancamentoBancoEscolhida(korva::DBLookupComboBox *lista) = 0;
+    // The handlers the pages' designs name that are the window's rules, by their design names.
     virtual void AdrockDBDateTimeEdit4Exit(QObject *sender) = 0;
     virtual void AdrockDBRadioGroup6Exit(QObject *sender) = 0;
     virtual void AdrockRadioGroup2Click(QObject *sender) = 0;
@@ -30,18 +37,12 @@ public:
     virtual void CodBarBoletoKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift) = 0;
     virtual void DBCBFormaLancamentoBradescoChange(QObject *sender) = 0;
     virtual void DBComboBox1Change(QObject *sender) = 0;
-    virtual void DBComboBox1KeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift) = 0;
-    virtual void DBComboBox1KeyPress(QObject *sender, QChar &key) = 0;
     virtual void DBComboBox2Change(QObject *sender) = 0;
-    virtual void DBComboBox2KeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift) = 0;
-    virtual void DBComboBox2KeyPress(QObject *sender, QChar &key) = 0;
     virtual void DBEdit184Exit(QObject *sender) = 0;
     virtual void DBEdit32Exit(QObject *sender) = 0;
     virtual void DBEdit4Exit(QObject *sender) = 0;
     virtual void DBEdit5Exit(QObject *sender) = 0;
-    virtual void DBLkC_ModalidadeSicoobChange(QObject *sender) = 0;
     virtual void DBM_chave_pixExit(QObject *sender) = 0;
-    virtual void DBM_chave_pixKeyPress(QObject *sender, QChar &key) = 0;
     virtual void LimpaCodBarArrecadacaoClick(QObject *sender) = 0;
     virtual void LimpaCodBarBoletoClick(QObject *sender) = 0;
     virtual void LimpaLinhaDigitavelClick(QObject *sender) = 0;
@@ -55,9 +56,6 @@ public:
     virtual void ckPagFGTSRealPropertiesChange(QObject *sender) = 0;
     virtual void ckb_Barisul_tipo_chave_pixPropertiesChange(QObject *sender) = 0;
     virtual void ckb_Sofisa_tipo_chave_pixPropertiesChange(QObject *sender) = 0;
-    virtual void cmbBanrisulModalidadeChange(QObject *sender) = 0;
-    virtual void cmbSafraModalidadeChange(QObject *sender) = 0;
-    virtual void cmbSofisaModalidadeChange(QObject *sender) = 0;
     virtual void cxDBCheckBox1PropertiesChange(QObject *sender) = 0;
     virtual void cxDBRG_tipo_chave_pixPropertiesChange(QObject *sender) = 0;
     virtual void cxDBRadioGroup10Exit(QObject *sender) = 0;
@@ -69,11 +67,8 @@ public:
     virtual void dbFormaLancamentoSantanderChange(QObject *sender) = 0;
     virtual void dbFormaLancamentoUnbChange(QObject *sender) = 0;
     virtual void edt_Banrisul_chave_pixExit(QObject *sender) = 0;
-    virtual void edt_Banrisul_chave_pixKeyPress(QObject *sender, QChar &key) = 0;
     virtual void edt_Sofisa_chave_pixExit(QObject *sender) = 0;
-    virtual void edt_Sofisa_chave_pixKeyPress(QObject *sender, QChar &key) = 0;
     virtual void memoChaveExit(QObject *sender) = 0;
-    virtual void memoChaveKeyPress(QObject *sender, QChar &key) = 0;
     virtual void rgTipoLayoutClick(QObject *sender) = 0;
     virtual void rgTipoLayoutCtaTriClick(QObject *sender) = 0;
     virtual void rg_Linha_BarraClick(QObject *sender) = 0;
@@ -117,4 +112,7 @@ public slots:
 
 protected:
     IModalidade &janela_;
+    // A keystroke in a PIX key memo, filtered by the key type chosen in `tipo` (a telephone key
+    // gets its "+55").
+    static void teclaChavePix(korva::DBRadioGroup *tipo, korva::DBMemo *chave, QChar &tecla);
 };

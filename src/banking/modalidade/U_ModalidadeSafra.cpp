@@ -6,7 +6,7 @@ TP_ModalidadeSafra::TP_ModalidadeSafra(QWidget *aba, IModalidade &janela)
     setupDesign(*this);
 }
 
-void TP_ModalidadeSafra::cmbSafraModalidadeChange(QObject *sender)
+void TP_ModalidadeSafra::cmbSafraModalidadeChange(QObject *)
 {
-    janela_.cmbSafraModalidadeChange(sender);
+    janela_.FormaLancamentoBancoEscolhida(dblcbSafraFormaLancamento);
 }

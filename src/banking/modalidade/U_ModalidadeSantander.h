@@ -14,6 +14,6 @@ public:
     TP_ModalidadeSantander(QWidget *aba, IModalidade &janela);
 
 public slots:
-    // The page's own handlers, run by the window's rules for now.
+    // The handlers of the page's own controls.
     void dbFormaLancamentoSantanderChange(QObject *sender);
 };

@@ -6,9 +6,9 @@ TP_ModalidadeSicoob::TP_ModalidadeSicoob(QWidget *aba, IModalidade &janela)
     setupDesign(*this);
 }
 
-void TP_ModalidadeSicoob::DBLkC_ModalidadeSicoobChange(QObject *sender)
+void TP_ModalidadeSicoob::DBLkC_ModalidadeSicoobChange(QObject *)
 {
-    janela_.DBLkC_ModalidadeSicoobChange(sender);
+    janela_.FormaLancamentoBancoEscolhida(dblcbSicoobFormaLancamento);
 }
 
 void TP_ModalidadeSicoob::DBEdit184Exit(QObject *sender)

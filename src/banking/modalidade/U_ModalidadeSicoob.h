@@ -14,7 +14,7 @@ public:
     TP_ModalidadeSicoob(QWidget *aba, IModalidade &janela);
 
 public slots:
-    // The page's own handlers, run by the window's rules for now.
+    // The handlers of the page's own controls.
     void DBLkC_ModalidadeSicoobChange(QObject *sender);
     void DBEdit184Exit(QObject *sender);
 };

@@ -6,9 +6,9 @@ TP_ModalidadeSofisa::TP_ModalidadeSofisa(QWidget *aba, IModalidade &janela)
     setupDesign(*this);
 }
 
-void TP_ModalidadeSofisa::cmbSofisaModalidadeChange(QObject *sender)
+void TP_ModalidadeSofisa::cmbSofisaModalidadeChange(QObject *)
 {
-    janela_.cmbSofisaModalidadeChange(sender);
+    janela_.FormaLancamentoBancoEscolhida(dblcbSofisaFormaLancamento);
 }
 
 void TP_ModalidadeSofisa::ckb_Sofisa_tipo_chave_pixPropertiesChange(QObject *sender)
@@ -16,9 +16,9 @@ void TP_ModalidadeSofisa::ckb_Sofisa_tipo_chave_pixPropertiesChange(QObject *sen
     janela_.ckb_Sofisa_tipo_chave_pixPropertiesChange(sender);
 }
 
-void TP_ModalidadeSofisa::edt_Sofisa_chave_pixKeyPress(QObject *sender, QChar &key)
+void TP_ModalidadeSofisa::edt_Sofisa_chave_pixKeyPress(QObject *, QChar &key)
 {
-    janela_.edt_Sofisa_chave_pixKeyPress(sender, key);
+    teclaChavePix(ckb_Sofisa_tipo_chave_pix, edt_Sofisa_chave_pix, key);
 }
 
 void TP_ModalidadeSofisa::edt_Sofisa_chave_pixExit(QObject *sender)

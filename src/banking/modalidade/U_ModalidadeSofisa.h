@@ -14,7 +14,7 @@ public:
     TP_ModalidadeSofisa(QWidget *aba, IModalidade &janela);
 
 public slots:
-    // The page's own handlers, run by the window's rules for now.
+    // The handlers of the page's own controls.
     void cmbSofisaModalidadeChange(QObject *sender);
     void ckb_Sofisa_tipo_chave_pixPropertiesChange(QObject *sender);
     void edt_Sofisa_chave_pixKeyPress(QObject *sender, QChar &key);

@@ -15,3 +15,6 @@ void TP_ModalidadeBancoBrasil::cxDBCheckBox1PropertiesChange(QObject *sender)
 {
     janela_.cxDBCheckBox1PropertiesChange(sender);
 }
+
+// The page's meta-object code here, so that no other unit reads its design.
+#include "moc_U_ModalidadeBancoBrasil.cpp"

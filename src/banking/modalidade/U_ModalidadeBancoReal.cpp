@@ -15,3 +15,6 @@ void TP_ModalidadeBancoReal::ckPagFGTSRealPropertiesChange(QObject *sender)
 {
     janela_.ckPagFGTSRealPropertiesChange(sender);
 }
+
+// The page's meta-object code here, so that no other unit reads its design.
+#include "moc_U_ModalidadeBancoReal.cpp"

@@ -61,3 +61,6 @@ void TP_ModalidadeBradescoPagFor::cxDBRadioGroup10Exit(QObject *sender)
 {
     janela_.cxDBRadioGroup10Exit(sender);
 }
+
+// The page's meta-object code here, so that no other unit reads its design.
+#include "moc_U_ModalidadeBradescoPagFor.cpp"

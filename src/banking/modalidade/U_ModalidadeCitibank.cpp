@@ -10,3 +10,6 @@ void TP_ModalidadeCitibank::dbFormaLancamentoCtbChange(QObject *sender)
 {
     janela_.dbFormaLancamentoCtbChange(sender);
 }
+
+// The page's meta-object code here, so that no other unit reads its design.
+#include "moc_U_ModalidadeCitibank.cpp"

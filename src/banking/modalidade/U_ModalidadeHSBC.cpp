@@ -41,3 +41,6 @@ void TP_ModalidadeHSBC::SpeedButton11Click(QObject *sender)
 {
     janela_.SpeedButton11Click(sender);
 }
+
+// The page's meta-object code here, so that no other unit reads its design.
+#include "moc_U_ModalidadeHSBC.cpp"

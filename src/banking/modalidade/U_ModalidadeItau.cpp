@@ -25,3 +25,6 @@ void TP_ModalidadeItau::memoChaveExit(QObject *sender)
 {
     janela_.memoChaveExit(sender);
 }
+
+// The page's meta-object code here, so that no other unit reads its design.
+#include "moc_U_ModalidadeItau.cpp"

@@ -10,3 +10,6 @@ void TP_ModalidadeSafra::cmbSafraModalidadeChange(QObject *)
 {
     janela_.FormaLancamentoBancoEscolhida(dblcbSafraFormaLancamento);
 }
+
+// The page's meta-object code here, so that no other unit reads its design.
+#include "moc_U_ModalidadeSafra.cpp"

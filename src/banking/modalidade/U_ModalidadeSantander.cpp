@@ -10,3 +10,6 @@ void TP_ModalidadeSantander::dbFormaLancamentoSantanderChange(QObject *sender)
 {
     janela_.dbFormaLancamentoSantanderChange(sender);
 }
+
+// The page's meta-object code here, so that no other unit reads its design.
+#include "moc_U_ModalidadeSantander.cpp"

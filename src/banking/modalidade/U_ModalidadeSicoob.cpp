@@ -15,3 +15,6 @@ void TP_ModalidadeSicoob::DBEdit184Exit(QObject *sender)
 {
     janela_.DBEdit184Exit(sender);
 }
+
+// The page's meta-object code here, so that no other unit reads its design.
+#include "moc_U_ModalidadeSicoob.cpp"

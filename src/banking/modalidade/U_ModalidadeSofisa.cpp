@@ -25,3 +25,6 @@ void TP_ModalidadeSofisa::edt_Sofisa_chave_pixExit(QObject *sender)
 {
     janela_.edt_Sofisa_chave_pixExit(sender);
 }
+
+// The page's meta-object code here, so that no other unit reads its design.
+#include "moc_U_ModalidadeSofisa.cpp"

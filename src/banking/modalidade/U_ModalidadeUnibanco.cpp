@@ -10,3 +10,6 @@ void TP_ModalidadeUnibanco::dbFormaLancamentoUnbChange(QObject *sender)
 {
     janela_.dbFormaLancamentoUnbChange(sender);
 }
+
+// The page's meta-object code here, so that no other unit reads its design.
+#include "moc_U_ModalidadeUnibanco.cpp"

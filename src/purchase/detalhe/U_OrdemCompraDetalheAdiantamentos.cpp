@@ -140,9 +140,13 @@ void TP_OrdemCompraDetalheAdiantamentos::defineColunas()
 
 void TP_OrdemCompraDetalheAdiantamentos::Abre()
 {
+    // The advances and their totals in one round trip.
     const double chave = ordem_.numeroOrdem();
-    reabre(Q_Adiantamento, "ID_ORDEM_COMPRA_GADO", chave);
-    reabre(Q_Total_Adiantamento, "ID_ORDEM_COMPRA_GADO", chave);
+    for (korva::Query *q : {&Q_Adiantamento, &Q_Total_Adiantamento}) {
+        q->close();
+        q->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setValue(chave);
+    }
+    korva::Query::openTogether({&Q_Adiantamento, &Q_Total_Adiantamento});
 }
 
 void TP_OrdemCompraDetalheAdiantamentos::Ativa_Adiantamento()

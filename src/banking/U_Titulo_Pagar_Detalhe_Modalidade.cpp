@@ -1,6 +1,19 @@
 // The payment-modality window: its creation, the opening sequence, the page of the paying bank,
 // the save and the write-back of the payee's account or PIX key into the supplier register.
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "modalidade/U_ModalidadeBancoBrasil.h"
+#include "modalidade/U_ModalidadeBancoReal.h"
+#include "modalidade/U_ModalidadeBanrisul.h"
+#include "modalidade/U_ModalidadeBradescoCnab240.h"
+#include "modalidade/U_ModalidadeBradescoPagFor.h"
+#include "modalidade/U_ModalidadeCitibank.h"
+#include "modalidade/U_ModalidadeHSBC.h"
+#include "modalidade/U_ModalidadeItau.h"
+#include "modalidade/U_ModalidadeSafra.h"
+#include "modalidade/U_ModalidadeSantander.h"
+#include "modalidade/U_ModalidadeSicoob.h"
+#include "modalidade/U_ModalidadeSofisa.h"
+#include "modalidade/U_ModalidadeUnibanco.h"
 
 #include "U_Banco.h"
 
@@ -40,21 +53,6 @@ void registraCatalogo()
         traducoes.addCatalog(catalogo);
 }
 
-// The data source of this name in the nearest owner (or parent) that has one.
-korva::DataSourceComponent *fonteDosDonos(QObject *inicio, const QString &nome)
-{
-    for (QObject *o = inicio; o; ) {
-        for (QObject *filho : o->children()) {
-            if (filho->objectName() == nome)
-                if (auto *fonte = qobject_cast<korva::DataSourceComponent *>(filho))
-                    return fonte;
-        }
-        auto *form = qobject_cast<korva::Form *>(o);
-        o = form && form->owner() ? form->owner() : o->parent();
-    }
-    return nullptr;
-}
-
 QString campoTexto(const korva::DataSet &m, const char *campo)
 {
     return m.fieldByName(QString::fromLatin1(campo))->asString();
@@ -62,8 +60,10 @@ QString campoTexto(const korva::DataSet &m, const char *campo)
 
 } // namespace
 
-TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QObject *owner)
-    : TF_DetailGrid2(owner)
+TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QObject *owner,
+                                                                       korva::DataSource &titulo,
+                                                                       korva::DataSource &lista)
+    : TF_DetailGrid2(owner), fonteTitulo_(titulo), fonteLista_(lista)
 {
     registraCatalogo();
     auto *barra = qobject_cast<QBoxLayout *>(ToolBar1->layout());
@@ -80,6 +80,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QObject *
     korva::events(B_AtualizaCadForn).onClick = [this](QObject *s) { B_AtualizaCadFornClick(s); };
 
     inheritDesign(static_cast<Ui::TF_Titulo_Pagar_Detalhe_Modalidade &>(*this), Panel_Client);
+    criaPaginas();
     // Thirteen bank pages with their sheets: the client area scrolls on a small screen.
     RolaAreaCliente(this, Panel_Client);
     // The window opens at the size of its largest page; each page scrolls only as far as it reaches.
@@ -138,13 +139,43 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QObject *
         AjustaMascarasCnpjCpf(campo);
         AjustaTamanhoChavePix(campo);
     };
-    connect(pgcBB, &QTabWidget::currentChanged, this, [this](int) {
-        if (pgcBB->currentWidget() == TabCreditoCCBB)
-            korva::Application::guard(pgcBB, [this] { TabCreditoCCBBShow(TabCreditoCCBB); });
+    connect(paginaBancoBrasil->pgcBB, &QTabWidget::currentChanged, this, [this](int) {
+        if (paginaBancoBrasil->pgcBB->currentWidget() == paginaBancoBrasil->TabCreditoCCBB)
+            korva::Application::guard(paginaBancoBrasil->pgcBB, [this] { TabCreditoCCBBShow(paginaBancoBrasil->TabCreditoCCBB); });
     });
     // The code lookups and the barcode reader (_Pesquisas.cpp, _Leitor.cpp).
     ligaPesquisas();
     ligaLeitor();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::criaPaginas()
+{
+    paginaBradescoPagFor = new TP_ModalidadeBradescoPagFor(TabBradesco, *this);
+    paginaHSBC = new TP_ModalidadeHSBC(TabHSBC, *this);
+    paginaBancoBrasil = new TP_ModalidadeBancoBrasil(TabBrasil, *this);
+    paginaBancoReal = new TP_ModalidadeBancoReal(TabReal, *this);
+    paginaUnibanco = new TP_ModalidadeUnibanco(TabUnibanco, *this);
+    paginaCitibank = new TP_ModalidadeCitibank(TabCitibank, *this);
+    paginaItau = new TP_ModalidadeItau(TabItau, *this);
+    paginaSantander = new TP_ModalidadeSantander(TabSantander, *this);
+    paginaBradescoCnab240 = new TP_ModalidadeBradescoCnab240(TabBradescoCNAB240, *this);
+    paginaSicoob = new TP_ModalidadeSicoob(TbSSicoob, *this);
+    paginaSofisa = new TP_ModalidadeSofisa(tabSofisa, *this);
+    paginaBanrisul = new TP_ModalidadeBanrisul(tabBanrisul, *this);
+    paginaSafra = new TP_ModalidadeSafra(tabSafra, *this);
+    registerComponents();
+    // The window opens at the size its pages ask for.
+    resize(size().expandedTo(sizeHint()));
+}
+
+QWidget *TF_Titulo_Pagar_Detalhe_Modalidade::valorPagFor() const
+{
+    return paginaBradescoPagFor->DBEdit1;
+}
+
+QWidget *TF_Titulo_Pagar_Detalhe_Modalidade::listaPagFor() const
+{
+    return paginaBradescoPagFor->DBComboBox1;
 }
 
 korva::DataSet *TF_Titulo_Pagar_Detalhe_Modalidade::TituloPagar() const
@@ -261,12 +292,24 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(QObject *sender)
 {
     // 1
     FirstTabField = DBEdit2;
-    if (korva::DataSourceComponent *lista = fonteDosDonos(owner(), QStringLiteral("DS_Titulo_Modalidade")))
-        if (auto *q = dynamic_cast<korva::Query *>(lista->dataSet()))
-            MainTable = q;
+    if (auto *q = dynamic_cast<korva::Query *>(fonteLista_.dataSet()))
+        MainTable = q;
     DS_Titulo_Modalidade.setDataSet(MainTable);
-    if (korva::DataSourceComponent *titulo = fonteDosDonos(owner(), QStringLiteral("DS_TituloPagar")))
-        DS_TituloPagar.setDataSet(titulo->dataSet());
+    DS_TituloPagar.setDataSet(fonteTitulo_.dataSet());
+    // The opening's reads in one batch: the settings row (the masks of step 1 come from it) and,
+    // for a new row, the supplier's bank data of step 8.
+    LeiturasDaAcao leituras;
+    std::vector<korva::Query *> lote = LeiturasDaAcao::lote(); // the scope's own die with it
+    if (MainTable && MainTable->isActive() && MainTable->state() == korva::DataSetState::Insert)
+        if (korva::DataSet *t = TituloPagar())
+            for (const char *coluna : {"CODIGO_BANCO", "CONTA_CORRENTE_FORNECEDOR",
+                                       "DIGITO_CONTA_CORRENTE", "CODIGO_AGENCIA", "DIGITO_AGENCIA"})
+                lote.push_back(LeiturasDaAcao::antecipa(
+                    ComandoBuscaValor(QStringLiteral("KORVA_MAT.FORNECEDOR"), QString::fromLatin1(coluna),
+                                      QStringLiteral("CODIGO_FORNECEDOR")),
+                    {{QStringLiteral("1"),
+                      TextoChaveBusca(t->fieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->value())}}));
+    korva::Query::readAhead(lote);
     LeMascarasCnpjCpf();
     B_Novo->setEnabled(true);
     if (!MainTable || !MainTable->isActive()) {
@@ -281,22 +324,22 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(QObject *sender)
     if (!novo)
         leiaute_pagfor = campoTexto(m, "LEIAUTE_PAGFOR");
     // 3
-    pnlPagadorItau->setVisible(false);
+    paginaItau->pnlPagadorItau->setVisible(false);
     MostraTabBanco();
     TF_DetailGrid2::FormShow(sender);
     // 4
     Q_Grid.close();
-    if (mod != QLatin1String("45") && mod != QLatin1String("47") && !edBanco->text().isEmpty())
-        edBancoExit(edBanco);
+    if (mod != QLatin1String("45") && mod != QLatin1String("47") && !paginaBradescoPagFor->edBanco->text().isEmpty())
+        edBancoExit(paginaBradescoPagFor->edBanco);
     // 5
-    for (QLineEdit *e : {ed_Codigo_Barra, edtCodBarHSBC, edtCodBarBB, edtCodBarReal, edtCodBarUnb,
-                         edtCodBarCtb, edtCodBarItau, edtCodBarSantander, edtCodBarBradesco})
+    for (QLineEdit *e : {paginaBradescoPagFor->ed_Codigo_Barra, paginaHSBC->edtCodBarHSBC, paginaBancoBrasil->edtCodBarBB, paginaBancoReal->edtCodBarReal, paginaUnibanco->edtCodBarUnb,
+                         paginaCitibank->edtCodBarCtb, paginaItau->edtCodBarItau, paginaSantander->edtCodBarSantander, paginaBradescoCnab240->edtCodBarBradesco})
         e->clear();
     for (korva::DBRadioGroup *g :
-         {rg_Linha_Barra, rgTipoLayoutHSBC, rgTipoLayoutBB, rgTipoLayoutReal, rgTipoLayoutUnb,
-          rgTipoLayoutCtb, rgTipoLayoutItau, rgTipoLayoutSantander, rgTipoLayoutBradesco,
-          rgTipoLayoutBradescoCtaTriComCodigoBarra, rgTipoLayoutSantanderCtaTriComCodigoBarra,
-          RdGTipoLayoutSicoob})
+         {paginaBradescoPagFor->rg_Linha_Barra, paginaHSBC->rgTipoLayoutHSBC, paginaBancoBrasil->rgTipoLayoutBB, paginaBancoReal->rgTipoLayoutReal, paginaUnibanco->rgTipoLayoutUnb,
+          paginaCitibank->rgTipoLayoutCtb, paginaItau->rgTipoLayoutItau, paginaSantander->rgTipoLayoutSantander, paginaBradescoCnab240->rgTipoLayoutBradesco,
+          paginaBradescoCnab240->rgTipoLayoutBradescoCtaTriComCodigoBarra, paginaSantander->rgTipoLayoutSantanderCtaTriComCodigoBarra,
+          paginaSicoob->RdGTipoLayoutSicoob})
         if (QRadioButton *primeiro = g->button(0))
             primeiro->setChecked(true);
     // 6
@@ -305,7 +348,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(QObject *sender)
     else if (PageControl1->isTabVisible(PageControl1->indexOf(TabHSBC)))
         configuraHSBC();
     // 7
-    pgcBradesco->setTabVisible(pgcBradesco->indexOf(tbPIX), false);
+    paginaBradescoCnab240->pgcBradesco->setTabVisible(paginaBradescoCnab240->pgcBradesco->indexOf(paginaBradescoCnab240->tbPIX), false);
     if (podeEscrever())
         AplicaFormaLancamentoBB();
     ConfiguraCamposModalidade();
@@ -367,9 +410,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::protegeFavorecido(bool protege)
 {
     if (!protege)
         return;
-    for (korva::SpeedButton *b : {b_banco, psqBancoHSBC, psqBancoSicoob, psqBancoBB, psqBancoReal,
-                                  psqBancoUnb, psqBancoCtb, psqBancoItau, psqBancoSantander,
-                                  psqBancoBradesco})
+    for (korva::SpeedButton *b : {paginaBradescoPagFor->b_banco, paginaHSBC->psqBancoHSBC, paginaSicoob->psqBancoSicoob, paginaBancoBrasil->psqBancoBB, paginaBancoReal->psqBancoReal,
+                                  paginaUnibanco->psqBancoUnb, paginaCitibank->psqBancoCtb, paginaItau->psqBancoItau, paginaSantander->psqBancoSantander,
+                                  paginaBradescoCnab240->psqBancoBradesco})
         b->setEnabled(false);
     static const QStringList campos = {
         QStringLiteral("CODIGO_BANCO_FORNECEDOR"), QStringLiteral("CODIGO_AGENCIA_FORNECEDOR"),
@@ -435,17 +478,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava()
             korva::abortSilently();
         };
         // The third clearing choice is PIX.
-        if (rgpBanrisulCamaraCompensacao->itemIndex() == 2 && mod != QLatin1String("45"))
+        if (paginaBanrisul->rgpBanrisulCamaraCompensacao->itemIndex() == 2 && mod != QLatin1String("45"))
             recusa(QStringLiteral("Atenção: Somente é permitido PIX para Forma de Lançamento = "
                                   "\"Transferências via PIX\""));
         if (mod == QLatin1String("45")) {
-            const int tipo = ckb_Banrisul_tipo_chave_pix->itemIndex();
+            const int tipo = paginaBanrisul->ckb_Banrisul_tipo_chave_pix->itemIndex();
             if (tipo < 0)
                 recusa(QStringLiteral("Atenção: para Forma de Lançamento = \"Transferências via "
                                       "PIX\" é obrigatório o campo \"Tipo PIX\" prenchido! Por favor "
                                       "verifique"));
             // Telefone, E-mail, CPF/CNPJ and Chave Aleatória need a key; "Dados Bancários" not.
-            if (tipo <= 3 && edt_Banrisul_chave_pix->text().trimmed().isEmpty())
+            if (tipo <= 3 && paginaBanrisul->edt_Banrisul_chave_pix->text().trimmed().isEmpty())
                 recusa(QStringLiteral("Atenção: para Forma de Lançamento = \"Transferências via "
                                       "PIX\" é obrigatório o campo \"CHAVE PIX\" prenchido! Por favor "
                                       "verifique"));
@@ -570,17 +613,17 @@ void fontePlana(std::initializer_list<QWidget *> grupos)
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::TabBrasilShow(QObject *)
 {
-    fontePlana({rgTipoPessoaBB, rgCompensacaoBB});
+    fontePlana({paginaBancoBrasil->rgTipoPessoaBB, paginaBancoBrasil->rgCompensacaoBB});
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::TabRealShow(QObject *)
 {
-    fontePlana({rgTipoPessoaReal, rgCompensacaoReal});
+    fontePlana({paginaBancoReal->rgTipoPessoaReal, paginaBancoReal->rgCompensacaoReal});
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::TabCreditoCCBBShow(QObject *)
 {
-    fontePlana({rgTipoPessoaBB, rgCompensacaoBB});
+    fontePlana({paginaBancoBrasil->rgTipoPessoaBB, paginaBancoBrasil->rgCompensacaoBB});
 }
 
 // "Cadastrar Bancos" (the top panel, and the slip page of every paying bank): the bank
@@ -607,6 +650,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton11Click(QObject *)
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton1Click(QObject *)
 {
-    ed_Codigo_Barra->clear();
-    setActiveControl(ed_Codigo_Barra);
+    paginaBradescoPagFor->ed_Codigo_Barra->clear();
+    setActiveControl(paginaBradescoPagFor->ed_Codigo_Barra);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "C_DetailGrid2.h"
+#include "modalidade/U_ModalidadePagina.h"
 
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
@@ -18,7 +19,25 @@
 
 #include <initializer_list>
 
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class TP_ModalidadeBradescoPagFor;
+class TP_ModalidadeHSBC;
+class TP_ModalidadeBancoBrasil;
+class TP_ModalidadeBancoReal;
+class TP_ModalidadeUnibanco;
+class TP_ModalidadeCitibank;
+class TP_ModalidadeItau;
+class TP_ModalidadeSantander;
+class TP_ModalidadeBradescoCnab240;
+class TP_ModalidadeSicoob;
+class TP_ModalidadeSofisa;
+class TP_ModalidadeBanrisul;
+class TP_ModalidadeSafra;
 namespace korva {
+class DataSource;
 class SerialReader;
 class DataSet;
 class DBLookupComboBox;
@@ -32,19 +51,39 @@ struct Regra;
 } // namespace modalidade_campos
 
 // "Modalidade de Pagamento": edits one payment modality of a payable title, on the page of its
-// paying bank. It never owns the row: its controls show the modality list of the window that
-// owns it (the data source DS_Titulo_Modalidade found up its owners, taken as MainTable at every
-// show) and the title row of DS_TituloPagar, found the same way. Created by the title's detail
-// window when first needed and shown modally for each add or modify.
+// paying bank. It never owns the row: the window that opens it hands it the title row's data
+// source and the title's modality list (its data set is taken as MainTable at every show).
+// Created by the title's detail window when first needed and shown modally for each add or
+// modify. A frame of pages: the bank header, tool bar and reader are the window's, each paying
+// bank's page family is a page of its own (TP_Modalidade..., modalidade/) laid into its tab.
 class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2,
-                                           public Ui::TF_Titulo_Pagar_Detalhe_Modalidade
+                                           public Ui::TF_Titulo_Pagar_Detalhe_Modalidade,
+                                           public IModalidade
 {
     Q_OBJECT
 
 public:
-    explicit TF_Titulo_Pagar_Detalhe_Modalidade(QObject *owner);
+    // `titulo`: the title row's data source; `lista`: the title's modality list, whose data set
+    // the window edits.
+    TF_Titulo_Pagar_Detalhe_Modalidade(QObject *owner, korva::DataSource &titulo,
+                                       korva::DataSource &lista);
     // Handlers that the pages' controls still fire while they are destroyed find no row.
     ~TF_Titulo_Pagar_Detalhe_Modalidade() override;
+
+    // The bank pages, each in its tab of PageControl1.
+    TP_ModalidadeBradescoPagFor *paginaBradescoPagFor = nullptr;
+    TP_ModalidadeHSBC *paginaHSBC = nullptr;
+    TP_ModalidadeBancoBrasil *paginaBancoBrasil = nullptr;
+    TP_ModalidadeBancoReal *paginaBancoReal = nullptr;
+    TP_ModalidadeUnibanco *paginaUnibanco = nullptr;
+    TP_ModalidadeCitibank *paginaCitibank = nullptr;
+    TP_ModalidadeItau *paginaItau = nullptr;
+    TP_ModalidadeSantander *paginaSantander = nullptr;
+    TP_ModalidadeBradescoCnab240 *paginaBradescoCnab240 = nullptr;
+    TP_ModalidadeSicoob *paginaSicoob = nullptr;
+    TP_ModalidadeSofisa *paginaSofisa = nullptr;
+    TP_ModalidadeBanrisul *paginaBanrisul = nullptr;
+    TP_ModalidadeSafra *paginaSafra = nullptr;
 
     korva::DataSourceComponent DS_Titulo_Modalidade{this, "DS_Titulo_Modalidade"};
     korva::DataSourceComponent DS_TituloPagar{this, "DS_TituloPagar"};
@@ -89,6 +128,11 @@ public:
     QString SQL_FilialCitiBank;
     QString SQL_Boleto;
 
+    // The value and the form-of-payment list of the Bradesco PagFor page (a refused save of the
+    // modality list gives them the focus).
+    QWidget *valorPagFor() const;
+    QWidget *listaPagFor() const;
+
     // The title row (the register's data set), null before the first show.
     korva::DataSet *TituloPagar() const;
 
@@ -121,35 +165,35 @@ public slots:
     void FormDestroy(QObject *sender);
     void B_AtualizaCadFornClick(QObject *sender);
     void B_LeitorClick(QObject *sender);
-    void SpeedButton1Click(QObject *sender);
-    void SpeedButton5Click(QObject *sender);
+    void SpeedButton1Click(QObject *sender) override;
+    void SpeedButton5Click(QObject *sender) override;
     void SpeedButton7Click(QObject *sender);
-    void cadBancoClick(QObject *sender);
-    void SpeedButton11Click(QObject *sender);
+    void cadBancoClick(QObject *sender) override;
+    void SpeedButton11Click(QObject *sender) override;
     void PageControl1Change(QObject *sender);
     void TabBrasilShow(QObject *sender);
     void TabRealShow(QObject *sender);
     void TabCreditoCCBBShow(QObject *sender);
     // List and field handlers of the bank pages.
-    void DBComboBox1Change(QObject *sender);
-    void DBComboBox2Change(QObject *sender);
-    void dbFormaLancamentoChange(QObject *sender);
-    void dbFormaLancamentoRealChange(QObject *sender);
-    void dbFormaLancamentoUnbChange(QObject *sender);
-    void dbFormaLancamentoCtbChange(QObject *sender);
-    void dbFormaLancamentoItauChange(QObject *sender);
-    void dbFormaLancamentoSantanderChange(QObject *sender);
-    void DBCBFormaLancamentoBradescoChange(QObject *sender);
-    void AdrockRadioGroup2Click(QObject *sender);
-    void AdrockRadioGroup2Exit(QObject *sender);
-    void AdrockRadioGroup3Exit(QObject *sender);
-    void AdrockDBDateTimeEdit4Exit(QObject *sender);
-    void cxDBRadioGroup10Exit(QObject *sender);
-    void DBEdit32Exit(QObject *sender);
-    void DBEdit4Exit(QObject *sender);
-    void DBEdit5Exit(QObject *sender);
-    void AdrockDBRadioGroup6Exit(QObject *sender);
-    void DBM_chave_pixExit(QObject *sender);
+    void DBComboBox1Change(QObject *sender) override;
+    void DBComboBox2Change(QObject *sender) override;
+    void dbFormaLancamentoChange(QObject *sender) override;
+    void dbFormaLancamentoRealChange(QObject *sender) override;
+    void dbFormaLancamentoUnbChange(QObject *sender) override;
+    void dbFormaLancamentoCtbChange(QObject *sender) override;
+    void dbFormaLancamentoItauChange(QObject *sender) override;
+    void dbFormaLancamentoSantanderChange(QObject *sender) override;
+    void DBCBFormaLancamentoBradescoChange(QObject *sender) override;
+    void AdrockRadioGroup2Click(QObject *sender) override;
+    void AdrockRadioGroup2Exit(QObject *sender) override;
+    void AdrockRadioGroup3Exit(QObject *sender) override;
+    void AdrockDBDateTimeEdit4Exit(QObject *sender) override;
+    void cxDBRadioGroup10Exit(QObject *sender) override;
+    void DBEdit32Exit(QObject *sender) override;
+    void DBEdit4Exit(QObject *sender) override;
+    void DBEdit5Exit(QObject *sender) override;
+    void AdrockDBRadioGroup6Exit(QObject *sender) override;
+    void DBM_chave_pixExit(QObject *sender) override;
 
 public:
     // ---- slips and collection documents: checks, the slip-field cut and its grid
@@ -161,21 +205,21 @@ public:
     qint64 TipoCodBarPadrao(qint64 banco);
 
 public slots:
-    void CodBarBoletoExit(QObject *sender);
-    void CodBarBoletoKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
-    void CodBarArrecadacaoExit(QObject *sender);
-    void BlocoLinhaDigitavelExit(QObject *sender);
+    void CodBarBoletoExit(QObject *sender) override;
+    void CodBarBoletoKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift) override;
+    void CodBarArrecadacaoExit(QObject *sender) override;
+    void BlocoLinhaDigitavelExit(QObject *sender) override;
     // Shows the barcode type's description beside its edit and rebuilds the grid.
-    void TipoCodBarExit(QObject *sender);
+    void TipoCodBarExit(QObject *sender) override;
     // The search over the payee bank's barcode types (the page's button, or F3 in the type edit).
-    void TipoCodBarPesquisaClick(QObject *sender);
-    void TipoCodBarKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
-    void CampoBoletoExit(QObject *sender);
+    void TipoCodBarPesquisaClick(QObject *sender) override;
+    void TipoCodBarKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift) override;
+    void CampoBoletoExit(QObject *sender) override;
     // Bradesco PagFor's input kind: its label names it, the grid follows.
-    void rg_Linha_BarraClick(QObject *sender);
-    void LimpaCodBarBoletoClick(QObject *sender);
-    void LimpaCodBarArrecadacaoClick(QObject *sender);
-    void LimpaLinhaDigitavelClick(QObject *sender);
+    void rg_Linha_BarraClick(QObject *sender) override;
+    void LimpaCodBarBoletoClick(QObject *sender) override;
+    void LimpaCodBarArrecadacaoClick(QObject *sender) override;
+    void LimpaLinhaDigitavelClick(QObject *sender) override;
 
 private:
     void preparaGradeBoleto();
@@ -185,36 +229,26 @@ private:
     // ---- forms of payment per bank, PIX key entry, the pages read from the database
     // (U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp, _Pix.cpp, _Listas.cpp)
 public slots:
-    void cxDBCheckBox1PropertiesChange(QObject *sender);
-    void ckPagFGTSRealPropertiesChange(QObject *sender);
-    void CkBPgtoFGTSSicoobPropertiesChange(QObject *sender);
-    void rgTipoLayoutClick(QObject *sender);
-    void rgTipoLayoutCtaTriClick(QObject *sender);
-    void DBEdit184Exit(QObject *sender);
-    void DBComboBox1KeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
-    void DBComboBox1KeyPress(QObject *sender, QChar &key);
-    void DBComboBox2KeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
-    void DBComboBox2KeyPress(QObject *sender, QChar &key);
+    void cxDBCheckBox1PropertiesChange(QObject *sender) override;
+    void ckPagFGTSRealPropertiesChange(QObject *sender) override;
+    void CkBPgtoFGTSSicoobPropertiesChange(QObject *sender) override;
+    void rgTipoLayoutClick(QObject *sender) override;
+    void rgTipoLayoutCtaTriClick(QObject *sender) override;
+    void DBEdit184Exit(QObject *sender) override;
     void edBancoExit(QObject *sender);
     void DBEdit6Exit(QObject *sender);
     void DBEdit13Exit(QObject *sender);
-    void cxTipoChavePropertiesChange(QObject *sender);
-    void cxDBRG_tipo_chave_pixPropertiesChange(QObject *sender);
-    void ckb_Sofisa_tipo_chave_pixPropertiesChange(QObject *sender);
-    void ckb_Barisul_tipo_chave_pixPropertiesChange(QObject *sender);
-    void memoChaveKeyPress(QObject *sender, QChar &key);
-    void DBM_chave_pixKeyPress(QObject *sender, QChar &key);
-    void edt_Sofisa_chave_pixKeyPress(QObject *sender, QChar &key);
-    void edt_Banrisul_chave_pixKeyPress(QObject *sender, QChar &key);
-    void memoChaveExit(QObject *sender);
-    void edt_Sofisa_chave_pixExit(QObject *sender);
-    void edt_Banrisul_chave_pixExit(QObject *sender);
+    void cxTipoChavePropertiesChange(QObject *sender) override;
+    void cxDBRG_tipo_chave_pixPropertiesChange(QObject *sender) override;
+    void ckb_Sofisa_tipo_chave_pixPropertiesChange(QObject *sender) override;
+    void ckb_Barisul_tipo_chave_pixPropertiesChange(QObject *sender) override;
+    void memoChaveExit(QObject *sender) override;
+    void edt_Sofisa_chave_pixExit(QObject *sender) override;
+    void edt_Banrisul_chave_pixExit(QObject *sender) override;
     void ckb_Banrisul_tipo_chave_pixClick(QObject *sender);
-    void rgpBanrisulCamaraCompensacaoClick(QObject *sender);
-    void cmbBanrisulModalidadeChange(QObject *sender);
-    void cmbSafraModalidadeChange(QObject *sender);
-    void cmbSofisaModalidadeChange(QObject *sender);
-    void DBLkC_ModalidadeSicoobChange(QObject *sender);
+    void rgpBanrisulCamaraCompensacaoClick(QObject *sender) override;
+    // A list of forms of payment read from the database changed its choice.
+    void FormaLancamentoBancoEscolhida(korva::DBLookupComboBox *lista) override;
 
 private:
     // The fixed lists' entries, in the order shown.
@@ -239,7 +273,6 @@ private:
     void bancoPadraoHSBC(QWidget *editBanco);
     // The key memo's type group: position 0.. of its choice, -1 for none.
     void tipoChaveMudou(korva::DBRadioGroup *tipo, korva::DBMemo *chave, bool esvazia);
-    void teclaChave(korva::DBRadioGroup *tipo, korva::DBMemo *chave, QChar &tecla);
     void saidaChave(korva::DBRadioGroup *tipo, korva::DBMemo *chave);
     // The keys' maximum length follows the row's key type, however it got there.
     void AjustaTamanhoChavePix(const korva::Field *mudou);
@@ -341,6 +374,12 @@ private:
     QString mascaraDoTipo(const QString &tipo) const;
     QString mascaraCnpj_;
     QString mascaraCpf_;
+
+    // The bank pages, made into their tabs of the design.
+    void criaPaginas();
+    // What the opening window handed over.
+    korva::DataSource &fonteTitulo_;
+    korva::DataSource &fonteLista_;
 };
 
 extern TF_Titulo_Pagar_Detalhe_Modalidade *F_Titulo_Pagar_Detalhe_Modalidade;

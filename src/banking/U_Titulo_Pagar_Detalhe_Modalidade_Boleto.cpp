@@ -4,6 +4,7 @@
 // shown beside its edit and the clear buttons. The rules themselves are korva_banking_routines'
 // (codigo_barra_boleto.h, campos_boleto.h); here they meet the window's controls and its row.
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "modalidade/U_ModalidadeBradescoPagFor.h"
 
 #include "codigo_barra_boleto.h"
 #include "campos_boleto.h"
@@ -513,14 +514,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos)
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::rg_Linha_BarraClick(QObject *)
 {
-    if (rg_Linha_Barra->itemIndex() >= 0)
-        lb_Linha_Barra->setText(rg_Linha_Barra->items().value(rg_Linha_Barra->itemIndex()));
+    if (paginaBradescoPagFor->rg_Linha_Barra->itemIndex() >= 0)
+        paginaBradescoPagFor->lb_Linha_Barra->setText(paginaBradescoPagFor->rg_Linha_Barra->items().value(paginaBradescoPagFor->rg_Linha_Barra->itemIndex()));
     if (!temLinha())
         return;
     // With a payee bank its exit rebuilds the grid (after the bank's name and barcode type, by
     // the type edit's exit); without one the grid is rebuilt here.
     if (!campoModalidade("CODIGO_BANCO_FORNECEDOR")->isNull())
-        edBancoExit(edBanco);
+        edBancoExit(paginaBradescoPagFor->edBanco);
     else
         MontaGridCamposBoleto();
 }

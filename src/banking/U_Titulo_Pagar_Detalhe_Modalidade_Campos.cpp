@@ -2,6 +2,19 @@
 // of the bank's page is shown, which panels, buttons and edits are shown or enabled, how some
 // labels read, and which payee data a new row takes. Each bank's rules are a table.
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "modalidade/U_ModalidadeBancoBrasil.h"
+#include "modalidade/U_ModalidadeBancoReal.h"
+#include "modalidade/U_ModalidadeBanrisul.h"
+#include "modalidade/U_ModalidadeBradescoCnab240.h"
+#include "modalidade/U_ModalidadeBradescoPagFor.h"
+#include "modalidade/U_ModalidadeCitibank.h"
+#include "modalidade/U_ModalidadeHSBC.h"
+#include "modalidade/U_ModalidadeItau.h"
+#include "modalidade/U_ModalidadeSafra.h"
+#include "modalidade/U_ModalidadeSantander.h"
+#include "modalidade/U_ModalidadeSicoob.h"
+#include "modalidade/U_ModalidadeSofisa.h"
+#include "modalidade/U_ModalidadeUnibanco.h"
 
 #include "platform/db/field.h"
 #include "platform/ui/data/db_edit.h"
@@ -318,7 +331,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::aplicaRegras(const std::vector<Regra> &
         QString legenda;
         if (!prefixoLegenda.isNull()) {
             // The sheet takes the text of the chosen form of payment.
-            legenda = dbFormaLancamentoSantander->currentText();
+            legenda = paginaSantander->dbFormaLancamentoSantander->currentText();
             if (legenda.isEmpty())
                 legenda = texto("DESCRICAO_MODALIDADE");
             if (r.tributo || QLatin1String(r.folha).startsWith(QLatin1String("TabIpva")))
@@ -360,8 +373,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::escreve(const char *campo, const QVaria
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraCamposModalidade()
 {
     // Start
-    pgcBradesco->setTabVisible(pgcBradesco->indexOf(tbPIX), false);
-    pnlObservacao->setVisible(false);
+    paginaBradescoCnab240->pgcBradesco->setTabVisible(paginaBradescoCnab240->pgcBradesco->indexOf(paginaBradescoCnab240->tbPIX), false);
+    paginaSantander->pnlObservacao->setVisible(false);
     if (!MainTable || !MainTable->isActive())
         return;
     const qint64 banco = MainTable->fieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE"))->asInteger();
@@ -377,37 +390,37 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraCamposModalidade()
         aplicaRegras(regrasBB(), QStringLiteral("BB"), cod);
         if (em({"11"})) {
             const bool fgts = texto("PAGAMENTO_FGTS") == QLatin1String("1");
-            pgcBB->setTabVisible(pgcBB->indexOf(TabTributoBB), fgts);
+            paginaBancoBrasil->pgcBB->setTabVisible(paginaBancoBrasil->pgcBB->indexOf(paginaBancoBrasil->TabTributoBB), fgts);
             for (const char *nome : {"pnlDataExercicioBB", "pnlParcelaTributoBB", "pnlReceitaTributoBB",
                                      "pnlValorOutrasEntidadesBB", "pnlIeTributoBB",
                                      "pnlDividaAtivaTributoBB", "pnlTipoServicoTributoBB"})
                 controle(QString::fromLatin1(nome))->setVisible(false);
-            pnlFGTSBB->setVisible(fgts);
+            paginaBancoBrasil->pnlFGTSBB->setVisible(fgts);
             if (!fgts)
                 escreve("FINALIDADE_DOC", QStringLiteral("98"));
         }
         if (em({"30", "31", "11"}))
             MontaGridCamposBoleto();
-        pnlFGTSBB->setVisible(em({"11"}) && texto("PAGAMENTO_FGTS") == QLatin1String("1"));
-        pnlTipoServicoTributoBB->setVisible(false);
-        dbtCodBancoFornBB->setEnabled(!em({"10"}));
-        for (QWidget *w : {static_cast<QWidget *>(dbeAgenciaBB), static_cast<QWidget *>(dbeDigitoAgenciaBB),
-                           static_cast<QWidget *>(dbeContaBB), static_cast<QWidget *>(dbeDigitoContaBB)})
+        paginaBancoBrasil->pnlFGTSBB->setVisible(em({"11"}) && texto("PAGAMENTO_FGTS") == QLatin1String("1"));
+        paginaBancoBrasil->pnlTipoServicoTributoBB->setVisible(false);
+        paginaBancoBrasil->dbtCodBancoFornBB->setEnabled(!em({"10"}));
+        for (QWidget *w : {static_cast<QWidget *>(paginaBancoBrasil->dbeAgenciaBB), static_cast<QWidget *>(paginaBancoBrasil->dbeDigitoAgenciaBB),
+                           static_cast<QWidget *>(paginaBancoBrasil->dbeContaBB), static_cast<QWidget *>(paginaBancoBrasil->dbeDigitoContaBB)})
             w->setEnabled(!em({"02", "10"}));
-        if (QRadioButton *b = rgFinalidadeBB->button(0))
+        if (QRadioButton *b = paginaBancoBrasil->rgFinalidadeBB->button(0))
             b->setEnabled(!em({"05"}));
-        rgFinalidadeBoletoBB->setEnabled(!em({"30", "31"}));
-        pnlTipoServicoBB->setVisible(!em({"04"}));
-        ckPagFGTSBB->setVisible(em({"11"}));
+        paginaBancoBrasil->rgFinalidadeBoletoBB->setEnabled(!em({"30", "31"}));
+        paginaBancoBrasil->pnlTipoServicoBB->setVisible(!em({"04"}));
+        paginaBancoBrasil->ckPagFGTSBB->setVisible(em({"11"}));
         break;
     case 33: {
         PageControl1->setCurrentWidget(TabSantander);
         aplicaRegras(regrasSantander(), QStringLiteral("Santander"), cod,
                      QStringLiteral("Tributos e Impostos SEM código de barras - "));
         if (em({"01", "05", "10", "20", "35", "03"})) {
-            pnlTipoContaSantander->setVisible(em({"03"}));
-            pnlCompensacaoSantander->setVisible(em({"03"}));
-            pnlTipoServicoSantander->setVisible(true);
+            paginaSantander->pnlTipoContaSantander->setVisible(em({"03"}));
+            paginaSantander->pnlCompensacaoSantander->setVisible(em({"03"}));
+            paginaSantander->pnlTipoServicoSantander->setVisible(true);
         }
         if (em({"11"})) {
             ProtegeCamposCodBarra(QStringLiteral("B"));
@@ -415,32 +428,32 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraCamposModalidade()
             MontaGridCamposBoleto();
         }
         if (em({"16", "17"})) {
-            lblNumReferenciaSantander->setEnabled(em({"16"}));
-            dbeNumReferenciaSantander->setEnabled(em({"16"}));
+            paginaSantander->lblNumReferenciaSantander->setEnabled(em({"16"}));
+            paginaSantander->dbeNumReferenciaSantander->setEnabled(em({"16"}));
         }
         if (em({"30", "31"}))
             MontaGridCamposBoleto();
-        pnlObservacao->setVisible(em({"01", "03", "05", "10", "20"}));
+        paginaSantander->pnlObservacao->setVisible(em({"01", "03", "05", "10", "20"}));
         const bool bancoLivre = !em({"01"}) && !favorecidoSeparado;
-        dbtCodBancoFornSantander->setEnabled(bancoLivre);
-        psqBancoSantander->setEnabled(bancoLivre);
+        paginaSantander->dbtCodBancoFornSantander->setEnabled(bancoLivre);
+        paginaSantander->psqBancoSantander->setEnabled(bancoLivre);
         break;
     }
     case 341:
         aplicaRegras(regrasItau(), QStringLiteral("Itau"), cod);
         if (!em({"45", "47"}))
-            pgcItau->setTabVisible(pgcItau->indexOf(TabPix), false);
-        pnlPagadorItau->setVisible(em({"30", "31"}));
+            paginaItau->pgcItau->setTabVisible(paginaItau->pgcItau->indexOf(paginaItau->TabPix), false);
+        paginaItau->pnlPagadorItau->setVisible(em({"30", "31"}));
         if (em({"13", "19", "28", "30", "31"}))
             MontaGridCamposBoleto();
         if (em({"45", "47"})) {
-            for (QWidget *f : {TabDupBancariaItau, TabTributoItau, TabIpvaItau})
-                pgcItau->setTabVisible(pgcItau->indexOf(f), false);
-            pgcItau->setTabVisible(pgcItau->indexOf(TabPix), true);
-            pgcItau->setCurrentWidget(TabPix);
-            configuraPix(rgTipoChaveItau, memoChaveItau, memoQRCodeItau, em({"45"}));
+            for (QWidget *f : {paginaItau->TabDupBancariaItau, paginaItau->TabTributoItau, paginaItau->TabIpvaItau})
+                paginaItau->pgcItau->setTabVisible(paginaItau->pgcItau->indexOf(f), false);
+            paginaItau->pgcItau->setTabVisible(paginaItau->pgcItau->indexOf(paginaItau->TabPix), true);
+            paginaItau->pgcItau->setCurrentWidget(paginaItau->TabPix);
+            configuraPix(paginaItau->rgTipoChaveItau, paginaItau->memoChaveItau, paginaItau->memoQRCodeItau, em({"45"}));
             if (podeEscrever())
-                cxDBRG_itau_pix->choose(2);
+                paginaItau->cxDBRG_itau_pix->choose(2);
         }
         habilitaContaEServico(QStringLiteral("Itau"), cod, false);
         break;
@@ -452,16 +465,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraCamposModalidade()
             if (em({"19", "30", "31"}))
                 MontaGridCamposBoleto();
             if (em({"45", "47"})) {
-                configuraPix(rgTipoChaveBradesco, memoChaveBradesco, memoQRCodeBradesco, em({"45"}));
+                configuraPix(paginaBradescoCnab240->rgTipoChaveBradesco, paginaBradescoCnab240->memoChaveBradesco, paginaBradescoCnab240->memoQRCodeBradesco, em({"45"}));
                 if (podeEscrever())
-                    rgFinalidadePixBradesco->choose(0);
+                    paginaBradescoCnab240->rgFinalidadePixBradesco->choose(0);
             }
             habilitaContaEServico(QStringLiteral("Bradesco"), cod, true);
         } else {
             for (const FolhaPagFor &f : FolhasPagFor) {
                 if (cod != QLatin1String(f.codigo))
                     continue;
-                mostraFolha(PageControl2, PageControl2->widget(f.folha), QString::fromUtf8(f.legenda));
+                mostraFolha(paginaBradescoPagFor->PageControl2, paginaBradescoPagFor->PageControl2->widget(f.folha), QString::fromUtf8(f.legenda));
             }
             if (novo && em({"01"}))
                 escreve("TIPO_DOCUMENTO", QStringLiteral("05"));
@@ -469,7 +482,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraCamposModalidade()
                 escreve("CAMPO_LIVRE", QStringLiteral("C"));
             if (em({"30"})) {
                 const korva::Field *b = MainTable->fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
-                Panel14->setVisible(!b->isNull() && b->asInteger() != 237);
+                paginaBradescoPagFor->Panel14->setVisible(!b->isNull() && b->asInteger() != 237);
             }
         }
         break;
@@ -477,47 +490,47 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraCamposModalidade()
         aplicaRegras(regrasReal(), QStringLiteral("Real"), cod);
         if (em({"11"})) {
             const bool fgts = texto("PAGAMENTO_FGTS") == QLatin1String("1");
-            pgcReal->setTabVisible(pgcReal->indexOf(TabTributoReal), fgts);
-            pnlFGTSReal->setVisible(fgts);
+            paginaBancoReal->pgcReal->setTabVisible(paginaBancoReal->pgcReal->indexOf(paginaBancoReal->TabTributoReal), fgts);
+            paginaBancoReal->pnlFGTSReal->setVisible(fgts);
             if (!fgts)
                 escreve("FINALIDADE_DOC", QStringLiteral("98"));
         }
         if (em({"11", "30", "31"}))
             MontaGridCamposBoleto();
         if (em({"16", "17"})) {
-            lblNumReferenciaReal->setEnabled(em({"16"}));
-            dbeNumReferenciaReal->setEnabled(em({"16"}));
+            paginaBancoReal->lblNumReferenciaReal->setEnabled(em({"16"}));
+            paginaBancoReal->dbeNumReferenciaReal->setEnabled(em({"16"}));
         }
-        pnlParcelaIpvaReal->setVisible(!em({"27"}));
-        dbtCodBancoFornReal->setEnabled(!em({"01"}));
-        psqBancoReal->setEnabled(!em({"01"}));
-        dbeContaReal->setEnabled(!em({"02", "10"}));
-        dbeDigitoContaReal->setEnabled(!em({"02", "10"}));
-        rgFinalidadeBoletoReal->setEnabled(!em({"30", "31"}));
-        ckPagFGTSReal->setVisible(em({"11"}));
+        paginaBancoReal->pnlParcelaIpvaReal->setVisible(!em({"27"}));
+        paginaBancoReal->dbtCodBancoFornReal->setEnabled(!em({"01"}));
+        paginaBancoReal->psqBancoReal->setEnabled(!em({"01"}));
+        paginaBancoReal->dbeContaReal->setEnabled(!em({"02", "10"}));
+        paginaBancoReal->dbeDigitoContaReal->setEnabled(!em({"02", "10"}));
+        paginaBancoReal->rgFinalidadeBoletoReal->setEnabled(!em({"30", "31"}));
+        paginaBancoReal->ckPagFGTSReal->setVisible(em({"11"}));
         break;
     case 409:
         aplicaRegras(regrasUnibanco(), QStringLiteral("Unb"), cod);
         if (em({"05", "06", "07"})) {
-            pnlTipoDocUnb->setVisible(em({"07"}));
-            dbeNumReferenciaUnb->setEnabled(!em({"05"}));
-            lblNumReferenciaUnb->setEnabled(!em({"05"}));
+            paginaUnibanco->pnlTipoDocUnb->setVisible(em({"07"}));
+            paginaUnibanco->dbeNumReferenciaUnb->setEnabled(!em({"05"}));
+            paginaUnibanco->lblNumReferenciaUnb->setEnabled(!em({"05"}));
         }
         if (em({"30", "31"}))
             MontaGridCamposBoleto();
-        psqCodPagGPSUnb->setVisible(em({"07"}));
-        if (QRadioButton *b = rgCompensacaoUnb->button(2))
+        paginaUnibanco->psqCodPagGPSUnb->setVisible(em({"07"}));
+        if (QRadioButton *b = paginaUnibanco->rgCompensacaoUnb->button(2))
             b->setEnabled(em({"01"}));
         for (int i = 0; i < 6; ++i)
-            if (QRadioButton *b = rgFinalidadeUnb->button(i))
+            if (QRadioButton *b = paginaUnibanco->rgFinalidadeUnb->button(i))
                 b->setEnabled(i < 4 ? em({"01", "02"}) : (em({"04"}) || cod.isEmpty()));
         break;
     case 745:
         aplicaRegras(regrasCitibank(), QStringLiteral("Ctb"), cod);
         if (em({"081"}))
             MontaGridCamposBoleto();
-        pnlFilialCtb->setVisible(em({"073"}));
-        if (pgcCtb->isTabVisible(pgcCtb->indexOf(TabCreditoCCCtb)))
+        paginaCitibank->pnlFilialCtb->setVisible(em({"073"}));
+        if (paginaCitibank->pgcCtb->isTabVisible(paginaCitibank->pgcCtb->indexOf(paginaCitibank->TabCreditoCCCtb)))
             PesquisaFilialCitiBank();
         break;
     case 41:
@@ -589,15 +602,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::aplicaDadosFavorecido(qint64 banco, boo
 
     // 1
     const bool painelNome =
-        (banco == 237 && cnab240 && visivel(pnlFavorecidoBradesco)) || (banco == 1 && visivel(pnlFavorecidoBB))
-        || (banco == 356 && visivel(pnlFavorecidoReal)) || (banco == 33 && visivel(pnlFavorecidoSantander))
-        || (banco == 409 && visivel(pnlFavorecidoUnb)) || (banco == 745 && visivel(pnlFavorecidoCtb))
-        || (banco == 756 && visivel(pnlSicoobFavorecido)) || paginaVisivel(TabBradesco)
+        (banco == 237 && cnab240 && visivel(paginaBradescoCnab240->pnlFavorecidoBradesco)) || (banco == 1 && visivel(paginaBancoBrasil->pnlFavorecidoBB))
+        || (banco == 356 && visivel(paginaBancoReal->pnlFavorecidoReal)) || (banco == 33 && visivel(paginaSantander->pnlFavorecidoSantander))
+        || (banco == 409 && visivel(paginaUnibanco->pnlFavorecidoUnb)) || (banco == 745 && visivel(paginaCitibank->pnlFavorecidoCtb))
+        || (banco == 756 && visivel(paginaSicoob->pnlSicoobFavorecido)) || paginaVisivel(TabBradesco)
         || paginaVisivel(TabBradescoCNAB240) || paginaVisivel(TabHSBC);
     if (novo && texto("RAZAO_SOCIAL_FAVORECIDO").isEmpty() && painelNome)
         escreve("RAZAO_SOCIAL_FAVORECIDO", tituloTexto("RAZAO_SOCIAL_FORNECEDOR"));
     // 2
-    const bool pagador = banco == 341 && visivel(pnlPagadorItau);
+    const bool pagador = banco == 341 && visivel(paginaItau->pnlPagadorItau);
     if (pagador) {
         Q_EmpresaLocal.close();
         Q_EmpresaLocal.paramByName(QStringLiteral("codigo_empresa")).setValue(tituloTexto("CODIGO_EMPRESA_LOCAL"));
@@ -612,11 +625,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::aplicaDadosFavorecido(qint64 banco, boo
     }
     // 3
     const bool painelNumero =
-        paginaVisivel(TabHSBC) || pagFor || (banco == 1 && visivel(pnlDadosFavorecidoBB))
-        || (banco == 356 && visivel(pnlDadosFavorecidoReal)) || (banco == 409 && visivel(pnlDadosFavorecidoUnb))
-        || (banco == 745 && visivel(pnlDadosFavorecidoCtb)) || (banco == 33 && visivel(pnlFavorecidoSantander))
-        || (banco == 237 && cnab240 && visivel(pnlFavorecidoBradesco))
-        || (banco == 756 && visivel(pnlSicoobFavorecido));
+        paginaVisivel(TabHSBC) || pagFor || (banco == 1 && visivel(paginaBancoBrasil->pnlDadosFavorecidoBB))
+        || (banco == 356 && visivel(paginaBancoReal->pnlDadosFavorecidoReal)) || (banco == 409 && visivel(paginaUnibanco->pnlDadosFavorecidoUnb))
+        || (banco == 745 && visivel(paginaCitibank->pnlDadosFavorecidoCtb)) || (banco == 33 && visivel(paginaSantander->pnlFavorecidoSantander))
+        || (banco == 237 && cnab240 && visivel(paginaBradescoCnab240->pnlFavorecidoBradesco))
+        || (banco == 756 && visivel(paginaSicoob->pnlSicoobFavorecido));
     if (novo && texto("CNPJ_CPF_FAVORECIDO").isEmpty() && painelNumero) {
         escreve("TIPO_PESSOA_FAVORECIDO", tituloTexto("TIPO_PESSOA_FORNECEDOR"));
         escreve("CNPJ_CPF_FAVORECIDO", tituloTexto("CGC_FORNECEDOR"));
@@ -642,26 +655,26 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::aplicaDadosFavorecido(qint64 banco, boo
     }
     // 6
     const bool semPainelNome =
-        (banco == 341 && !visivel(pnlFavorecidoItau)) || (pagFor && !paginaVisivel(TabBradesco))
-        || (banco == 237 && cnab240 && !visivel(pnlDadosFavorecidoBradesco))
-        || (banco == 1 && !visivel(pnlFavorecidoBB)) || (banco == 33 && !visivel(pnlFavorecidoSantander))
-        || (banco == 41 && !visivel(PnlBanrisulFavorecido)) || (banco == 422 && !visivel(pnlSafraFavorecido))
-        || (banco == 356 && !visivel(pnlFavorecidoReal)) || (banco == 409 && !visivel(pnlFavorecidoUnb))
-        || (banco == 745 && !visivel(pnlFavorecidoCtb)) || (banco == 399 && !paginaVisivel(TabHSBC))
-        || (banco == 637 && !visivel(pnlSofisaFavorecido))
-        || (banco == 756 && !visivel(PnlFavorecidoCPF_CNPJSicoob));
+        (banco == 341 && !visivel(paginaItau->pnlFavorecidoItau)) || (pagFor && !paginaVisivel(TabBradesco))
+        || (banco == 237 && cnab240 && !visivel(paginaBradescoCnab240->pnlDadosFavorecidoBradesco))
+        || (banco == 1 && !visivel(paginaBancoBrasil->pnlFavorecidoBB)) || (banco == 33 && !visivel(paginaSantander->pnlFavorecidoSantander))
+        || (banco == 41 && !visivel(paginaBanrisul->PnlBanrisulFavorecido)) || (banco == 422 && !visivel(paginaSafra->pnlSafraFavorecido))
+        || (banco == 356 && !visivel(paginaBancoReal->pnlFavorecidoReal)) || (banco == 409 && !visivel(paginaUnibanco->pnlFavorecidoUnb))
+        || (banco == 745 && !visivel(paginaCitibank->pnlFavorecidoCtb)) || (banco == 399 && !paginaVisivel(TabHSBC))
+        || (banco == 637 && !visivel(paginaSofisa->pnlSofisaFavorecido))
+        || (banco == 756 && !visivel(paginaSicoob->PnlFavorecidoCPF_CNPJSicoob));
     if (novo && !texto("RAZAO_SOCIAL_FAVORECIDO").isEmpty() && semPainelNome)
         escreve("RAZAO_SOCIAL_FAVORECIDO", QString());
     // 7
     const bool semPainelNumero =
         (banco == 399 && !paginaVisivel(TabHSBC)) || (pagFor && !paginaVisivel(TabBradesco))
-        || (banco == 237 && cnab240 && !visivel(pnlDadosFavorecidoBradesco))
-        || (banco == 1 && !visivel(pnlDadosFavorecidoBB)) || (banco == 33 && !visivel(pnlDadosFavorecidoSantander))
-        || (banco == 356 && !visivel(pnlDadosFavorecidoReal)) || (banco == 409 && !visivel(pnlDadosFavorecidoUnb))
-        || (banco == 341 && !visivel(pnlDadosFavorecidoItau)) || (banco == 745 && !visivel(pnlDadosFavorecidoCtb))
-        || (banco == 41 && !visivel(PnlBanrisulFavorecido)) || (banco == 422 && !visivel(pnlSafraFavorecido))
-        || (banco == 637 && !visivel(pnlSofisaFavorecido))
-        || (banco == 756 && !visivel(PnlFavorecidoCPF_CNPJSicoob));
+        || (banco == 237 && cnab240 && !visivel(paginaBradescoCnab240->pnlDadosFavorecidoBradesco))
+        || (banco == 1 && !visivel(paginaBancoBrasil->pnlDadosFavorecidoBB)) || (banco == 33 && !visivel(paginaSantander->pnlDadosFavorecidoSantander))
+        || (banco == 356 && !visivel(paginaBancoReal->pnlDadosFavorecidoReal)) || (banco == 409 && !visivel(paginaUnibanco->pnlDadosFavorecidoUnb))
+        || (banco == 341 && !visivel(paginaItau->pnlDadosFavorecidoItau)) || (banco == 745 && !visivel(paginaCitibank->pnlDadosFavorecidoCtb))
+        || (banco == 41 && !visivel(paginaBanrisul->PnlBanrisulFavorecido)) || (banco == 422 && !visivel(paginaSafra->pnlSafraFavorecido))
+        || (banco == 637 && !visivel(paginaSofisa->pnlSofisaFavorecido))
+        || (banco == 756 && !visivel(paginaSicoob->PnlFavorecidoCPF_CNPJSicoob));
     if (novo && !texto("CNPJ_CPF_FAVORECIDO").isEmpty() && semPainelNumero) {
         escreve("TIPO_PESSOA_FAVORECIDO", QString());
         escreve("CNPJ_CPF_FAVORECIDO", QString());
@@ -676,42 +689,42 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::configuraPagFor()
         return;
     for (const FolhaPagFor &f : FolhasPagFor)
         if (cod == QLatin1String(f.codigo))
-            mostraFolha(PageControl2, PageControl2->widget(f.folha), QString::fromUtf8(f.legenda));
+            mostraFolha(paginaBradescoPagFor->PageControl2, paginaBradescoPagFor->PageControl2->widget(f.folha), QString::fromUtf8(f.legenda));
     auto gruposDoc = [this] {
-        AdrockRadioGroup2->setEnabled(true);
-        AdrockRadioGroup3->setEnabled(true);
-        AdrockRadioGroup4->setEnabled(true);
-        AdrockRadioGroup2Click(AdrockRadioGroup2);
+        paginaBradescoPagFor->AdrockRadioGroup2->setEnabled(true);
+        paginaBradescoPagFor->AdrockRadioGroup3->setEnabled(true);
+        paginaBradescoPagFor->AdrockRadioGroup4->setEnabled(true);
+        AdrockRadioGroup2Click(paginaBradescoPagFor->AdrockRadioGroup2);
     };
     if (cod == QLatin1String("01")) {
         escreve("INSTRUCAO", QString());
-        Label45->setVisible(true);
-        AdrockRadioGroup5->setVisible(true);
-        Label3->setVisible(false);
-        AdrockDBDateTimeEdit1->setVisible(false);
-        DBEdit1->setReadOnly(false);
+        paginaBradescoPagFor->Label45->setVisible(true);
+        paginaBradescoPagFor->AdrockRadioGroup5->setVisible(true);
+        paginaBradescoPagFor->Label3->setVisible(false);
+        paginaBradescoPagFor->AdrockDBDateTimeEdit1->setVisible(false);
+        paginaBradescoPagFor->DBEdit1->setReadOnly(false);
     } else if (cod == QLatin1String("02")) {
-        DBEdit1->setReadOnly(true);
+        paginaBradescoPagFor->DBEdit1->setReadOnly(true);
     } else if (cod == QLatin1String("03")) {
         gruposDoc();
-        Label2->setVisible(false);
-        AdrockDBDateTimeEdit4->setVisible(false);
-        DBEdit1->setReadOnly(false);
+        paginaBradescoPagFor->Label2->setVisible(false);
+        paginaBradescoPagFor->AdrockDBDateTimeEdit4->setVisible(false);
+        paginaBradescoPagFor->DBEdit1->setReadOnly(false);
     } else if (cod == QLatin1String("05")) {
-        Label45->setVisible(false);
-        AdrockRadioGroup5->setVisible(false);
-        Label3->setVisible(true);
-        AdrockDBDateTimeEdit1->setVisible(true);
-        DBEdit1->setReadOnly(false);
+        paginaBradescoPagFor->Label45->setVisible(false);
+        paginaBradescoPagFor->AdrockRadioGroup5->setVisible(false);
+        paginaBradescoPagFor->Label3->setVisible(true);
+        paginaBradescoPagFor->AdrockDBDateTimeEdit1->setVisible(true);
+        paginaBradescoPagFor->DBEdit1->setReadOnly(false);
     } else if (cod == QLatin1String("07") || cod == QLatin1String("08")) {
         gruposDoc();
-        Label2->setVisible(true);
-        AdrockDBDateTimeEdit4->setVisible(true);
-        DBEdit1->setReadOnly(cod == QLatin1String("07"));
+        paginaBradescoPagFor->Label2->setVisible(true);
+        paginaBradescoPagFor->AdrockDBDateTimeEdit4->setVisible(true);
+        paginaBradescoPagFor->DBEdit1->setReadOnly(cod == QLatin1String("07"));
     } else if (cod == QLatin1String("31")) {
         if (MainTable->fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->asFloat() > 0)
             PesquisaNomeBancoFornecedor();
-        DBEdit1->setReadOnly(true);
+        paginaBradescoPagFor->DBEdit1->setReadOnly(true);
     }
 }
 
@@ -722,19 +735,19 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::configuraHSBC()
     for (const FolhaHSBC &f : FolhasHSBC) {
         if (cod != QLatin1String(f.codigo))
             continue;
-        mostraFolha(PageControl3, PageControl3->widget(f.folha), QString::fromUtf8(f.legenda));
+        mostraFolha(paginaHSBC->PageControl3, paginaHSBC->PageControl3->widget(f.folha), QString::fromUtf8(f.legenda));
         if (f.folha == 1) {
             if (MainTable->fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->asFloat() > 0)
                 PesquisaNomeBancoFornecedor();
             return;
         }
-        AdrockDBRadioGroup12->setReadOnly(!f.finalidade);
-        editavel(DBEdit7, f.agencia);
-        editavel(DBEdit9, f.agencia);
-        editavel(DBEdit8, f.conta);
-        editavel(DBEdit10, f.conta);
-        for (QWidget *w : {static_cast<QWidget *>(Label17), static_cast<QWidget *>(DBEdit11),
-                           static_cast<QWidget *>(DBText4), static_cast<QWidget *>(SpeedButton9)})
+        paginaHSBC->AdrockDBRadioGroup12->setReadOnly(!f.finalidade);
+        editavel(paginaHSBC->DBEdit7, f.agencia);
+        editavel(paginaHSBC->DBEdit9, f.agencia);
+        editavel(paginaHSBC->DBEdit8, f.conta);
+        editavel(paginaHSBC->DBEdit10, f.conta);
+        for (QWidget *w : {static_cast<QWidget *>(paginaHSBC->Label17), static_cast<QWidget *>(paginaHSBC->DBEdit11),
+                           static_cast<QWidget *>(paginaHSBC->DBText4), static_cast<QWidget *>(paginaHSBC->SpeedButton9)})
             w->setVisible(f.inss);
     }
 }

@@ -2,6 +2,19 @@
 // Unibanco, Citibank, Itaú, Santander, Bradesco CNAB 240), the Bradesco PagFor and HSBC pages,
 // the FGTS boxes, the slip sheets' layout groups, and the field helpers the pages share.
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "modalidade/U_ModalidadeBancoBrasil.h"
+#include "modalidade/U_ModalidadeBancoReal.h"
+#include "modalidade/U_ModalidadeBanrisul.h"
+#include "modalidade/U_ModalidadeBradescoCnab240.h"
+#include "modalidade/U_ModalidadeBradescoPagFor.h"
+#include "modalidade/U_ModalidadeCitibank.h"
+#include "modalidade/U_ModalidadeHSBC.h"
+#include "modalidade/U_ModalidadeItau.h"
+#include "modalidade/U_ModalidadeSafra.h"
+#include "modalidade/U_ModalidadeSantander.h"
+#include "modalidade/U_ModalidadeSicoob.h"
+#include "modalidade/U_ModalidadeSofisa.h"
+#include "modalidade/U_ModalidadeUnibanco.h"
 
 #include "funcoes_controles.h"
 #include "funcoes_globais.h"
@@ -358,22 +371,22 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::chavePixDoFornecedor()
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::montaListasFormaLancamento()
 {
-    preencheLista(dbFormaLancamento, entradasBB);
-    preencheLista(dbFormaLancamentoReal, entradasReal);
-    preencheLista(dbFormaLancamentoUnb, entradasUnb);
-    preencheLista(dbFormaLancamentoCtb, entradasCtb);
-    preencheLista(dbFormaLancamentoItau, entradasItau);
-    preencheLista(dbFormaLancamentoSantander, entradasSantander);
-    preencheLista(DBCBFormaLancamentoBradesco, entradasBradesco);
-    preencheLista(DBComboBox1, entradasPagFor);
-    preencheLista(DBComboBox2, entradasHSBC);
+    preencheLista(paginaBancoBrasil->dbFormaLancamento, entradasBB);
+    preencheLista(paginaBancoReal->dbFormaLancamentoReal, entradasReal);
+    preencheLista(paginaUnibanco->dbFormaLancamentoUnb, entradasUnb);
+    preencheLista(paginaCitibank->dbFormaLancamentoCtb, entradasCtb);
+    preencheLista(paginaItau->dbFormaLancamentoItau, entradasItau);
+    preencheLista(paginaSantander->dbFormaLancamentoSantander, entradasSantander);
+    preencheLista(paginaBradescoCnab240->DBCBFormaLancamentoBradesco, entradasBradesco);
+    preencheLista(paginaBradescoPagFor->DBComboBox1, entradasPagFor);
+    preencheLista(paginaHSBC->DBComboBox2, entradasHSBC);
     // The " Tipo Lay-Out " groups start on "Código de Barra"; they are not bound to the row.
     for (korva::DBRadioGroup *grupo :
-         {rgTipoLayoutBB, rgTipoLayoutReal, rgTipoLayoutUnb, rgTipoLayoutCtb, rgTipoLayoutItau,
-          rgTipoLayoutSantander, rgTipoLayoutHSBC, RdGTipoLayoutSicoob, rgpBanrisulTipoLayout,
-          rgpSafraTipoLayout, rgpSofisaTipoLayout, rgTipoLayoutBradesco,
-          rgTipoLayoutBradescoCtaTriComCodigoBarra, rgTipoLayoutSantanderCtaTriComCodigoBarra,
-          RdGTipoLayoutTributosSicoob, RdGTipoLayoutTributosBanrisul, RdGTipoLayoutTributosSofisa})
+         {paginaBancoBrasil->rgTipoLayoutBB, paginaBancoReal->rgTipoLayoutReal, paginaUnibanco->rgTipoLayoutUnb, paginaCitibank->rgTipoLayoutCtb, paginaItau->rgTipoLayoutItau,
+          paginaSantander->rgTipoLayoutSantander, paginaHSBC->rgTipoLayoutHSBC, paginaSicoob->RdGTipoLayoutSicoob, paginaBanrisul->rgpBanrisulTipoLayout,
+          paginaSafra->rgpSafraTipoLayout, paginaSofisa->rgpSofisaTipoLayout, paginaBradescoCnab240->rgTipoLayoutBradesco,
+          paginaBradescoCnab240->rgTipoLayoutBradescoCtaTriComCodigoBarra, paginaSantander->rgTipoLayoutSantanderCtaTriComCodigoBarra,
+          paginaSicoob->RdGTipoLayoutTributosSicoob, paginaBanrisul->RdGTipoLayoutTributosBanrisul, paginaSofisa->RdGTipoLayoutTributosSofisa})
         grupo->choose(0);
 }
 
@@ -390,19 +403,19 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaLancamentoLinhaNova()
     QComboBox *lista = nullptr;
     int posicao = -1;
     switch (campoModalidade("CODIGO_BANCO_MODALIDADE")->asInteger()) {
-    case 1: lista = dbFormaLancamento; posicao = posicaoDoCodigo(entradasBB, codigo); break;
-    case 33: lista = dbFormaLancamentoSantander; posicao = posicaoDoCodigo(entradasSantander, codigo); break;
-    case 341: lista = dbFormaLancamentoItau; posicao = posicaoDoCodigo(entradasItau, codigo); break;
-    case 356: lista = dbFormaLancamentoReal; posicao = posicaoDoCodigo(entradasReal, codigo); break;
-    case 399: lista = DBComboBox2; posicao = posicaoDoCodigo(entradasHSBC, codigo); break;
-    case 409: lista = dbFormaLancamentoUnb; posicao = posicaoDoCodigo(entradasUnb, codigo); break;
-    case 745: lista = dbFormaLancamentoCtb; posicao = posicaoDoCodigo(entradasCtb, codigo); break;
+    case 1: lista = paginaBancoBrasil->dbFormaLancamento; posicao = posicaoDoCodigo(entradasBB, codigo); break;
+    case 33: lista = paginaSantander->dbFormaLancamentoSantander; posicao = posicaoDoCodigo(entradasSantander, codigo); break;
+    case 341: lista = paginaItau->dbFormaLancamentoItau; posicao = posicaoDoCodigo(entradasItau, codigo); break;
+    case 356: lista = paginaBancoReal->dbFormaLancamentoReal; posicao = posicaoDoCodigo(entradasReal, codigo); break;
+    case 399: lista = paginaHSBC->DBComboBox2; posicao = posicaoDoCodigo(entradasHSBC, codigo); break;
+    case 409: lista = paginaUnibanco->dbFormaLancamentoUnb; posicao = posicaoDoCodigo(entradasUnb, codigo); break;
+    case 745: lista = paginaCitibank->dbFormaLancamentoCtb; posicao = posicaoDoCodigo(entradasCtb, codigo); break;
     case 237:
         if (leiaute_pagfor == QLatin1String("CNAB 240")) {
-            lista = DBCBFormaLancamentoBradesco;
+            lista = paginaBradescoCnab240->DBCBFormaLancamentoBradesco;
             posicao = posicaoDoCodigo(entradasBradesco, codigo);
         } else {
-            lista = DBComboBox1;
+            lista = paginaBradescoPagFor->DBComboBox1;
             posicao = posicaoDoCodigo(entradasPagFor, codigo);
         }
         break;
@@ -425,7 +438,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaFormaLancamentoBB()
         gravaModalidade("TIPO_PESSOA_FAVORECIDO", QStringLiteral("F"));
         gravaModalidade("FINALIDADE_DOC", QStringLiteral("20"));
     }
-    const int posicao = dbFormaLancamento->currentIndex();
+    const int posicao = paginaBancoBrasil->dbFormaLancamento->currentIndex();
     const QString codigo = codigoDaPosicao(entradasBB, posicao);
     if (codigo.isEmpty())
         return;
@@ -468,7 +481,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaFormaLancamentoBB()
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoChange(QObject *)
 {
-    if (!escolhaNaLista(dbFormaLancamento))
+    if (!escolhaNaLista(paginaBancoBrasil->dbFormaLancamento))
         return;
     AplicaFormaLancamentoBB();
     ConfiguraCamposModalidade();
@@ -476,7 +489,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoChange(QObject *)
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoRealChange(QObject *)
 {
-    if (!escolhaNaLista(dbFormaLancamentoReal))
+    if (!escolhaNaLista(paginaBancoReal->dbFormaLancamentoReal))
         return;
     const bool nova = linhaNova();
     limpaCodigoGPS();
@@ -485,7 +498,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoRealChange(QObject *)
         gravaModalidade("TIPO_CONTRIBUINTE", QStringLiteral("2"));
         gravaModalidade("FINALIDADE_DOC", QStringLiteral("20"));
     }
-    const int posicao = dbFormaLancamentoReal->currentIndex();
+    const int posicao = paginaBancoReal->dbFormaLancamentoReal->currentIndex();
     const QString codigo = codigoDaPosicao(entradasReal, posicao);
     if (!codigo.isEmpty()) {
         gravaModalidade("MODALIDADE_PAGAMENTO", codigo);
@@ -553,7 +566,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoRealChange(QObject *)
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoUnbChange(QObject *)
 {
-    if (!escolhaNaLista(dbFormaLancamentoUnb))
+    if (!escolhaNaLista(paginaUnibanco->dbFormaLancamentoUnb))
         return;
     const bool nova = linhaNova();
     limpaCodigoGPS();
@@ -561,7 +574,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoUnbChange(QObject *)
         gravaModalidade("TIPO_PESSOA_FAVORECIDO", QStringLiteral("F"));
         gravaModalidade("CODIGO_COMPENSACAO", QStringLiteral("5"));
     }
-    const QString codigo = codigoDaPosicao(entradasUnb, dbFormaLancamentoUnb->currentIndex());
+    const QString codigo = codigoDaPosicao(entradasUnb, paginaUnibanco->dbFormaLancamentoUnb->currentIndex());
     if (!codigo.isEmpty()) {
         gravaModalidade("MODALIDADE_PAGAMENTO", codigo);
         switch (codigo.toInt()) {
@@ -616,13 +629,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoUnbChange(QObject *)
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoCtbChange(QObject *)
 {
-    if (!escolhaNaLista(dbFormaLancamentoCtb))
+    if (!escolhaNaLista(paginaCitibank->dbFormaLancamentoCtb))
         return;
     limpaCodigoGPS();
     limpaModalidade({"FINALIDADE_DOC", "CODIGO_COMPENSACAO"});
     if (linhaNova())
         gravaModalidade("TIPO_PESSOA_FAVORECIDO", QStringLiteral("F"));
-    const QString codigo = codigoDaPosicao(entradasCtb, dbFormaLancamentoCtb->currentIndex());
+    const QString codigo = codigoDaPosicao(entradasCtb, paginaCitibank->dbFormaLancamentoCtb->currentIndex());
     if (!codigo.isEmpty()) {
         gravaModalidade("MODALIDADE_PAGAMENTO", codigo);
         // The branch is asked only for the administrative cheque.
@@ -651,20 +664,20 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::passoPixQRCode(QTabWidget *folhas, QWid
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoItauChange(QObject *)
 {
-    if (!escolhaNaLista(dbFormaLancamentoItau))
+    if (!escolhaNaLista(paginaItau->dbFormaLancamentoItau))
         return;
     if (linhaNova()) {
         gravaModalidade("TIPO_PESSOA_FAVORECIDO", QStringLiteral("F"));
         gravaModalidade("TIPO_CONTRIBUINTE", QStringLiteral("2"));
         gravaModalidade("FINALIDADE_DOC", QStringLiteral("20"));
     }
-    const QString codigo = codigoDaPosicao(entradasItau, dbFormaLancamentoItau->currentIndex());
+    const QString codigo = codigoDaPosicao(entradasItau, paginaItau->dbFormaLancamentoItau->currentIndex());
     if (codigo == QLatin1String("45") || codigo == QLatin1String("47")) {
         if (codigo == QLatin1String("45"))
-            passoPixTransferencia(pgcItau, TabPix);
+            passoPixTransferencia(paginaItau->pgcItau, paginaItau->TabPix);
         else
-            passoPixQRCode(pgcItau, TabPix);
-        cxDBRG_itau_pix->choose(2); // "Fornecedores"
+            passoPixQRCode(paginaItau->pgcItau, paginaItau->TabPix);
+        paginaItau->cxDBRG_itau_pix->choose(2); // "Fornecedores"
     } else if (!codigo.isEmpty()) {
         gravaModalidade("MODALIDADE_PAGAMENTO", codigo);
         if (codigo == QLatin1String("02") || codigo == QLatin1String("10"))
@@ -673,7 +686,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoItauChange(QObject *)
     // A payment code is asked only with "DARF NORMAL".
     if (valorModalidade("MODALIDADE_PAGAMENTO") != QLatin1String("16"))
         limpaCodigoGPS();
-    pgcItau->setTabVisible(pgcItau->indexOf(TabCreditoCCItau), false);
+    paginaItau->pgcItau->setTabVisible(paginaItau->pgcItau->indexOf(paginaItau->TabCreditoCCItau), false);
     ConfiguraCamposModalidade();
 }
 
@@ -710,10 +723,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::restauraBancoFornecedorSantander()
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoSantanderChange(QObject *)
 {
-    if (!escolhaNaLista(dbFormaLancamentoSantander))
+    if (!escolhaNaLista(paginaSantander->dbFormaLancamentoSantander))
         return;
     limpaCodigoGPS();
-    const int posicao = dbFormaLancamentoSantander->currentIndex();
+    const int posicao = paginaSantander->dbFormaLancamentoSantander->currentIndex();
     if (linhaAlterada() && campoModalidade("CODIGO_BANCO_MODALIDADE")->asFloat() == 33
         && posicao != 0)
         restauraBancoFornecedorSantander();
@@ -760,7 +773,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoSantanderChange(QObjec
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBCBFormaLancamentoBradescoChange(QObject *)
 {
-    if (!escolhaNaLista(DBCBFormaLancamentoBradesco))
+    if (!escolhaNaLista(paginaBradescoCnab240->DBCBFormaLancamentoBradesco))
         return;
     if (linhaNova()) {
         gravaModalidade("TIPO_PESSOA_FAVORECIDO", QStringLiteral("F"));
@@ -768,11 +781,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBCBFormaLancamentoBradescoChange(QObje
         gravaModalidade("FINALIDADE_DOC", QStringLiteral("01"));
     }
     const QString codigo =
-        codigoDaPosicao(entradasBradesco, DBCBFormaLancamentoBradesco->currentIndex());
+        codigoDaPosicao(entradasBradesco, paginaBradescoCnab240->DBCBFormaLancamentoBradesco->currentIndex());
     if (codigo == QLatin1String("45")) {
-        passoPixTransferencia(pgcBradesco, tbPIX);
+        passoPixTransferencia(paginaBradescoCnab240->pgcBradesco, paginaBradescoCnab240->tbPIX);
     } else if (codigo == QLatin1String("47")) {
-        passoPixQRCode(pgcBradesco, tbPIX);
+        passoPixQRCode(paginaBradescoCnab240->pgcBradesco, paginaBradescoCnab240->tbPIX);
     } else if (!codigo.isEmpty()) {
         gravaModalidade("MODALIDADE_PAGAMENTO", codigo);
         if (codigo == QLatin1String("02"))
@@ -856,52 +869,30 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit184Exit(QObject *)
 
 // ---- Bradesco PagFor ------------------------------------------------------------------------
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox1KeyDown(QObject *, int &key,
-                                                            Qt::KeyboardModifiers)
-{
-    key = 0;
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox1KeyPress(QObject *, QChar &key)
-{
-    key = QChar();
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox2KeyDown(QObject *, int &key,
-                                                            Qt::KeyboardModifiers)
-{
-    key = 0;
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox2KeyPress(QObject *, QChar &key)
-{
-    key = QChar();
-}
-
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox1Change(QObject *)
 {
-    if (!escolhaNaLista(DBComboBox1))
+    if (!escolhaNaLista(paginaBradescoPagFor->DBComboBox1))
         return;
-    const int posicao = DBComboBox1->currentIndex();
+    const int posicao = paginaBradescoPagFor->DBComboBox1->currentIndex();
     const QString codigo = codigoDaPosicao(entradasPagFor, posicao);
     if (codigo.isEmpty())
         return;
     gravaModalidade("MODALIDADE_PAGAMENTO", codigo);
     switch (posicao) {
     case 0: // 01
-        mostraSoFolha(PageControl2, TabSheet_cc, tr("Crédito em Conta Corrente"));
+        mostraSoFolha(paginaBradescoPagFor->PageControl2, paginaBradescoPagFor->TabSheet_cc, tr("Crédito em Conta Corrente"));
         gravaModalidade("INSTRUCAO", QString());
-        Label45->setVisible(true);
-        AdrockRadioGroup5->setVisible(true);
-        editavel(DBEdit1, true);
-        AdrockDBDateTimeEdit1->setVisible(false);
-        Label3->setVisible(false);
+        paginaBradescoPagFor->Label45->setVisible(true);
+        paginaBradescoPagFor->AdrockRadioGroup5->setVisible(true);
+        editavel(paginaBradescoPagFor->DBEdit1, true);
+        paginaBradescoPagFor->AdrockDBDateTimeEdit1->setVisible(false);
+        paginaBradescoPagFor->Label3->setVisible(false);
         if (linhaNova())
             gravaModalidade("TIPO_DOCUMENTO", QStringLiteral("05"));
         break;
     case 1: // 02
-        mostraSoFolha(PageControl2, TabSheet_ChequeOp);
-        editavel(DBEdit1, false);
+        mostraSoFolha(paginaBradescoPagFor->PageControl2, paginaBradescoPagFor->TabSheet_ChequeOp);
+        editavel(paginaBradescoPagFor->DBEdit1, false);
         break;
     case 2: // 03
     case 4: // 07
@@ -910,37 +901,37 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox1Change(QObject *)
         const QString titulo = posicao == 2   ? tr("DOC - Documento de Ordem de Crédito")
                                : posicao == 4 ? tr("TED CIP")
                                               : tr("TED STR");
-        mostraSoFolha(PageControl2, TabSheet_doc, titulo);
-        AdrockRadioGroup2->setEnabled(true);
-        AdrockRadioGroup2Click(AdrockRadioGroup2);
-        AdrockRadioGroup3->setEnabled(true);
-        AdrockRadioGroup4->setEnabled(true);
-        editavel(DBEdit1, posicao != 4);
-        AdrockDBDateTimeEdit4->setVisible(posicao != 2);
-        Label2->setVisible(posicao != 2);
+        mostraSoFolha(paginaBradescoPagFor->PageControl2, paginaBradescoPagFor->TabSheet_doc, titulo);
+        paginaBradescoPagFor->AdrockRadioGroup2->setEnabled(true);
+        AdrockRadioGroup2Click(paginaBradescoPagFor->AdrockRadioGroup2);
+        paginaBradescoPagFor->AdrockRadioGroup3->setEnabled(true);
+        paginaBradescoPagFor->AdrockRadioGroup4->setEnabled(true);
+        editavel(paginaBradescoPagFor->DBEdit1, posicao != 4);
+        paginaBradescoPagFor->AdrockDBDateTimeEdit4->setVisible(posicao != 2);
+        paginaBradescoPagFor->Label2->setVisible(posicao != 2);
         if (posicao == 4 && linhaNova())
             gravaModalidade("CAMPO_LIVRE", QStringLiteral("C"));
         break;
     }
     case 3: // 05
-        mostraSoFolha(PageControl2, TabSheet_cc, tr("Crédito em Conta Corrente Real Time"));
-        Label45->setVisible(false);
-        AdrockRadioGroup5->setVisible(false);
-        editavel(DBEdit1, true);
-        AdrockDBDateTimeEdit1->setVisible(true);
-        Label3->setVisible(true);
+        mostraSoFolha(paginaBradescoPagFor->PageControl2, paginaBradescoPagFor->TabSheet_cc, tr("Crédito em Conta Corrente Real Time"));
+        paginaBradescoPagFor->Label45->setVisible(false);
+        paginaBradescoPagFor->AdrockRadioGroup5->setVisible(false);
+        editavel(paginaBradescoPagFor->DBEdit1, true);
+        paginaBradescoPagFor->AdrockDBDateTimeEdit1->setVisible(true);
+        paginaBradescoPagFor->Label3->setVisible(true);
         break;
     case 6: // 31
-        mostraSoFolha(PageControl2, TabSheet_terceiro);
+        mostraSoFolha(paginaBradescoPagFor->PageControl2, paginaBradescoPagFor->TabSheet_terceiro);
         if (campoModalidade("CODIGO_BANCO_FORNECEDOR")->asFloat() > 0)
-            edBancoExit(edBanco);
-        editavel(DBEdit1, false);
+            edBancoExit(paginaBradescoPagFor->edBanco);
+        editavel(paginaBradescoPagFor->DBEdit1, false);
         break;
     case 7: // 30
     {
-        mostraSoFolha(PageControl2, TabDDA, tr("Rastreamento de Titulos (DDA)"));
+        mostraSoFolha(paginaBradescoPagFor->PageControl2, paginaBradescoPagFor->TabDDA, tr("Rastreamento de Titulos (DDA)"));
         const korva::Field *banco = campoModalidade("CODIGO_BANCO_FORNECEDOR");
-        Panel14->setVisible(!banco->isNull() && banco->asFloat() != 237);
+        paginaBradescoPagFor->Panel14->setVisible(!banco->isNull() && banco->asFloat() != 237);
         break;
     }
     default:
@@ -952,9 +943,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AdrockRadioGroup2Click(QObject *)
 {
     if (!temLinha())
         return;
-    const bool mesmaTitularidade = AdrockRadioGroup2->itemIndex() == 1;
-    AdrockRadioGroup3->setVisible(!mesmaTitularidade);
-    AdrockRadioGroup4->setVisible(mesmaTitularidade);
+    const bool mesmaTitularidade = paginaBradescoPagFor->AdrockRadioGroup2->itemIndex() == 1;
+    paginaBradescoPagFor->AdrockRadioGroup3->setVisible(!mesmaTitularidade);
+    paginaBradescoPagFor->AdrockRadioGroup4->setVisible(mesmaTitularidade);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AdrockRadioGroup2Exit(QObject *)
@@ -964,8 +955,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AdrockRadioGroup2Exit(QObject *)
     if (!campoModalidade("FINALIDADE_DOC")->isNull())
         return;
     gravaModalidade("FINALIDADE_DOC", QStringLiteral("1"));
-    setActiveControl(focoDoGrupo(AdrockRadioGroup3->isVisible() ? AdrockRadioGroup3
-                                                                : AdrockRadioGroup4));
+    setActiveControl(focoDoGrupo(paginaBradescoPagFor->AdrockRadioGroup3->isVisible() ? paginaBradescoPagFor->AdrockRadioGroup3
+                                                                : paginaBradescoPagFor->AdrockRadioGroup4));
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AdrockRadioGroup3Exit(QObject *)
@@ -977,10 +968,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AdrockRadioGroup3Exit(QObject *)
     // layout's "01": savings is asked again there rather than turned into a current account.
     if (conta->isNull() || conta->asString() == QLatin1String("1")) {
         gravaModalidade("TIPO_CONTA", QStringLiteral("01"));
-        setActiveControl(focoDoGrupo(AdrockDBRadioGroup1));
+        setActiveControl(focoDoGrupo(paginaBradescoPagFor->AdrockDBRadioGroup1));
     } else if (conta->asString() == QLatin1String("2")) {
         gravaModalidade("TIPO_CONTA", QStringLiteral("02"));
-        setActiveControl(focoDoGrupo(AdrockDBRadioGroup1));
+        setActiveControl(focoDoGrupo(paginaBradescoPagFor->AdrockDBRadioGroup1));
     }
 }
 
@@ -991,18 +982,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AdrockDBDateTimeEdit4Exit(QObject *)
     const QString tipo = valorModalidade("CAMPO_LIVRE");
     if (tipo != QLatin1String("C") && tipo != QLatin1String("D"))
         gravaModalidade("CAMPO_LIVRE", QStringLiteral("C"));
-    setActiveControl(focoDoGrupo(AdrockRadioGroup2));
+    setActiveControl(focoDoGrupo(paginaBradescoPagFor->AdrockRadioGroup2));
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::cxDBRadioGroup10Exit(QObject *)
 {
     if (!temLinha())
         return;
-    if (!cxDBRadioGroup18->isVisible())
+    if (!paginaBradescoPagFor->cxDBRadioGroup18->isVisible())
         return;
     if (campoModalidade("TIPO_DOCUMENTO")->isNull())
         gravaModalidade("TIPO_DOCUMENTO", QStringLiteral("01"));
-    setActiveControl(focoDoGrupo(cxDBRadioGroup18));
+    setActiveControl(focoDoGrupo(paginaBradescoPagFor->cxDBRadioGroup18));
 }
 
 // The favoured party's name left: a name without a person type is a natural person's; a
@@ -1020,17 +1011,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit32Exit(QObject *)
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::edBancoExit(QObject *)
 {
-    saidaCampoPesquisa(edBanco);
+    saidaCampoPesquisa(paginaBradescoPagFor->edBanco);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit6Exit(QObject *)
 {
-    saidaCampoPesquisa(DBEdit6);
+    saidaCampoPesquisa(paginaHSBC->DBEdit6);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit13Exit(QObject *)
 {
-    saidaCampoPesquisa(DBEdit13);
+    saidaCampoPesquisa(paginaHSBC->DBEdit13);
 }
 
 // ---- HSBC ---------------------------------------------------------------------------------
@@ -1039,17 +1030,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::bancoPadraoHSBC(QWidget *editBanco)
 {
     if (campoModalidade("CODIGO_BANCO_FORNECEDOR")->isNull())
         gravaModalidade("CODIGO_BANCO_FORNECEDOR", 399);
-    if (editBanco == DBEdit13)
-        DBEdit13Exit(DBEdit13);
+    if (editBanco == paginaHSBC->DBEdit13)
+        DBEdit13Exit(paginaHSBC->DBEdit13);
     else
-        DBEdit6Exit(DBEdit6);
+        DBEdit6Exit(paginaHSBC->DBEdit6);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox2Change(QObject *)
 {
-    if (!escolhaNaLista(DBComboBox2))
+    if (!escolhaNaLista(paginaHSBC->DBComboBox2))
         return;
-    const int posicao = DBComboBox2->currentIndex();
+    const int posicao = paginaHSBC->DBComboBox2->currentIndex();
     const QString codigo = codigoDaPosicao(entradasHSBC, posicao);
     if (codigo.isEmpty())
         return;
@@ -1058,20 +1049,20 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox2Change(QObject *)
         const QString titulo = posicao == 6
             ? tr("Liquidação de Títulos em Carteira de Cobrança no HSBC")
             : tr("Liquidação de Títulos em Carteira de Cobrança em outros Bancos");
-        mostraSoFolha(PageControl3, TabSheet2, titulo);
+        mostraSoFolha(paginaHSBC->PageControl3, paginaHSBC->TabSheet2, titulo);
         if (posicao == 7 && campoModalidade("CODIGO_BANCO_FORNECEDOR")->asFloat() == 399)
             limpaModalidade({"CODIGO_BANCO_FORNECEDOR"});
         gravaModalidade("TIPO_CONTA", QStringLiteral("1"));
         gravaModalidade("FINALIDADE_DOC", QStringLiteral("1"));
         if (posicao == 6)
-            bancoPadraoHSBC(DBEdit13);
+            bancoPadraoHSBC(paginaHSBC->DBEdit13);
         return;
     }
     const QString titulos[] = {tr("Crédito em Conta Corrente"), tr("Crédito Administrativo"),
                                tr("DOC - Documento de Ordem de Crédito"),
                                tr("Crédito em Conta Poupança"), tr("Emissão de Cheque Salário"),
                                tr("Arrecadação de Tributos Federeais")};
-    mostraSoFolha(PageControl3, TabSheet1, titulos[posicao]);
+    mostraSoFolha(paginaHSBC->PageControl3, paginaHSBC->TabSheet1, titulos[posicao]);
     // Which of agency (with digit) and account (with digit) stay editable, and the value.
     struct Regra
     {
@@ -1087,21 +1078,21 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox2Change(QObject *)
         gravaModalidade("TIPO_CONTA", 2);
     if (posicao == 5)
         gravaModalidade("FINALIDADE_DOC", 95);
-    editavel(AdrockDBRadioGroup12, posicao != 5);
-    AdrockDBRadioGroup12->setEnabled(posicao != 5);
+    editavel(paginaHSBC->AdrockDBRadioGroup12, posicao != 5);
+    paginaHSBC->AdrockDBRadioGroup12->setEnabled(posicao != 5);
     if (r.banco)
-        bancoPadraoHSBC(DBEdit6);
-    editavel(DBEdit7, r.agencia);
-    editavel(DBEdit9, r.agencia);
-    editavel(DBEdit8, r.conta);
-    editavel(DBEdit10, r.conta);
+        bancoPadraoHSBC(paginaHSBC->DBEdit6);
+    editavel(paginaHSBC->DBEdit7, r.agencia);
+    editavel(paginaHSBC->DBEdit9, r.agencia);
+    editavel(paginaHSBC->DBEdit8, r.conta);
+    editavel(paginaHSBC->DBEdit10, r.conta);
     if (posicao == 0 || posicao == 2 || posicao == 3)
-        editavel(DBEdit3, true);
+        editavel(paginaHSBC->DBEdit3, true);
     const bool gps = posicao == 5;
     if (!gps)
         limpaCodigoGPS();
-    for (QWidget *c : {static_cast<QWidget *>(Label17), static_cast<QWidget *>(DBEdit11),
-                       static_cast<QWidget *>(DBText4), static_cast<QWidget *>(SpeedButton9)})
+    for (QWidget *c : {static_cast<QWidget *>(paginaHSBC->Label17), static_cast<QWidget *>(paginaHSBC->DBEdit11),
+                       static_cast<QWidget *>(paginaHSBC->DBText4), static_cast<QWidget *>(paginaHSBC->SpeedButton9)})
         c->setVisible(gps);
 }
 

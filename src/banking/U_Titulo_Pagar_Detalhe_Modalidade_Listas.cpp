@@ -3,6 +3,10 @@
 // code, what is enabled and filled) and a clearing routine (on a new row, the code's defaults
 // and the emptying of what the code does not use). The field set-up runs both, set-up first.
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "modalidade/U_ModalidadeBanrisul.h"
+#include "modalidade/U_ModalidadeSafra.h"
+#include "modalidade/U_ModalidadeSicoob.h"
+#include "modalidade/U_ModalidadeSofisa.h"
 
 #include "funcoes_controles.h"
 
@@ -98,32 +102,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::modalidadeBancoMudou(korva::DBLookupCom
     mudandoListaBanco_ = false;
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::cmbBanrisulModalidadeChange(QObject *)
+void TF_Titulo_Pagar_Detalhe_Modalidade::FormaLancamentoBancoEscolhida(korva::DBLookupComboBox *lista)
 {
     if (!temLinha())
         return;
-    modalidadeBancoMudou(dblcbBanrisulFormaLancamento);
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::cmbSafraModalidadeChange(QObject *)
-{
-    if (!temLinha())
-        return;
-    modalidadeBancoMudou(dblcbSafraFormaLancamento);
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::cmbSofisaModalidadeChange(QObject *)
-{
-    if (!temLinha())
-        return;
-    modalidadeBancoMudou(dblcbSofisaFormaLancamento);
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBLkC_ModalidadeSicoobChange(QObject *)
-{
-    if (!temLinha())
-        return;
-    modalidadeBancoMudou(dblcbSicoobFormaLancamento);
+    modalidadeBancoMudou(lista);
 }
 
 // ---- set-up -------------------------------------------------------------------------------
@@ -132,57 +115,57 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidadeBanrisul()
 {
     if (!temLinha())
         return;
-    escondeFolhas(pgcBanrisulTipoDocumentos);
-    PnlBanrisulFavorecido->setVisible(true);
+    escondeFolhas(paginaBanrisul->pgcBanrisulTipoDocumentos);
+    paginaBanrisul->PnlBanrisulFavorecido->setVisible(true);
     if (linhaNova())
         limpaModalidade({"CODIGO_COMPENSACAO", "TIPO_CHAVE"});
     const QString codigo = valorModalidade("MODALIDADE_PAGAMENTO");
     if (umDe(codigo, {"01", "03", "05", "10", "41", "43", "45"})) {
-        mostraFolha(pgcBanrisulTipoDocumentos, tabBanrisulContaCorrente);
-        rgpBanrisulCamaraCompensacao->setEnabled(true);
-        pnlBanrisulPix->setEnabled(false);
-        ckb_Banrisul_tipo_chave_pix->setEnabled(false);
-        ckb_Banrisul_tipo_conta_pix->setEnabled(false);
-        HabilitaEdicao(edt_Banrisul_chave_pix, false);
-        for (QWidget *c : {static_cast<QWidget *>(edtBanrisulBancoFornecedorTT),
-                           static_cast<QWidget *>(edtBanrisulAgencia),
-                           static_cast<QWidget *>(edtBanrisulDigitoAgencia),
-                           static_cast<QWidget *>(edtBanrisulConta),
-                           static_cast<QWidget *>(edtBanrisulDigitoConta)})
+        mostraFolha(paginaBanrisul->pgcBanrisulTipoDocumentos, paginaBanrisul->tabBanrisulContaCorrente);
+        paginaBanrisul->rgpBanrisulCamaraCompensacao->setEnabled(true);
+        paginaBanrisul->pnlBanrisulPix->setEnabled(false);
+        paginaBanrisul->ckb_Banrisul_tipo_chave_pix->setEnabled(false);
+        paginaBanrisul->ckb_Banrisul_tipo_conta_pix->setEnabled(false);
+        HabilitaEdicao(paginaBanrisul->edt_Banrisul_chave_pix, false);
+        for (QWidget *c : {static_cast<QWidget *>(paginaBanrisul->edtBanrisulBancoFornecedorTT),
+                           static_cast<QWidget *>(paginaBanrisul->edtBanrisulAgencia),
+                           static_cast<QWidget *>(paginaBanrisul->edtBanrisulDigitoAgencia),
+                           static_cast<QWidget *>(paginaBanrisul->edtBanrisulConta),
+                           static_cast<QWidget *>(paginaBanrisul->edtBanrisulDigitoConta)})
             HabilitaEdicao(c, true);
-        psqBancoBanrisul->setEnabled(true);
+        paginaBanrisul->psqBancoBanrisul->setEnabled(true);
         if (campoModalidade("CODIGO_BANCO_FORNECEDOR")->asFloat() > 0)
             PesquisaNomeBancoFornecedor();
         if (umDe(codigo, {"03", "05", "41", "43", "45"}))
-            rgpBanrisulCamaraCompensacao->setEnabled(false);
+            paginaBanrisul->rgpBanrisulCamaraCompensacao->setEnabled(false);
         if (umDe(codigo, {"03", "05"}))
             gravaModalidade("CODIGO_COMPENSACAO", QStringLiteral("700"));
         else if (umDe(codigo, {"41", "43"}))
             gravaModalidade("CODIGO_COMPENSACAO", QStringLiteral("018"));
         if (codigo == QLatin1String("45")) {
-            pnlBanrisulPix->setEnabled(true);
-            ckb_Banrisul_tipo_chave_pix->setEnabled(true);
-            ckb_Banrisul_tipo_conta_pix->setEnabled(true);
-            HabilitaEdicao(edt_Banrisul_chave_pix, true);
+            paginaBanrisul->pnlBanrisulPix->setEnabled(true);
+            paginaBanrisul->ckb_Banrisul_tipo_chave_pix->setEnabled(true);
+            paginaBanrisul->ckb_Banrisul_tipo_conta_pix->setEnabled(true);
+            HabilitaEdicao(paginaBanrisul->edt_Banrisul_chave_pix, true);
             gravaModalidade("CODIGO_COMPENSACAO", QStringLiteral("009"));
         }
-        ckb_Banrisul_tipo_chave_pixClick(ckb_Banrisul_tipo_chave_pix);
+        ckb_Banrisul_tipo_chave_pixClick(paginaBanrisul->ckb_Banrisul_tipo_chave_pix);
     } else if (umDe(codigo, {"20", "30", "31"})) {
-        mostraFolha(pgcBanrisulTipoDocumentos, tabBanrisulTT);
+        mostraFolha(paginaBanrisul->pgcBanrisulTipoDocumentos, paginaBanrisul->tabBanrisulTT);
         MontaGridCamposBoleto();
         if (!campoModalidade("CODIGO_BANCO_FORNECEDOR")->asString().trimmed().isEmpty())
             PesquisaNomeBancoFornecedor();
     } else if (codigo == QLatin1String("11")) {
-        mostraFolha(pgcBanrisulTipoDocumentos, tabBanrisulContasTributosComCodigoBarras);
-        ProtegeCamposCodBarra(RdGTipoLayoutTributosBanrisul->itemIndex() == 0 ? QStringLiteral("B")
+        mostraFolha(paginaBanrisul->pgcBanrisulTipoDocumentos, paginaBanrisul->tabBanrisulContasTributosComCodigoBarras);
+        ProtegeCamposCodBarra(paginaBanrisul->RdGTipoLayoutTributosBanrisul->itemIndex() == 0 ? QStringLiteral("B")
                                                                               : QStringLiteral("L"));
     } else if (umDe(codigo, {"16", "17", "18"})) {
-        mostraFolha(pgcBanrisulTipoDocumentos, tabBanrisulTributo);
-        PnlBanrisulFavorecido->setVisible(false);
-        configuraTributo(codigo, LblExercicioBanrisul, edtExercicioBanrisul,
-                         {lblBanrisulTributoNumeroReferencia, edtBanrisulTributoNumeroReferencia,
-                          lblBanrisulTributoCodPagamento, edtBanrisulTributoCodPagamento,
-                          btnBanrisulTributoCodPagamento, ettBanrisulTributoCodPagamento});
+        mostraFolha(paginaBanrisul->pgcBanrisulTipoDocumentos, paginaBanrisul->tabBanrisulTributo);
+        paginaBanrisul->PnlBanrisulFavorecido->setVisible(false);
+        configuraTributo(codigo, paginaBanrisul->LblExercicioBanrisul, paginaBanrisul->edtExercicioBanrisul,
+                         {paginaBanrisul->lblBanrisulTributoNumeroReferencia, paginaBanrisul->edtBanrisulTributoNumeroReferencia,
+                          paginaBanrisul->lblBanrisulTributoCodPagamento, paginaBanrisul->edtBanrisulTributoCodPagamento,
+                          paginaBanrisul->btnBanrisulTributoCodPagamento, paginaBanrisul->ettBanrisulTributoCodPagamento});
     }
 }
 
@@ -190,17 +173,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidadeSofisa()
 {
     if (!temLinha())
         return;
-    escondeFolhas(pgcSofisaTipoDocumentos);
-    pnlSofisaFavorecido->setVisible(true);
+    escondeFolhas(paginaSofisa->pgcSofisaTipoDocumentos);
+    paginaSofisa->pnlSofisaFavorecido->setVisible(true);
     const QString codigo = valorModalidade("MODALIDADE_PAGAMENTO");
     const int numero = codigo.toInt();
     if (umDe(codigo, {"01", "03", "04", "05", "41", "43", "44", "50", "70"})) {
-        mostraFolha(pgcSofisaTipoDocumentos, tabSofisaContaCorrente);
-        rgpSofisaCamaraCompensacao->setEnabled(true);
+        mostraFolha(paginaSofisa->pgcSofisaTipoDocumentos, paginaSofisa->tabSofisaContaCorrente);
+        paginaSofisa->rgpSofisaCamaraCompensacao->setEnabled(true);
         if (campoModalidade("CODIGO_BANCO_FORNECEDOR")->asFloat() > 0)
             PesquisaNomeBancoFornecedor();
         if (umDe(codigo, {"03", "41", "43", "44"})) {
-            rgpSofisaCamaraCompensacao->setEnabled(false);
+            paginaSofisa->rgpSofisaCamaraCompensacao->setEnabled(false);
             if (MainTable->state() == korva::DataSetState::Edit)
                 gravaModalidade("CODIGO_COMPENSACAO", codigo == QLatin1String("03")
                                                           ? QStringLiteral("700")
@@ -209,27 +192,27 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidadeSofisa()
             limpaModalidade({"CODIGO_COMPENSACAO"});
         }
     } else if (umDe(codigo, {"30", "31"})) {
-        mostraFolha(pgcSofisaTipoDocumentos, tabSofisaTT);
+        mostraFolha(paginaSofisa->pgcSofisaTipoDocumentos, paginaSofisa->tabSofisaTT);
         MontaGridCamposBoleto();
         if (!campoModalidade("CODIGO_BANCO_FORNECEDOR")->asString().trimmed().isEmpty())
             PesquisaNomeBancoFornecedor();
     } else if (codigo == QLatin1String("11")) {
-        mostraFolha(pgcSofisaTipoDocumentos, tabSofisaContasTributosComCodigoBarras);
-        ProtegeCamposCodBarra(RdGTipoLayoutTributosSofisa->itemIndex() == 0 ? QStringLiteral("B")
+        mostraFolha(paginaSofisa->pgcSofisaTipoDocumentos, paginaSofisa->tabSofisaContasTributosComCodigoBarras);
+        ProtegeCamposCodBarra(paginaSofisa->RdGTipoLayoutTributosSofisa->itemIndex() == 0 ? QStringLiteral("B")
                                                                             : QStringLiteral("L"));
     } else if (codigo.size() == 2 && numero >= 16 && numero <= 27) {
-        mostraFolha(pgcSofisaTipoDocumentos, tabSofisaTributo);
-        pnlSofisaFavorecido->setVisible(false);
-        configuraTributo(codigo, LblExercicioSofisa, edtExercicioSofisa,
-                         {lblSofisaTributoNumeroReferencia, edtSofisaTributoNumeroReferencia,
-                          lblSofisaTributoCodPagamento, edtSofisaTributoCodPagamento,
-                          btnSofisaTributoCodPagamento, ettSofisaTributoCodPagamento});
+        mostraFolha(paginaSofisa->pgcSofisaTipoDocumentos, paginaSofisa->tabSofisaTributo);
+        paginaSofisa->pnlSofisaFavorecido->setVisible(false);
+        configuraTributo(codigo, paginaSofisa->LblExercicioSofisa, paginaSofisa->edtExercicioSofisa,
+                         {paginaSofisa->lblSofisaTributoNumeroReferencia, paginaSofisa->edtSofisaTributoNumeroReferencia,
+                          paginaSofisa->lblSofisaTributoCodPagamento, paginaSofisa->edtSofisaTributoCodPagamento,
+                          paginaSofisa->btnSofisaTributoCodPagamento, paginaSofisa->ettSofisaTributoCodPagamento});
     } else if (umDe(codigo, {"45", "47"})) {
-        mostraFolha(pgcSofisaTipoDocumentos, tabSofisaPIX);
+        mostraFolha(paginaSofisa->pgcSofisaTipoDocumentos, paginaSofisa->tabSofisaPIX);
         const bool transferencia = codigo == QLatin1String("45");
-        ckb_Sofisa_tipo_chave_pix->setEnabled(transferencia);
-        edt_Sofisa_chave_pix->setEnabled(transferencia);
-        edt_sofisa_pix_qrcode->setEnabled(!transferencia);
+        paginaSofisa->ckb_Sofisa_tipo_chave_pix->setEnabled(transferencia);
+        paginaSofisa->edt_Sofisa_chave_pix->setEnabled(transferencia);
+        paginaSofisa->edt_sofisa_pix_qrcode->setEnabled(!transferencia);
         gravaModalidade("FINALIDADE_DOC", QStringLiteral("01"));
     }
 }
@@ -238,16 +221,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidadeSicoob()
 {
     if (!temLinha())
         return;
-    escondeFolhas(pgcSicoobTipoDocumentos);
-    PnlFavorecidoCPF_CNPJSicoob->setVisible(true);
+    escondeFolhas(paginaSicoob->pgcSicoobTipoDocumentos);
+    paginaSicoob->PnlFavorecidoCPF_CNPJSicoob->setVisible(true);
     const QString codigo = valorModalidade("MODALIDADE_PAGAMENTO");
     if (umDe(codigo, {"01", "03", "05", "41", "43"})) {
-        mostraFolha(pgcSicoobTipoDocumentos, tabSicoobContaCorrente);
-        rgpSicoobCamaraCompensacao->setEnabled(true);
+        mostraFolha(paginaSicoob->pgcSicoobTipoDocumentos, paginaSicoob->tabSicoobContaCorrente);
+        paginaSicoob->rgpSicoobCamaraCompensacao->setEnabled(true);
         if (campoModalidade("CODIGO_BANCO_FORNECEDOR")->asFloat() > 0)
             PesquisaNomeBancoFornecedor();
         if (umDe(codigo, {"03", "41", "43"})) {
-            rgpSicoobCamaraCompensacao->setEnabled(false);
+            paginaSicoob->rgpSicoobCamaraCompensacao->setEnabled(false);
             if (MainTable->state() == korva::DataSetState::Edit)
                 gravaModalidade("CODIGO_COMPENSACAO", codigo == QLatin1String("03")
                                                           ? QStringLiteral("700")
@@ -256,21 +239,21 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidadeSicoob()
             limpaModalidade({"CODIGO_COMPENSACAO"});
         }
     } else if (umDe(codigo, {"30", "31"})) {
-        mostraFolha(pgcSicoobTipoDocumentos, tabSicoobTT);
+        mostraFolha(paginaSicoob->pgcSicoobTipoDocumentos, paginaSicoob->tabSicoobTT);
         MontaGridCamposBoleto();
         if (!campoModalidade("CODIGO_BANCO_FORNECEDOR")->asString().trimmed().isEmpty())
             PesquisaNomeBancoFornecedor();
     } else if (codigo == QLatin1String("11")) {
-        mostraFolha(pgcSicoobTipoDocumentos, tabSicoobContasTributosComCodigoBarras);
-        ProtegeCamposCodBarra(RdGTipoLayoutTributosSicoob->itemIndex() == 0 ? QStringLiteral("B")
+        mostraFolha(paginaSicoob->pgcSicoobTipoDocumentos, paginaSicoob->tabSicoobContasTributosComCodigoBarras);
+        ProtegeCamposCodBarra(paginaSicoob->RdGTipoLayoutTributosSicoob->itemIndex() == 0 ? QStringLiteral("B")
                                                                             : QStringLiteral("L"));
     } else if (umDe(codigo, {"16", "17", "18"})) {
-        mostraFolha(pgcSicoobTipoDocumentos, tabSicoobTributo);
-        PnlFavorecidoCPF_CNPJSicoob->setVisible(false);
-        configuraTributo(codigo, LblExercicioSicoob, DBEditExercicioSicoob,
-                         {lblSicoobTributoNumeroReferencia, edtSicoobTributoNumeroReferencia,
-                          lblSicoobTributoCodPagamento, edtSicoobTributoCodPagamento,
-                          btnSicoobTributoCodPagamento, ettSicoobTributoCodPagamento});
+        mostraFolha(paginaSicoob->pgcSicoobTipoDocumentos, paginaSicoob->tabSicoobTributo);
+        paginaSicoob->PnlFavorecidoCPF_CNPJSicoob->setVisible(false);
+        configuraTributo(codigo, paginaSicoob->LblExercicioSicoob, paginaSicoob->DBEditExercicioSicoob,
+                         {paginaSicoob->lblSicoobTributoNumeroReferencia, paginaSicoob->edtSicoobTributoNumeroReferencia,
+                          paginaSicoob->lblSicoobTributoCodPagamento, paginaSicoob->edtSicoobTributoCodPagamento,
+                          paginaSicoob->btnSicoobTributoCodPagamento, paginaSicoob->ettSicoobTributoCodPagamento});
     }
 }
 
@@ -278,46 +261,46 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidadeSafra()
 {
     if (!temLinha())
         return;
-    escondeFolhas(pgcSafraTipoDocumentos);
-    pnlSafraFavorecido->setVisible(true);
+    escondeFolhas(paginaSafra->pgcSafraTipoDocumentos);
+    paginaSafra->pnlSafraFavorecido->setVisible(true);
     if (linhaNova())
         limpaModalidade({"CODIGO_COMPENSACAO", "TIPO_CHAVE"});
     const QString codigo = valorModalidade("MODALIDADE_PAGAMENTO");
     if (umDe(codigo, {"CC", "DOC", "TED", "CHQ"})) {
-        mostraFolha(pgcSafraTipoDocumentos, tabSafraContaCorrente);
+        mostraFolha(paginaSafra->pgcSafraTipoDocumentos, paginaSafra->tabSafraContaCorrente);
         const bool cheque = codigo == QLatin1String("CHQ");
-        rgpSafraCamaraCompensacao->setVisible(!cheque);
-        const int aba = pgcSafraTipoDocumentos->indexOf(tabSafraContaCorrente);
+        paginaSafra->rgpSafraCamaraCompensacao->setVisible(!cheque);
+        const int aba = paginaSafra->pgcSafraTipoDocumentos->indexOf(paginaSafra->tabSafraContaCorrente);
         if (!cheque) {
-            pgcSafraTipoDocumentos->setTabText(aba, tr("DOC / TED / Crédito em Conta"));
+            paginaSafra->pgcSafraTipoDocumentos->setTabText(aba, tr("DOC / TED / Crédito em Conta"));
             gravaModalidade("CODIGO_COMPENSACAO", codigo == QLatin1String("DOC")   ? QStringLiteral("01")
                                                   : codigo == QLatin1String("TED") ? QStringLiteral("02")
                                                                                    : QStringLiteral("03"));
-            rgpSafraCamaraCompensacao->setEnabled(false);
+            paginaSafra->rgpSafraCamaraCompensacao->setEnabled(false);
         } else {
-            pgcSafraTipoDocumentos->setTabText(aba, tr("Cheque Administrativo"));
+            paginaSafra->pgcSafraTipoDocumentos->setTabText(aba, tr("Cheque Administrativo"));
         }
-        for (QWidget *c : {static_cast<QWidget *>(edtSafraAgencia),
-                           static_cast<QWidget *>(edtSafraBancoFornecedorTT),
-                           static_cast<QWidget *>(edtSafraDigitoAgencia),
-                           static_cast<QWidget *>(edtSafraConta),
-                           static_cast<QWidget *>(edtSafraDigitoConta)})
+        for (QWidget *c : {static_cast<QWidget *>(paginaSafra->edtSafraAgencia),
+                           static_cast<QWidget *>(paginaSafra->edtSafraBancoFornecedorTT),
+                           static_cast<QWidget *>(paginaSafra->edtSafraDigitoAgencia),
+                           static_cast<QWidget *>(paginaSafra->edtSafraConta),
+                           static_cast<QWidget *>(paginaSafra->edtSafraDigitoConta)})
             HabilitaEdicao(c, true);
-        psqBancoSafra->setEnabled(true);
+        paginaSafra->psqBancoSafra->setEnabled(true);
         if (campoModalidade("CODIGO_BANCO_FORNECEDOR")->asFloat() > 0)
             PesquisaNomeBancoFornecedor();
         gravaModalidade("TIPO_DOCUMENTO", QStringLiteral("OUT"));
         gravaModalidade("INDICATIVO_FORMA_PAGAMENTO", QStringLiteral("01"));
     } else if (umDe(codigo, {"CAB", "COB"})) {
-        mostraFolha(pgcSafraTipoDocumentos, tabSafraTT);
-        pgcSafraTipoDocumentos->setTabText(pgcSafraTipoDocumentos->indexOf(tabSafraTT),
+        mostraFolha(paginaSafra->pgcSafraTipoDocumentos, paginaSafra->tabSafraTT);
+        paginaSafra->pgcSafraTipoDocumentos->setTabText(paginaSafra->pgcSafraTipoDocumentos->indexOf(paginaSafra->tabSafraTT),
                                            tr("Liquidação de cobrança"));
         MontaGridCamposBoleto();
         if (!campoModalidade("CODIGO_BANCO_FORNECEDOR")->asString().trimmed().isEmpty())
             PesquisaNomeBancoFornecedor();
-        if (rgSafraTipoDocumentoTT->itemIndex() < 0)
+        if (paginaSafra->rgSafraTipoDocumentoTT->itemIndex() < 0)
             gravaModalidade("TIPO_DOCUMENTO", QStringLiteral("OUT"));
-        if (rgSafraCodigoOcorrenciaTT->itemIndex() < 0)
+        if (paginaSafra->rgSafraCodigoOcorrenciaTT->itemIndex() < 0)
             gravaModalidade("INDICATIVO_FORMA_PAGAMENTO", QStringLiteral("01"));
     }
 }
@@ -349,8 +332,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::limpaLeituraBoleto()
 {
     limpaModalidade({"ID_TIPO_CODBAR"});
     const std::pair<QLabel *, QLabel *> rotulos[] = {
-        {LblBancoFornBanrisul, LblTipoCodigoBarraBanrisul}, {LblBancoFornSafra, LblTipoCodigoBarraSafra},
-        {LblBancoFornSofisa, LblTipoCodigoBarraSofisa}, {LblBancoFornSicoob, LblTipoCodigoBarraSicoob}};
+        {paginaBanrisul->LblBancoFornBanrisul, paginaBanrisul->LblTipoCodigoBarraBanrisul}, {paginaSafra->LblBancoFornSafra, paginaSafra->LblTipoCodigoBarraSafra},
+        {paginaSofisa->LblBancoFornSofisa, paginaSofisa->LblTipoCodigoBarraSofisa}, {paginaSicoob->LblBancoFornSicoob, paginaSicoob->LblTipoCodigoBarraSicoob}};
     const qint64 banco = campoModalidade("CODIGO_BANCO_MODALIDADE")->asInteger();
     const int pagina = banco == 41 ? 0 : banco == 422 ? 1 : banco == 637 ? 2 : banco == 756 ? 3 : -1;
     if (pagina >= 0) {
@@ -379,12 +362,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposModalidadeBanrisul()
         limpaModalidade({"INDICATIVO_FORMA_PAGAMENTO"});
         limpaGrupos({GRUPO(dadosTributo), GRUPO(codigoPagamento)});
         limpaModalidade({"VALOR_DOCUMENTO"});
-        edtBanrisulCodBarraTT->clear();
+        paginaBanrisul->edtBanrisulCodBarraTT->clear();
         if (!V_ModalidadePagamento.isEmpty()
             && !umDe(V_ModalidadePagamento, {"01", "03", "10", "41", "43", "45"}))
             limpaLeituraBoleto();
         Q_Grid.close();
-        rgpBanrisulCamaraCompensacao->setEnabled(true);
+        paginaBanrisul->rgpBanrisulCamaraCompensacao->setEnabled(true);
         gravaSeVazio("FINALIDADE_TED", QStringLiteral("5"));
         gravaSeVazio("FINALIDADE_DOC", QStringLiteral("20"));
         gravaSeVazio("COMP_TIPO_SERVICO", QStringLiteral("01"));
@@ -394,12 +377,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposModalidadeBanrisul()
         else if (umDe(codigo, {"41", "43", "10"}))
             gravaModalidade("CODIGO_COMPENSACAO", QStringLiteral("018"));
         if (umDe(codigo, {"03", "41", "43", "10"}))
-            rgpBanrisulCamaraCompensacao->setEnabled(false);
+            paginaBanrisul->rgpBanrisulCamaraCompensacao->setEnabled(false);
         else
             limpaModalidade({"CODIGO_COMPENSACAO"});
         V_ModalidadePagamento = codigo;
         if (codigo == QLatin1String("45")) {
-            if (ckb_Banrisul_tipo_chave_pix->itemIndex() < 4) {
+            if (paginaBanrisul->ckb_Banrisul_tipo_chave_pix->itemIndex() < 4) {
                 limpaDadosBancarios();
                 limpaModalidade({"TIPO_CHAVE", "CHAVE_PIX"});
             }
@@ -408,7 +391,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposModalidadeBanrisul()
                              "DATA_VENCIMENTO_BOLETO", "DATA_PAGAMENTO_BOLETO"});
             gravaModalidade("CODIGO_COMPENSACAO", QStringLiteral("009"));
             chavePixDoFornecedor();
-            ckb_Banrisul_tipo_chave_pixClick(ckb_Banrisul_tipo_chave_pix);
+            ckb_Banrisul_tipo_chave_pixClick(paginaBanrisul->ckb_Banrisul_tipo_chave_pix);
         }
     } else if (umDe(codigo, {"20", "30", "31"})) {
         limpaGrupos({GRUPO(atributosConta), GRUPO(dadosFGTS), GRUPO(dadosTributo),
@@ -416,7 +399,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposModalidadeBanrisul()
         gravaModalidade("FINALIDADE_DOC", QStringLiteral("3"));
         V_ModalidadePagamento = codigo;
     } else if (umDe(codigo, {"16", "17", "18"})) {
-        limpaTributoNovo(codigo, edtBanrisulCodBarraTT);
+        limpaTributoNovo(codigo, paginaBanrisul->edtBanrisulCodBarraTT);
     }
 }
 
@@ -451,7 +434,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposModalidadeSafra()
         limpaGrupos({GRUPO(dadosBoleto), GRUPO(dadosFGTS), GRUPO(dadosTributo),
                      GRUPO(codigoPagamento)});
         limpaModalidade({"VALOR_DOCUMENTO", "FINALIDADE_DOC"});
-        edtSafraCodBarraTT->clear();
+        paginaSafra->edtSafraCodBarraTT->clear();
         Q_Grid.close();
         V_ModalidadePagamento = codigo;
     } else if (umDe(codigo, {"CAB", "COB"})) {
@@ -508,14 +491,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposModalidadeSofisa()
                        {QStringLiteral("01"), QStringLiteral("03"), QStringLiteral("05"),
                         QStringLiteral("41"), QStringLiteral("43"), QStringLiteral("44")},
                        {QStringLiteral("41"), QStringLiteral("43"), QStringLiteral("44")},
-                       rgpSofisaCamaraCompensacao, edtSofisaCodBarraTT);
+                       paginaSofisa->rgpSofisaCamaraCompensacao, paginaSofisa->edtSofisaCodBarraTT);
     } else if (umDe(codigo, {"30", "31"})) {
         limpaGrupos({GRUPO(atributosConta), GRUPO(dadosFGTS), GRUPO(dadosTributo),
                      GRUPO(codigoPagamento), GRUPO(dadosBoleto)});
         gravaModalidade("FINALIDADE_DOC", QStringLiteral("3"));
         V_ModalidadePagamento = codigo;
     } else if (codigo.size() == 2 && numero >= 16 && numero <= 27) {
-        limpaTributoNovo(codigo, edtSofisaCodBarraTT);
+        limpaTributoNovo(codigo, paginaSofisa->edtSofisaCodBarraTT);
     } else if (umDe(codigo, {"45", "47"})) {
         limpaDadosBancarios();
         limpaModalidade({"TIPO_CHAVE", "CHAVE_PIX", "PIX_QRCODE", "LINHA_DIGITAVEL_BLOCO1",
@@ -537,13 +520,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposModalidadeSicoob()
                        {QStringLiteral("01"), QStringLiteral("03"), QStringLiteral("05"),
                         QStringLiteral("41"), QStringLiteral("43")},
                        {QStringLiteral("41"), QStringLiteral("43")},
-                       rgpSicoobCamaraCompensacao, EdtCodBarraSicoob);
+                       paginaSicoob->rgpSicoobCamaraCompensacao, paginaSicoob->EdtCodBarraSicoob);
     } else if (umDe(codigo, {"30", "31"})) {
         limpaGrupos({GRUPO(atributosConta), GRUPO(dadosFGTS), GRUPO(dadosTributo),
                      GRUPO(codigoPagamento), GRUPO(dadosBoleto)});
         gravaModalidade("FINALIDADE_DOC", QStringLiteral("3"));
         V_ModalidadePagamento = codigo;
     } else if (umDe(codigo, {"16", "17", "18"})) {
-        limpaTributoNovo(codigo, EdtCodBarraSicoob);
+        limpaTributoNovo(codigo, paginaSicoob->EdtCodBarraSicoob);
     }
 }

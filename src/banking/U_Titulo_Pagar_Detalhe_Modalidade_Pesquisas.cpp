@@ -6,6 +6,19 @@
 // The fields and buttons are wired from one table here instead of a handler per control: the
 // design names about forty of them and their handlers differ only by the rule they run.
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "modalidade/U_ModalidadeBancoBrasil.h"
+#include "modalidade/U_ModalidadeBancoReal.h"
+#include "modalidade/U_ModalidadeBanrisul.h"
+#include "modalidade/U_ModalidadeBradescoCnab240.h"
+#include "modalidade/U_ModalidadeBradescoPagFor.h"
+#include "modalidade/U_ModalidadeCitibank.h"
+#include "modalidade/U_ModalidadeHSBC.h"
+#include "modalidade/U_ModalidadeItau.h"
+#include "modalidade/U_ModalidadeSafra.h"
+#include "modalidade/U_ModalidadeSantander.h"
+#include "modalidade/U_ModalidadeSicoob.h"
+#include "modalidade/U_ModalidadeSofisa.h"
+#include "modalidade/U_ModalidadeUnibanco.h"
 
 #include "U_PesquisaGlobal.h"
 #include "codigo_barra_boleto.h"
@@ -23,6 +36,7 @@
 #include "platform/ui/speed_button.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 #include <optional>
@@ -95,60 +109,60 @@ TF_Titulo_Pagar_Detalhe_Modalidade::camposPesquisa()
     camposPesquisa_ = {
         C{DBEdit2, SpeedButton6, T::BancoModalidade, R::BancoModalidade},
         // Bradesco PagFor: one payee-bank field for every sheet.
-        C{edBanco, b_banco, T::BancoFornecedor, R::Silenciosa, G::Nenhuma, TabSheet_terceiro,
-          dbtTipoCodBar, false, TabDDA},
-        banco(DBEdit6, psqBancoHSBC, R::SilenciosaSemZero, G::Nenhuma),
-        banco(DBEdit13, psqBancoHSBC1, R::SilenciosaSemZero, G::Nenhuma, TabSheet2, dbtTipoCodBarHSBC),
-        banco(dbtCodBancoFornBB, psqBancoBB, R::BancoBrasil, G::CampoHabilitado, TabDupBancariaBB,
-              dbtTipoCodBarBB),
-        banco(dbtCodBancoFornReal, psqBancoReal, R::NomeOuLimpa, G::CampoHabilitado,
-              TabDupBancariaReal, dbtTipoCodBarReal, false, G::BotaoHabilitado),
-        banco(dbtCodBancoFornUnb, psqBancoUnb, R::NomeOuLimpa, G::CampoHabilitado,
-              TabDupBancariaUnb, dbtTipoCodBarUnb),
-        banco(dbtCodBancoFornCtb, psqBancoCtb, R::NomeOuLimpa, G::CampoHabilitado,
-              TabDupBancariaCtb, dbtTipoCodBarCtb),
-        banco(dbtCodBancoFornItau, psqBancoItau, R::NomeOuLimpa, G::CampoHabilitado,
-              TabDupBancariaItau, dbtTipoCodBarItau),
-        banco(dbtCodBancoFornSantander, psqBancoSantander, R::NomeOuLimpa, G::CampoHabilitado,
-              TabDupBancariaSantander, dbtTipoCodBarSantander),
-        banco(dbtCodBancoFornBradesco, psqBancoBradesco, R::NomeOuLimpaAviso, G::CampoHabilitado,
-              TabDupBancariaBradesco, dbtTipoCodBarBradesco, true),
-        banco(edtSicoobBancoFornecedorTT, psqBancoSicoob, R::Estrita, G::Nenhuma),
-        banco(DBEdtCodBancoFornSicoob, psqBancoSicoob1, R::Estrita, G::Nenhuma, tabSicoobTT,
-              DBEdTipoCodBarSicoob),
-        banco(edtSofisaBancoFornecedorTT, psqBancoSofisa, R::Estrita, G::Nenhuma, tabSofisaTT,
-              edtSofisaTipoCodBarraTT),
-        banco(edtBanrisulBancoFornecedorTT, psqBancoBanrisul, R::Estrita, G::Nenhuma, tabBanrisulTT,
-              edtBanrisulTipoCodBarraTT),
-        banco(edtSafraBancoFornecedorTT, psqBancoSafra, R::Estrita, G::Nenhuma, tabSafraTT,
-              edtSafraTipoCodBarraTT),
-        pagamento(DBEdit11, SpeedButton9, R::CodigoPagamentoSilencioso, G::Nenhuma),
-        pagamento(dbeCodigoPagamentoItau, psqCodigoPagamentoItau, R::CodigoPagamento,
+        C{paginaBradescoPagFor->edBanco, paginaBradescoPagFor->b_banco, T::BancoFornecedor, R::Silenciosa, G::Nenhuma, paginaBradescoPagFor->TabSheet_terceiro,
+          paginaBradescoPagFor->dbtTipoCodBar, false, paginaBradescoPagFor->TabDDA},
+        banco(paginaHSBC->DBEdit6, paginaHSBC->psqBancoHSBC, R::SilenciosaSemZero, G::Nenhuma),
+        banco(paginaHSBC->DBEdit13, paginaHSBC->psqBancoHSBC1, R::SilenciosaSemZero, G::Nenhuma, paginaHSBC->TabSheet2, paginaHSBC->dbtTipoCodBarHSBC),
+        banco(paginaBancoBrasil->dbtCodBancoFornBB, paginaBancoBrasil->psqBancoBB, R::BancoBrasil, G::CampoHabilitado, paginaBancoBrasil->TabDupBancariaBB,
+              paginaBancoBrasil->dbtTipoCodBarBB),
+        banco(paginaBancoReal->dbtCodBancoFornReal, paginaBancoReal->psqBancoReal, R::NomeOuLimpa, G::CampoHabilitado,
+              paginaBancoReal->TabDupBancariaReal, paginaBancoReal->dbtTipoCodBarReal, false, G::BotaoHabilitado),
+        banco(paginaUnibanco->dbtCodBancoFornUnb, paginaUnibanco->psqBancoUnb, R::NomeOuLimpa, G::CampoHabilitado,
+              paginaUnibanco->TabDupBancariaUnb, paginaUnibanco->dbtTipoCodBarUnb),
+        banco(paginaCitibank->dbtCodBancoFornCtb, paginaCitibank->psqBancoCtb, R::NomeOuLimpa, G::CampoHabilitado,
+              paginaCitibank->TabDupBancariaCtb, paginaCitibank->dbtTipoCodBarCtb),
+        banco(paginaItau->dbtCodBancoFornItau, paginaItau->psqBancoItau, R::NomeOuLimpa, G::CampoHabilitado,
+              paginaItau->TabDupBancariaItau, paginaItau->dbtTipoCodBarItau),
+        banco(paginaSantander->dbtCodBancoFornSantander, paginaSantander->psqBancoSantander, R::NomeOuLimpa, G::CampoHabilitado,
+              paginaSantander->TabDupBancariaSantander, paginaSantander->dbtTipoCodBarSantander),
+        banco(paginaBradescoCnab240->dbtCodBancoFornBradesco, paginaBradescoCnab240->psqBancoBradesco, R::NomeOuLimpaAviso, G::CampoHabilitado,
+              paginaBradescoCnab240->TabDupBancariaBradesco, paginaBradescoCnab240->dbtTipoCodBarBradesco, true),
+        banco(paginaSicoob->edtSicoobBancoFornecedorTT, paginaSicoob->psqBancoSicoob, R::Estrita, G::Nenhuma),
+        banco(paginaSicoob->DBEdtCodBancoFornSicoob, paginaSicoob->psqBancoSicoob1, R::Estrita, G::Nenhuma, paginaSicoob->tabSicoobTT,
+              paginaSicoob->DBEdTipoCodBarSicoob),
+        banco(paginaSofisa->edtSofisaBancoFornecedorTT, paginaSofisa->psqBancoSofisa, R::Estrita, G::Nenhuma, paginaSofisa->tabSofisaTT,
+              paginaSofisa->edtSofisaTipoCodBarraTT),
+        banco(paginaBanrisul->edtBanrisulBancoFornecedorTT, paginaBanrisul->psqBancoBanrisul, R::Estrita, G::Nenhuma, paginaBanrisul->tabBanrisulTT,
+              paginaBanrisul->edtBanrisulTipoCodBarraTT),
+        banco(paginaSafra->edtSafraBancoFornecedorTT, paginaSafra->psqBancoSafra, R::Estrita, G::Nenhuma, paginaSafra->tabSafraTT,
+              paginaSafra->edtSafraTipoCodBarraTT),
+        pagamento(paginaHSBC->DBEdit11, paginaHSBC->SpeedButton9, R::CodigoPagamentoSilencioso, G::Nenhuma),
+        pagamento(paginaItau->dbeCodigoPagamentoItau, paginaItau->psqCodigoPagamentoItau, R::CodigoPagamento,
                   G::BotaoHabilitadoVisivel),
-        pagamento(dbeCodigoPagamentoBradesco, psqCodigoPagamentoBradesco, R::CodigoPagamento,
+        pagamento(paginaBradescoCnab240->dbeCodigoPagamentoBradesco, paginaBradescoCnab240->psqCodigoPagamentoBradesco, R::CodigoPagamento,
                   G::BotaoHabilitadoVisivel),
-        pagamento(edtSicoobTributoCodPagamento, btnSicoobTributoCodPagamento, R::CodigoPagamento,
+        pagamento(paginaSicoob->edtSicoobTributoCodPagamento, paginaSicoob->btnSicoobTributoCodPagamento, R::CodigoPagamento,
                   G::BotaoHabilitadoVisivel),
-        pagamento(edtSofisaTributoCodPagamento, btnSofisaTributoCodPagamento, R::CodigoPagamento,
+        pagamento(paginaSofisa->edtSofisaTributoCodPagamento, paginaSofisa->btnSofisaTributoCodPagamento, R::CodigoPagamento,
                   G::BotaoHabilitadoVisivel),
-        pagamento(edtBanrisulTributoCodPagamento, btnBanrisulTributoCodPagamento, R::CodigoPagamento,
+        pagamento(paginaBanrisul->edtBanrisulTributoCodPagamento, paginaBanrisul->btnBanrisulTributoCodPagamento, R::CodigoPagamento,
                   G::BotaoHabilitadoVisivel),
         // The other tax sheets of the design carry the same payment code.
-        pagamento(dbeCodigoPagamentoBB, psqCodigoPagamentoBB, R::CodigoPagamento,
+        pagamento(paginaBancoBrasil->dbeCodigoPagamentoBB, paginaBancoBrasil->psqCodigoPagamentoBB, R::CodigoPagamento,
                   G::BotaoHabilitadoVisivel),
-        pagamento(dbeCodigoPagamentoReal, psqCodigoPagamentoReal, R::CodigoPagamento,
+        pagamento(paginaBancoReal->dbeCodigoPagamentoReal, paginaBancoReal->psqCodigoPagamentoReal, R::CodigoPagamento,
                   G::BotaoHabilitadoVisivel),
-        pagamento(dbeCodigoPagamentoUnb, psqCodigoPagamentoUnb, R::CodigoPagamento,
+        pagamento(paginaUnibanco->dbeCodigoPagamentoUnb, paginaUnibanco->psqCodigoPagamentoUnb, R::CodigoPagamento,
                   G::BotaoHabilitadoVisivel),
-        pagamento(dbeCodigoPagamentoCtb, psqCodigoPagamentoCtb, R::CodigoPagamento,
+        pagamento(paginaCitibank->dbeCodigoPagamentoCtb, paginaCitibank->psqCodigoPagamentoCtb, R::CodigoPagamento,
                   G::BotaoHabilitadoVisivel),
-        pagamento(dbeCodigoPagamentoSantander, psqCodigoPagamentoSantander, R::CodigoPagamento,
+        pagamento(paginaSantander->dbeCodigoPagamentoSantander, paginaSantander->psqCodigoPagamentoSantander, R::CodigoPagamento,
                   G::BotaoHabilitadoVisivel),
-        pagamento(edtSafraTributoCodPagamento, btnSafraTributoCodPagamento, R::CodigoPagamento,
+        pagamento(paginaSafra->edtSafraTributoCodPagamento, paginaSafra->btnSafraTributoCodPagamento, R::CodigoPagamento,
                   G::BotaoHabilitadoVisivel),
-        C{dbeCodReceitaUnb, psqCodPagGPSUnb, T::CodigoGPS, R::Nenhuma, G::BotaoVisivel},
-        C{dbeTipoDocUnb, psqTipoDocUnb, T::TipoDocumentoGPS, R::Nenhuma, G::BotaoVisivel},
-        C{dbeFilialCitiBank, psqFilialCitiBank, T::FilialCitiBank, R::FilialCitiBank},
+        C{paginaUnibanco->dbeCodReceitaUnb, paginaUnibanco->psqCodPagGPSUnb, T::CodigoGPS, R::Nenhuma, G::BotaoVisivel},
+        C{paginaUnibanco->dbeTipoDocUnb, paginaUnibanco->psqTipoDocUnb, T::TipoDocumentoGPS, R::Nenhuma, G::BotaoVisivel},
+        C{paginaCitibank->dbeFilialCitiBank, paginaCitibank->psqFilialCitiBank, T::FilialCitiBank, R::FilialCitiBank},
     };
     return camposPesquisa_;
 }
@@ -209,7 +223,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::saidaCampoPesquisa(QLineEdit *campo)
         saidaCodigoPagamento(c->regra == R::CodigoPagamentoSilencioso);
         return;
     case R::FilialCitiBank:
-        dbeFilialCitiBankExit(dbeFilialCitiBank);
+        dbeFilialCitiBankExit(paginaCitibank->dbeFilialCitiBank);
         return;
     case R::Nenhuma:
         return;
@@ -226,11 +240,32 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit(QObject *)
     korva::DataSet &m = *MainTable;
     const std::optional<qint64> banco = codigoDoCampo(campoModalidade("CODIGO_BANCO_MODALIDADE"));
     if (banco.value_or(0) != 0) {
+        // This exit's reads go to the server together: the payee's default bank below, the
+        // modality bank's name and layout, and the payee bank's name for the code the row has
+        // now (read again on its own when the default changes it).
+        LeiturasDaAcao leituras;
+        const QString remessa = QStringLiteral("REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL");
+        const QString tabelaBanco = QStringLiteral("KORVA_FIN.BANCO");
+        const QString chaveBanco = QStringLiteral("CODIGO_BANCO");
+        std::vector<korva::Query *> lote;
+        korva::Query q;
+        const auto esquece = qScopeGuard([&q] { korva::Query::forgetReadAhead({&q}); });
+        const bool alterada = linhaAlterada();
+        if (alterada) {
+            const QVariant atual = campoModalidade("CODIGO_BANCO_FORNECEDOR")->value();
+            if (!atual.isNull() && !atual.toString().trimmed().isEmpty())
+                lote.push_back(LeiturasDaAcao::antecipa(
+                    ComandoBuscaValor(tabelaBanco, QStringLiteral("NOME"), chaveBanco),
+                    {{QStringLiteral("1"), TextoChaveBusca(atual)}}));
+        }
+        for (const char *coluna : {"NOME", "LEIAUTE_PAGFOR"})
+            lote.push_back(LeiturasDaAcao::antecipa(
+                ComandoBuscaValor(tabelaBanco, QString::fromLatin1(coluna), chaveBanco, remessa),
+                {{QStringLiteral("1"), TextoChaveBusca(QVariant(*banco))}}));
         // The payee's bank this title would be paid to: the one stored for this modality, the
         // supplier's, or the bank of the supplier's first active account.
-        if (linhaAlterada()) {
+        if (alterada) {
             korva::DataSet *titulo = TituloPagar();
-            korva::Query q;
             q.setDatabaseName(QStringLiteral("Data_Base"));
             q.sql().setLines({
                 QStringLiteral("select /*PRG #6018 */ coalesce("),
@@ -250,6 +285,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit(QObject *)
             q.paramByName(QStringLiteral("sequencial_titulo_pagar"))
                 .setValue(titulo ? titulo->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->value()
                                  : campoModalidade("SEQUENCIAL_TITULO_PAGAR")->value());
+            lote.push_back(&q);
+        }
+        korva::Query::readAhead(lote);
+        if (alterada) {
             q.open();
             if (!q.isEmpty()) {
                 korva::Field *fornecedor = campoModalidade("CODIGO_BANCO_FORNECEDOR");
@@ -261,12 +300,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit(QObject *)
             }
             q.close();
         }
-        const QString remessa = QStringLiteral("REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL");
-        const QVariant nome = BuscaValor(QStringLiteral("KORVA_FIN.BANCO"), QStringLiteral("NOME"),
-                                         QStringLiteral("CODIGO_BANCO"), remessa, *banco);
+        const QVariant nome = BuscaValor(tabelaBanco, QStringLiteral("NOME"), chaveBanco, remessa, *banco);
         gravaModalidade("BANCO_MODALIDADE", nome);
-        leiaute_pagfor = BuscaValor(QStringLiteral("KORVA_FIN.BANCO"), QStringLiteral("LEIAUTE_PAGFOR"),
-                                    QStringLiteral("CODIGO_BANCO"), remessa, *banco)
+        leiaute_pagfor = BuscaValor(tabelaBanco, QStringLiteral("LEIAUTE_PAGFOR"), chaveBanco, remessa, *banco)
                              .toString();
         if (leiaute_pagfor.trimmed().isEmpty()) {
             korva::dialogs().message(korva::MessageKind::Error,
@@ -327,7 +363,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::saidaBancoFornecedor(const CampoPesquis
         } catch (const std::exception &) {
             // the name stays as it was
         }
-        Panel14->setVisible(preenchido && fornecedor->asInteger() != 237);
+        paginaBradescoPagFor->Panel14->setVisible(preenchido && fornecedor->asInteger() != 237);
         return;
     }
     switch (c.regra) {
@@ -442,7 +478,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaFilialCitiBank()
 {
     if (!MainTable || !MainTable->isActive()
         || campoModalidade("CODIGO_FILIAL")->asString().isEmpty()) {
-        lblNomeFilialCitiBank->clear();
+        paginaCitibank->lblNomeFilialCitiBank->clear();
         return;
     }
     korva::Query q;
@@ -451,7 +487,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaFilialCitiBank()
                       QStringLiteral(" where \"Código\" = :codigo_filial")});
     q.paramByName(QStringLiteral("codigo_filial")).setValue(campoModalidade("CODIGO_FILIAL")->asString());
     q.open();
-    lblNomeFilialCitiBank->setText(q.isEmpty() ? QString() : q.fieldByName(QStringLiteral("Filial"))->asString());
+    paginaCitibank->lblNomeFilialCitiBank->setText(q.isEmpty() ? QString() : q.fieldByName(QStringLiteral("Filial"))->asString());
     q.close();
 }
 

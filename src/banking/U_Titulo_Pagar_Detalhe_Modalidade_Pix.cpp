@@ -3,6 +3,10 @@
 // checked and upper-cased when left; Banrisul ties its PIX area to the clearing chamber and to
 // the key type "Dados Bancários".
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "modalidade/U_ModalidadeBanrisul.h"
+#include "modalidade/U_ModalidadeBradescoCnab240.h"
+#include "modalidade/U_ModalidadeItau.h"
+#include "modalidade/U_ModalidadeSofisa.h"
 
 #include "chave_pix.h"
 #include "funcoes_controles.h"
@@ -22,17 +26,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::tipoChaveMudou(korva::DBRadioGroup *tip
     chave->setMaxLength(korva::TamanhoMaximoChavePix(tipo->itemIndex()));
     if (esvazia)
         gravaModalidade("CHAVE_PIX", QVariant());
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::teclaChave(korva::DBRadioGroup *tipo,
-                                                    korva::DBMemo *chave, QChar &tecla)
-{
-    const korva::TeclaChavePix r = korva::FiltraTeclaChavePix(tipo->itemIndex(), chave->text(), tecla);
-    if (r.reescreve) {
-        chave->setPlainText(r.texto);
-        chave->moveCursor(QTextCursor::End);
-    }
-    tecla = r.tecla;
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::saidaChave(korva::DBRadioGroup *tipo, korva::DBMemo *chave)
@@ -79,7 +72,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTamanhoChavePix(const korva::Fiel
     bool ok = false;
     const int codigo = tipo ? tipo->asString().trimmed().toInt(&ok) : 0;
     const int item = ok && codigo >= 1 && codigo <= 5 ? codigo - 1 : int(korva::ChavePixNenhuma);
-    for (korva::DBMemo *chave : {memoChaveItau, memoChaveBradesco, edt_Sofisa_chave_pix, edt_Banrisul_chave_pix})
+    for (korva::DBMemo *chave : {paginaItau->memoChaveItau, paginaBradescoCnab240->memoChaveBradesco, paginaSofisa->edt_Sofisa_chave_pix, paginaBanrisul->edt_Banrisul_chave_pix})
         chave->setMaxLength(korva::TamanhoMaximoChavePix(item));
 }
 
@@ -89,51 +82,29 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::cxTipoChavePropertiesChange(QObject *)
 {
     if (!temLinha())
         return;
-    tipoChaveMudou(rgTipoChaveItau, memoChaveItau, true);
+    tipoChaveMudou(paginaItau->rgTipoChaveItau, paginaItau->memoChaveItau, true);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::cxDBRG_tipo_chave_pixPropertiesChange(QObject *)
 {
     if (!temLinha())
         return;
-    tipoChaveMudou(rgTipoChaveBradesco, memoChaveBradesco, false);
+    tipoChaveMudou(paginaBradescoCnab240->rgTipoChaveBradesco, paginaBradescoCnab240->memoChaveBradesco, false);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ckb_Sofisa_tipo_chave_pixPropertiesChange(QObject *)
 {
     if (!temLinha())
         return;
-    tipoChaveMudou(ckb_Sofisa_tipo_chave_pix, edt_Sofisa_chave_pix, false);
+    tipoChaveMudou(paginaSofisa->ckb_Sofisa_tipo_chave_pix, paginaSofisa->edt_Sofisa_chave_pix, false);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ckb_Barisul_tipo_chave_pixPropertiesChange(QObject *sender)
 {
     if (!temLinha())
         return;
-    tipoChaveMudou(ckb_Banrisul_tipo_chave_pix, edt_Banrisul_chave_pix, false);
+    tipoChaveMudou(paginaBanrisul->ckb_Banrisul_tipo_chave_pix, paginaBanrisul->edt_Banrisul_chave_pix, false);
     ckb_Banrisul_tipo_chave_pixClick(sender);
-}
-
-// ---- keystrokes ----------------------------------------------------------------------------
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::memoChaveKeyPress(QObject *, QChar &key)
-{
-    teclaChave(rgTipoChaveItau, memoChaveItau, key);
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBM_chave_pixKeyPress(QObject *, QChar &key)
-{
-    teclaChave(rgTipoChaveBradesco, memoChaveBradesco, key);
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::edt_Sofisa_chave_pixKeyPress(QObject *, QChar &key)
-{
-    teclaChave(ckb_Sofisa_tipo_chave_pix, edt_Sofisa_chave_pix, key);
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::edt_Banrisul_chave_pixKeyPress(QObject *, QChar &key)
-{
-    teclaChave(ckb_Banrisul_tipo_chave_pix, edt_Banrisul_chave_pix, key);
 }
 
 // ---- key left ------------------------------------------------------------------------------
@@ -142,7 +113,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::memoChaveExit(QObject *)
 {
     if (!temLinha())
         return;
-    saidaChave(rgTipoChaveItau, memoChaveItau);
+    saidaChave(paginaItau->rgTipoChaveItau, paginaItau->memoChaveItau);
 }
 
 // Also run by the save and the supplier write-back: it checks the row's key, whatever page.
@@ -150,7 +121,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBM_chave_pixExit(QObject *)
 {
     if (!temLinha())
         return;
-    saidaChave(rgTipoChaveBradesco, memoChaveBradesco);
+    saidaChave(paginaBradescoCnab240->rgTipoChaveBradesco, paginaBradescoCnab240->memoChaveBradesco);
 }
 
 // The save of a PIX transfer and the supplier write-back check and upper-case the row's key as
@@ -160,21 +131,21 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::NormalizaChavePix()
 {
     if (auto *digitando = dynamic_cast<korva::CommitsOnExit *>(activeControl()))
         digitando->commitOnExit();
-    DBM_chave_pixExit(memoChaveBradesco);
+    DBM_chave_pixExit(paginaBradescoCnab240->memoChaveBradesco);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::edt_Sofisa_chave_pixExit(QObject *)
 {
     if (!temLinha())
         return;
-    saidaChave(ckb_Sofisa_tipo_chave_pix, edt_Sofisa_chave_pix);
+    saidaChave(paginaSofisa->ckb_Sofisa_tipo_chave_pix, paginaSofisa->edt_Sofisa_chave_pix);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::edt_Banrisul_chave_pixExit(QObject *)
 {
     if (!temLinha())
         return;
-    saidaChave(ckb_Banrisul_tipo_chave_pix, edt_Banrisul_chave_pix);
+    saidaChave(paginaBanrisul->ckb_Banrisul_tipo_chave_pix, paginaBanrisul->edt_Banrisul_chave_pix);
 }
 
 // ---- Banrisul ------------------------------------------------------------------------------
@@ -182,17 +153,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::edt_Banrisul_chave_pixExit(QObject *)
 // A PIX payment by bank data takes the payee's account; a payment by key does not.
 void TF_Titulo_Pagar_Detalhe_Modalidade::ckb_Banrisul_tipo_chave_pixClick(QObject *)
 {
-    const int tipo = ckb_Banrisul_tipo_chave_pix->itemIndex();
-    const bool contaEditavel = !ckb_Banrisul_tipo_chave_pix->isEnabled()
+    const int tipo = paginaBanrisul->ckb_Banrisul_tipo_chave_pix->itemIndex();
+    const bool contaEditavel = !paginaBanrisul->ckb_Banrisul_tipo_chave_pix->isEnabled()
                                || tipo == korva::ChavePixDadosBancarios
                                || tipo == korva::ChavePixNenhuma;
-    for (QWidget *c : {static_cast<QWidget *>(edtBanrisulBancoFornecedorTT),
-                       static_cast<QWidget *>(edtBanrisulAgencia),
-                       static_cast<QWidget *>(edtBanrisulDigitoAgencia),
-                       static_cast<QWidget *>(edtBanrisulConta),
-                       static_cast<QWidget *>(edtBanrisulDigitoConta)})
+    for (QWidget *c : {static_cast<QWidget *>(paginaBanrisul->edtBanrisulBancoFornecedorTT),
+                       static_cast<QWidget *>(paginaBanrisul->edtBanrisulAgencia),
+                       static_cast<QWidget *>(paginaBanrisul->edtBanrisulDigitoAgencia),
+                       static_cast<QWidget *>(paginaBanrisul->edtBanrisulConta),
+                       static_cast<QWidget *>(paginaBanrisul->edtBanrisulDigitoConta)})
         HabilitaEdicao(c, contaEditavel);
-    psqBancoBanrisul->setEnabled(contaEditavel);
+    paginaBanrisul->psqBancoBanrisul->setEnabled(contaEditavel);
 }
 
 // Also the Safra clearing group's click: it reads the Banrisul group, which a Safra row leaves
@@ -201,12 +172,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::rgpBanrisulCamaraCompensacaoClick(QObje
 {
     if (!temLinha())
         return;
-    const bool pix = rgpBanrisulCamaraCompensacao->itemIndex() == 2;
-    if (rgpBanrisulCamaraCompensacao->isEnabled()) {
-        pnlBanrisulPix->setEnabled(pix);
-        ckb_Banrisul_tipo_chave_pix->setEnabled(pix);
-        ckb_Banrisul_tipo_conta_pix->setEnabled(pix);
-        HabilitaEdicao(edt_Banrisul_chave_pix, pix);
+    const bool pix = paginaBanrisul->rgpBanrisulCamaraCompensacao->itemIndex() == 2;
+    if (paginaBanrisul->rgpBanrisulCamaraCompensacao->isEnabled()) {
+        paginaBanrisul->pnlBanrisulPix->setEnabled(pix);
+        paginaBanrisul->ckb_Banrisul_tipo_chave_pix->setEnabled(pix);
+        paginaBanrisul->ckb_Banrisul_tipo_conta_pix->setEnabled(pix);
+        HabilitaEdicao(paginaBanrisul->edt_Banrisul_chave_pix, pix);
     }
     const bool transferenciaPix = valorModalidade("MODALIDADE_PAGAMENTO") == QLatin1String("45");
     if (!transferenciaPix && linhaAlterada())

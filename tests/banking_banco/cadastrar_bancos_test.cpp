@@ -3,6 +3,7 @@
 #include "banco_fixture.h"
 
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "modalidade/U_ModalidadePaginas.h"
 
 #include "platform/db/update_sql.h"
 #include "platform/ui/data/data_source_component.h"
@@ -29,14 +30,15 @@ TEST_F(CadastrarBancosTest, EachCadastrarBancosButtonOpensTheRegisterAndReleases
 {
     DonoModalidade *dono = nullptr;
     korva::createForm(dono, app.get());
-    korva::createForm(F_Titulo_Pagar_Detalhe_Modalidade, dono);
+    korva::createForm(F_Titulo_Pagar_Detalhe_Modalidade, dono, dono->DS_TituloPagar,
+                          dono->DS_Titulo_Modalidade);
     TF_Titulo_Pagar_Detalhe_Modalidade &w = *F_Titulo_Pagar_Detalhe_Modalidade;
     // The top panel, the PagFor slip page and the slip page of every other paying bank.
     for (QObject *botao : std::initializer_list<QObject *>{
-             w.SpeedButton5, w.SpeedButton7, w.cadBanco, w.SpeedButton11, w.SpeedButton14,
-             w.SpeedButton15, w.SpeedButton17, w.SpeedButton19, w.SpeedButton21, w.SpeedButton25,
-             w.SpBCadastrarBancosSicoob, w.btnSofisaCadastrarBancos, w.btnBanrisulCadastrarBancos,
-             w.btnSafraCadastrarBancos}) {
+             w.paginaBradescoPagFor->SpeedButton5, w.SpeedButton7, w.paginaBancoBrasil->cadBanco, w.paginaHSBC->SpeedButton11, w.paginaSantander->SpeedButton14,
+             w.paginaBancoReal->SpeedButton15, w.paginaUnibanco->SpeedButton17, w.paginaCitibank->SpeedButton19, w.paginaItau->SpeedButton21, w.paginaBradescoCnab240->SpeedButton25,
+             w.paginaSicoob->SpBCadastrarBancosSicoob, w.paginaSofisa->btnSofisaCadastrarBancos, w.paginaBanrisul->btnBanrisulCadastrarBancos,
+             w.paginaSafra->btnSafraCadastrarBancos}) {
         SCOPED_TRACE(botao->objectName().toStdString());
         EXPECT_EQ(botao->property("text").toString(), "Cadastrar Bancos");
         script->expect("F_Banco", [&](korva::Form &f) {

@@ -34,20 +34,20 @@ protected:
     Pagina pagina(int banco)
     {
         if (banco == 41)
-            return {41, w->EdtCodBarraBanrisulCtaTriComCodigoBarra,
-                    {w->EdtLinDig1BanrisulCtaTriComCodigoBarra, w->edtLinDig2BanrisulCtaTriComCodigoBarra,
-                     w->edtLinDig3BanrisulCtaTriComCodigoBarra, w->edtLinDig4BanrisulCtaTriComCodigoBarra},
-                    w->edtDataVencimentoBanrisulCtaTriComCodigoBarra, w->RdGTipoLayoutTributosBanrisul};
+            return {41, w->paginaBanrisul->EdtCodBarraBanrisulCtaTriComCodigoBarra,
+                    {w->paginaBanrisul->EdtLinDig1BanrisulCtaTriComCodigoBarra, w->paginaBanrisul->edtLinDig2BanrisulCtaTriComCodigoBarra,
+                     w->paginaBanrisul->edtLinDig3BanrisulCtaTriComCodigoBarra, w->paginaBanrisul->edtLinDig4BanrisulCtaTriComCodigoBarra},
+                    w->paginaBanrisul->edtDataVencimentoBanrisulCtaTriComCodigoBarra, w->paginaBanrisul->RdGTipoLayoutTributosBanrisul};
         if (banco == 33)
-            return {33, w->edtCodBarraSantanderCtaTriComCodigoBarra,
-                    {w->edtLinDig1SantanderCtaTriComCodigoBarra, w->edtLinDig2SantanderCtaTriComCodigoBarra,
-                     w->edtLinDig3SantanderCtaTriComCodigoBarra, w->edtLinDig4SantanderCtaTriComCodigoBarra},
-                    w->edtDataVencimentoSantanderCtaTriComCodigoBarra,
-                    w->rgTipoLayoutSantanderCtaTriComCodigoBarra};
-        return {237, w->edtCodBarraBradescoCtaTriComCodigoBarra,
-                {w->edtLinDig1BradescoCtaTriComCodigoBarra, w->edtLinDig2BradescoCtaTriComCodigoBarra,
-                 w->edtLinDig3BradescoCtaTriComCodigoBarra, w->edtLinDig4BradescoCtaTriComCodigoBarra},
-                w->edtDataVencimentoCtaTriComCodigoBarra, w->rgTipoLayoutBradescoCtaTriComCodigoBarra};
+            return {33, w->paginaSantander->edtCodBarraSantanderCtaTriComCodigoBarra,
+                    {w->paginaSantander->edtLinDig1SantanderCtaTriComCodigoBarra, w->paginaSantander->edtLinDig2SantanderCtaTriComCodigoBarra,
+                     w->paginaSantander->edtLinDig3SantanderCtaTriComCodigoBarra, w->paginaSantander->edtLinDig4SantanderCtaTriComCodigoBarra},
+                    w->paginaSantander->edtDataVencimentoSantanderCtaTriComCodigoBarra,
+                    w->paginaSantander->rgTipoLayoutSantanderCtaTriComCodigoBarra};
+        return {237, w->paginaBradescoCnab240->edtCodBarraBradescoCtaTriComCodigoBarra,
+                {w->paginaBradescoCnab240->edtLinDig1BradescoCtaTriComCodigoBarra, w->paginaBradescoCnab240->edtLinDig2BradescoCtaTriComCodigoBarra,
+                 w->paginaBradescoCnab240->edtLinDig3BradescoCtaTriComCodigoBarra, w->paginaBradescoCnab240->edtLinDig4BradescoCtaTriComCodigoBarra},
+                w->paginaBradescoCnab240->edtDataVencimentoCtaTriComCodigoBarra, w->paginaBradescoCnab240->rgTipoLayoutBradescoCtaTriComCodigoBarra};
     }
 
     QStringList blocosDaLinha()
@@ -200,11 +200,11 @@ TEST_F(ArrecadacaoJanelaTest, BlocksCheckedAsLeftWithEachPagesFocusAndTheFourthR
 
         // The clear buttons empty the blocks and the barcode with their columns.
         if (banco == 237) {
-            w->SpeedButton13->click();
+            w->paginaBradescoCnab240->SpeedButton13->click();
             EXPECT_TRUE(nulo("LINHA_DIGITAVEL_BOLETO"));
             EXPECT_TRUE(p.blocos[2]->text().isEmpty());
             p.tipo->button(0)->click();
-            w->SpeedButton27->click();
+            w->paginaBradescoCnab240->SpeedButton27->click();
             EXPECT_TRUE(nulo("CODIGO_BARRA_BOLETO"));
             EXPECT_EQ(w->activeControl(), p.codigoBarra);
         }

@@ -109,7 +109,8 @@ protected:
         exec("DELETE FROM korva_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 77");
         ModalidadeTest::modalidade(77, banco, modalidade.toUtf8().constData(),
                                    ", codigo_banco_fornecedor", ", " + fornecedor);
-        korva::createForm(F_Titulo_Pagar_Detalhe_Modalidade, dono);
+        korva::createForm(F_Titulo_Pagar_Detalhe_Modalidade, dono, dono->DS_TituloPagar,
+                          dono->DS_Titulo_Modalidade);
         w = F_Titulo_Pagar_Detalhe_Modalidade;
         w->show();
         QCoreApplication::processEvents();

@@ -28,11 +28,11 @@ TEST_F(BoletoJanelaTest, SantanderSlipTypedAsLinhaStoresItsBarcodeAndIsCutIntoTh
         q.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->setValue(237);
         q.fieldByName(QStringLiteral("ID_TIPO_CODBAR"))->setValue(1);
     });
-    mostra(w->edtCodBarSantander);
-    w->rgTipoLayoutSantander->button(1)->click();
-    EXPECT_EQ(w->lblCodBarSantander->text(), QStringLiteral("Linha Digitável"));
-    digita(w->edtCodBarSantander, linha);
-    sai(w->dbtTipoCodBarSantander);
+    mostra(w->paginaSantander->edtCodBarSantander);
+    w->paginaSantander->rgTipoLayoutSantander->button(1)->click();
+    EXPECT_EQ(w->paginaSantander->lblCodBarSantander->text(), QStringLiteral("Linha Digitável"));
+    digita(w->paginaSantander->edtCodBarSantander, linha);
+    sai(w->paginaSantander->dbtTipoCodBarSantander);
 
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     EXPECT_EQ(campo("CODIGO_BARRA_BOLETO"), barra);
@@ -44,7 +44,7 @@ TEST_F(BoletoJanelaTest, SantanderSlipTypedAsLinhaStoresItsBarcodeAndIsCutIntoTh
     EXPECT_EQ(grade, (QStringList{QStringLiteral("BANCO=237"),
                                   QStringLiteral("CAMPO LIVRE=3381260007827139500006330"),
                                   QStringLiteral("VALOR DOCUMENTO=3700")}));
-    EXPECT_EQ(w->DBCtrlGrid6->dataSet(), &w->Q_Grid);
+    EXPECT_EQ(w->paginaSantander->DBCtrlGrid6->dataSet(), &w->Q_Grid);
     retrato(QStringLiteral("boleto_santander_linha_digitavel"));
 }
 
@@ -76,16 +76,16 @@ TEST_F(BoletoJanelaTest, SlipTextLeftRefusedWithItsBoxTheFocusBackAndNothingCut)
             q.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->setValue(237);
             q.fieldByName(QStringLiteral("ID_TIPO_CODBAR"))->setValue(1);
         });
-        mostra(w->edtCodBarBB);
-        w->rgTipoLayoutBB->button(c.tipo)->click();
+        mostra(w->paginaBancoBrasil->edtCodBarBB);
+        w->paginaBancoBrasil->rgTipoLayoutBB->button(c.tipo)->click();
         if (!c.mensagem.isEmpty())
             dialogs->expectMessage(korva::MessageKind::Error, c.mensagem);
-        digita(w->edtCodBarBB, c.texto);
-        sai(w->dbtTipoCodBarBB);
+        digita(w->paginaBancoBrasil->edtCodBarBB, c.texto);
+        sai(w->paginaBancoBrasil->dbtTipoCodBarBB);
         EXPECT_EQ(dialogs->pendingCount(), 0);
         EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
-        EXPECT_EQ(w->activeControl() == w->edtCodBarBB, !c.mensagem.isEmpty());
-        EXPECT_EQ(w->edtCodBarBB->text(), c.texto);
+        EXPECT_EQ(w->activeControl() == w->paginaBancoBrasil->edtCodBarBB, !c.mensagem.isEmpty());
+        EXPECT_EQ(w->paginaBancoBrasil->edtCodBarBB->text(), c.texto);
         // The barcode is cut by Enter only; a refused linha is not cut at all.
         EXPECT_EQ(nulo("CODIGO_BANCO"), c.tipo == 0 || !c.mensagem.isEmpty());
         EXPECT_TRUE(nulo("CODIGO_BARRA_BOLETO")); // only the Santander page stores the text
@@ -98,11 +98,11 @@ TEST_F(BoletoJanelaTest, NonDigitInASlipGivesTheConversionErrorAndKeepsTheFocus)
     abre(1, QStringLiteral("30"), [](korva::Query &q) {
         q.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->setValue(237);
     });
-    mostra(w->edtCodBarBB);
-    digita(w->edtCodBarBB, troca(barra, 20, u'A'));
-    sai(w->dbtTipoCodBarBB);
+    mostra(w->paginaBancoBrasil->edtCodBarBB);
+    digita(w->paginaBancoBrasil->edtCodBarBB, troca(barra, 20, u'A'));
+    sai(w->paginaBancoBrasil->dbtTipoCodBarBB);
     EXPECT_EQ(errors, QStringList{QStringLiteral("'A' is not a valid integer value")});
-    EXPECT_EQ(w->activeControl(), w->edtCodBarBB);
+    EXPECT_EQ(w->activeControl(), w->paginaBancoBrasil->edtCodBarBB);
 }
 
 TEST_F(BoletoJanelaTest, BanrisulSlipAsksForThePayeeBankBeforeAnyCheck)
@@ -111,14 +111,14 @@ TEST_F(BoletoJanelaTest, BanrisulSlipAsksForThePayeeBankBeforeAnyCheck)
     // Leaving the paying bank put the supplier's bank back; the user empties it.
     EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), QStringLiteral("237"));
     grava("CODIGO_BANCO_FORNECEDOR", QVariant());
-    mostra(w->edtBanrisulCodBarraTT);
+    mostra(w->paginaBanrisul->edtBanrisulCodBarraTT);
     dialogs->expectMessage(korva::MessageKind::Warning,
                            QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!"));
-    digita(w->edtBanrisulCodBarraTT, barra + u'9'); // also too long: the bank comes first
-    sai(w->rgpBanrisulTipoLayout->button(0));
+    digita(w->paginaBanrisul->edtBanrisulCodBarraTT, barra + u'9'); // also too long: the bank comes first
+    sai(w->paginaBanrisul->rgpBanrisulTipoLayout->button(0));
     EXPECT_EQ(dialogs->shown().last().caption, QStringLiteral(".:: Advertência ::."));
     // The payee's bank is typed on the page's account sheet: the focus goes there when it shows.
-    EXPECT_NE(w->activeControl(), w->edtBanrisulCodBarraTT);
+    EXPECT_NE(w->activeControl(), w->paginaBanrisul->edtBanrisulCodBarraTT);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
@@ -128,25 +128,25 @@ TEST_F(BoletoJanelaTest, BarcodeTypeShowsItsDescriptionOrAsksForThePayeeBank)
         q.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->setValue(341);
         q.fieldByName(QStringLiteral("ID_TIPO_CODBAR"))->setValue(3);
     });
-    mostra(w->dbtTipoCodBarItau);
-    w->setActiveControl(w->dbtTipoCodBarItau);
-    sai(w->edtCodBarItau);
-    EXPECT_EQ(w->lblTipoCodBarItau->text(), QStringLiteral("ITAÚ CARTEIRA 109"));
+    mostra(w->paginaItau->dbtTipoCodBarItau);
+    w->setActiveControl(w->paginaItau->dbtTipoCodBarItau);
+    sai(w->paginaItau->edtCodBarItau);
+    EXPECT_EQ(w->paginaItau->lblTipoCodBarItau->text(), QStringLiteral("ITAÚ CARTEIRA 109"));
     EXPECT_EQ(w->TipoCodBarPadrao(341), 2);
     EXPECT_EQ(w->TipoCodBarPadrao(104), 0);
 
     // A type of another bank shows nothing.
     grava("ID_TIPO_CODBAR", 1);
-    w->setActiveControl(w->dbtTipoCodBarItau);
-    sai(w->edtCodBarItau);
-    EXPECT_EQ(w->lblTipoCodBarItau->text(), QString());
+    w->setActiveControl(w->paginaItau->dbtTipoCodBarItau);
+    sai(w->paginaItau->edtCodBarItau);
+    EXPECT_EQ(w->paginaItau->lblTipoCodBarItau->text(), QString());
 
     grava("CODIGO_BANCO_FORNECEDOR", QVariant());
     dialogs->expectMessage(korva::MessageKind::Warning,
                            QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!"));
-    w->setActiveControl(w->dbtTipoCodBarItau);
-    sai(w->edtCodBarItau);
-    EXPECT_EQ(w->activeControl(), w->dbtCodBancoFornItau);
+    w->setActiveControl(w->paginaItau->dbtTipoCodBarItau);
+    sai(w->paginaItau->edtCodBarItau);
+    EXPECT_EQ(w->activeControl(), w->paginaItau->dbtCodBancoFornItau);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
@@ -154,11 +154,11 @@ TEST_F(BoletoJanelaTest, PayeeBankLeftOnASlipPageShowsItsDefaultTypeAndRebuildsT
 {
     abre(341, QStringLiteral("30"));
     EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), QStringLiteral("237")); // the supplier's
-    digita(w->dbtCodBancoFornItau, QStringLiteral("341"));
-    sai(w->edtCodBarItau);
+    digita(w->paginaItau->dbtCodBancoFornItau, QStringLiteral("341"));
+    sai(w->paginaItau->edtCodBarItau);
     EXPECT_EQ(campo("BANCO_CREDITO"), QStringLiteral("ITAU"));
     EXPECT_EQ(campo("ID_TIPO_CODBAR"), QStringLiteral("2"));
-    EXPECT_EQ(w->lblTipoCodBarItau->text(), QStringLiteral("BOLETO ITAÚ"));
+    EXPECT_EQ(w->paginaItau->lblTipoCodBarItau->text(), QStringLiteral("BOLETO ITAÚ"));
     QStringList grade = linhasGrade();
     grade.sort();
     EXPECT_EQ(grade, (QStringList{QStringLiteral("BANCO=0"), QStringLiteral("NOSSO NÚMERO= "),
@@ -166,21 +166,21 @@ TEST_F(BoletoJanelaTest, PayeeBankLeftOnASlipPageShowsItsDefaultTypeAndRebuildsT
 
     // A type chosen by hand stays while the same bank is left again, and is shown.
     grava("ID_TIPO_CODBAR", 3);
-    w->setActiveControl(w->dbtCodBancoFornItau);
-    sai(w->edtCodBarItau);
+    w->setActiveControl(w->paginaItau->dbtCodBancoFornItau);
+    sai(w->paginaItau->edtCodBarItau);
     EXPECT_EQ(campo("ID_TIPO_CODBAR"), QStringLiteral("3"));
-    EXPECT_EQ(w->lblTipoCodBarItau->text(), QStringLiteral("ITAÚ CARTEIRA 109"));
+    EXPECT_EQ(w->paginaItau->lblTipoCodBarItau->text(), QStringLiteral("ITAÚ CARTEIRA 109"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
 TEST_F(BoletoJanelaTest, ClearButtonEmptiesTheSlipEditAndFocusesIt)
 {
     abre(341, QStringLiteral("30"));
-    mostra(w->edtCodBarItau);
-    w->edtCodBarItau->setText(barra);
-    w->SpeedButton22->click();
-    EXPECT_TRUE(w->edtCodBarItau->text().isEmpty());
-    EXPECT_EQ(w->activeControl(), w->edtCodBarItau);
+    mostra(w->paginaItau->edtCodBarItau);
+    w->paginaItau->edtCodBarItau->setText(barra);
+    w->paginaItau->SpeedButton22->click();
+    EXPECT_TRUE(w->paginaItau->edtCodBarItau->text().isEmpty());
+    EXPECT_EQ(w->activeControl(), w->paginaItau->edtCodBarItau);
 }
 
 TEST_F(BoletoJanelaTest, F3SearchesThePayeeBanksBarcodeTypes)
@@ -189,7 +189,7 @@ TEST_F(BoletoJanelaTest, F3SearchesThePayeeBanksBarcodeTypes)
     abre(341, QStringLiteral("30"), [](korva::Query &q) {
         q.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->setValue(341);
     });
-    mostra(w->dbtTipoCodBarItau);
+    mostra(w->paginaItau->dbtTipoCodBarItau);
     modal->expect("F_PesquisaGlobal", [&](korva::Form &f) {
         auto &q = static_cast<TF_PesquisaBase &>(f).Query;
         QStringList listados;
@@ -199,11 +199,11 @@ TEST_F(BoletoJanelaTest, F3SearchesThePayeeBanksBarcodeTypes)
         ASSERT_TRUE(q.locate(QStringLiteral("Código"), 3));
         korva::userClick(f.findComponent(QStringLiteral("B_OK")));
     });
-    w->setActiveControl(w->dbtTipoCodBarItau);
-    QTest::keyClick(w->dbtTipoCodBarItau, Qt::Key_F3);
+    w->setActiveControl(w->paginaItau->dbtTipoCodBarItau);
+    QTest::keyClick(w->paginaItau->dbtTipoCodBarItau, Qt::Key_F3);
     QCoreApplication::processEvents();
     EXPECT_EQ(campo("ID_TIPO_CODBAR"), QStringLiteral("3"));
-    EXPECT_EQ(w->lblTipoCodBarItau->text(), QStringLiteral("ITAÚ CARTEIRA 109"));
+    EXPECT_EQ(w->paginaItau->lblTipoCodBarItau->text(), QStringLiteral("ITAÚ CARTEIRA 109"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     fecha();
 
@@ -211,12 +211,12 @@ TEST_F(BoletoJanelaTest, F3SearchesThePayeeBanksBarcodeTypes)
     // edit on the way asks for the bank.
     abre(1, QStringLiteral("31"));
     grava("CODIGO_BANCO_FORNECEDOR", QVariant()); // the supplier's, put back: emptied
-    mostra(w->psqTipoCodBarBB);
+    mostra(w->paginaBancoBrasil->psqTipoCodBarBB);
     dialogs->expectMessage(korva::MessageKind::Warning,
                            QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!"));
-    w->psqTipoCodBarBB->click();
+    w->paginaBancoBrasil->psqTipoCodBarBB->click();
     QCoreApplication::processEvents();
-    EXPECT_EQ(w->activeControl(), w->dbtCodBancoFornBB);
+    EXPECT_EQ(w->activeControl(), w->paginaBancoBrasil->dbtCodBancoFornBB);
     EXPECT_TRUE(nulo("ID_TIPO_CODBAR"));
     F_PesquisaGlobal = nullptr; // freed with the application
 }

@@ -27,8 +27,8 @@ protected:
             if (preenche)
                 preenche(q);
         });
-        digita(w->edtCodBarItau, texto);
-        QTest::keyClick(w->edtCodBarItau, Qt::Key_Return);
+        digita(w->paginaItau->edtCodBarItau, texto);
+        QTest::keyClick(w->paginaItau->edtCodBarItau, Qt::Key_Return);
         QCoreApplication::processEvents();
     }
 };
@@ -46,9 +46,9 @@ TEST_F(CorteJanelaTest, EnterCutsTheBarcodeJoiningPiecesOfOneColumn)
     grade.sort();
     EXPECT_EQ(grade, (QStringList{QStringLiteral("BANCO=237"), QStringLiteral("NOSSO NÚMERO=3381260007827"),
                                   QStringLiteral("VALOR=3700")}));
-    EXPECT_EQ(w->DBCtrlGrid5->dataSet(), &w->Q_Grid);
+    EXPECT_EQ(w->paginaItau->DBCtrlGrid5->dataSet(), &w->Q_Grid);
     // The exit that the form's Enter caused checked the barcode and found it right.
-    EXPECT_NE(w->activeControl(), w->edtCodBarItau);
+    EXPECT_NE(w->activeControl(), w->paginaItau->edtCodBarItau);
 }
 
 TEST_F(CorteJanelaTest, TextShorterThanTheConfigurationIsRefusedAndChangesNothing)
@@ -67,7 +67,7 @@ TEST_F(CorteJanelaTest, TextShorterThanTheConfigurationIsRefusedAndChangesNothin
     EXPECT_TRUE(nulo("VALOR_DOCUMENTO"));
     // The grid still shows the row's columns.
     EXPECT_EQ(linhasGrade().size(), 3);
-    EXPECT_EQ(w->activeControl(), w->edtCodBarItau);
+    EXPECT_EQ(w->activeControl(), w->paginaItau->edtCodBarItau);
 }
 
 TEST_F(CorteJanelaTest, UnknownConfiguredColumnChangesNothing)
@@ -159,14 +159,14 @@ TEST_F(CorteJanelaTest, BradescoPagForInputKindNamesItsLabelAndTheGridFollows)
         q.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->setValue(237);
         q.fieldByName(QStringLiteral("ID_TIPO_CODBAR"))->setValue(1);
     });
-    mostra(w->ed_Codigo_Barra);
+    mostra(w->paginaBradescoPagFor->ed_Codigo_Barra);
     EXPECT_FALSE(w->Q_Grid.isActive()) << "Bradesco's rows are of the linha digitável";
-    w->rg_Linha_Barra->button(1)->click();
-    EXPECT_EQ(w->lb_Linha_Barra->text(), QStringLiteral("Linha Digitável"));
+    w->paginaBradescoPagFor->rg_Linha_Barra->button(1)->click();
+    EXPECT_EQ(w->paginaBradescoPagFor->lb_Linha_Barra->text(), QStringLiteral("Linha Digitável"));
     EXPECT_EQ(linhasGrade().size(), 3);
-    EXPECT_EQ(w->DBCtrlGrid1->dataSet(), &w->Q_Grid);
-    digita(w->ed_Codigo_Barra, QStringLiteral("23793381286000782713695000063305975520000370000"));
-    sai(w->dbtTipoCodBar);
+    EXPECT_EQ(w->paginaBradescoPagFor->DBCtrlGrid1->dataSet(), &w->Q_Grid);
+    digita(w->paginaBradescoPagFor->ed_Codigo_Barra, QStringLiteral("23793381286000782713695000063305975520000370000"));
+    sai(w->paginaBradescoPagFor->dbtTipoCodBar);
     EXPECT_EQ(campo("CAMPO_LIVRE"), QStringLiteral("3381260007827139500006330"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }

@@ -45,13 +45,13 @@ TEST_F(FormasTest, TelephoneKeyTypedAsDigitsGetsItsPlusFiftyFive)
         abre(341, true, [&](korva::Query &q) {
             q.fieldByName(QStringLiteral("CHAVE_PIX"))->setValue(c.antes);
         });
-        mostraPaginaDe(w->memoChaveItau);
-        w->pgcItau->setCurrentWidget(w->TabPix);
-        w->rgTipoChaveItau->button(c.tipo)->click();
-        w->setActiveControl(w->memoChaveItau);
-        digita(w->memoChaveItau, c.teclas);
-        EXPECT_EQ(w->memoChaveItau->text(), c.depois);
-        EXPECT_EQ(w->memoChaveItau->maxLength(), c.tipo == 1 ? 77 : 14);
+        mostraPaginaDe(w->paginaItau->memoChaveItau);
+        w->paginaItau->pgcItau->setCurrentWidget(w->paginaItau->TabPix);
+        w->paginaItau->rgTipoChaveItau->button(c.tipo)->click();
+        w->setActiveControl(w->paginaItau->memoChaveItau);
+        digita(w->paginaItau->memoChaveItau, c.teclas);
+        EXPECT_EQ(w->paginaItau->memoChaveItau->text(), c.depois);
+        EXPECT_EQ(w->paginaItau->memoChaveItau->maxLength(), c.tipo == 1 ? 77 : 14);
         EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
         dono->free();
         dono = nullptr;
@@ -92,16 +92,16 @@ TEST_F(FormasTest, LeavingAKeyChecksItAndKeepsTheFocusWhenRefused)
                 ->setValue(QStringLiteral("0%1").arg(c.tipo + 1));
             q.fieldByName(QStringLiteral("CHAVE_PIX"))->setValue(c.chave);
         });
-        mostraPaginaDe(w->memoChaveBradesco);
-        w->pgcBradesco->setCurrentWidget(w->tbPIX);
-        w->setActiveControl(w->memoChaveBradesco);
+        mostraPaginaDe(w->paginaBradescoCnab240->memoChaveBradesco);
+        w->paginaBradescoCnab240->pgcBradesco->setCurrentWidget(w->paginaBradescoCnab240->tbPIX);
+        w->setActiveControl(w->paginaBradescoCnab240->memoChaveBradesco);
         if (!c.mensagem.isEmpty())
             dialogs->expectMessage(korva::MessageKind::Error,
                                    c.mensagem + QStringLiteral("\nFavor verificar."));
-        w->setActiveControl(w->dbeValorBradesco);
+        w->setActiveControl(w->paginaBradescoCnab240->dbeValorBradesco);
         QCoreApplication::processEvents();
         EXPECT_EQ(campo("CHAVE_PIX"), c.guardada);
-        EXPECT_EQ(w->activeControl() == w->memoChaveBradesco, !c.mensagem.isEmpty());
+        EXPECT_EQ(w->activeControl() == w->paginaBradescoCnab240->memoChaveBradesco, !c.mensagem.isEmpty());
         EXPECT_EQ(dialogs->pendingCount(), 0);
         dono->free();
         dono = nullptr;
@@ -115,47 +115,47 @@ TEST_F(FormasTest, ItauKeyTypeChangeEmptiesTheKeyOthersKeepALongerKey)
         q.fieldByName(QStringLiteral("TIPO_CHAVE"))->setValue(QStringLiteral("02"));
         q.fieldByName(QStringLiteral("CHAVE_PIX"))->setValue(QStringLiteral("joao@fazenda.com.br"));
     });
-    mostraPaginaDe(w->memoChaveBradesco);
-    w->pgcBradesco->setCurrentWidget(w->tbPIX);
-    w->rgTipoChaveBradesco->button(0)->click();
+    mostraPaginaDe(w->paginaBradescoCnab240->memoChaveBradesco);
+    w->paginaBradescoCnab240->pgcBradesco->setCurrentWidget(w->paginaBradescoCnab240->tbPIX);
+    w->paginaBradescoCnab240->rgTipoChaveBradesco->button(0)->click();
     EXPECT_EQ(campo("CHAVE_PIX"), QStringLiteral("joao@fazenda.com.br"));
-    EXPECT_EQ(w->memoChaveBradesco->maxLength(), 14);
+    EXPECT_EQ(w->paginaBradescoCnab240->memoChaveBradesco->maxLength(), 14);
     // Typing past the limit is refused; the longer text stays for the exit's check.
-    w->setActiveControl(w->memoChaveBradesco);
-    w->memoChaveBradesco->moveCursor(QTextCursor::End);
-    QTest::keyClicks(w->memoChaveBradesco, QStringLiteral("1"));
-    EXPECT_EQ(w->memoChaveBradesco->text(), QStringLiteral("joao@fazenda.com.br"));
+    w->setActiveControl(w->paginaBradescoCnab240->memoChaveBradesco);
+    w->paginaBradescoCnab240->memoChaveBradesco->moveCursor(QTextCursor::End);
+    QTest::keyClicks(w->paginaBradescoCnab240->memoChaveBradesco, QStringLiteral("1"));
+    EXPECT_EQ(w->paginaBradescoCnab240->memoChaveBradesco->text(), QStringLiteral("joao@fazenda.com.br"));
     // Leaving it, the e-mail text is no telephone key.
     dialogs->expectMessage(korva::MessageKind::Error,
                            QStringLiteral("Chave Pix do tipo Telefone inválida!\nFavor verificar."));
-    w->setActiveControl(w->dbeValorBradesco);
+    w->setActiveControl(w->paginaBradescoCnab240->dbeValorBradesco);
     QCoreApplication::processEvents();
-    EXPECT_EQ(w->activeControl(), w->memoChaveBradesco);
+    EXPECT_EQ(w->activeControl(), w->paginaBradescoCnab240->memoChaveBradesco);
     grava("CHAVE_PIX", QStringLiteral("+5511987654321"));
 
-    mostraPaginaDe(w->memoChaveItau);
-    w->pgcItau->setCurrentWidget(w->TabPix);
-    w->rgTipoChaveItau->button(3)->click();
+    mostraPaginaDe(w->paginaItau->memoChaveItau);
+    w->paginaItau->pgcItau->setCurrentWidget(w->paginaItau->TabPix);
+    w->paginaItau->rgTipoChaveItau->button(3)->click();
     EXPECT_TRUE(nulo("CHAVE_PIX"));
-    EXPECT_EQ(w->memoChaveItau->maxLength(), 36);
+    EXPECT_EQ(w->paginaItau->memoChaveItau->maxLength(), 36);
 }
 
 TEST_F(FormasTest, BanrisulKeyTypeDecidesWhetherTheAccountIsTyped)
 {
     abre(41, true);
-    mostraPaginaDe(w->edtBanrisulAgencia);
-    w->ckb_Banrisul_tipo_chave_pix->setEnabled(true);
-    w->ckb_Banrisul_tipo_chave_pix->button(4)->click(); // "Dados Bancários"
-    EXPECT_FALSE(w->edtBanrisulAgencia->isReadOnly());
-    EXPECT_TRUE(w->psqBancoBanrisul->isEnabled());
-    w->ckb_Banrisul_tipo_chave_pix->button(1)->click(); // "E-mail"
-    EXPECT_TRUE(w->edtBanrisulAgencia->isReadOnly());
-    EXPECT_TRUE(w->edtBanrisulConta->isReadOnly());
-    EXPECT_FALSE(w->psqBancoBanrisul->isEnabled());
-    EXPECT_EQ(w->edt_Banrisul_chave_pix->maxLength(), 77);
-    w->ckb_Banrisul_tipo_chave_pix->setEnabled(false);
-    w->ckb_Banrisul_tipo_chave_pixClick(w->ckb_Banrisul_tipo_chave_pix);
-    EXPECT_FALSE(w->edtBanrisulAgencia->isReadOnly());
+    mostraPaginaDe(w->paginaBanrisul->edtBanrisulAgencia);
+    w->paginaBanrisul->ckb_Banrisul_tipo_chave_pix->setEnabled(true);
+    w->paginaBanrisul->ckb_Banrisul_tipo_chave_pix->button(4)->click(); // "Dados Bancários"
+    EXPECT_FALSE(w->paginaBanrisul->edtBanrisulAgencia->isReadOnly());
+    EXPECT_TRUE(w->paginaBanrisul->psqBancoBanrisul->isEnabled());
+    w->paginaBanrisul->ckb_Banrisul_tipo_chave_pix->button(1)->click(); // "E-mail"
+    EXPECT_TRUE(w->paginaBanrisul->edtBanrisulAgencia->isReadOnly());
+    EXPECT_TRUE(w->paginaBanrisul->edtBanrisulConta->isReadOnly());
+    EXPECT_FALSE(w->paginaBanrisul->psqBancoBanrisul->isEnabled());
+    EXPECT_EQ(w->paginaBanrisul->edt_Banrisul_chave_pix->maxLength(), 77);
+    w->paginaBanrisul->ckb_Banrisul_tipo_chave_pix->setEnabled(false);
+    w->ckb_Banrisul_tipo_chave_pixClick(w->paginaBanrisul->ckb_Banrisul_tipo_chave_pix);
+    EXPECT_FALSE(w->paginaBanrisul->edtBanrisulAgencia->isReadOnly());
 }
 
 TEST_F(FormasTest, BanrisulPixChamberOutsidePixTransfersClearsTheKeyAndSaysSo)
@@ -165,16 +165,16 @@ TEST_F(FormasTest, BanrisulPixChamberOutsidePixTransfersClearsTheKeyAndSaysSo)
         q.fieldByName(QStringLiteral("CHAVE_PIX"))->setValue(QStringLiteral("+5511987654321"));
         q.fieldByName(QStringLiteral("TIPO_CHAVE"))->setValue(QStringLiteral("01"));
     });
-    mostraPaginaDe(w->rgpBanrisulCamaraCompensacao);
+    mostraPaginaDe(w->paginaBanrisul->rgpBanrisulCamaraCompensacao);
     dialogs->expectMessage(korva::MessageKind::Information,
                            QStringLiteral("Atenção: Somente é permitido PIX para Forma de Lançamento "
                                           "= \"Transferências via PIX\""));
-    w->rgpBanrisulCamaraCompensacao->button(2)->click();
+    w->paginaBanrisul->rgpBanrisulCamaraCompensacao->button(2)->click();
     EXPECT_EQ(dialogs->shown().last().caption, QStringLiteral(".:: Opção Não Disponível ::."));
     EXPECT_EQ(campo("CODIGO_COMPENSACAO"), QStringLiteral("009")); // refused when saved
     EXPECT_TRUE(nulo("CHAVE_PIX"));
     EXPECT_TRUE(nulo("TIPO_CHAVE"));
-    EXPECT_TRUE(w->pnlBanrisulPix->isEnabled());
+    EXPECT_TRUE(w->paginaBanrisul->pnlBanrisulPix->isEnabled());
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
@@ -184,14 +184,14 @@ TEST_F(FormasTest, SafraChamberClearsTheKeyFieldsOfTheRow)
         q.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->setValue(QStringLiteral("TED"));
         q.fieldByName(QStringLiteral("CHAVE_PIX"))->setValue(QStringLiteral("X"));
     });
-    mostraPaginaDe(w->rgpSafraCamaraCompensacao);
+    mostraPaginaDe(w->paginaSafra->rgpSafraCamaraCompensacao);
     // A TED row's chamber is set to "TED" and locked by the page's set-up at every lay-out.
     EXPECT_EQ(campo("CODIGO_COMPENSACAO"), QStringLiteral("02"));
-    EXPECT_FALSE(w->rgpSafraCamaraCompensacao->isEnabled());
+    EXPECT_FALSE(w->paginaSafra->rgpSafraCamaraCompensacao->isEnabled());
     EXPECT_EQ(campo("CHAVE_PIX"), QStringLiteral("X"));
     // Once clickable, the group runs the Banrisul chamber's handler.
-    w->rgpSafraCamaraCompensacao->setEnabled(true);
-    w->rgpSafraCamaraCompensacao->button(0)->click();
+    w->paginaSafra->rgpSafraCamaraCompensacao->setEnabled(true);
+    w->paginaSafra->rgpSafraCamaraCompensacao->button(0)->click();
     EXPECT_EQ(campo("CODIGO_COMPENSACAO"), QStringLiteral("01"));
     EXPECT_TRUE(nulo("CHAVE_PIX"));
     EXPECT_TRUE(dialogs->shown().isEmpty());
@@ -217,18 +217,18 @@ TEST_F(FormasTest, APastedKeySkipsTheKeystrokeFilterAndIsCheckedWhenLeft)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.colado.toStdString());
         abre(341, true);
-        mostraPaginaDe(w->memoChaveItau);
-        w->pgcItau->setCurrentWidget(w->TabPix);
-        w->rgTipoChaveItau->button(c.tipo)->click();
-        w->setActiveControl(w->memoChaveItau);
-        w->memoChaveItau->insertPlainText(c.colado);
+        mostraPaginaDe(w->paginaItau->memoChaveItau);
+        w->paginaItau->pgcItau->setCurrentWidget(w->paginaItau->TabPix);
+        w->paginaItau->rgTipoChaveItau->button(c.tipo)->click();
+        w->setActiveControl(w->paginaItau->memoChaveItau);
+        w->paginaItau->memoChaveItau->insertPlainText(c.colado);
         if (!c.mensagem.isEmpty())
             dialogs->expectMessage(korva::MessageKind::Error,
                                    c.mensagem + QStringLiteral("\nFavor verificar."));
-        w->setActiveControl(w->dbeValorItau);
+        w->setActiveControl(w->paginaItau->dbeValorItau);
         QCoreApplication::processEvents();
         EXPECT_EQ(campo("CHAVE_PIX"), c.guardada);
-        EXPECT_EQ(w->activeControl() == w->memoChaveItau, !c.mensagem.isEmpty());
+        EXPECT_EQ(w->activeControl() == w->paginaItau->memoChaveItau, !c.mensagem.isEmpty());
         EXPECT_EQ(dialogs->pendingCount(), 0);
         dono->free();
         dono = nullptr;
@@ -242,25 +242,25 @@ TEST_F(FormasTest, TelephoneKeyIsLeftWithTabAndReplacedAfterCtrlA)
         q.fieldByName(QStringLiteral("TIPO_CHAVE"))->setValue(QStringLiteral("01"));
         q.fieldByName(QStringLiteral("CHAVE_PIX"))->setValue(QStringLiteral("+5511987654321"));
     });
-    mostraPaginaDe(w->memoChaveBradesco);
-    w->pgcBradesco->setCurrentWidget(w->tbPIX);
+    mostraPaginaDe(w->paginaBradescoCnab240->memoChaveBradesco);
+    w->paginaBradescoCnab240->pgcBradesco->setCurrentWidget(w->paginaBradescoCnab240->tbPIX);
     w->activateWindow();
-    w->setActiveControl(w->memoChaveBradesco);
+    w->setActiveControl(w->paginaBradescoCnab240->memoChaveBradesco);
     QCoreApplication::processEvents();
-    QTest::keyClick(w->memoChaveBradesco, Qt::Key_Tab);
+    QTest::keyClick(w->paginaBradescoCnab240->memoChaveBradesco, Qt::Key_Tab);
     QCoreApplication::processEvents();
-    EXPECT_NE(w->activeControl(), w->memoChaveBradesco);
-    EXPECT_EQ(w->memoChaveBradesco->text(), QStringLiteral("+5511987654321"));
+    EXPECT_NE(w->activeControl(), w->paginaBradescoCnab240->memoChaveBradesco);
+    EXPECT_EQ(w->paginaBradescoCnab240->memoChaveBradesco->text(), QStringLiteral("+5511987654321"));
 
-    w->setActiveControl(w->memoChaveBradesco);
+    w->setActiveControl(w->paginaBradescoCnab240->memoChaveBradesco);
     QCoreApplication::processEvents();
     // Ctrl+A as the keyboard sends it: the key with its control character.
-    QTest::sendKeyEvent(QTest::Press, w->memoChaveBradesco, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
-    QTest::sendKeyEvent(QTest::Release, w->memoChaveBradesco, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
-    EXPECT_EQ(w->memoChaveBradesco->textCursor().selectedText(), QStringLiteral("+5511987654321"));
-    QTest::keyClicks(w->memoChaveBradesco, QStringLiteral("21912345678"));
-    EXPECT_EQ(w->memoChaveBradesco->text(), QStringLiteral("+5521912345678"));
-    w->setActiveControl(w->dbeValorBradesco);
+    QTest::sendKeyEvent(QTest::Press, w->paginaBradescoCnab240->memoChaveBradesco, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
+    QTest::sendKeyEvent(QTest::Release, w->paginaBradescoCnab240->memoChaveBradesco, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
+    EXPECT_EQ(w->paginaBradescoCnab240->memoChaveBradesco->textCursor().selectedText(), QStringLiteral("+5511987654321"));
+    QTest::keyClicks(w->paginaBradescoCnab240->memoChaveBradesco, QStringLiteral("21912345678"));
+    EXPECT_EQ(w->paginaBradescoCnab240->memoChaveBradesco->text(), QStringLiteral("+5521912345678"));
+    w->setActiveControl(w->paginaBradescoCnab240->dbeValorBradesco);
     QCoreApplication::processEvents();
     EXPECT_EQ(campo("CHAVE_PIX"), QStringLiteral("+5521912345678"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
@@ -274,12 +274,12 @@ TEST_F(FormasTest, KeyLengthFollowsTheStoredOrTakenKeyTypeWithoutAClick)
         abre(237, false, [&](korva::Query &q) {
             q.fieldByName(QStringLiteral("TIPO_CHAVE"))->setValue(QString::fromLatin1(tipo));
         });
-        for (korva::DBMemo *chave : {w->memoChaveItau, w->memoChaveBradesco, w->edt_Sofisa_chave_pix,
-                                     w->edt_Banrisul_chave_pix})
+        for (korva::DBMemo *chave : {w->paginaItau->memoChaveItau, w->paginaBradescoCnab240->memoChaveBradesco, w->paginaSofisa->edt_Sofisa_chave_pix,
+                                     w->paginaBanrisul->edt_Banrisul_chave_pix})
             EXPECT_EQ(chave->maxLength(), tamanho) << chave->objectName().toStdString();
         // A type taken into the row (the supplier's) limits the key as well.
         grava("TIPO_CHAVE", QStringLiteral("02"));
-        EXPECT_EQ(w->memoChaveBradesco->maxLength(), 77);
+        EXPECT_EQ(w->paginaBradescoCnab240->memoChaveBradesco->maxLength(), 77);
         dono->free();
         dono = nullptr;
         F_Titulo_Pagar_Detalhe_Modalidade = nullptr;

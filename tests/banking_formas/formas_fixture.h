@@ -90,7 +90,8 @@ protected:
             m.post();
             m.edit();
         }
-        korva::createForm(F_Titulo_Pagar_Detalhe_Modalidade, dono);
+        korva::createForm(F_Titulo_Pagar_Detalhe_Modalidade, dono, dono->DS_TituloPagar,
+                          dono->DS_Titulo_Modalidade);
         w = F_Titulo_Pagar_Detalhe_Modalidade;
         w->resize(1100, 800);
         w->show();

@@ -133,12 +133,12 @@ TEST_F(FormasTest, SantanderCurrentAccountAsksForASantanderAccountAndLeavingItRe
     dialogs->expectMessage(korva::MessageKind::Information,
                            QStringLiteral("Atenção !\n\nÉ necessário que o fornecedor, possua uma "
                                           "conta no Banco Santander para efetuar o pagamento!!"));
-    escolhe(w->dbFormaLancamentoSantander, 0);
+    escolhe(w->paginaSantander->dbFormaLancamentoSantander, 0);
     EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), QStringLiteral("33"));
     EXPECT_EQ(campo("CODIGO_COMPENSACAO"), QStringLiteral("000"));
     EXPECT_EQ(dialogs->shown().last().caption, QStringLiteral(".:: Somente Transferência Bancária ::."));
 
-    escolhe(w->dbFormaLancamentoSantander, 2);
+    escolhe(w->paginaSantander->dbFormaLancamentoSantander, 2);
     EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), QStringLiteral("05"));
     EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), QStringLiteral("237"));
     EXPECT_EQ(campo("BANCO_CREDITO"), QStringLiteral("BRADESCO"));
@@ -148,7 +148,7 @@ TEST_F(FormasTest, SantanderCurrentAccountAsksForASantanderAccountAndLeavingItRe
          " codigo_banco, agencia, conta, tipo, tipo_conta, nome, ativa) VALUES"
          " (1, 1, 104, '1', '2', 'COMPRA', 1, 'INATIVA', 0),"
          " (2, 1, 341, '1', '2', 'COMPRA', 1, 'ATIVA', 1)");
-    escolhe(w->dbFormaLancamentoSantander, 3);
+    escolhe(w->paginaSantander->dbFormaLancamentoSantander, 3);
     EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), QStringLiteral("341"));
     EXPECT_EQ(campo("BANCO_CREDITO"), QStringLiteral("ITAU"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
@@ -159,7 +159,7 @@ TEST_F(FormasTest, SantanderAccountOfSantanderShowsNoBox)
     abre(33, true, [](korva::Query &q) {
         q.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->setValue(33);
     });
-    escolhe(w->dbFormaLancamentoSantander, 0);
+    escolhe(w->paginaSantander->dbFormaLancamentoSantander, 0);
     EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), QStringLiteral("33"));
     EXPECT_TRUE(dialogs->shown().isEmpty());
 }
@@ -167,13 +167,13 @@ TEST_F(FormasTest, SantanderAccountOfSantanderShowsNoBox)
 TEST_F(FormasTest, SantanderWarnsOfAnObservationItCannotSend)
 {
     abre(33, false, {}, QStringLiteral("Pagar somente após conferência"));
-    escolhe(w->dbFormaLancamentoSantander, 3); // "Ordem de Pagamento/Recibo" sends it
+    escolhe(w->paginaSantander->dbFormaLancamentoSantander, 3); // "Ordem de Pagamento/Recibo" sends it
     EXPECT_TRUE(dialogs->shown().isEmpty());
     dialogs->expectMessage(korva::MessageKind::Warning,
                            QStringLiteral("Atenção! O Título possui observação Pagamento Eletrônico e a "
                                           "Modalidade selecionada não permite o envio.\nPor Favor "
                                           "verificar."));
-    escolhe(w->dbFormaLancamentoSantander, 4);
+    escolhe(w->paginaSantander->dbFormaLancamentoSantander, 4);
     EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), QStringLiteral("11"));
 }
 
@@ -212,9 +212,9 @@ TEST_F(FormasTest, PixTransferTakesTheSuppliersKeyOnlyWhenTheRowHasNone)
         EXPECT_TRUE(nulo("PIX_QRCODE"));
         if (c.banco == 341) {
             EXPECT_EQ(campo("FINALIDADE_DOC"), QStringLiteral("20"));
-            EXPECT_EQ(w->pgcItau->currentWidget(), w->TabPix);
+            EXPECT_EQ(w->paginaItau->pgcItau->currentWidget(), w->paginaItau->TabPix);
         } else {
-            EXPECT_EQ(w->pgcBradesco->currentWidget(), w->tbPIX);
+            EXPECT_EQ(w->paginaBradescoCnab240->pgcBradesco->currentWidget(), w->paginaBradescoCnab240->tbPIX);
         }
         EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
         retrato(QString::fromLatin1(c.lista));
@@ -231,7 +231,7 @@ TEST_F(FormasTest, PixQrCodeClearsKeyAndBankData)
         q.fieldByName(QStringLiteral("TIPO_CHAVE"))->setValue(QStringLiteral("04"));
         q.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->setValue(237);
     });
-    escolhe(w->DBCBFormaLancamentoBradesco, 17);
+    escolhe(w->paginaBradescoCnab240->DBCBFormaLancamentoBradesco, 17);
     EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), QStringLiteral("47"));
     EXPECT_TRUE(nulo("CHAVE_PIX"));
     EXPECT_TRUE(nulo("TIPO_CHAVE"));
@@ -242,9 +242,9 @@ TEST_F(FormasTest, FgtsBoxMakesANewRowsTaxpayerACompany)
 {
     abre(1, true);
     grava("TIPO_CONTRIBUINTE", QStringLiteral("1"));
-    mostraPaginaDe(w->ckPagFGTSBB);
-    w->pgcBB->setCurrentWidget(w->TabDupBancariaBB);
-    w->ckPagFGTSBB->click();
+    mostraPaginaDe(w->paginaBancoBrasil->ckPagFGTSBB);
+    w->paginaBancoBrasil->pgcBB->setCurrentWidget(w->paginaBancoBrasil->TabDupBancariaBB);
+    w->paginaBancoBrasil->ckPagFGTSBB->click();
     EXPECT_EQ(campo("PAGAMENTO_FGTS"), QStringLiteral("1"));
     EXPECT_EQ(campo("TIPO_CONTRIBUINTE"), QStringLiteral("2"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
@@ -253,12 +253,12 @@ TEST_F(FormasTest, FgtsBoxMakesANewRowsTaxpayerACompany)
 TEST_F(FormasTest, LayoutGroupsStartOnTheBarcodeAndNameTheLabel)
 {
     abre(1, false);
-    mostraPaginaDe(w->rgTipoLayoutBB);
-    w->pgcBB->setCurrentWidget(w->TabDupBancariaBB);
-    EXPECT_EQ(w->rgTipoLayoutBB->itemIndex(), 0);
-    w->rgTipoLayoutBB->button(1)->click();
-    EXPECT_EQ(w->rgTipoLayoutBB->itemIndex(), 1);
-    EXPECT_EQ(w->lblCodBarBB->text(), QStringLiteral("Linha Digitável"));
+    mostraPaginaDe(w->paginaBancoBrasil->rgTipoLayoutBB);
+    w->paginaBancoBrasil->pgcBB->setCurrentWidget(w->paginaBancoBrasil->TabDupBancariaBB);
+    EXPECT_EQ(w->paginaBancoBrasil->rgTipoLayoutBB->itemIndex(), 0);
+    w->paginaBancoBrasil->rgTipoLayoutBB->button(1)->click();
+    EXPECT_EQ(w->paginaBancoBrasil->rgTipoLayoutBB->itemIndex(), 1);
+    EXPECT_EQ(w->paginaBancoBrasil->lblCodBarBB->text(), QStringLiteral("Linha Digitável"));
 }
 
 // A new row, and a stored row saved without an entry picked and opened again with "Modifica",

@@ -63,10 +63,10 @@ TEST_F(FormasTest, SavingAPixTransferChecksAndUpperCasesTheKeyTyped)
         }
         modal->expect<Janela>("F_Titulo_Pagar_Detalhe_Modalidade", [&](Janela &w) {
             w.resize(1100, 800);
-            EXPECT_EQ(w.pgcItau->currentWidget(), w.TabPix);
-            w.rgTipoChaveItau->button(c.tipo)->click();
-            w.setActiveControl(w.memoChaveItau);
-            QTest::keyClicks(w.memoChaveItau, QString::fromUtf8(c.teclas));
+            EXPECT_EQ(w.paginaItau->pgcItau->currentWidget(), w.paginaItau->TabPix);
+            w.paginaItau->rgTipoChaveItau->button(c.tipo)->click();
+            w.setActiveControl(w.paginaItau->memoChaveItau);
+            QTest::keyClicks(w.paginaItau->memoChaveItau, QString::fromUtf8(c.teclas));
             if (c.desenho)
                 desenha(w, c.desenho);
             // Saved with the focus still in the key: the text typed is what is checked.
@@ -88,12 +88,12 @@ TEST_F(FormasTest, SavingAPixTransferChecksAndUpperCasesTheKeyTyped)
 TEST_F(FormasTest, BancoDoBrasilAndBanrisulPagesWithAFormOfPaymentPicked)
 {
     abre(1, true);
-    escolhe(w->dbFormaLancamento, 2);
+    escolhe(w->paginaBancoBrasil->dbFormaLancamento, 2);
     EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), QStringLiteral("03"));
     EXPECT_EQ(campo("DESCRICAO_MODALIDADE"), QStringLiteral("DOC/TED - Documento de Crédito"));
-    EXPECT_EQ(w->pgcBB->currentWidget(), w->TabCreditoCCBB);
+    EXPECT_EQ(w->paginaBancoBrasil->pgcBB->currentWidget(), w->paginaBancoBrasil->TabCreditoCCBB);
     desenha(*w, "bb_doc_ted");
-    escolhe(w->dbFormaLancamento, 11);
+    escolhe(w->paginaBancoBrasil->dbFormaLancamento, 11);
     EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), QStringLiteral("18"));
     desenha(*w, "bb_darf_simples");
     dono->free();
@@ -109,17 +109,17 @@ TEST_F(FormasTest, BancoDoBrasilAndBanrisulPagesWithAFormOfPaymentPicked)
         INSERT INTO korva_fin.finalidade_ted_pagto VALUES (41, '5', 'Pagamento de Fornecedores');
     )");
     abre(41, true);
-    ASSERT_EQ(w->dblcbBanrisulFormaLancamento->count(), 3);
-    escolhe(w->dblcbBanrisulFormaLancamento, 1);
+    ASSERT_EQ(w->paginaBanrisul->dblcbBanrisulFormaLancamento->count(), 3);
+    escolhe(w->paginaBanrisul->dblcbBanrisulFormaLancamento, 1);
     EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), QStringLiteral("03"));
     EXPECT_EQ(campo("CODIGO_COMPENSACAO"), QStringLiteral("700"));
     desenha(*w, "banrisul_doc_ted");
-    escolhe(w->dblcbBanrisulFormaLancamento, 2);
+    escolhe(w->paginaBanrisul->dblcbBanrisulFormaLancamento, 2);
     EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), QStringLiteral("45"));
     EXPECT_EQ(campo("DESCRICAO_MODALIDADE"), QStringLiteral("Transferências via PIX"));
     EXPECT_EQ(campo("CODIGO_COMPENSACAO"), QStringLiteral("009"));
     EXPECT_EQ(campo("CHAVE_PIX"), QStringLiteral("joao@fazenda.com.br"));
-    EXPECT_TRUE(w->pnlBanrisulPix->isEnabled());
+    EXPECT_TRUE(w->paginaBanrisul->pnlBanrisulPix->isEnabled());
     desenha(*w, "banrisul_pix");
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }

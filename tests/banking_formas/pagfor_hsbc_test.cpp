@@ -29,18 +29,18 @@ TEST_F(FormasTest, PagForPicksShowTheirSheet)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.codigo);
         abre(237, c.nova);
-        escolhe(w->DBComboBox1, c.posicao);
+        escolhe(w->paginaBradescoPagFor->DBComboBox1, c.posicao);
         EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), QString::fromLatin1(c.codigo));
-        EXPECT_EQ(w->PageControl2->currentWidget()->objectName(), QString::fromLatin1(c.folha));
+        EXPECT_EQ(w->paginaBradescoPagFor->PageControl2->currentWidget()->objectName(), QString::fromLatin1(c.folha));
         int abertas = 0;
-        for (int i = 0; i < w->PageControl2->count(); ++i)
-            abertas += w->PageControl2->isTabVisible(i) ? 1 : 0;
+        for (int i = 0; i < w->paginaBradescoPagFor->PageControl2->count(); ++i)
+            abertas += w->paginaBradescoPagFor->PageControl2->isTabVisible(i) ? 1 : 0;
         EXPECT_EQ(abertas, 1);
         if (c.legenda) {
-            EXPECT_EQ(w->PageControl2->tabText(w->PageControl2->currentIndex()),
+            EXPECT_EQ(w->paginaBradescoPagFor->PageControl2->tabText(w->paginaBradescoPagFor->PageControl2->currentIndex()),
                       QString::fromUtf8(c.legenda));
         }
-        EXPECT_EQ(w->DBEdit1->isReadOnly(), !c.valorEditavel);
+        EXPECT_EQ(w->paginaBradescoPagFor->DBEdit1->isReadOnly(), !c.valorEditavel);
         for (const auto &[nome, v] : c.depois) {
             if (v) {
                 EXPECT_EQ(campo(nome), QString::fromLatin1(v)) << nome;
@@ -63,8 +63,8 @@ TEST_F(FormasTest, PagForDdaSlipPanelOnlyForAnotherBanksSlip)
         abre(237, true, [&](korva::Query &q) {
             q.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->setValue(banco);
         });
-        escolhe(w->DBComboBox1, 7);
-        EXPECT_EQ(w->Panel14->isVisible(), painel) << banco.toString().toStdString();
+        escolhe(w->paginaBradescoPagFor->DBComboBox1, 7);
+        EXPECT_EQ(w->paginaBradescoPagFor->Panel14->isVisible(), painel) << banco.toString().toStdString();
         dono->free();
         dono = nullptr;
         F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
@@ -74,8 +74,8 @@ TEST_F(FormasTest, PagForDdaSlipPanelOnlyForAnotherBanksSlip)
 TEST_F(FormasTest, TypingInThePagForAndHsbcListsDoesNothing)
 {
     abre(237, true);
-    for (QComboBox *lista : {static_cast<QComboBox *>(w->DBComboBox1),
-                             static_cast<QComboBox *>(w->DBComboBox2)}) {
+    for (QComboBox *lista : {static_cast<QComboBox *>(w->paginaBradescoPagFor->DBComboBox1),
+                             static_cast<QComboBox *>(w->paginaHSBC->DBComboBox2)}) {
         mostraPaginaDe(lista);
         w->setActiveControl(lista);
         QTest::keyClicks(lista, QStringLiteral("CT"));
@@ -90,43 +90,43 @@ TEST_F(FormasTest, PagForFieldHandlersDefaultKindPurposeAndAccount)
     // Bradesco on its PagFor layout: leaving the paying bank keeps this page.
     exec("UPDATE korva_fin.banco SET leiaute_pagfor = 'PAGFOR' WHERE codigo_banco = 237");
     abre(237, true);
-    escolhe(w->DBComboBox1, 2); // DOC
+    escolhe(w->paginaBradescoPagFor->DBComboBox1, 2); // DOC
     // Leaving the kind without a purpose: purpose "1", focus on the purpose list shown.
-    w->AdrockRadioGroup2->button(1)->click();
-    EXPECT_FALSE(w->AdrockRadioGroup3->isVisible());
-    EXPECT_TRUE(w->AdrockRadioGroup4->isVisible());
-    w->AdrockRadioGroup2Exit(w->AdrockRadioGroup2);
+    w->paginaBradescoPagFor->AdrockRadioGroup2->button(1)->click();
+    EXPECT_FALSE(w->paginaBradescoPagFor->AdrockRadioGroup3->isVisible());
+    EXPECT_TRUE(w->paginaBradescoPagFor->AdrockRadioGroup4->isVisible());
+    w->AdrockRadioGroup2Exit(w->paginaBradescoPagFor->AdrockRadioGroup2);
     EXPECT_EQ(campo("FINALIDADE_DOC"), QStringLiteral("1"));
-    EXPECT_EQ(w->activeControl()->parentWidget(), w->AdrockRadioGroup4);
+    EXPECT_EQ(w->activeControl()->parentWidget(), w->paginaBradescoPagFor->AdrockRadioGroup4);
     // Leaving a purpose: "1" or null becomes "01", "2" (savings) "02".
     for (const auto &[antes, depois] : {std::pair<QVariant, QString>{QVariant(), "01"},
                                         {QStringLiteral("1"), "01"}, {QStringLiteral("2"), "02"},
                                         {QStringLiteral("11"), "11"}}) {
         grava("TIPO_CONTA", antes);
-        w->AdrockRadioGroup3Exit(w->AdrockRadioGroup3);
+        w->AdrockRadioGroup3Exit(w->paginaBradescoPagFor->AdrockRadioGroup3);
         EXPECT_EQ(campo("TIPO_CONTA"), depois);
     }
     // Leaving the time: a kind "D" stays, an unknown one becomes "C".
     grava("CAMPO_LIVRE", QStringLiteral("D"));
-    w->AdrockDBDateTimeEdit4Exit(w->AdrockDBDateTimeEdit4);
+    w->AdrockDBDateTimeEdit4Exit(w->paginaBradescoPagFor->AdrockDBDateTimeEdit4);
     EXPECT_EQ(campo("CAMPO_LIVRE"), QStringLiteral("D"));
     grava("CAMPO_LIVRE", QStringLiteral("X"));
-    w->AdrockDBDateTimeEdit4Exit(w->AdrockDBDateTimeEdit4);
+    w->AdrockDBDateTimeEdit4Exit(w->paginaBradescoPagFor->AdrockDBDateTimeEdit4);
     EXPECT_EQ(campo("CAMPO_LIVRE"), QStringLiteral("C"));
-    EXPECT_EQ(w->activeControl()->parentWidget(), w->AdrockRadioGroup2);
+    EXPECT_EQ(w->activeControl()->parentWidget(), w->paginaBradescoPagFor->AdrockRadioGroup2);
     // The favoured party's name: a natural person unless a type was chosen.
     grava("RAZAO_SOCIAL_FAVORECIDO", QStringLiteral("Frigorífico Boa Vista Ltda"));
     grava("TIPO_PESSOA_FAVORECIDO", QStringLiteral("J"));
-    w->DBEdit32Exit(w->DBEdit32);
+    w->DBEdit32Exit(w->paginaBradescoPagFor->DBEdit32);
     EXPECT_EQ(campo("TIPO_PESSOA_FAVORECIDO"), QStringLiteral("J"));
     grava("TIPO_PESSOA_FAVORECIDO", QVariant());
-    w->DBEdit32Exit(w->DBEdit32);
+    w->DBEdit32Exit(w->paginaBradescoPagFor->DBEdit32);
     EXPECT_EQ(campo("TIPO_PESSOA_FAVORECIDO"), QStringLiteral("F"));
     // DDA: the document type defaults when its group is shown.
-    escolhe(w->DBComboBox1, 7);
-    w->cxDBRadioGroup10Exit(w->cxDBRadioGroup10);
+    escolhe(w->paginaBradescoPagFor->DBComboBox1, 7);
+    w->cxDBRadioGroup10Exit(w->paginaBradescoPagFor->cxDBRadioGroup10);
     EXPECT_EQ(campo("TIPO_DOCUMENTO"), QStringLiteral("01"));
-    EXPECT_EQ(w->activeControl()->parentWidget(), w->cxDBRadioGroup18);
+    EXPECT_EQ(w->activeControl()->parentWidget(), w->paginaBradescoPagFor->cxDBRadioGroup18);
 }
 
 TEST_F(FormasTest, HsbcPicksSetSheetBankAndGpsCode)
@@ -159,9 +159,9 @@ TEST_F(FormasTest, HsbcPicksSetSheetBankAndGpsCode)
         // The opening gives a new row the supplier's bank (237): the payee bank the user left
         // before the pick.
         grava("CODIGO_BANCO_FORNECEDOR", c.bancoAntes);
-        escolhe(w->DBComboBox2, c.posicao);
+        escolhe(w->paginaHSBC->DBComboBox2, c.posicao);
         EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), QString::fromLatin1(c.codigo));
-        EXPECT_EQ(w->PageControl3->currentWidget()->objectName(), QString::fromLatin1(c.folha));
+        EXPECT_EQ(w->paginaHSBC->PageControl3->currentWidget()->objectName(), QString::fromLatin1(c.folha));
         if (c.banco) {
             EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), QString::fromLatin1(c.banco));
         } else {
@@ -171,8 +171,8 @@ TEST_F(FormasTest, HsbcPicksSetSheetBankAndGpsCode)
             EXPECT_EQ(campo("FINALIDADE_DOC"), QString::fromLatin1(c.servico));
         }
         if (c.posicao < 6) {
-            EXPECT_EQ(w->DBEdit7->isReadOnly(), !c.agenciaEditavel);
-            EXPECT_EQ(w->DBEdit11->isVisible(), c.gpsVisivel);
+            EXPECT_EQ(w->paginaHSBC->DBEdit7->isReadOnly(), !c.agenciaEditavel);
+            EXPECT_EQ(w->paginaHSBC->DBEdit11->isVisible(), c.gpsVisivel);
             EXPECT_EQ(nulo("CODIGO_PARAMETRO_PAG_INSS"), !c.gpsVisivel);
         }
         EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
@@ -186,9 +186,9 @@ TEST_F(FormasTest, HsbcPicksSetSheetBankAndGpsCode)
 TEST_F(FormasTest, HsbcFieldsDefaultTheServiceType)
 {
     abre(399, true);
-    w->DBEdit5Exit(w->DBEdit5);
+    w->DBEdit5Exit(w->paginaHSBC->DBEdit5);
     EXPECT_EQ(campo("FINALIDADE_DOC"), QStringLiteral("20"));
     grava("FINALIDADE_DOC", QStringLiteral("10"));
-    w->AdrockDBRadioGroup6Exit(w->AdrockDBRadioGroup6);
+    w->AdrockDBRadioGroup6Exit(w->paginaHSBC->AdrockDBRadioGroup6);
     EXPECT_EQ(campo("FINALIDADE_DOC"), QStringLiteral("10"));
 }

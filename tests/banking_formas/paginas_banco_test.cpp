@@ -37,11 +37,11 @@ TEST_F(FormasTest, BankListsAreReadForThePayingBankAndAPickStoresCodeAndText)
     EXPECT_EQ(w->Q_CompTipoServicoPagto.recordCount(), 1);
     EXPECT_EQ(w->Q_FinalidadeTedPagto.recordCount(), 1);
     // Sorted by text: "Crédito…", "OP…", "Transferências…", "Tributo…".
-    ASSERT_EQ(w->dblcbBanrisulFormaLancamento->count(), 4);
-    escolhe(w->dblcbBanrisulFormaLancamento, 1);
+    ASSERT_EQ(w->paginaBanrisul->dblcbBanrisulFormaLancamento->count(), 4);
+    escolhe(w->paginaBanrisul->dblcbBanrisulFormaLancamento, 1);
     EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), QStringLiteral("10"));
     EXPECT_EQ(campo("DESCRICAO_MODALIDADE"), QStringLiteral("OP à Disposição"));
-    EXPECT_EQ(w->cmbBanrisulTipoPagamento->count(), 2);
+    EXPECT_EQ(w->paginaBanrisul->cmbBanrisulTipoPagamento->count(), 2);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     retrato(QStringLiteral("banrisul"));
 
@@ -49,7 +49,7 @@ TEST_F(FormasTest, BankListsAreReadForThePayingBankAndAPickStoresCodeAndText)
     grava("CODIGO_BANCO_MODALIDADE", 756);
     exec("DELETE FROM korva_fin.modalidade_pagto_banco WHERE codigo_banco = 756");
     w->AbreListasModalidadeBanco();
-    EXPECT_EQ(w->dblcbSicoobFormaLancamento->count(), 0);
+    EXPECT_EQ(w->paginaSicoob->dblcbSicoobFormaLancamento->count(), 0);
 }
 
 TEST_F(FormasTest, BanrisulSetUpAndClearingByCode)
@@ -74,16 +74,16 @@ TEST_F(FormasTest, BanrisulSetUpAndClearingByCode)
             q.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->setValue(QString::fromLatin1(c.codigo));
             q.fieldByName(QStringLiteral("CODIGO_COMPENSACAO"))->setValue(QStringLiteral("700"));
         });
-        mostraPaginaDe(w->pgcBanrisulTipoDocumentos);
+        mostraPaginaDe(w->paginaBanrisul->pgcBanrisulTipoDocumentos);
         w->ConfiguraModalidadeBanrisul();
         w->LimpaCamposModalidadeBanrisul();
-        EXPECT_EQ(w->pgcBanrisulTipoDocumentos->currentWidget(), w->tabBanrisulContaCorrente);
-        EXPECT_EQ(w->rgpBanrisulCamaraCompensacao->isEnabled(), c.camaraHabilitada);
+        EXPECT_EQ(w->paginaBanrisul->pgcBanrisulTipoDocumentos->currentWidget(), w->paginaBanrisul->tabBanrisulContaCorrente);
+        EXPECT_EQ(w->paginaBanrisul->rgpBanrisulCamaraCompensacao->isEnabled(), c.camaraHabilitada);
         if (c.compensacao)
             EXPECT_EQ(campo("CODIGO_COMPENSACAO"), QString::fromLatin1(c.compensacao));
         else
             EXPECT_TRUE(nulo("CODIGO_COMPENSACAO"));
-        EXPECT_EQ(w->pnlBanrisulPix->isEnabled(), QLatin1String(c.codigo) == QLatin1String("45"));
+        EXPECT_EQ(w->paginaBanrisul->pnlBanrisulPix->isEnabled(), QLatin1String(c.codigo) == QLatin1String("45"));
         EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
         if (QLatin1String(c.codigo) == QLatin1String("45"))
             retrato(QStringLiteral("banrisul_pix"));
@@ -100,7 +100,7 @@ TEST_F(FormasTest, BanrisulPixOnANewRowTakesTheSuppliersKeyUnlessPaidByBankData)
         abre(41, true, [&](korva::Query &q) {
             q.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->setValue(QStringLiteral("45"));
         });
-        mostraPaginaDe(w->pgcBanrisulTipoDocumentos);
+        mostraPaginaDe(w->paginaBanrisul->pgcBanrisulTipoDocumentos);
         // The opening's lay-out already took the supplier's key; the user then types an account
         // and, in the second case, picks "Dados Bancários" (the set-up clears a new row's key
         // type, so the choice is the user's, after the opening).
@@ -150,27 +150,27 @@ TEST_F(FormasTest, TaxSheetsCaptionTheYearAndAskTheReferenceOnlyForDarfNormal)
         QLineEdit *exercicio = nullptr;
         QWidget *referencia = nullptr;
         if (c.banco == 41) {
-            mostraPaginaDe(w->pgcBanrisulTipoDocumentos);
+            mostraPaginaDe(w->paginaBanrisul->pgcBanrisulTipoDocumentos);
             w->ConfiguraModalidadeBanrisul();
             w->LimpaCamposModalidadeBanrisul();
-            legenda = w->LblExercicioBanrisul;
-            exercicio = w->edtExercicioBanrisul;
-            referencia = w->edtBanrisulTributoNumeroReferencia;
-            EXPECT_FALSE(w->PnlBanrisulFavorecido->isVisible());
+            legenda = w->paginaBanrisul->LblExercicioBanrisul;
+            exercicio = w->paginaBanrisul->edtExercicioBanrisul;
+            referencia = w->paginaBanrisul->edtBanrisulTributoNumeroReferencia;
+            EXPECT_FALSE(w->paginaBanrisul->PnlBanrisulFavorecido->isVisible());
         } else if (c.banco == 637) {
-            mostraPaginaDe(w->pgcSofisaTipoDocumentos);
+            mostraPaginaDe(w->paginaSofisa->pgcSofisaTipoDocumentos);
             w->ConfiguraModalidadeSofisa();
             w->LimpaCamposModalidadeSofisa();
-            legenda = w->LblExercicioSofisa;
-            exercicio = w->edtExercicioSofisa;
-            referencia = w->edtSofisaTributoNumeroReferencia;
+            legenda = w->paginaSofisa->LblExercicioSofisa;
+            exercicio = w->paginaSofisa->edtExercicioSofisa;
+            referencia = w->paginaSofisa->edtSofisaTributoNumeroReferencia;
         } else {
-            mostraPaginaDe(w->pgcSicoobTipoDocumentos);
+            mostraPaginaDe(w->paginaSicoob->pgcSicoobTipoDocumentos);
             w->ConfiguraModalidadeSicoob();
             w->LimpaCamposModalidadeSicoob();
-            legenda = w->LblExercicioSicoob;
-            exercicio = w->DBEditExercicioSicoob;
-            referencia = w->edtSicoobTributoNumeroReferencia;
+            legenda = w->paginaSicoob->LblExercicioSicoob;
+            exercicio = w->paginaSicoob->DBEditExercicioSicoob;
+            referencia = w->paginaSicoob->edtSicoobTributoNumeroReferencia;
         }
         const bool darfNormal = QLatin1String(c.codigo) == QLatin1String("16");
         EXPECT_EQ(legenda->text(), QString::fromUtf8(c.legenda));
@@ -205,14 +205,14 @@ TEST_F(FormasTest, SofisaClearingChamberIsWrittenOnceWhateverTheRowState)
             q.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->setValue(QString::fromLatin1(c.codigo));
             q.fieldByName(QStringLiteral("CODIGO_COMPENSACAO"))->setValue(QStringLiteral("999"));
         });
-        mostraPaginaDe(w->pgcSofisaTipoDocumentos);
+        mostraPaginaDe(w->paginaSofisa->pgcSofisaTipoDocumentos);
         w->ConfiguraModalidadeSofisa();
         w->LimpaCamposModalidadeSofisa();
         if (c.compensacao)
             EXPECT_EQ(campo("CODIGO_COMPENSACAO"), QString::fromLatin1(c.compensacao));
         else
             EXPECT_TRUE(nulo("CODIGO_COMPENSACAO"));
-        EXPECT_EQ(w->rgpSofisaCamaraCompensacao->isEnabled(), c.camaraHabilitada);
+        EXPECT_EQ(w->paginaSofisa->rgpSofisaCamaraCompensacao->isEnabled(), c.camaraHabilitada);
         EXPECT_EQ(campo("FINALIDADE_TED"), c.nova ? QStringLiteral("5") : QString());
         dono->free();
         dono = nullptr;
@@ -227,17 +227,17 @@ TEST_F(FormasTest, SofisaLeavingSlipsForAnAccountClearsTheSlipReading)
         abre(637, true, [&](korva::Query &q) {
             q.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->setValue(QString::fromLatin1(anterior));
         });
-        mostraPaginaDe(w->pgcSofisaTipoDocumentos);
+        mostraPaginaDe(w->paginaSofisa->pgcSofisaTipoDocumentos);
         w->LimpaCamposModalidadeSofisa();
         grava("ID_TIPO_CODBAR", 3);
-        w->LblBancoFornSofisa->setText(QStringLiteral("BRADESCO"));
-        w->LblTipoCodigoBarraSofisa->setText(QStringLiteral("Boleto"));
+        w->paginaSofisa->LblBancoFornSofisa->setText(QStringLiteral("BRADESCO"));
+        w->paginaSofisa->LblTipoCodigoBarraSofisa->setText(QStringLiteral("Boleto"));
         grava("MODALIDADE_PAGAMENTO", QStringLiteral("01"));
         w->LimpaCamposModalidadeSofisa();
         const bool deBoleto = QLatin1String(anterior) == QLatin1String("31");
         EXPECT_EQ(nulo("ID_TIPO_CODBAR"), deBoleto);
-        EXPECT_EQ(w->LblBancoFornSofisa->text().isEmpty(), deBoleto);
-        EXPECT_EQ(w->LblTipoCodigoBarraSofisa->text().isEmpty(), deBoleto);
+        EXPECT_EQ(w->paginaSofisa->LblBancoFornSofisa->text().isEmpty(), deBoleto);
+        EXPECT_EQ(w->paginaSofisa->LblTipoCodigoBarraSofisa->text().isEmpty(), deBoleto);
         dono->free();
         dono = nullptr;
         F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
@@ -267,15 +267,15 @@ TEST_F(FormasTest, SafraChequeAndTransfersLayOutTheAccountSheet)
             q.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->setValue(QString::fromLatin1(codigo));
             q.fieldByName(QStringLiteral("TIPO_DOCUMENTO"))->setValue(QStringLiteral("DUP"));
         });
-        mostraPaginaDe(w->pgcSafraTipoDocumentos);
+        mostraPaginaDe(w->paginaSafra->pgcSafraTipoDocumentos);
         w->ConfiguraModalidadeSafra();
         w->LimpaCamposModalidadeSafra();
         const bool cheque = QLatin1String(codigo) == QLatin1String("CHQ");
-        const int aba = w->pgcSafraTipoDocumentos->indexOf(w->tabSafraContaCorrente);
-        EXPECT_EQ(w->pgcSafraTipoDocumentos->tabText(aba),
+        const int aba = w->paginaSafra->pgcSafraTipoDocumentos->indexOf(w->paginaSafra->tabSafraContaCorrente);
+        EXPECT_EQ(w->paginaSafra->pgcSafraTipoDocumentos->tabText(aba),
                   cheque ? QStringLiteral("Cheque Administrativo")
                          : QStringLiteral("DOC / TED / Crédito em Conta"));
-        EXPECT_EQ(w->rgpSafraCamaraCompensacao->isVisible(), !cheque);
+        EXPECT_EQ(w->paginaSafra->rgpSafraCamaraCompensacao->isVisible(), !cheque);
         EXPECT_EQ(campo("TIPO_DOCUMENTO"), QStringLiteral("OUT"));
         EXPECT_EQ(campo("INDICATIVO_FORMA_PAGAMENTO"), QStringLiteral("01"));
         if (!cheque) {
@@ -294,7 +294,7 @@ TEST_F(FormasTest, ANewRowLosesWhatTheCodeDoesNotUseAtEveryLayOut)
     abre(41, true, [](korva::Query &q) {
         q.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->setValue(QStringLiteral("01"));
     });
-    mostraPaginaDe(w->pgcBanrisulTipoDocumentos);
+    mostraPaginaDe(w->paginaBanrisul->pgcBanrisulTipoDocumentos);
     for (int vez = 0; vez < 2; ++vez) {
         grava("VALOR_DOCUMENTO", 5);
         grava("ID_FGTS", QStringLiteral("9"));

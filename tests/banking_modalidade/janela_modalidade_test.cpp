@@ -22,7 +22,8 @@
 TEST_F(ModalidadeTest, WindowHasOnePagePerPayingBank)
 {
     korva::createForm(dono, app.get());
-    korva::createForm(F_Titulo_Pagar_Detalhe_Modalidade, dono);
+    korva::createForm(F_Titulo_Pagar_Detalhe_Modalidade, dono, dono->DS_TituloPagar,
+                          dono->DS_Titulo_Modalidade);
     TF_Titulo_Pagar_Detalhe_Modalidade &w = *F_Titulo_Pagar_Detalhe_Modalidade;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Modalidade de Pagamento"));
     QStringList paginas;
@@ -41,9 +42,9 @@ TEST_F(ModalidadeTest, WindowHasOnePagePerPayingBank)
     EXPECT_EQ(w.B_AtualizaCadForn->text(), QStringLiteral("&Actualizar Proveedor"));
     app->translations().setActiveLanguage(3);
     EXPECT_EQ(w.PageControl1->tabText(w.PageControl1->indexOf(w.TabBrasil)), QStringLiteral("Banco do Brasil"));
-    EXPECT_EQ(w.lblFavorecidoBB->text(), QStringLiteral("Payee"));
+    EXPECT_EQ(w.paginaBancoBrasil->lblFavorecidoBB->text(), QStringLiteral("Payee"));
     app->translations().setActiveLanguage(1);
-    EXPECT_EQ(w.lblFavorecidoBB->text(), QStringLiteral("Favorecido"));
+    EXPECT_EQ(w.paginaBancoBrasil->lblFavorecidoBB->text(), QStringLiteral("Favorecido"));
 }
 
 namespace {
@@ -85,9 +86,9 @@ TEST_F(ModalidadeTest, OpeningPixRowsClearsWhatTheyDoNotCarry)
             EXPECT_EQ(campo(w, "PIX_QRCODE"), c.qr) << c.id;
             EXPECT_EQ(campo(w, "CHAVE_PIX"), c.chave) << c.id;
             EXPECT_TRUE(abaVisivel(w.PageControl1, w.TabItau));
-            EXPECT_EQ(w.pgcItau->currentWidget(), w.TabPix);
-            EXPECT_EQ(w.memoQRCodeItau->isEnabled(), c.id == 2);
-            EXPECT_EQ(w.memoChaveItau->isEnabled(), c.id == 1);
+            EXPECT_EQ(w.paginaItau->pgcItau->currentWidget(), w.paginaItau->TabPix);
+            EXPECT_EQ(w.paginaItau->memoQRCodeItau->isEnabled(), c.id == 2);
+            EXPECT_EQ(w.paginaItau->memoChaveItau->isEnabled(), c.id == 1);
             korva::userClick(w.B_Sair);
         });
         F_Titulo_Pagar_Detalhe_Modalidade->AlteraRegistro(m);
@@ -143,10 +144,10 @@ TEST_F(ModalidadeTest, SeparatePayeeGivesEveryPayeeFieldAndLocksThem)
         EXPECT_EQ(campo(w, "CODIGO_AGENCIA_FORNECEDOR"), "4321");
         EXPECT_EQ(campo(w, "CONTA_CORRENTE_FORNECEDOR"), "98765");
         EXPECT_EQ(campo(w, "RAZAO_SOCIAL_FAVORECIDO"), "AGROPECUÁRIA FAVORECIDA");
-        EXPECT_TRUE(w.dbeContaBB->isReadOnly());
-        EXPECT_TRUE(w.dbeCnpjCpfBB->isReadOnly());
-        EXPECT_TRUE(w.rgTipoPessoaBB->isReadOnly());
-        EXPECT_FALSE(w.psqBancoBB->isEnabled());
+        EXPECT_TRUE(w.paginaBancoBrasil->dbeContaBB->isReadOnly());
+        EXPECT_TRUE(w.paginaBancoBrasil->dbeCnpjCpfBB->isReadOnly());
+        EXPECT_TRUE(w.paginaBancoBrasil->rgTipoPessoaBB->isReadOnly());
+        EXPECT_FALSE(w.paginaBancoBrasil->psqBancoBB->isEnabled());
         EXPECT_FALSE(w.B_AtualizaCadForn->isEnabled());
         korva::userClick(w.B_Sair);
     });
@@ -166,70 +167,70 @@ TEST_F(ModalidadeTest, FieldSetUpByBankAndCode)
     auto nada = [](Janela &) {};
     const Caso casos[] = {
         {1, "01", "CNAB 240", "TabBrasil", "TabCreditoCCBB", [](Janela &w) {
-             EXPECT_FALSE(w.pnlFavorecidoBB->isHidden());
-             EXPECT_FALSE(w.ckPagFGTSBB->isVisibleTo(&w));
+             EXPECT_FALSE(w.paginaBancoBrasil->pnlFavorecidoBB->isHidden());
+             EXPECT_FALSE(w.paginaBancoBrasil->ckPagFGTSBB->isVisibleTo(&w));
          }},
         {1, "16", "CNAB 240", "TabBrasil", "TabTributoBB", [](Janela &w) {
-             EXPECT_TRUE(w.pnlFavorecidoBB->isHidden());
-             EXPECT_FALSE(w.pnlDataExercicioBB->isHidden());
-             EXPECT_TRUE(w.pnlIeTributoBB->isHidden());
-             EXPECT_EQ(w.lblExercicioBB->text(), "Exercício (DDMMAAAA)");
+             EXPECT_TRUE(w.paginaBancoBrasil->pnlFavorecidoBB->isHidden());
+             EXPECT_FALSE(w.paginaBancoBrasil->pnlDataExercicioBB->isHidden());
+             EXPECT_TRUE(w.paginaBancoBrasil->pnlIeTributoBB->isHidden());
+             EXPECT_EQ(w.paginaBancoBrasil->lblExercicioBB->text(), "Exercício (DDMMAAAA)");
          }},
         {1, "10", "CNAB 240", "TabBrasil", "TabCreditoCCBB",
-         [](Janela &w) { EXPECT_FALSE(w.dbtCodBancoFornBB->isEnabled()); }},
+         [](Janela &w) { EXPECT_FALSE(w.paginaBancoBrasil->dbtCodBancoFornBB->isEnabled()); }},
         {33, "17", "CNAB 240", "TabSantander", "TabTributoSantander", [](Janela &w) {
-             EXPECT_TRUE(w.pgcSantander->tabText(w.pgcSantander->indexOf(w.TabTributoSantander))
+             EXPECT_TRUE(w.paginaSantander->pgcSantander->tabText(w.paginaSantander->pgcSantander->indexOf(w.paginaSantander->TabTributoSantander))
                              .startsWith("Tributos e Impostos SEM código de barras - "));
-             EXPECT_EQ(w.lblExercicioSantander->text(), "Exercício (\"MMAAAA\")");
-             EXPECT_FALSE(w.dbeNumReferenciaSantander->isEnabled());
-             EXPECT_TRUE(w.dbeNumReferenciaSantander->isVisibleTo(&w));
+             EXPECT_EQ(w.paginaSantander->lblExercicioSantander->text(), "Exercício (\"MMAAAA\")");
+             EXPECT_FALSE(w.paginaSantander->dbeNumReferenciaSantander->isEnabled());
+             EXPECT_TRUE(w.paginaSantander->dbeNumReferenciaSantander->isVisibleTo(&w));
          }},
         // DARF Normal: the reference number can be reached and typed; 17 shows it disabled.
         {33, "16", "CNAB 240", "TabSantander", "TabTributoSantander", [](Janela &w) {
-             EXPECT_TRUE(w.dbeNumReferenciaSantander->isVisibleTo(&w));
-             EXPECT_TRUE(w.dbeNumReferenciaSantander->isEnabled());
+             EXPECT_TRUE(w.paginaSantander->dbeNumReferenciaSantander->isVisibleTo(&w));
+             EXPECT_TRUE(w.paginaSantander->dbeNumReferenciaSantander->isEnabled());
          }},
         {356, "16", "CNAB 240", "TabReal", "TabTributoReal", [](Janela &w) {
-             EXPECT_TRUE(w.dbeNumReferenciaReal->isVisibleTo(&w));
-             EXPECT_TRUE(w.dbeNumReferenciaReal->isEnabled());
+             EXPECT_TRUE(w.paginaBancoReal->dbeNumReferenciaReal->isVisibleTo(&w));
+             EXPECT_TRUE(w.paginaBancoReal->dbeNumReferenciaReal->isEnabled());
          }},
         {356, "17", "CNAB 240", "TabReal", "TabTributoReal", [](Janela &w) {
-             EXPECT_TRUE(w.dbeNumReferenciaReal->isVisibleTo(&w));
-             EXPECT_FALSE(w.dbeNumReferenciaReal->isEnabled());
+             EXPECT_TRUE(w.paginaBancoReal->dbeNumReferenciaReal->isVisibleTo(&w));
+             EXPECT_FALSE(w.paginaBancoReal->dbeNumReferenciaReal->isEnabled());
          }},
         {409, "05", "CNAB 240", "TabUnibanco", "TabTributoUnb", [](Janela &w) {
-             EXPECT_TRUE(w.dbeNumReferenciaUnb->isVisibleTo(&w));
-             EXPECT_FALSE(w.dbeNumReferenciaUnb->isEnabled());
+             EXPECT_TRUE(w.paginaUnibanco->dbeNumReferenciaUnb->isVisibleTo(&w));
+             EXPECT_FALSE(w.paginaUnibanco->dbeNumReferenciaUnb->isEnabled());
          }},
         {341, "47", "CNAB 240", "TabItau", "TabPix", [](Janela &w) {
-             EXPECT_TRUE(w.memoQRCodeItau->isEnabled());
-             EXPECT_FALSE(w.memoChaveItau->isEnabled());
-             EXPECT_FALSE(w.rgTipoChaveItau->isEnabled());
+             EXPECT_TRUE(w.paginaItau->memoQRCodeItau->isEnabled());
+             EXPECT_FALSE(w.paginaItau->memoChaveItau->isEnabled());
+             EXPECT_FALSE(w.paginaItau->rgTipoChaveItau->isEnabled());
          }},
         {341, "30", "CNAB 240", "TabItau", "TabDupBancariaItau",
-         [](Janela &w) { EXPECT_FALSE(w.pnlPagadorItau->isHidden()); }},
+         [](Janela &w) { EXPECT_FALSE(w.paginaItau->pnlPagadorItau->isHidden()); }},
         {237, "45", "CNAB 240", "TabBradescoCNAB240", "tbPIX",
-         [](Janela &w) { EXPECT_TRUE(w.memoChaveBradesco->isEnabled()); }},
+         [](Janela &w) { EXPECT_TRUE(w.paginaBradescoCnab240->memoChaveBradesco->isEnabled()); }},
         {237, "22", "CNAB 240", "TabBradescoCNAB240", "TabTributoBradesco", [](Janela &w) {
-             EXPECT_FALSE(w.pnlHonorarioBradesco->isHidden());
-             EXPECT_TRUE(w.pnlCodigoPagamentoBradesco->isHidden());
+             EXPECT_FALSE(w.paginaBradescoCnab240->pnlHonorarioBradesco->isHidden());
+             EXPECT_TRUE(w.paginaBradescoCnab240->pnlCodigoPagamentoBradesco->isHidden());
          }},
         {237, "03", "PAGFOR", "TabBradesco", "TabSheet_doc", [](Janela &w) {
-             EXPECT_EQ(w.PageControl2->tabText(1), "DOC - Documento de Ordem de Crédito");
+             EXPECT_EQ(w.paginaBradescoPagFor->PageControl2->tabText(1), "DOC - Documento de Ordem de Crédito");
          }},
         {399, "02", "CNAB 240", "TabHSBC", "TabSheet1", [](Janela &w) {
-             EXPECT_EQ(w.PageControl3->tabText(0), "Crédito Administrativo");
-             EXPECT_TRUE(w.DBEdit8->isReadOnly());
-             EXPECT_FALSE(w.DBEdit7->isReadOnly());
+             EXPECT_EQ(w.paginaHSBC->PageControl3->tabText(0), "Crédito Administrativo");
+             EXPECT_TRUE(w.paginaHSBC->DBEdit8->isReadOnly());
+             EXPECT_FALSE(w.paginaHSBC->DBEdit7->isReadOnly());
          }},
         {356, "27", "CNAB 240", "TabReal", "TabIpvaReal",
-         [](Janela &w) { EXPECT_TRUE(w.pnlParcelaIpvaReal->isHidden()); }},
+         [](Janela &w) { EXPECT_TRUE(w.paginaBancoReal->pnlParcelaIpvaReal->isHidden()); }},
         {409, "07", "CNAB 240", "TabUnibanco", "TabTributoUnb", [](Janela &w) {
-             EXPECT_FALSE(w.pnlTipoDocUnb->isHidden());
-             EXPECT_EQ(w.lblExercicioUnb->text(), "Exercício (AAAAMM)");
+             EXPECT_FALSE(w.paginaUnibanco->pnlTipoDocUnb->isHidden());
+             EXPECT_EQ(w.paginaUnibanco->lblExercicioUnb->text(), "Exercício (AAAAMM)");
          }},
         {745, "073", "CNAB 240", "TabCitibank", "TabCreditoCCCtb",
-         [](Janela &w) { EXPECT_FALSE(w.pnlFilialCtb->isHidden()); }},
+         [](Janela &w) { EXPECT_FALSE(w.paginaCitibank->pnlFilialCtb->isHidden()); }},
         {756, "01", "CNAB 240", "TbSSicoob", "", nada},
     };
     int id = 0;
@@ -278,7 +279,7 @@ TEST_F(ModalidadeTest, NewSantanderTaxRowEndsWithoutPayee)
         EXPECT_EQ(campo(w, "RAZAO_SOCIAL_FAVORECIDO"), "");
         EXPECT_EQ(campo(w, "CNPJ_CPF_FAVORECIDO"), "");
         // The list shows the entry of the row's code, and the sheet takes its text.
-        EXPECT_EQ(w.pgcSantander->tabText(w.pgcSantander->indexOf(w.TabTributoSantander)),
+        EXPECT_EQ(w.paginaSantander->pgcSantander->tabText(w.paginaSantander->pgcSantander->indexOf(w.paginaSantander->TabTributoSantander)),
                   "Tributos e Impostos SEM código de barras - Tributo - GPS (Guia da Previdência Social)");
         EXPECT_EQ(campo(w, "DESCRICAO_MODALIDADE"), "Tributo - GPS");
         korva::userClick(w.B_Sair);
@@ -321,10 +322,10 @@ TEST_F(ModalidadeTest, BanrisulPixRulesRefuseTheSave)
         modal->expect<Janela>("F_Titulo_Pagar_Detalhe_Modalidade", [&](Janela &w) {
             // Plain groups of the page: the user's choice.
             if (c.compensacao >= 0)
-                w.rgpBanrisulCamaraCompensacao->button(c.compensacao)->setChecked(true);
+                w.paginaBanrisul->rgpBanrisulCamaraCompensacao->button(c.compensacao)->setChecked(true);
             if (c.tipoChave >= 0)
-                w.ckb_Banrisul_tipo_chave_pix->button(c.tipoChave)->setChecked(true);
-            w.edt_Banrisul_chave_pix->setPlainText(QString::fromUtf8(c.chave));
+                w.paginaBanrisul->ckb_Banrisul_tipo_chave_pix->button(c.tipoChave)->setChecked(true);
+            w.paginaBanrisul->edt_Banrisul_chave_pix->setPlainText(QString::fromUtf8(c.chave));
             w.MainTable->fieldByName(QStringLiteral("VALOR"))->setValue(900.0);
             korva::userClick(w.B_Grava);
             if (*c.texto) {
@@ -463,7 +464,7 @@ TEST_F(ModalidadeTest, BalanceEnquiryTimeIsTypedAsHoursAndMinutes)
     dialogs->expectMessage(MessageKind::Confirmation, "Dados alterados. Deseja gravar o registro?",
                            korva::ModalResult::No);
     modal->expect<Janela>("F_Titulo_Pagar_Detalhe_Modalidade", [&](Janela &w) {
-        korva::DBTimeEdit *hora = w.AdrockDBDateTimeEdit1;
+        korva::DBTimeEdit *hora = w.paginaBradescoPagFor->AdrockDBDateTimeEdit1;
         EXPECT_EQ(hora->text(), "09:15");
         korva::Field *f = w.MainTable->fieldByName(QStringLiteral("HORA_CONSULTA_SALDO"));
         auto digita = [&](const char *teclas) {

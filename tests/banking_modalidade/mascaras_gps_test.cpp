@@ -89,15 +89,15 @@ TEST_F(ModalidadeTest, TaxpayerNumberTakesTheMaskOfItsPersonType)
             ds.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->setValue(QStringLiteral("01"));
         };
         modal->expect<Janela>("F_Titulo_Pagar_Detalhe_Modalidade", [&](Janela &w) {
-            korva::DBEdit *numero = w.dbeCnpjCpfBB;
+            korva::DBEdit *numero = w.paginaBancoBrasil->dbeCnpjCpfBB;
             EXPECT_FALSE(numero->isHidden());
             EXPECT_EQ(numero->displayText(), c.aberta);
             if (c.tipo >= 0)
-                w.rgTipoPessoaBB->button(c.tipo)->click();
+                w.paginaBancoBrasil->rgTipoPessoaBB->button(c.tipo)->click();
             EXPECT_EQ(numero->editMask(), c.mascara);
             // Every edit of the payee's number follows, on every page.
-            EXPECT_EQ(w.edtSicoobCnpjCpf->editMask(), c.mascara);
-            EXPECT_EQ(w.dbeCnpjCpfItau->editMask(), c.mascara);
+            EXPECT_EQ(w.paginaSicoob->edtSicoobCnpjCpf->editMask(), c.mascara);
+            EXPECT_EQ(w.paginaItau->dbeCnpjCpfItau->editMask(), c.mascara);
             digita(numero, QString::fromLatin1(c.digitos));
             EXPECT_EQ(numero->displayText(), c.mostrado);
             korva::userClick(w.B_Grava);
@@ -131,12 +131,12 @@ TEST_F(ModalidadeTest, PayerAndDrawerNumbersFollowTheirOwnPersonType)
             korva::DBEdit *numero;
             const char *mascara;
         } casos[] = {
-            {"TIPO_PESSOA_PAGADOR", "J", w.dbeCnpjPagadorItau, MascaraCnpj},
-            {"TIPO_PESSOA_SACADOR", "F", w.dbeCnpjSacadorItau, MascaraCpf},
-            {"TIPO_PESSOA_PAGADOR", "F", w.dbeCnpjPagadorItau, MascaraCpf},
+            {"TIPO_PESSOA_PAGADOR", "J", w.paginaItau->dbeCnpjPagadorItau, MascaraCnpj},
+            {"TIPO_PESSOA_SACADOR", "F", w.paginaItau->dbeCnpjSacadorItau, MascaraCpf},
+            {"TIPO_PESSOA_PAGADOR", "F", w.paginaItau->dbeCnpjPagadorItau, MascaraCpf},
             // No person type: no mask.
-            {"TIPO_PESSOA_FAVORECIDO", "", w.dbeCnpjCpfItau, ""},
-            {"TIPO_PESSOA_SACADOR", "", w.dbeCnpjSacadorItau, ""},
+            {"TIPO_PESSOA_FAVORECIDO", "", w.paginaItau->dbeCnpjCpfItau, ""},
+            {"TIPO_PESSOA_SACADOR", "", w.paginaItau->dbeCnpjSacadorItau, ""},
         };
         for (const Caso &c : casos) {
             SCOPED_TRACE(std::string(c.tipo) + "=" + c.valor);
@@ -148,7 +148,7 @@ TEST_F(ModalidadeTest, PayerAndDrawerNumbersFollowTheirOwnPersonType)
             EXPECT_EQ(c.numero->editMask(), c.mascara);
         }
         // The payee's type leaves the payer's mask alone.
-        EXPECT_EQ(w.dbeCnpjPagadorItau->editMask(), MascaraCpf);
+        EXPECT_EQ(w.paginaItau->dbeCnpjPagadorItau->editMask(), MascaraCpf);
         korva::userClick(w.B_Sair);
     });
     F_Titulo_Pagar_Detalhe_Modalidade->AlteraRegistro(d.Q_Titulo_Modalidade);
@@ -167,7 +167,8 @@ TEST_F(ModalidadeTest, GpsPaymentCodesWithTheKindOfIdentifierTheyCarry)
         "6106:2 6203:2 6300:2 6408:3 6432:6 6440:1 6459:8 6467:7 8001:2 8109:2 8133:2 "
         "8141:2 8150:2 8168:2 8176:2 8206:2 8257:2 9008:8 9016:8");
     korva::createForm(dono, app.get());
-    korva::createForm(F_Titulo_Pagar_Detalhe_Modalidade, dono);
+    korva::createForm(F_Titulo_Pagar_Detalhe_Modalidade, dono, dono->DS_TituloPagar,
+                          dono->DS_Titulo_Modalidade);
     korva::Query q;
     q.setDatabaseName(QStringLiteral("Data_Base"));
     q.sql().setText(F_Titulo_Pagar_Detalhe_Modalidade->SQL_TipoDocUnb);

@@ -2,6 +2,7 @@
 
 #include "U_Datamodule_Library.h"
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "modalidade/U_ModalidadePaginas.h"
 #include "clock.h"
 #include "support/modal_script.h"
 #include "support/scripted_dialogs.h"
@@ -114,7 +115,8 @@ protected:
     DonoModalidade &abreDono(int favorecido = 0)
     {
         korva::createForm(dono, app.get());
-        korva::createForm(F_Titulo_Pagar_Detalhe_Modalidade, dono);
+        korva::createForm(F_Titulo_Pagar_Detalhe_Modalidade, dono, dono->DS_TituloPagar,
+                          dono->DS_Titulo_Modalidade);
         dono->Q_Titulo.setDatabaseName(QStringLiteral("Data_Base"));
         dono->Q_Titulo.sql().setLines({
             QStringLiteral("select t.sequencial_titulo_pagar, t.codigo_fornecedor, t.codigo_empresa_local,"),

@@ -155,7 +155,7 @@ TEST_F(LeitorTest, ATextReadGoesTrimmedIntoTheBarcodeEditOfThePayingBanksPage)
     // A read text is not cut to what typing allows.
     const QString longo(60, u'7');
     envia((longo + QStringLiteral("\r\n")).toLatin1().constData());
-    EXPECT_TRUE(esperaAte([&] { return w->EdtCodBarraSicoob->text() == longo; }));
+    EXPECT_TRUE(esperaAte([&] { return w->paginaSicoob->EdtCodBarraSicoob->text() == longo; }));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
@@ -169,7 +169,7 @@ TEST_F(LeitorTest, ABankWithoutABarcodePageDropsTheTextWithAMessage)
                            QStringLiteral("Atenção!\nInforme o Banco da Modalidade para Ler o Codbar!"));
     envia("12345\r\n");
     EXPECT_TRUE(esperaAte([&] { return dialogs->pendingCount() == 0; }));
-    EXPECT_TRUE(w->edtCodBarSantander->text().isEmpty());
+    EXPECT_TRUE(w->paginaSantander->edtCodBarSantander->text().isEmpty());
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
@@ -201,7 +201,7 @@ TEST_F(LeitorTest, AMissingDeviceIsReportedAndTheDialogOpensThePortAgain)
     EXPECT_EQ(w->ComPortLeitor->settings().baudRate, 19200);
     luzesLeem(true);
     envia("00190000090\r\n");
-    EXPECT_TRUE(esperaAte([&] { return w->edtCodBarBB->text() == QStringLiteral("00190000090"); }));
+    EXPECT_TRUE(esperaAte([&] { return w->paginaBancoBrasil->edtCodBarBB->text() == QStringLiteral("00190000090"); }));
 
     // Cancelled, the dialog leaves the settings and still opens the port.
     modal->expect("F_LeitorCodBarPorta", [&](korva::Form &f) {

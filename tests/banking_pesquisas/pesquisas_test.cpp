@@ -168,44 +168,44 @@ TEST_F(PesquisasTest, TheSlipBanksDefaultTypeIsAppliedOncePerBank)
 {
     // Banco do Brasil, slips of other banks: the payee's bank is the slip's.
     abreCom(1, "31");
-    ASSERT_EQ(w->pgcBB->currentWidget(), w->TabDupBancariaBB);
+    ASSERT_EQ(w->paginaBancoBrasil->pgcBB->currentWidget(), w->paginaBancoBrasil->TabDupBancariaBB);
     const double aberto = w->NovoCodBanco;
     EXPECT_EQ(aberto, 237); // the supplier's bank, as the window opened
 
     grava("CODIGO_BANCO_FORNECEDOR", 341);
-    ASSERT_TRUE(sai(w->dbtCodBancoFornBB));
+    ASSERT_TRUE(sai(w->paginaBancoBrasil->dbtCodBancoFornBB));
     EXPECT_EQ(campo("ID_TIPO_CODBAR"), QStringLiteral("3")) << "the lowest of two default types";
     EXPECT_EQ(campo("BANCO_CREDITO"), QStringLiteral("ITAU"));
     EXPECT_EQ(w->NovoCodBanco, 341);
 
     // A type chosen by hand stays while the same bank is typed again.
     grava("ID_TIPO_CODBAR", 5);
-    ASSERT_TRUE(sai(w->dbtCodBancoFornBB));
+    ASSERT_TRUE(sai(w->paginaBancoBrasil->dbtCodBancoFornBB));
     EXPECT_EQ(campo("ID_TIPO_CODBAR"), QStringLiteral("5"));
     // An emptied type takes the bank's default back.
     grava("ID_TIPO_CODBAR", QVariant());
-    ASSERT_TRUE(sai(w->dbtCodBancoFornBB));
+    ASSERT_TRUE(sai(w->paginaBancoBrasil->dbtCodBancoFornBB));
     EXPECT_EQ(campo("ID_TIPO_CODBAR"), QStringLiteral("3"));
     // A bank without a default type leaves the type as it was.
     grava("ID_TIPO_CODBAR", 5);
     grava("CODIGO_BANCO_FORNECEDOR", 237);
-    ASSERT_TRUE(sai(w->dbtCodBancoFornBB));
+    ASSERT_TRUE(sai(w->paginaBancoBrasil->dbtCodBancoFornBB));
     EXPECT_EQ(campo("ID_TIPO_CODBAR"), QStringLiteral("5"));
     EXPECT_EQ(w->NovoCodBanco, 237);
     grava("CODIGO_BANCO_FORNECEDOR", 1);
-    ASSERT_TRUE(sai(w->dbtCodBancoFornBB));
+    ASSERT_TRUE(sai(w->paginaBancoBrasil->dbtCodBancoFornBB));
     EXPECT_EQ(campo("ID_TIPO_CODBAR"), QStringLiteral("1"));
     EXPECT_EQ(w->TipoCodBarPadrao(33), 0);
 
     // The Bradesco CNAB 240 slip sheet warns of an unknown bank and keeps its code.
     abreCom(237, "31");
-    ASSERT_EQ(w->pgcBradesco->currentWidget(), w->TabDupBancariaBradesco);
+    ASSERT_EQ(w->paginaBradescoCnab240->pgcBradesco->currentWidget(), w->paginaBradescoCnab240->TabDupBancariaBradesco);
     grava("CODIGO_BANCO_FORNECEDOR", 237);
-    ASSERT_TRUE(sai(w->dbtCodBancoFornBradesco));
+    ASSERT_TRUE(sai(w->paginaBradescoCnab240->dbtCodBancoFornBradesco));
     retrato(QStringLiteral("pesquisas_boleto_237"));
     grava("CODIGO_BANCO_FORNECEDOR", 999);
     dialogs->expectMessage(MessageKind::Error, QStringLiteral("Banco não encontrado. Verifique!"));
-    EXPECT_TRUE(sai(w->dbtCodBancoFornBradesco));
+    EXPECT_TRUE(sai(w->paginaBradescoCnab240->dbtCodBancoFornBradesco));
     EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), QStringLiteral("999"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
@@ -215,13 +215,13 @@ TEST_F(PesquisasTest, DdaSheetShowsTheOtherBankSlipPanelOnlyForABankOtherThanBra
     exec("UPDATE korva_fin.banco SET leiaute_pagfor = 'PAGFOR' WHERE codigo_banco = 237");
     abreCom(237, "30");
     ASSERT_TRUE(paginaVisivel(w->TabBradesco));
-    ASSERT_EQ(w->PageControl2->currentWidget(), w->TabDDA);
+    ASSERT_EQ(w->paginaBradescoPagFor->PageControl2->currentWidget(), w->paginaBradescoPagFor->TabDDA);
     grava("CODIGO_BANCO_FORNECEDOR", 237);
-    ASSERT_TRUE(sai(w->edBanco));
-    EXPECT_TRUE(w->Panel14->isHidden());
+    ASSERT_TRUE(sai(w->paginaBradescoPagFor->edBanco));
+    EXPECT_TRUE(w->paginaBradescoPagFor->Panel14->isHidden());
     grava("CODIGO_BANCO_FORNECEDOR", 341);
-    ASSERT_TRUE(sai(w->edBanco));
-    EXPECT_FALSE(w->Panel14->isHidden());
+    ASSERT_TRUE(sai(w->paginaBradescoPagFor->edBanco));
+    EXPECT_FALSE(w->paginaBradescoPagFor->Panel14->isHidden());
     EXPECT_EQ(campo("BANCO_CREDITO"), QStringLiteral("ITAU"));
 }
 
@@ -253,14 +253,14 @@ TEST_F(PesquisasTest, SearchesWriteThePickedCodeAndCheckItAsATypedOne)
         korva::userClick(f.findComponent("B_OK"));
     });
     grava("CODIGO_COMPENSACAO", QStringLiteral("018"));
-    korva::click(w->psqBancoBB);
+    korva::click(w->paginaBancoBrasil->psqBancoBB);
     EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), QStringLiteral("104"));
     EXPECT_EQ(campo("BANCO_CREDITO"), QStringLiteral("CAIXA"));
     EXPECT_EQ(campo("CODIGO_COMPENSACAO"), QStringLiteral("018"));
 
     // Cancelled: nothing changes.
     modal->expect("F_PesquisaGlobal", [&](korva::Form &f) { f.close(); });
-    korva::click(w->psqBancoBB);
+    korva::click(w->paginaBancoBrasil->psqBancoBB);
     EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), QStringLiteral("104"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
@@ -268,7 +268,7 @@ TEST_F(PesquisasTest, SearchesWriteThePickedCodeAndCheckItAsATypedOne)
 TEST_F(PesquisasTest, GpsListsAndCitibankBranchesAreFixedListsWithoutWordSearch)
 {
     abreCom(409, "07");
-    ASSERT_FALSE(w->psqCodPagGPSUnb->isHidden());
+    ASSERT_FALSE(w->paginaUnibanco->psqCodPagGPSUnb->isHidden());
     modal->expect("F_PesquisaGlobal", [&](korva::Form &f) {
         auto &p = static_cast<TF_PesquisaGlobal &>(f);
         EXPECT_FALSE(p.WordSearch);
@@ -276,27 +276,27 @@ TEST_F(PesquisasTest, GpsListsAndCitibankBranchesAreFixedListsWithoutWordSearch)
         ASSERT_TRUE(p.Query.locate("Código", QStringLiteral("2100")));
         korva::userClick(f.findComponent("B_OK"));
     });
-    f3(w->dbeTipoDocUnb);
+    f3(w->paginaUnibanco->dbeTipoDocUnb);
     EXPECT_EQ(campo("TIPO_DOCUMENTO"), QStringLiteral("3")) << "the kind of identifier of 2100";
     modal->expect("F_PesquisaGlobal", [&](korva::Form &f) {
         auto &p = static_cast<TF_PesquisaGlobal &>(f);
         ASSERT_TRUE(p.Query.locate("Código", QStringLiteral("1007")));
         korva::userClick(f.findComponent("B_OK"));
     });
-    f3(w->dbeCodReceitaUnb);
+    f3(w->paginaUnibanco->dbeCodReceitaUnb);
     EXPECT_EQ(campo("CODIGO_RECEITA_TRIBUTO"), QStringLiteral("1007"));
 
     // The GPS search shows for code 07 only: F3 does nothing while its button is hidden.
     abreCom(409, "05");
-    ASSERT_TRUE(w->psqCodPagGPSUnb->isHidden());
-    f3(w->dbeCodReceitaUnb);
+    ASSERT_TRUE(w->paginaUnibanco->psqCodPagGPSUnb->isHidden());
+    f3(w->paginaUnibanco->dbeCodReceitaUnb);
     // Nor on a payment-code field whose button is hidden or disabled.
     abreCom(341, "16");
-    w->psqCodigoPagamentoItau->setVisible(false);
-    f3(w->dbeCodigoPagamentoItau);
-    w->psqCodigoPagamentoItau->setVisible(true);
-    w->psqCodigoPagamentoItau->setEnabled(false);
-    f3(w->dbeCodigoPagamentoItau);
+    w->paginaItau->psqCodigoPagamentoItau->setVisible(false);
+    f3(w->paginaItau->dbeCodigoPagamentoItau);
+    w->paginaItau->psqCodigoPagamentoItau->setVisible(true);
+    w->paginaItau->psqCodigoPagamentoItau->setEnabled(false);
+    f3(w->paginaItau->dbeCodigoPagamentoItau);
 
     // Citibank: the branch picked is written; its name shows when the field is left.
     abreCom(745, "073");
@@ -306,14 +306,14 @@ TEST_F(PesquisasTest, GpsListsAndCitibankBranchesAreFixedListsWithoutWordSearch)
         ASSERT_TRUE(p.Query.locate("Código", QStringLiteral("003")));
         korva::userClick(f.findComponent("B_OK"));
     });
-    korva::click(w->psqFilialCitiBank);
+    korva::click(w->paginaCitibank->psqFilialCitiBank);
     EXPECT_EQ(campo("CODIGO_FILIAL"), QStringLiteral("003"));
-    EXPECT_EQ(w->lblNomeFilialCitiBank->text(), QString());
-    ASSERT_TRUE(sai(w->dbeFilialCitiBank));
-    EXPECT_EQ(w->lblNomeFilialCitiBank->text(), QStringLiteral("RIO DE JANEIRO"));
+    EXPECT_EQ(w->paginaCitibank->lblNomeFilialCitiBank->text(), QString());
+    ASSERT_TRUE(sai(w->paginaCitibank->dbeFilialCitiBank));
+    EXPECT_EQ(w->paginaCitibank->lblNomeFilialCitiBank->text(), QStringLiteral("RIO DE JANEIRO"));
     grava("CODIGO_FILIAL", QStringLiteral("999"));
-    ASSERT_TRUE(sai(w->dbeFilialCitiBank));
-    EXPECT_EQ(w->lblNomeFilialCitiBank->text(), QString());
+    ASSERT_TRUE(sai(w->paginaCitibank->dbeFilialCitiBank));
+    EXPECT_EQ(w->paginaCitibank->lblNomeFilialCitiBank->text(), QString());
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
@@ -330,40 +330,40 @@ TEST_F(PesquisasTest, F3InThePayeeBankFollowsTheRuleOfTheSheetInView)
         });
     };
     // Both sheets in view in turn, whatever the form of payment shows.
-    for (QWidget *folha : {w->TabCreditoCCReal, w->TabDupBancariaReal})
-        w->pgcReal->setTabVisible(w->pgcReal->indexOf(folha), true);
+    for (QWidget *folha : {w->paginaBancoReal->TabCreditoCCReal, w->paginaBancoReal->TabDupBancariaReal})
+        w->paginaBancoReal->pgcReal->setTabVisible(w->paginaBancoReal->pgcReal->indexOf(folha), true);
     // The account sheet: the search button decides, not the field.
-    w->pgcReal->setCurrentWidget(w->TabCreditoCCReal);
-    w->psqBancoReal->setEnabled(false);
-    f3(w->dbtCodBancoFornReal);
+    w->paginaBancoReal->pgcReal->setCurrentWidget(w->paginaBancoReal->TabCreditoCCReal);
+    w->paginaBancoReal->psqBancoReal->setEnabled(false);
+    f3(w->paginaBancoReal->dbtCodBancoFornReal);
     EXPECT_EQ(abertas, 0);
-    w->psqBancoReal->setEnabled(true);
-    w->dbtCodBancoFornReal->setEnabled(false);
+    w->paginaBancoReal->psqBancoReal->setEnabled(true);
+    w->paginaBancoReal->dbtCodBancoFornReal->setEnabled(false);
     pesquisa();
-    f3(w->dbtCodBancoFornReal);
+    f3(w->paginaBancoReal->dbtCodBancoFornReal);
     EXPECT_EQ(abertas, 1);
     // The slip sheet: the field decides.
-    w->pgcReal->setCurrentWidget(w->TabDupBancariaReal);
-    f3(w->dbtCodBancoFornReal);
+    w->paginaBancoReal->pgcReal->setCurrentWidget(w->paginaBancoReal->TabDupBancariaReal);
+    f3(w->paginaBancoReal->dbtCodBancoFornReal);
     EXPECT_EQ(abertas, 1);
-    w->dbtCodBancoFornReal->setEnabled(true);
+    w->paginaBancoReal->dbtCodBancoFornReal->setEnabled(true);
     pesquisa();
-    f3(w->dbtCodBancoFornReal);
+    f3(w->paginaBancoReal->dbtCodBancoFornReal);
     EXPECT_EQ(abertas, 2);
 
     // Itaú's account sheet searches whatever the field; its slip sheet only from an enabled field.
     abreCom(341, "01");
     w->PageControl1->setCurrentWidget(w->TabItau);
-    w->dbtCodBancoFornItau->setEnabled(false);
-    for (int i = 0; i < w->pgcItau->count(); ++i)
-        w->pgcItau->setTabVisible(i, true);
-    w->pgcItau->setCurrentIndex(0);
-    ASSERT_NE(w->pgcItau->currentWidget(), w->TabDupBancariaItau);
+    w->paginaItau->dbtCodBancoFornItau->setEnabled(false);
+    for (int i = 0; i < w->paginaItau->pgcItau->count(); ++i)
+        w->paginaItau->pgcItau->setTabVisible(i, true);
+    w->paginaItau->pgcItau->setCurrentIndex(0);
+    ASSERT_NE(w->paginaItau->pgcItau->currentWidget(), w->paginaItau->TabDupBancariaItau);
     pesquisa();
-    f3(w->dbtCodBancoFornItau);
+    f3(w->paginaItau->dbtCodBancoFornItau);
     EXPECT_EQ(abertas, 3);
-    w->pgcItau->setCurrentWidget(w->TabDupBancariaItau);
-    f3(w->dbtCodBancoFornItau);
+    w->paginaItau->pgcItau->setCurrentWidget(w->paginaItau->TabDupBancariaItau);
+    f3(w->paginaItau->dbtCodBancoFornItau);
     EXPECT_EQ(abertas, 3);
     EXPECT_EQ(modal->pendingCount(), 0);
 }

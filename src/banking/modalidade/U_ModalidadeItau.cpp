@@ -1,0 +1,30 @@
+#include "U_ModalidadeItau.h"
+
+TP_ModalidadeItau::TP_ModalidadeItau(QWidget *aba, IModalidade &janela)
+    : TP_ModalidadePagina(aba, janela)
+{
+    setupDesign(*this);
+}
+
+void TP_ModalidadeItau::dbFormaLancamentoItauChange(QObject *sender)
+{
+    janela_.dbFormaLancamentoItauChange(sender);
+}
+
+void TP_ModalidadeItau::cxTipoChavePropertiesChange(QObject *sender)
+{
+    janela_.cxTipoChavePropertiesChange(sender);
+}
+
+void TP_ModalidadeItau::memoChaveKeyPress(QObject *, QChar &key)
+{
+    teclaChavePix(rgTipoChaveItau, memoChaveItau, key);
+}
+
+void TP_ModalidadeItau::memoChaveExit(QObject *sender)
+{
+    janela_.memoChaveExit(sender);
+}
+
+// The page's meta-object code here, so that no other unit reads its design.
+#include "moc_U_ModalidadeItau.cpp"

@@ -1,0 +1,109 @@
+#include "U_ModalidadePagina.h"
+
+#include "chave_pix.h"
+
+#include "platform/ui/data/db_memo.h"
+#include "platform/ui/data/db_radio_group.h"
+
+#include <QTextCursor>
+
+TP_ModalidadePagina::TP_ModalidadePagina(QWidget *aba, IModalidade &janela)
+    : korva::FormPage(aba), janela_(janela)
+{
+}
+
+void TP_ModalidadePagina::teclaChavePix(korva::DBRadioGroup *tipo, korva::DBMemo *chave,
+                                        QChar &tecla)
+{
+    const korva::TeclaChavePix r = korva::FiltraTeclaChavePix(tipo->itemIndex(), chave->text(), tecla);
+    if (r.reescreve) {
+        chave->setPlainText(r.texto);
+        chave->moveCursor(QTextCursor::End);
+    }
+    tecla = r.tecla;
+}
+
+void TP_ModalidadePagina::BlocoLinhaDigitavelExit(QObject *sender)
+{
+    janela_.BlocoLinhaDigitavelExit(sender);
+}
+
+void TP_ModalidadePagina::CampoBoletoExit(QObject *sender)
+{
+    janela_.CampoBoletoExit(sender);
+}
+
+void TP_ModalidadePagina::CkBPgtoFGTSSicoobPropertiesChange(QObject *sender)
+{
+    janela_.CkBPgtoFGTSSicoobPropertiesChange(sender);
+}
+
+void TP_ModalidadePagina::CodBarArrecadacaoExit(QObject *sender)
+{
+    janela_.CodBarArrecadacaoExit(sender);
+}
+
+void TP_ModalidadePagina::CodBarBoletoExit(QObject *sender)
+{
+    janela_.CodBarBoletoExit(sender);
+}
+
+void TP_ModalidadePagina::CodBarBoletoKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift)
+{
+    janela_.CodBarBoletoKeyDown(sender, key, shift);
+}
+
+void TP_ModalidadePagina::DBEdit32Exit(QObject *sender)
+{
+    janela_.DBEdit32Exit(sender);
+}
+
+void TP_ModalidadePagina::LimpaCodBarArrecadacaoClick(QObject *sender)
+{
+    janela_.LimpaCodBarArrecadacaoClick(sender);
+}
+
+void TP_ModalidadePagina::LimpaCodBarBoletoClick(QObject *sender)
+{
+    janela_.LimpaCodBarBoletoClick(sender);
+}
+
+void TP_ModalidadePagina::LimpaLinhaDigitavelClick(QObject *sender)
+{
+    janela_.LimpaLinhaDigitavelClick(sender);
+}
+
+void TP_ModalidadePagina::TipoCodBarExit(QObject *sender)
+{
+    janela_.TipoCodBarExit(sender);
+}
+
+void TP_ModalidadePagina::TipoCodBarKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift)
+{
+    janela_.TipoCodBarKeyDown(sender, key, shift);
+}
+
+void TP_ModalidadePagina::TipoCodBarPesquisaClick(QObject *sender)
+{
+    janela_.TipoCodBarPesquisaClick(sender);
+}
+
+void TP_ModalidadePagina::cadBancoClick(QObject *sender)
+{
+    janela_.cadBancoClick(sender);
+}
+
+void TP_ModalidadePagina::rgTipoLayoutClick(QObject *sender)
+{
+    janela_.rgTipoLayoutClick(sender);
+}
+
+void TP_ModalidadePagina::rgTipoLayoutCtaTriClick(QObject *sender)
+{
+    janela_.rgTipoLayoutCtaTriClick(sender);
+}
+
+void TP_ModalidadePagina::rgpBanrisulCamaraCompensacaoClick(QObject *sender)
+{
+    janela_.rgpBanrisulCamaraCompensacaoClick(sender);
+}

@@ -1,0 +1,30 @@
+#include "U_ModalidadeSofisa.h"
+
+TP_ModalidadeSofisa::TP_ModalidadeSofisa(QWidget *aba, IModalidade &janela)
+    : TP_ModalidadePagina(aba, janela)
+{
+    setupDesign(*this);
+}
+
+void TP_ModalidadeSofisa::cmbSofisaModalidadeChange(QObject *)
+{
+    janela_.FormaLancamentoBancoEscolhida(dblcbSofisaFormaLancamento);
+}
+
+void TP_ModalidadeSofisa::ckb_Sofisa_tipo_chave_pixPropertiesChange(QObject *sender)
+{
+    janela_.ckb_Sofisa_tipo_chave_pixPropertiesChange(sender);
+}
+
+void TP_ModalidadeSofisa::edt_Sofisa_chave_pixKeyPress(QObject *, QChar &key)
+{
+    teclaChavePix(ckb_Sofisa_tipo_chave_pix, edt_Sofisa_chave_pix, key);
+}
+
+void TP_ModalidadeSofisa::edt_Sofisa_chave_pixExit(QObject *sender)
+{
+    janela_.edt_Sofisa_chave_pixExit(sender);
+}
+
+// The page's meta-object code here, so that no other unit reads its design.
+#include "moc_U_ModalidadeSofisa.cpp"

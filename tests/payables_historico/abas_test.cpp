@@ -5,6 +5,7 @@
 // picture by picture.
 #include "historico_fixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QTabWidget>
@@ -64,6 +65,8 @@ TEST_F(AbasTituloTest, EveryTabOfEveryKindOfTitleIsDrawn)
     const QString pasta = qEnvironmentVariable("KORVA_CAPTURAS");
     if (!pasta.isEmpty())
         QDir().mkpath(pasta);
+    // The text cursor does not blink, so the same window draws the same picture every time.
+    QApplication::setCursorFlashTime(0);
     const std::pair<int, const char *> titulos[] = {
         {2, "nacional"}, {4, "adiantamento"}, {3, "nota_entrada"}, {5, "estrangeira"}};
     for (const auto &[chave, nome] : titulos) {

@@ -5,9 +5,9 @@
 #include "U_GerarParcelasContasPagar.h"
 #include "U_Titulo_Pagar.h"
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "U_TituloPagarOcorrencias.h"
 #include "consultas_pagar.h"
 #include "titulo_pagar_aba_custo.h"
-#include "titulo_pagar_aba_ocorrencias.h"
 
 #include "clock.h"
 #include "funcoes_controles.h"
@@ -100,6 +100,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QObject *owner) : TF_DetailGrid
     barra->insertWidget(depoisDeSair + 1, b_parcela);
 
     inheritDesign(static_cast<Ui::TF_Titulo_Pagar_Detalhe &>(*this), Panel_Client);
+    criaPaginas();
     // On a laptop screen the pages scroll under the tool bar, which stays in view.
     RolaAreaCliente(this, Panel_Client);
     MedeAbasPelaAtual(Panel_Client);
@@ -113,9 +114,21 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QObject *owner) : TF_DetailGrid
     DBGrid2->setColumns({{"VALOR", QStringLiteral("Valor"), 90},
                          {"DESCRICAO_OBJETO_CUSTO", QStringLiteral("Objeto Custo"), 220},
                          {"DESCRICAO_EMPENHO", QStringLiteral("Empenho"), 260}});
+    // The cancellation history of the title's settlements.
+    DBGrid11->setColumns({{"Cancelamento", QStringLiteral("Cancelamento"), 130},
+                          {"Usuário", QStringLiteral("Usuário"), 110},
+                          {"Baixa", QStringLiteral("Baixa"), 90},
+                          {"Valor", QStringLiteral("Valor"), 100}});
     connect(PageControl1, &QTabWidget::currentChanged, this,
             [this](int indice) { PageControl1Change(indice); });
     defineModalidades();
+}
+
+void TF_Titulo_Pagar_Detalhe::criaPaginas()
+{
+    paginaOcorrencias_ = new TP_TituloPagarOcorrencias(TabSheet5, *this);
+    paginas_ = {paginaOcorrencias_};
+    registerComponents();
 }
 
 QVariant TF_Titulo_Pagar_Detalhe::chaveTitulo() const
@@ -134,7 +147,7 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(QObject *sender)
     if (QRadioButton *adiantamento = RG_Origem->button(2))
         adiantamento->setEnabled(false);
     abaCusto = new Pagar::AbaCusto(*this);
-    abaOcorrencias = new Pagar::AbaOcorrencias(*this);
+    paginaOcorrencias_->criaEditor(this);
 }
 
 void TF_Titulo_Pagar_Detalhe::FormShow(QObject *sender)
@@ -271,7 +284,7 @@ std::vector<korva::Query *> TF_Titulo_Pagar_Detalhe::leiturasAbertura(const QVar
     std::vector<std::pair<korva::Query *, QString>> listas = {
         {&Q_ConfigKorva, sequencial},          {&Q_Custo_Titulo_Pagar, sequencial},
         {&Q_Titulo_Modalidade, sequencial},    {&Q_Total_Modalidade, sequencial},
-        {&Q_HistoricoOcorrencia, sequencial},  {&Q_TituloPagarAnexos, sequencial},
+        {&Q_TituloPagarAnexos, sequencial},
         {&Q_HistoricoCancelamentoPagFor, sequencial}, {&Q_NotaEntrada, sequencial},
         {&Q_Total_Custo, sequencial},          {&Q_TipoBaixa, QStringLiteral("CHAVE")},
         {&Q_ValorAtualizado, sequencial},
@@ -295,6 +308,9 @@ std::vector<korva::Query *> TF_Titulo_Pagar_Detalhe::leiturasAbertura(const QVar
         lista->paramByName(parametro).setValue(chave);
         leituras.push_back(lista);
     }
+    for (TP_TituloPagarPagina *pagina : paginas_)
+        for (korva::Query *lista : pagina->leiturasAbertura(chave))
+            leituras.push_back(lista);
     return leituras;
 }
 
@@ -330,9 +346,10 @@ void TF_Titulo_Pagar_Detalhe::reabreListas(const QVariant &chave)
     b_imprimir->setEnabled(!Q_Baixa.isEmpty());
     Q_Cotacao.close();
     Q_Cotacao.open();
-    for (korva::Query *lista : {&Q_Custo_Titulo_Pagar, &Q_Titulo_Modalidade, &Q_Total_Modalidade,
-                                &Q_HistoricoOcorrencia, &Q_TituloPagarAnexos,
-                                &Q_HistoricoCancelamentoPagFor, &Q_NotaEntrada})
+    for (korva::Query *lista : {&Q_Custo_Titulo_Pagar, &Q_Titulo_Modalidade, &Q_Total_Modalidade})
+        Pagar::reabre(*lista, QStringLiteral("sequencial_titulo_pagar"), chave);
+    paginaOcorrencias_->Reabre(chave);
+    for (korva::Query *lista : {&Q_TituloPagarAnexos, &Q_HistoricoCancelamentoPagFor, &Q_NotaEntrada})
         Pagar::reabre(*lista, QStringLiteral("sequencial_titulo_pagar"), chave);
     Pagar::reabre(Q_Total_Custo, QStringLiteral("sequencial_titulo_pagar"), chave);
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet7),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "C_DetailGrid2.h"
+#include "U_TituloPagarPagina.h"
 #include "estado_controles.h"
 
 #include "platform/db/query.h"
@@ -26,21 +27,34 @@ class SpeedButton;
 } // namespace korva
 class TF_Titulo_Pagar_Detalhe_Anexos;
 class TF_Titulo_Pagar_Detalhe_Modalidade;
+class TP_TituloPagarOcorrencias;
 namespace Pagar {
 class AbaCusto;
-class AbaOcorrencias;
 } // namespace Pagar
 
 // "Título Pagar Detalhe": the modal editor of one payable title. It never owns the row: its
 // controls show the register's title data set (F_Titulo_Pagar->Q_TituloPagar), taken as its
 // MainTable at every show; the tabs list the title's cost lines, modalities, payments,
 // occurrences, attachments and linked titles. The register creates it and frees it.
-class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public Ui::TF_Titulo_Pagar_Detalhe
+class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2,
+                                public Ui::TF_Titulo_Pagar_Detalhe,
+                                public ITituloPagarDetalhe
 {
     Q_OBJECT
 
 public:
     explicit TF_Titulo_Pagar_Detalhe(QObject *owner);
+
+    // The tabs that are pages of their own (made with the window, owned by it).
+    TP_TituloPagarOcorrencias *paginaOcorrencias() const { return paginaOcorrencias_; }
+
+    // What the pages reach of the title (ITituloPagarDetalhe).
+    korva::Query *titulo() const override { return MainTable; }
+    QVariant chaveTitulo() const override;
+    void gravaTitulo() override { Grava(); }
+    void gravaSemTransacao(korva::DataSet &dados) override { Gravar(dados); }
+    void recarregaTitulo() override { RecarregaTituloPagar(); }
+    bool planoContasUnificado() const override { return plano_contas_unificado == 1; }
 
     // The register's title row, bound by every control of the header and of "Documento".
     korva::DataSourceComponent DS_TituloPagar{this, "DS_TituloPagar"};
@@ -62,10 +76,6 @@ public:
                                                     &Q_Titulo_Modalidade};
     korva::UpdateSql Upd_Titulo_Modalidade;
     korva::Query Q_Total_Modalidade;
-    korva::Query Q_HistoricoOcorrencia;
-    korva::UpdateSql Upd_HistoricoOcorrencia;
-    korva::DataSourceComponent DS_HistoricoOcorrencia{this, "DS_HistoricoOcorrencia",
-                                                      &Q_HistoricoOcorrencia};
     korva::Query Q_TituloPagarAnexos;
     korva::UpdateSql UPD_TituloPagarAnexos;
     korva::DataSourceComponent DS_TituloPagarAnexos{this, "DS_TituloPagarAnexos",
@@ -99,7 +109,6 @@ public:
 
     // The tabs with handlers of their own (made in FormCreate, owned by the window).
     Pagar::AbaCusto *abaCusto = nullptr;
-    Pagar::AbaOcorrencias *abaOcorrencias = nullptr;
 
     bool AtivaOuDesativa = false;
     int gerou_parcela = 0;
@@ -266,7 +275,10 @@ private:
     void antecipaLeiturasValores(const QVariant &chave);
     static QStringList sqlCifrasMoeda();
     static QStringList sqlLocalCobranca();
-    QVariant chaveTitulo() const;
+    // Makes the pages in their tabs and connects what one does to another.
+    void criaPaginas();
+    std::vector<TP_TituloPagarPagina *> paginas_;
+    TP_TituloPagarOcorrencias *paginaOcorrencias_ = nullptr;
     // Binds the handlers of the value, document and instalment controls.
     void ligaEventosDocumento();
     // The origin items take the origin's enter and exit (the items hold the focus, not the

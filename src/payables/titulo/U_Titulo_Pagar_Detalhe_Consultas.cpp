@@ -98,44 +98,6 @@ void TF_Titulo_Pagar_Detalhe::defineConsultas()
         QStringLiteral("  FROM korva_fin.titulo_pagar_modalidade m"),
         QStringLiteral(" WHERE m.sequencial_titulo_pagar = :sequencial_titulo_pagar"),
     });
-    // Occurrences: a title-updating type's effect is on the title, read again after each
-    // change; the remark shows its first 250 characters.
-    prepara(Q_HistoricoOcorrencia, "Q_HistoricoOcorrencia", {
-        QStringLiteral("SELECT /*PRG #4044*/ h.id_historico_ocorrencia, h.sequencial_titulo_pagar, h.data,"),
-        QStringLiteral("       h.usuario, h.complemento, h.observacao, h.data_criacao, h.sequencial_nota_entrada,"),
-        QStringLiteral("       h.origem, o.descricao descricao_ocorrencia, o.campo_modificacao, o.id_ocorrencia_pagar,"),
-        QStringLiteral("       substr(h.observacao, 1, 250) observacao_mostrar, l.id_ocorrencia_logistica,"),
-        QStringLiteral("       CAST(h.xmin AS text) versao_registro"),
-        QStringLiteral("  FROM korva_fin.historico_ocorrencia h"),
-        QStringLiteral("  JOIN korva_fin.ocorrencia_pagar o ON o.id_ocorrencia_pagar = h.id_ocorrencia_pagar"),
-        QStringLiteral("  LEFT JOIN korva_fin.ocorrencia_logistica l ON l.id_historico_ocorrencia = h.id_historico_ocorrencia"),
-        QStringLiteral(" WHERE h.sequencial_titulo_pagar = :sequencial_titulo_pagar"),
-        QStringLiteral(" ORDER BY h.data_criacao, h.sequencial_titulo_pagar"),
-    });
-    Upd_HistoricoOcorrencia.insertSql().setLines({
-        QStringLiteral("INSERT INTO /*PRG #4044*/ korva_fin.historico_ocorrencia"),
-        QStringLiteral("  (id_historico_ocorrencia, id_ocorrencia_pagar, sequencial_titulo_pagar, data, usuario,"),
-        QStringLiteral("   complemento, observacao, data_criacao)"),
-        QStringLiteral("VALUES (:id_historico_ocorrencia, :id_ocorrencia_pagar, :sequencial_titulo_pagar,"),
-        QStringLiteral("   CAST(:data AS timestamp), :usuario, :complemento, :observacao, CAST(:data_criacao AS timestamp))"),
-        korva::RowVersion::returning(),
-    });
-    Upd_HistoricoOcorrencia.modifySql().setLines({
-        QStringLiteral("UPDATE /*PRG #4044*/ korva_fin.historico_ocorrencia"),
-        QStringLiteral("   SET id_ocorrencia_pagar = :id_ocorrencia_pagar, sequencial_titulo_pagar = :sequencial_titulo_pagar,"),
-        QStringLiteral("       data = CAST(:data AS timestamp), usuario = :usuario, complemento = :complemento,"),
-        QStringLiteral("       observacao = :observacao"),
-        QStringLiteral(" WHERE id_historico_ocorrencia = :OLD_id_historico_ocorrencia"),
-        korva::RowVersion::check(),
-        korva::RowVersion::returning(),
-    });
-    Upd_HistoricoOcorrencia.deleteSql().setLines({
-        QStringLiteral("DELETE FROM /*PRG #4044*/ korva_fin.historico_ocorrencia"),
-        QStringLiteral(" WHERE id_historico_ocorrencia = :OLD_id_historico_ocorrencia"),
-        korva::RowVersion::check(),
-    });
-    Q_HistoricoOcorrencia.setUpdateObject(&Upd_HistoricoOcorrencia);
-    Q_HistoricoOcorrencia.setCachedUpdates(true);
     prepara(Q_HistoricoCancelamentoPagFor, "Q_HistoricoCancelamentoPagFor", {
         QStringLiteral("SELECT /*PRG #4044*/ h.sequencial_pagamento \"Chave\", p.numero_pagamento \"Número Pagamento\","),
         QStringLiteral("       h.data_pagamento \"Data Pagamento\", m.modalidade_pagamento \"Modalidade\","),

@@ -9,6 +9,7 @@
 class QWidget;
 namespace korva {
 class DataSet;
+class DataSource;
 class Query;
 } // namespace korva
 
@@ -20,6 +21,8 @@ class ITituloPagarDetalhe
 public:
     // The register's title row the window shows (its MainTable); null before the first show.
     virtual korva::Query *titulo() const = 0;
+    // The data source of the title row, which the header and the pages' title fields show.
+    virtual korva::DataSource *fonteTitulo() = 0;
     // The title's key; null without a row.
     virtual QVariant chaveTitulo() const = 0;
     // Stores the title row through the window's save, with its checks.

@@ -27,10 +27,8 @@ class SpeedButton;
 } // namespace korva
 class TF_Titulo_Pagar_Detalhe_Anexos;
 class TF_Titulo_Pagar_Detalhe_Modalidade;
+class TP_TituloPagarCusto;
 class TP_TituloPagarOcorrencias;
-namespace Pagar {
-class AbaCusto;
-} // namespace Pagar
 
 // "Título Pagar Detalhe": the modal editor of one payable title. It never owns the row: its
 // controls show the register's title data set (F_Titulo_Pagar->Q_TituloPagar), taken as its
@@ -46,10 +44,12 @@ public:
     explicit TF_Titulo_Pagar_Detalhe(QObject *owner);
 
     // The tabs that are pages of their own (made with the window, owned by it).
+    TP_TituloPagarCusto *paginaCusto() const { return paginaCusto_; }
     TP_TituloPagarOcorrencias *paginaOcorrencias() const { return paginaOcorrencias_; }
 
     // What the pages reach of the title (ITituloPagarDetalhe).
     korva::Query *titulo() const override { return MainTable; }
+    korva::DataSource *fonteTitulo() override { return &DS_TituloPagar; }
     QVariant chaveTitulo() const override;
     void gravaTitulo() override { Grava(); }
     void gravaSemTransacao(korva::DataSet &dados) override { Gravar(dados); }
@@ -65,12 +65,6 @@ public:
     korva::Query Q_Resumo;
     korva::DataSourceComponent DS_Resumo{this, "DS_Resumo", &Q_Resumo};
     korva::Query Q_Cotacao;
-    korva::Query Q_Custo_Titulo_Pagar;
-    korva::UpdateSql Upd_Custo_Titulo_Pagar;
-    korva::DataSourceComponent DS_Custo_Titulo_Pagar{this, "DS_Custo_Titulo_Pagar",
-                                                     &Q_Custo_Titulo_Pagar};
-    korva::Query Q_Total_Custo;
-    korva::DataSourceComponent DS_Total_Custo{this, "DS_Total_Custo", &Q_Total_Custo};
     korva::Query Q_Titulo_Modalidade;
     korva::DataSourceComponent DS_Titulo_Modalidade{this, "DS_Titulo_Modalidade",
                                                     &Q_Titulo_Modalidade};
@@ -107,8 +101,6 @@ public:
     QFrame *ToolButton1 = nullptr;
     korva::SpeedButton *b_parcela = nullptr;
 
-    // The tabs with handlers of their own (made in FormCreate, owned by the window).
-    Pagar::AbaCusto *abaCusto = nullptr;
 
     bool AtivaOuDesativa = false;
     int gerou_parcela = 0;
@@ -278,6 +270,7 @@ private:
     // Makes the pages in their tabs and connects what one does to another.
     void criaPaginas();
     std::vector<TP_TituloPagarPagina *> paginas_;
+    TP_TituloPagarCusto *paginaCusto_ = nullptr;
     TP_TituloPagarOcorrencias *paginaOcorrencias_ = nullptr;
     // Binds the handlers of the value, document and instalment controls.
     void ligaEventosDocumento();

@@ -26,67 +26,6 @@ void TF_Titulo_Pagar_Detalhe::defineConsultas()
         Q_Cotacao.paramByName(QStringLiteral("data_emissao")).setValue(valor("DATA_EMISSAO"));
     };
 
-    // Cost lines: a line whose commitment is unknown is not shown.
-    prepara(Q_Custo_Titulo_Pagar, "Q_Custo_Titulo_Pagar", {
-        QStringLiteral("SELECT /*PRG #4044*/ c.id_custo_titulo_pagar, c.sequencial_titulo_pagar,"),
-        QStringLiteral("       c.codigo_empenho, c.codigo_objeto_custo, c.valor, c.origem, c.observacao,"),
-        QStringLiteral("       c.id_historico,"),
-        QStringLiteral("       CASE WHEN c.codigo_objeto_custo IS NULL THEN NULL"),
-        QStringLiteral("            ELSE '(' || trim(CAST(c.codigo_objeto_custo AS text)) || ') ' || trim(o.descricao) END descricao_objeto_custo,"),
-        QStringLiteral("       '(' || trim(CAST(e.codigo_empenho AS text)) || ') ' || trim(e.descricao) descricao_empenho,"),
-        QStringLiteral("       h.codigo_historico, h.descricao descricao_historico,"),
-        QStringLiteral("       CAST(c.xmin AS text) versao_registro"),
-        QStringLiteral("  FROM korva_fin.custo_titulo_pagar c"),
-        QStringLiteral("  JOIN korva_ger.empenho e ON e.codigo_empenho = c.codigo_empenho"),
-        QStringLiteral("  LEFT JOIN korva_ger.objeto_custo o ON o.codigo_objeto_custo = c.codigo_objeto_custo"),
-        QStringLiteral("  LEFT JOIN korva_fis.historico h ON h.id_historico = c.id_historico"),
-        QStringLiteral(" WHERE c.sequencial_titulo_pagar = :sequencial_titulo_pagar"),
-        QStringLiteral(" ORDER BY c.codigo_objeto_custo"),
-    });
-    Upd_Custo_Titulo_Pagar.insertSql().setLines({
-        QStringLiteral("INSERT INTO /*PRG #4044*/ korva_fin.custo_titulo_pagar"),
-        QStringLiteral("  (sequencial_titulo_pagar, codigo_objeto_custo, codigo_empenho, valor,"),
-        QStringLiteral("   id_custo_titulo_pagar, observacao, id_historico)"),
-        QStringLiteral("VALUES (:sequencial_titulo_pagar, :codigo_objeto_custo, :codigo_empenho,"),
-        QStringLiteral("   coalesce(CAST(:valor AS numeric), 0), :id_custo_titulo_pagar, :observacao, :id_historico)"),
-        korva::RowVersion::returning(),
-    });
-    Upd_Custo_Titulo_Pagar.modifySql().setLines({
-        QStringLiteral("UPDATE /*PRG #4044*/ korva_fin.custo_titulo_pagar"),
-        QStringLiteral("   SET sequencial_titulo_pagar = :sequencial_titulo_pagar,"),
-        QStringLiteral("       codigo_objeto_custo = :codigo_objeto_custo, codigo_empenho = :codigo_empenho,"),
-        QStringLiteral("       valor = :valor, observacao = :observacao, id_historico = :id_historico"),
-        QStringLiteral(" WHERE id_custo_titulo_pagar = :OLD_id_custo_titulo_pagar"),
-        korva::RowVersion::check(),
-        korva::RowVersion::returning(),
-    });
-    Upd_Custo_Titulo_Pagar.deleteSql().setLines({
-        QStringLiteral("DELETE FROM /*PRG #4044*/ korva_fin.custo_titulo_pagar"),
-        QStringLiteral(" WHERE id_custo_titulo_pagar = :OLD_id_custo_titulo_pagar"),
-        korva::RowVersion::check(),
-    });
-    Q_Custo_Titulo_Pagar.setUpdateObject(&Upd_Custo_Titulo_Pagar);
-    Q_Custo_Titulo_Pagar.setCachedUpdates(true);
-    Q_Custo_Titulo_Pagar.addField(QStringLiteral("VALOR"))->setDisplayFormat(QStringLiteral("##,###,##0.00"));
-
-    prepara(Q_Total_Custo, "Q_Total_Custo", {
-        QStringLiteral("SELECT /*PRG #4044*/ sum(c.valor) valor_distribuido, t.valor - sum(c.valor) a_distribuir"),
-        QStringLiteral("  FROM korva_fin.titulo_pagar t"),
-        QStringLiteral("  JOIN korva_fin.custo_titulo_pagar c ON c.sequencial_titulo_pagar = t.sequencial_titulo_pagar"),
-        QStringLiteral(" WHERE t.sequencial_titulo_pagar = :sequencial_titulo_pagar"),
-        QStringLiteral(" GROUP BY t.valor"),
-    });
-    Q_Total_Custo.afterOpen = [this](korva::DataSet &) {
-        const QString mascara =
-            MainTable && MainTable->isActive()
-                ? MainTable->fieldByName(QStringLiteral("MASCARA"))->asString()
-                : QString();
-        if (mascara.isEmpty())
-            return;
-        for (const char *nome : {"VALOR_DISTRIBUIDO", "A_DISTRIBUIR"})
-            Q_Total_Custo.fieldByName(QString::fromLatin1(nome))->setDisplayFormat(mascara);
-    };
-
     prepara(Q_Total_Modalidade, "Q_Total_Modalidade", {
         QStringLiteral("SELECT /*PRG #4044*/"),
         QStringLiteral("       sum(m.valor) FILTER (WHERE NOT EXISTS (SELECT 1 FROM korva_fin.item_pagamento_eletronico i"),

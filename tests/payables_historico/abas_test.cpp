@@ -76,8 +76,15 @@ TEST_F(AbasTituloTest, EveryTabOfEveryKindOfTitleIsDrawn)
             auto *observacoes = d.findChild<QTabWidget *>(QStringLiteral("PageControl2"));
             ASSERT_TRUE(abas && observacoes);
             const auto desenha = [&](const QString &aba) {
-                QCoreApplication::processEvents();
-                const QImage imagem = d.grab().toImage();
+                // Drawn once the layout has settled: two grabs in a row alike.
+                QImage imagem;
+                for (int volta = 0; volta < 20; ++volta) {
+                    QCoreApplication::processEvents();
+                    QImage nova = d.grab().toImage();
+                    if (nova == imagem)
+                        break;
+                    imagem = std::move(nova);
+                }
                 EXPECT_FALSE(imagem.isNull()) << aba.toStdString();
                 if (!pasta.isEmpty())
                     imagem.save(QStringLiteral("%1/%2_%3.png").arg(pasta, QString::fromLatin1(nome), aba));

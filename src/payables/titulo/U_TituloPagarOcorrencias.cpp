@@ -121,6 +121,7 @@ void TP_TituloPagarOcorrencias::defineConsultas()
 
 void TP_TituloPagarOcorrencias::criaEditor(QObject *janela)
 {
+    janela_ = janela;
     korva::createForm(editor_, janela);
     F_Titulo_Pagar_Detalhe_Ocorrencia = editor_;
 }
@@ -212,7 +213,7 @@ void TP_TituloPagarOcorrencias::DBGrid4CellClick()
     const QString observacao = ocorrencias.fieldByName(QStringLiteral("OBSERVACAO_MOSTRAR"))->asString();
     if (observacao.isEmpty())
         return;
-    TF_Titulo_Pagar_Ocorrencia *visor = korva::createForm(F_Titulo_Pagar_Ocorrencia, window());
+    TF_Titulo_Pagar_Ocorrencia *visor = korva::createForm(F_Titulo_Pagar_Ocorrencia, janela_);
     struct Libera {
         TF_Titulo_Pagar_Ocorrencia *visor;
         ~Libera() { visor->free(); }

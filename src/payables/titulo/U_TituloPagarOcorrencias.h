@@ -50,6 +50,8 @@ private:
     void BeforeDelete(korva::DataSet &ocorrencias);
     void focaCodigo();
 
+    // The window that owns the editor and the viewer.
+    QObject *janela_ = nullptr;
     TF_Titulo_Pagar_Detalhe_Ocorrencia *editor_ = nullptr;
     korva::PopupMenu *menu_ = nullptr;
 };

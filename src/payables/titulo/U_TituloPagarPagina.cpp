@@ -2,6 +2,12 @@
 
 #include "platform/db/param.h"
 #include "platform/db/query.h"
+#include "platform/ui/components.h"
+#include "platform/ui/control_events.h"
+#include "platform/ui/speed_button.h"
+
+#include <QAction>
+#include <QKeySequence>
 
 TP_TituloPagarPagina::TP_TituloPagarPagina(QWidget *aba, ITituloPagarDetalhe &titulo)
     : korva::FormPage(aba), titulo_(titulo)
@@ -19,4 +25,27 @@ korva::Query *TP_TituloPagarPagina::parametriza(korva::Query &query, const char 
 {
     query.paramByName(QString::fromLatin1(parametro)).setValue(valor);
     return &query;
+}
+
+korva::SpeedButton *BotaoAba(QWidget *pai, const char *nome, const QString &texto, const QString &dica)
+{
+    auto *b = new korva::SpeedButton(pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setText(texto);
+    b->setMinimumSize(80, 26);
+    korva::setHint(b, dica);
+    return b;
+}
+
+QAction *EntradaBotao(QObject *pai, const char *nome, const QString &texto, const QKeySequence &atalho,
+                      korva::SpeedButton *alvo)
+{
+    auto *a = new QAction(texto, pai);
+    a->setObjectName(QString::fromLatin1(nome));
+    a->setShortcut(atalho);
+    korva::events(a).onClick = [alvo](QObject *) {
+        if (alvo->isEnabled())
+            korva::click(alvo);
+    };
+    return a;
 }

@@ -6,8 +6,13 @@
 
 #include <vector>
 
+class QAction;
+class QKeySequence;
+class QObject;
+class QString;
 class QWidget;
 namespace korva {
+class SpeedButton;
 class DataSet;
 class DataSource;
 class Query;
@@ -67,3 +72,9 @@ protected:
     // Gives the query the parameter, leaving it as it is (read ahead by the opening).
     static korva::Query *parametriza(korva::Query &query, const char *parametro, const QVariant &valor);
 };
+
+// A button the window makes in code beside a tab's design: its name, text and hint, 80 x 26.
+korva::SpeedButton *BotaoAba(QWidget *pai, const char *nome, const QString &texto, const QString &dica);
+// An action with a shortcut that clicks alvo while it is enabled.
+QAction *EntradaBotao(QObject *pai, const char *nome, const QString &texto, const QKeySequence &atalho,
+                      korva::SpeedButton *alvo);

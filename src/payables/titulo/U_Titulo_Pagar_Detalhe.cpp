@@ -5,6 +5,7 @@
 #include "U_GerarParcelasContasPagar.h"
 #include "U_Titulo_Pagar.h"
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "U_TituloPagarAnexos.h"
 #include "U_TituloPagarCusto.h"
 #include "U_TituloPagarOcorrencias.h"
 #include "consultas_pagar.h"
@@ -107,7 +108,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QObject *owner) : TF_DetailGrid
     korva::setPopupMenu(DBGrid3, PopupMenu3);
     defineConsultas();
     defineHistorico();
-    defineAnexos();
+    defineNotaEntrada();
     defineFavorecido();
     ligaEventosDocumento();
     // The cancellation history of the title's settlements.
@@ -117,6 +118,10 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QObject *owner) : TF_DetailGrid
                           {"Valor", QStringLiteral("Valor"), 100}});
     connect(PageControl1, &QTabWidget::currentChanged, this,
             [this](int indice) { PageControl1Change(indice); });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int indice) {
+        if (PageControl1->widget(indice) == tabAnexos)
+            paginaAnexos_->EntraNaAba();
+    });
     defineModalidades();
 }
 
@@ -124,7 +129,9 @@ void TF_Titulo_Pagar_Detalhe::criaPaginas()
 {
     paginaCusto_ = new TP_TituloPagarCusto(TabSheet2, *this);
     paginaOcorrencias_ = new TP_TituloPagarOcorrencias(TabSheet5, *this);
-    paginas_ = {paginaCusto_, paginaOcorrencias_};
+    paginaAnexos_ = new TP_TituloPagarAnexos(tabAnexos, *this);
+    paginaAnexos_->defineJanela(this);
+    paginas_ = {paginaCusto_, paginaOcorrencias_, paginaAnexos_};
     registerComponents();
 
     // What one tab does to another.
@@ -288,7 +295,7 @@ std::vector<korva::Query *> TF_Titulo_Pagar_Detalhe::leiturasAbertura(const QVar
     std::vector<std::pair<korva::Query *, QString>> listas = {
         {&Q_ConfigKorva, sequencial},
         {&Q_Titulo_Modalidade, sequencial},    {&Q_Total_Modalidade, sequencial},
-        {&Q_TituloPagarAnexos, sequencial},
+
         {&Q_HistoricoCancelamentoPagFor, sequencial}, {&Q_NotaEntrada, sequencial},
         {&Q_TipoBaixa, QStringLiteral("CHAVE")},
         {&Q_ValorAtualizado, sequencial},
@@ -354,7 +361,8 @@ void TF_Titulo_Pagar_Detalhe::reabreListas(const QVariant &chave)
     for (korva::Query *lista : {&Q_Titulo_Modalidade, &Q_Total_Modalidade})
         Pagar::reabre(*lista, QStringLiteral("sequencial_titulo_pagar"), chave);
     paginaOcorrencias_->Reabre(chave);
-    for (korva::Query *lista : {&Q_TituloPagarAnexos, &Q_HistoricoCancelamentoPagFor, &Q_NotaEntrada})
+    paginaAnexos_->Reabre(chave);
+    for (korva::Query *lista : {&Q_HistoricoCancelamentoPagFor, &Q_NotaEntrada})
         Pagar::reabre(*lista, QStringLiteral("sequencial_titulo_pagar"), chave);
     paginaCusto_->ReabreTotais(chave);
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet7),

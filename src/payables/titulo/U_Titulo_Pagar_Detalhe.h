@@ -25,8 +25,8 @@ class DBGrid;
 class PopupMenu;
 class SpeedButton;
 } // namespace korva
-class TF_Titulo_Pagar_Detalhe_Anexos;
 class TF_Titulo_Pagar_Detalhe_Modalidade;
+class TP_TituloPagarAnexos;
 class TP_TituloPagarCusto;
 class TP_TituloPagarOcorrencias;
 
@@ -45,6 +45,7 @@ public:
 
     // The tabs that are pages of their own (made with the window, owned by it).
     TP_TituloPagarCusto *paginaCusto() const { return paginaCusto_; }
+    TP_TituloPagarAnexos *paginaAnexos() const { return paginaAnexos_; }
     TP_TituloPagarOcorrencias *paginaOcorrencias() const { return paginaOcorrencias_; }
 
     // What the pages reach of the title (ITituloPagarDetalhe).
@@ -70,10 +71,6 @@ public:
                                                     &Q_Titulo_Modalidade};
     korva::UpdateSql Upd_Titulo_Modalidade;
     korva::Query Q_Total_Modalidade;
-    korva::Query Q_TituloPagarAnexos;
-    korva::UpdateSql UPD_TituloPagarAnexos;
-    korva::DataSourceComponent DS_TituloPagarAnexos{this, "DS_TituloPagarAnexos",
-                                                    &Q_TituloPagarAnexos};
     korva::Query Q_HistoricoCancelamentoPagFor;
     korva::DataSourceComponent DS_HistoricoCancelamentoPagFor{this, "DS_HistoricoCancelamentoPagFor",
                                                               &Q_HistoricoCancelamentoPagFor};
@@ -144,24 +141,8 @@ public:
     // The current title's row navy and bold in either conversion list.
     void GradeConversaoDrawColumnCell(korva::DBGrid *grade, korva::DataSetModel::CellStyle &cell);
 
-    // ---- attachments and the entry invoice's windows (U_Titulo_Pagar_Detalhe_AbaAnexos.cpp)
-    korva::SpeedButton *btnAdicionaAnexo = nullptr;
-    korva::SpeedButton *btnModificaAnexo = nullptr;
-    korva::SpeedButton *btnExcluiAnexo = nullptr;
-    korva::PopupMenu *PopupMenuAnexos = nullptr;
+    // ---- the entry invoice's windows (U_Titulo_Pagar_Detalhe_Historico.cpp)
     korva::SpeedButton *B_AnexosNotaEntrada = nullptr;
-    // The attachment editor, made on first use.
-    TF_Titulo_Pagar_Detalhe_Anexos *F_Titulo_Pagar_Detalhe_Anexos = nullptr;
-    TF_Titulo_Pagar_Detalhe_Anexos *editorAnexos();
-    void Q_TituloPagarAnexosAfterOpen();
-    void Q_TituloPagarAnexosAfterInsert();
-    void Q_TituloPagarAnexosBeforePost();
-    void Q_TituloPagarAnexosAfterPost();
-    void btnAdicionaAnexoClick(QObject *sender);
-    void btnModificaAnexoClick(QObject *sender);
-    void btnExcluiAnexoClick(QObject *sender);
-    // Opens the stored file of the current attachment.
-    void AbreAnexoTitulo();
     void B_AnexosNotaEntradaClick(QObject *sender);
     void SpeedButton6Click(QObject *sender);
 
@@ -255,7 +236,7 @@ private:
     void aplica(const Pagar::MapaControles &mapa);
     void defineConsultas();
     void defineHistorico();
-    void defineAnexos();
+    void defineNotaEntrada();
     void defineFavorecido();
     void defineModalidades();
     void reabreListas(const QVariant &chave);
@@ -271,6 +252,7 @@ private:
     void criaPaginas();
     std::vector<TP_TituloPagarPagina *> paginas_;
     TP_TituloPagarCusto *paginaCusto_ = nullptr;
+    TP_TituloPagarAnexos *paginaAnexos_ = nullptr;
     TP_TituloPagarOcorrencias *paginaOcorrencias_ = nullptr;
     // Binds the handlers of the value, document and instalment controls.
     void ligaEventosDocumento();

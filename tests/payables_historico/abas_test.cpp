@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QImage>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -76,13 +77,15 @@ TEST_F(AbasTituloTest, EveryTabOfEveryKindOfTitleIsDrawn)
             auto *observacoes = d.findChild<QTabWidget *>(QStringLiteral("PageControl2"));
             ASSERT_TRUE(abas && observacoes);
             const auto desenha = [&](const QString &aba) {
-                // Drawn once the layout has settled: two grabs in a row alike.
-                QImage imagem;
-                for (int volta = 0; volta < 20; ++volta) {
-                    QCoreApplication::processEvents();
+                // Drawn once the window has settled: the grids lay out their rows and columns
+                // a moment after a tab is shown, so the picture is taken when three grabs in a
+                // row, a little apart, are alike (only when the pictures are kept).
+                QCoreApplication::processEvents();
+                QImage imagem = d.grab().toImage();
+                for (int volta = 0, iguais = 0; !pasta.isEmpty() && volta < 60 && iguais < 3; ++volta) {
+                    QTest::qWait(50);
                     QImage nova = d.grab().toImage();
-                    if (nova == imagem)
-                        break;
+                    iguais = nova == imagem ? iguais + 1 : 0;
                     imagem = std::move(nova);
                 }
                 EXPECT_FALSE(imagem.isNull()) << aba.toStdString();

@@ -7,6 +7,7 @@
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "U_TituloPagarAnexos.h"
 #include "U_TituloPagarCusto.h"
+#include "U_TituloPagarFavorecido.h"
 #include "U_TituloPagarOcorrencias.h"
 #include "consultas_pagar.h"
 
@@ -109,7 +110,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QObject *owner) : TF_DetailGrid
     defineConsultas();
     defineHistorico();
     defineNotaEntrada();
-    defineFavorecido();
+    defineContrato();
     ligaEventosDocumento();
     // The cancellation history of the title's settlements.
     DBGrid11->setColumns({{"Cancelamento", QStringLiteral("Cancelamento"), 130},
@@ -131,7 +132,8 @@ void TF_Titulo_Pagar_Detalhe::criaPaginas()
     paginaOcorrencias_ = new TP_TituloPagarOcorrencias(TabSheet5, *this);
     paginaAnexos_ = new TP_TituloPagarAnexos(tabAnexos, *this);
     paginaAnexos_->defineJanela(this);
-    paginas_ = {paginaCusto_, paginaOcorrencias_, paginaAnexos_};
+    paginaFavorecido_ = new TP_TituloPagarFavorecido(tbFavorecido, *this);
+    paginas_ = {paginaCusto_, paginaOcorrencias_, paginaAnexos_, paginaFavorecido_};
     registerComponents();
 
     // What one tab does to another.
@@ -532,11 +534,7 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(int indice)
         if (MainTable->fieldByName(QStringLiteral("VALOR_ABERTO"))->asFloat() == 0 && emEdicao(MainTable))
             MainTable->fieldByName(QStringLiteral("COTACAO_HOJE"))->setValue(0);
     } else if (aba == tbFavorecido) {
-        const QString tipo = texto(MainTable, "TIPO_PESSOA_FAVORECIDO_CCE");
-        lblCNPJ->setText(tipo == QLatin1String("J") ? QStringLiteral("CNPJ") : QStringLiteral("CPF"));
-        Pagar::reabre(Q_Aux, QStringLiteral("TIPO_ENTIDADE"), tipo);
-        DBEdit22->setEditMask(Q_Aux.isEmpty() ? QString()
-                                              : Q_Aux.fieldByName(QStringLiteral("mascara"))->asString());
+        paginaFavorecido_->EntraNaAba();
     }
 }
 

@@ -28,6 +28,7 @@ class SpeedButton;
 class TF_Titulo_Pagar_Detalhe_Modalidade;
 class TP_TituloPagarAnexos;
 class TP_TituloPagarCusto;
+class TP_TituloPagarFavorecido;
 class TP_TituloPagarOcorrencias;
 
 // "Título Pagar Detalhe": the modal editor of one payable title. It never owns the row: its
@@ -46,6 +47,7 @@ public:
     // The tabs that are pages of their own (made with the window, owned by it).
     TP_TituloPagarCusto *paginaCusto() const { return paginaCusto_; }
     TP_TituloPagarAnexos *paginaAnexos() const { return paginaAnexos_; }
+    TP_TituloPagarFavorecido *paginaFavorecido() const { return paginaFavorecido_; }
     TP_TituloPagarOcorrencias *paginaOcorrencias() const { return paginaOcorrencias_; }
 
     // What the pages reach of the title (ITituloPagarDetalhe).
@@ -92,7 +94,6 @@ public:
     korva::DataSourceComponent DS_HistoricoCancelamento{this, "DS_HistoricoCancelamento",
                                                         &Q_HistoricoCancelamento};
     korva::Query Q_ValorAtualizado;
-    korva::Query Q_Aux;
 
     // The tool bar's divider and "G&erar Parcelas", after the base window's buttons.
     QFrame *ToolButton1 = nullptr;
@@ -146,10 +147,7 @@ public:
     void B_AnexosNotaEntradaClick(QObject *sender);
     void SpeedButton6Click(QObject *sender);
 
-    // ---- payee, contract and enrolment (U_Titulo_Pagar_Detalhe_Favorecido.cpp)
-    korva::DBEdit *edtFavorecido() const;
-    void btnFavorecidoClick(QObject *sender);
-    void edtFavorecidoExit(QObject *sender);
+    // ---- contract and enrolment (U_Titulo_Pagar_Detalhe_Contrato.cpp)
     void B_ContratoClick(QObject *sender);
     void DBEdit18Exit(QObject *sender);
     void b_MatriculaClick(QObject *sender);
@@ -237,7 +235,7 @@ private:
     void defineConsultas();
     void defineHistorico();
     void defineNotaEntrada();
-    void defineFavorecido();
+    void defineContrato();
     void defineModalidades();
     void reabreListas(const QVariant &chave);
     std::vector<korva::Query *> leiturasAbertura(const QVariant &chave, const QString &origem);
@@ -253,6 +251,7 @@ private:
     std::vector<TP_TituloPagarPagina *> paginas_;
     TP_TituloPagarCusto *paginaCusto_ = nullptr;
     TP_TituloPagarAnexos *paginaAnexos_ = nullptr;
+    TP_TituloPagarFavorecido *paginaFavorecido_ = nullptr;
     TP_TituloPagarOcorrencias *paginaOcorrencias_ = nullptr;
     // Binds the handlers of the value, document and instalment controls.
     void ligaEventosDocumento();

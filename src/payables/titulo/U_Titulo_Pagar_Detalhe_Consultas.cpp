@@ -64,9 +64,4 @@ void TF_Titulo_Pagar_Detalhe::defineConsultas()
         QStringLiteral("SELECT /* PRG #4044 */ pkg_titulo_pagar.valor_atualizado(:sequencial_titulo_pagar,"),
         QStringLiteral("       CAST(current_date AS timestamp)) valor_atualizado"),
     });
-    prepara(Q_Aux, "Q_Aux", {
-        QStringLiteral("SELECT CASE CAST(:TIPO_ENTIDADE AS varchar) WHEN 'J' THEN mascara_cnpj"),
-        QStringLiteral("            ELSE mascara_cpf END mascara"),
-        QStringLiteral("  FROM korva.config_korva"),
-    });
 }

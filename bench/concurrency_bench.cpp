@@ -1,7 +1,8 @@
 // Twenty users at once over 200 orders: each a client process of the concurrency harness
 // (tests/concurrency), the module on a session of its own; buyers add items, close and reopen
 // orders and drag cards, and every fourth user is a finance clerk making the payable titles of
-// the orders' advances ("Gera Título"), for a while. Reports per action how many were done, refused and
+// the orders' advances ("Gera Título") or moving the due date of a title already made ("Modifica
+// Título"), for a while. Reports per action how many were done, refused and
 // failed, the median and 95th-percentile time, and checks that nothing was lost or doubled.
 //
 //   eval "$(scripts/localdb.sh env)"
@@ -42,6 +43,8 @@ int main(int argc, char **argv)
         for (int i = 0; i < Ordens; ++i)
             sql += dados::ordem(Primeira + i, i % 11 - 5, "PE")
                    + dados::adiantamento(Primeira + i, Primeira + i);
+        // The clerks change each other's titles.
+        sql += "UPDATE korva_rh.funcionario SET visualizar_titulo_pagar = 1;";
         korva::test::exec(conn.get(), sql);
 
         Controlador c(banco.name(), 1);

@@ -1,6 +1,7 @@
-// Buyers colliding on purpose: two or three client processes, each the module on a session of
-// its own as a different buyer, line up at a barrier held in the database and then act on the
-// same order or lot at once. Each scenario ends with what must hold in the database.
+// Buyers and finance clerks colliding on purpose: two or three client processes, each the module
+// on a session of its own as a different user, line up at a barrier held in the database and
+// then act on the same order, lot, title or settlement at once. Each scenario ends with what
+// must hold in the database.
 #include "harness/controlador.h"
 #include "harness/dados.h"
 
@@ -494,4 +495,112 @@ TEST_F(Concorrencia, ATitleChangedByTwoClerksKeepsTheOneStoredFirst)
                 : "5 " + std::to_string(10 + vencedora.cliente);
         EXPECT_EQ(scalar(antes), esperado) << descreve(rs);
     }
+}
+
+// Two finance clerks open the window of the same title at the same moment: neither reads a
+// message while it opens. A title stored as the window stores it is not written by opening it;
+// one whose portfolio value is not stored yet (as "G&erar Parcelas" leaves its instalments) gets
+// it stored once, by whichever opening comes first, and the other window takes the row as stored.
+TEST_F(Concorrencia, TwoClerksOpeningOneTitleAtOnceReadNothing)
+{
+    const struct
+    {
+        const char *nome;
+        const char *carteira; // the stored portfolio value
+        bool escreve;         // whether opening writes the row
+    } casos[] = {{"stored as the window stores it", "300", false},
+                 {"portfolio value not stored yet", "NULL", true}};
+    int titulo = 9900;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::string t = std::to_string(++titulo);
+        exec(dados::titulo(titulo, "D") + "UPDATE korva_fin.titulo_pagar SET valor_carteira = "
+             + c.carteira + " WHERE sequencial_titulo_pagar = " + t);
+        const std::string versao = "SELECT CAST(xmin AS text) FROM korva_fin.titulo_pagar "
+                                   "WHERE sequencial_titulo_pagar = " + t;
+        const std::string antes = scalar(versao);
+        const auto rs = roda(QStringLiteral("abre_titulo"), 2, {QString::fromStdString(t)});
+        confereMensagens(rs);
+        const auto aberturas = comNome(rs, QStringLiteral("abre"));
+        ASSERT_EQ(aberturas.size(), 2u) << descreve(rs) << erros.toStdString();
+        for (const ResultadoAcao &r : aberturas) {
+            EXPECT_EQ(r.desfecho, Desfecho::Feita) << descreve(rs);
+            EXPECT_EQ(r.mensagem, QString()) << descreve(rs);
+        }
+        EXPECT_EQ(scalar(versao) != antes, c.escreve);
+        EXPECT_EQ(scalar("SELECT trim_scale(valor_carteira) FROM korva_fin.titulo_pagar "
+                         "WHERE sequencial_titulo_pagar = " + t),
+                  "300");
+    }
+}
+
+// Two finance clerks press "G&erar Parcelas" on the same title at once, three instalments each:
+// the generations take their turns on the title, the first makes the three instalments and the
+// other clerk reads that their numbers exist already; none is made twice.
+TEST_F(Concorrencia, InstalmentsGeneratedTwiceFromOneTitleAreMadeOnce)
+{
+    exec(dados::titulo(9902, "D"));
+    const auto rs = roda(QStringLiteral("parcelas"), 2, {QStringLiteral("9902"), QStringLiteral("3")});
+    confereMensagens(rs);
+    const auto geracoes = comNome(rs, QStringLiteral("parcelas"));
+    ASSERT_EQ(geracoes.size(), 2u) << descreve(rs) << erros.toStdString();
+    ASSERT_EQ(feitas(geracoes), 1) << descreve(rs);
+    const ResultadoAcao &vencedora =
+        geracoes[0].desfecho == Desfecho::Feita ? geracoes[0] : geracoes[1];
+    const ResultadoAcao &perdedora =
+        geracoes[0].desfecho == Desfecho::Feita ? geracoes[1] : geracoes[0];
+    EXPECT_EQ(vencedora.mensagem, QStringLiteral("Parcelas geradas com sucesso !")) << descreve(rs);
+    EXPECT_EQ(perdedora.mensagem,
+              QStringLiteral("Operação não permitida! Já existe um título a pagar com este mesmo "
+                             "número, fornecedor, espécie e empresa!"))
+        << descreve(rs);
+    // 30 days apart from the original due date (in ten days), each of the title's value.
+    EXPECT_EQ(scalar("SELECT string_agg(numero_titulo || ' ' || "
+                     "(data_vencimento::date - current_date) || ' ' || trim_scale(valor), ', ' "
+                     "ORDER BY numero_titulo) FROM korva_fin.titulo_pagar "
+                     "WHERE sequencial_titulo_pagar <> 9902"),
+              "NF9902-2 40 300, NF9902-3 70 300, NF9902-4 100 300")
+        << descreve(rs);
+}
+
+// Two finance clerks change the same cost line of a title in its editor and save at once: one
+// change is stored; the other clerk reads the data-set layer's message and the line keeps the
+// winner's value and remark.
+TEST_F(Concorrencia, ACostLineEditedByTwoClerksKeepsTheOneStoredFirst)
+{
+    exec(dados::titulo(9903, "D") + dados::custo(9903, 9903, "100"));
+    const auto todas = roda(QStringLiteral("custo"), 2, {QStringLiteral("9903"), QStringLiteral("9903")});
+    confereMensagens(todas);
+    const auto rs = comNome(todas, QStringLiteral("custo"));
+    ASSERT_EQ(rs.size(), 2u) << descreve(todas) << erros.toStdString();
+    ASSERT_EQ(feitas(rs), 1) << descreve(todas);
+    const ResultadoAcao &vencedora = rs[0].desfecho == Desfecho::Feita ? rs[0] : rs[1];
+    const ResultadoAcao &perdedora = rs[0].desfecho == Desfecho::Feita ? rs[1] : rs[0];
+    EXPECT_EQ(perdedora.mensagem, RegistroAlterado) << descreve(todas);
+    EXPECT_EQ(scalar("SELECT trim_scale(valor) || ' ' || observacao FROM "
+                     "korva_fin.custo_titulo_pagar WHERE id_custo_titulo_pagar = 9903"),
+              std::to_string(60 - 10 * vencedora.cliente) + " cliente "
+                  + std::to_string(vencedora.cliente));
+}
+
+// Two finance clerks open the settlement of one lot and change its payment-form line at once:
+// one change is stored; the other clerk reads the data-set layer's message and the line keeps
+// the winner's percentage and value.
+TEST_F(Concorrencia, ASettlementLineEditedByTwoClerksKeepsTheOneStoredFirst)
+{
+    exec(dados::ordem(9904, 0, "AC") + dados::loteLiberavel(9904, 9904)
+         + dados::acerto(9904, 9904, 9904));
+    const auto todas = roda(QStringLiteral("acerto_linha"), 2,
+                            {QStringLiteral("9904"), QStringLiteral("9904"), QStringLiteral("9904")});
+    confereMensagens(todas);
+    const auto rs = comNome(todas, QStringLiteral("linha"));
+    ASSERT_EQ(rs.size(), 2u) << descreve(todas) << erros.toStdString();
+    ASSERT_EQ(feitas(rs), 1) << descreve(todas);
+    const ResultadoAcao &vencedora = rs[0].desfecho == Desfecho::Feita ? rs[0] : rs[1];
+    const ResultadoAcao &perdedora = rs[0].desfecho == Desfecho::Feita ? rs[1] : rs[0];
+    EXPECT_EQ(perdedora.mensagem, RegistroAlterado) << descreve(todas);
+    const int percentual = 40 - 10 * vencedora.cliente;
+    EXPECT_EQ(scalar("SELECT trim_scale(percentagem) || ' ' || trim_scale(valor) FROM "
+                     "korva_pec.acerto_forma_pagamento WHERE id_acerto_forma_pagamento = 9904"),
+              std::to_string(percentual) + " " + std::to_string(10 * percentual));
 }

@@ -138,6 +138,9 @@ TEST_F(HistoricoPagamentoTest, PrintedHistoryMovesOpenAmountUpWithoutTheForeignL
 // on the tab and on paper, and settled plus open is the value.
 TEST_F(HistoricoPagamentoTest, HistoryTotalsAgreeOnScreenAndInPrint)
 {
+    // The company keeps a foreign currency: the tab shows what was settled in it too.
+    exec("UPDATE korva.config_korva SET moeda_estrangeira1 = 2;"
+         "UPDATE korva_fin.indice SET cifra_moeda = 'US$' WHERE codigo_indice = 2");
     modifica(2, [&](TF_Titulo_Pagar_Detalhe &d) {
         EXPECT_EQ(d.DBText32->text(), QStringLiteral("47,00"));
         EXPECT_EQ(d.DBText33->text(), QStringLiteral("53,00"));
@@ -158,6 +161,12 @@ TEST_F(HistoricoPagamentoTest, HistoryTotalsAgreeOnScreenAndInPrint)
         EXPECT_EQ(texto("ppValorAtualizado"), QStringLiteral("53,00"));
         EXPECT_EQ(texto("ppValorLiquidadoN"), QStringLiteral("47,00"));
         EXPECT_EQ(texto("ppValorEmAberto"), QStringLiteral("53,00"));
+        // Each settled line prints under the caption the tab gives it, currency and all.
+        EXPECT_TRUE(d.LbEstrangeira1->isVisibleTo(d.TabSheet3));
+        EXPECT_EQ(texto("ppLabelLiquidadoN"), QStringLiteral("Liquidado"));
+        EXPECT_EQ(d.LbNacional->text().trimmed(), QStringLiteral("Liquidado"));
+        EXPECT_EQ(texto("ppLabelLiquidado1"), QStringLiteral("Liquidado (US$)"));
+        EXPECT_EQ(d.LbEstrangeira1->text().trimmed(), QStringLiteral("Liquidado (US$)"));
     });
 }
 
@@ -376,4 +385,20 @@ TEST_F(HistoricoTest, SearchesFillPayeeContractAndEnrolment)
         d.b_MatriculaClick(nullptr);
         EXPECT_EQ(t.fieldByName("DOCUMENTO")->asString(), QStringLiteral("900"));
     });
+}
+
+// A title with payments opened and left untouched closes without asking to save, also once its
+// portfolio value is stored (the second opening writes nothing): the net value the window
+// computes at opening is never stored, so it is no change of the user's.
+TEST_F(HistoricoPagamentoTest, AnUntouchedTitleWithPaymentsClosesWithoutAQuestion)
+{
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        modifica(2, [&](TF_Titulo_Pagar_Detalhe &d) {
+            EXPECT_EQ(d.MainTable->fieldByName("VALOR_LIQUIDO")->displayText(), QStringLiteral("100,00"));
+            EXPECT_EQ(d.MainTable->fieldByName("VALOR_ATUALIZADO")->displayText(), QStringLiteral("53,00"));
+            EXPECT_FALSE(RegistroAlterado(d.MainTable));
+            EXPECT_FALSE(d.MainTable->updatesPending());
+        });
+    }
 }

@@ -210,7 +210,8 @@ void TF_GerarParcelasContasPagar::B_OKClick(QObject *)
             foca(Edit1);
             return;
         }
-        if (janela->AtivaOuDesativa && campo("DATA_BAIXA")->isNull() && editando(&fonte))
+        if (janela->AtivaOuDesativa && campo("DATA_BAIXA")->isNull() && editando(&fonte)
+            && (RegistroAlterado(&fonte) || fonte.updatesPending()))
             janela->Grava();
     }
     if (!temParcelas) {

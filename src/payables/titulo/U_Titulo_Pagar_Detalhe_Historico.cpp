@@ -711,15 +711,16 @@ void TF_Titulo_Pagar_Detalhe::PreparaRelatorioHistorico()
     };
     // What the tab shows, whichever tab is current.
     auto visivel = [this](const QWidget *w) { return w->isVisibleTo(TabSheet3); };
+    // Each settled line prints under the caption the tab gives it (with its currency).
+    rotulo(QStringLiteral("ppLabelLiquidadoN"))->caption = LbNacional->text().trimmed();
+    rotulo(QStringLiteral("ppLabelLiquidado1"))->caption = LbEstrangeira1->text().trimmed();
     if (!visivel(LbEstrangeira1) && !visivel(DBText27)) {
         comp(QStringLiteral("ppLabelLiquidado1"))->visible = comp(QStringLiteral("ppValorLiquidado1"))->visible = false;
         moveEmAberto();
-        rotulo(QStringLiteral("ppLabelLiquidadoN"))->caption = LbNacional->text();
     } else if (!visivel(LbNacional) && !visivel(DBText32)) {
         comp(QStringLiteral("ppLabelLiquidadoN"))->visible = comp(QStringLiteral("ppValorLiquidadoN"))->visible = false;
         comp(QStringLiteral("ppLabelLiquidado1"))->top = comp(QStringLiteral("ppValorLiquidado1"))->top = 17.73;
         moveEmAberto();
-        rotulo(QStringLiteral("ppLabelLiquidado1"))->caption = LbEstrangeira1->text();
     }
     r.deviceType = korva::Report::Device::Screen;
 }

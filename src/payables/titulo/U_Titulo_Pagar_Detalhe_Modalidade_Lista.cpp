@@ -10,6 +10,8 @@
 #include "funcoes_globais.h"
 
 #include "platform/db/field.h"
+#include "platform/db/transaction_scope.h"
+#include "platform/db/update_sql.h"
 #include "platform/silent_abort.h"
 #include "platform/ui/components.h"
 #include "platform/ui/control_events.h"
@@ -272,16 +274,65 @@ namespace {
 // Whether the title row in edit differs from the row as read in a column its save stores: the
 // net value (VALOR_LIQUIDO) is the register statement's updated value, recomputed here and
 // never stored, so it does not count.
-bool tituloDifereDoGravado(const korva::DataSet &t)
+QStringList colunasAlteradas(const korva::DataSet &t)
 {
+    QStringList alteradas;
     for (int i = 0; i < t.fieldCount(); ++i) {
         const korva::Field *campo = t.field(i);
         if (campo->fieldName().compare(QLatin1String("VALOR_LIQUIDO"), Qt::CaseInsensitive) == 0)
             continue;
         if (campo->isModified() && campo->value().toString() != campo->oldValue().toString())
-            return true;
+            alteradas << campo->fieldName().toUpper();
     }
-    return false;
+    return alteradas;
+}
+
+bool tituloDifereDoGravado(const korva::DataSet &t)
+{
+    return !colunasAlteradas(t).isEmpty();
+}
+
+// Stores the portfolio value the list computed for a title nobody changed in this window, on its
+// own and only over the row the window read. When another user stored the title since (two
+// clerks opening it at once, each storing the same value), the window takes the row as it is
+// stored now and writes again only if the stored value still differs: nobody reads that the
+// title was changed by another user because both opened it.
+void gravaCarteira(korva::Query &t, const QVariant &chave)
+{
+    const QString versao = korva::RowVersion::field();
+    for (int tentativa = 0; tentativa < 2; ++tentativa) {
+        const QVariant carteira = t.fieldByName(QStringLiteral("VALOR_CARTEIRA"))->value();
+        korva::TransactionScope escopo(*t.connection());
+        auto gravado = Pagar::consulta(
+            {QStringLiteral("UPDATE /*PRG #4044*/ korva_fin.titulo_pagar"),
+             QStringLiteral("   SET valor_carteira = CAST(:CARTEIRA AS numeric)"),
+             QStringLiteral(" WHERE sequencial_titulo_pagar = :CHAVE AND xmin = CAST(:VERSAO AS xid)"),
+             QStringLiteral(" RETURNING CAST(xmin AS text) versao_registro")},
+            {{QStringLiteral("CARTEIRA"), carteira},
+             {QStringLiteral("CHAVE"), chave},
+             {QStringLiteral("VERSAO"), t.storedValue(versao)}});
+        if (!gravado->isEmpty()) {
+            const QVariant nova = gravado->fieldByName(versao)->value();
+            escopo.commit();
+            t.setStoredRow({{QStringLiteral("VALOR_CARTEIRA"), carteira}, {versao, nova}});
+            return;
+        }
+        auto lido = Pagar::consulta(
+            {QStringLiteral("SELECT /*PRG #4044*/ t.*, CAST(t.xmin AS text) versao_registro"),
+             QStringLiteral("  FROM korva_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = :CHAVE")},
+            {{QStringLiteral("CHAVE"), chave}});
+        escopo.commit();
+        if (lido->isEmpty())
+            return; // removed: the user's save says so
+        std::vector<std::pair<QString, QVariant>> valores;
+        for (int i = 0; i < lido->fieldCount(); ++i)
+            valores.emplace_back(lido->field(i)->fieldName(), lido->field(i)->value());
+        t.setStoredRow(valores);
+        const korva::Field *gravada = lido->fieldByName(QStringLiteral("valor_carteira"));
+        if (!gravada->isNull() && decimal(gravada) == Decimal::fromDouble(carteira.toDouble()))
+            return;
+        t.fieldByName(QStringLiteral("VALOR_CARTEIRA"))->setValue(carteira);
+    }
 }
 
 } // namespace
@@ -321,7 +372,11 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen()
         // Stored when that changed the row (or it holds the user's changes): a title whose
         // portfolio and net values are already the stored ones is not written again at every
         // opening and every reopening of the list.
-        if (emEdicao(&t) && (tituloDifereDoGravado(t) || t.updatesPending())) {
+        const QStringList alteradas = colunasAlteradas(t);
+        if (t.state() == korva::DataSetState::Edit && !t.updatesPending()
+            && alteradas == QStringList{QStringLiteral("VALOR_CARTEIRA")}) {
+            gravaCarteira(*MainTable, chaveTitulo());
+        } else if (emEdicao(&t) && (!alteradas.isEmpty() || t.updatesPending())) {
             Grava();
             t.edit();
         }

@@ -33,7 +33,11 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick(QObject *)
     GeraCustoTituloPagar();
     const bool editando = MainTable->state() == korva::DataSetState::Edit
                           || MainTable->state() == korva::DataSetState::Insert;
-    if (AtivaOuDesativa && MainTable->fieldByName(QStringLiteral("DATA_BAIXA"))->isNull() && editando)
+    // The instalments copy the stored title: what the user changed is stored first; an unchanged
+    // title is not written again (another clerk generating from it at the same time would read
+    // that it was changed instead of the generator's own refusal).
+    if (AtivaOuDesativa && MainTable->fieldByName(QStringLiteral("DATA_BAIXA"))->isNull() && editando
+        && (RegistroAlterado(MainTable) || MainTable->updatesPending()))
         Grava();
 
     if (!F_GerarParcelasContasPagar)

@@ -95,6 +95,10 @@ void TF_Titulo_Pagar_Detalhe::Calcula_Valor_Liquido()
                        ? QVariant()
                        : Q_ValorAtualizado.fieldByName(QStringLiteral("valor_atualizado"))->value());
     campo(MainTable, "VALOR_LIQUIDO")->setValue(CalculaValorComEncargos());
+    // Both figures are the window's own and never stored: a change of them is no change of the
+    // user's (the close asks nothing for them).
+    for (const char *nome : {"VALOR_ATUALIZADO", "VALOR_LIQUIDO"})
+        MainTable->setStoredValue(QString::fromLatin1(nome), campo(MainTable, nome)->value());
     // "Em Aberto" of a title without payments shows the updated value just computed.
     if (Q_Baixa.isActive())
         Q_BaixaAfterOpen();

@@ -30,7 +30,8 @@ void digita(korva::Form &f, QLineEdit *edit, const QString &texto)
     QCoreApplication::processEvents();
 }
 
-// A click the user can make: a disabled button would do nothing, which no scenario means.
+} // namespace
+
 void clica(QWidget *botao)
 {
     if (!botao->isEnabled())
@@ -39,8 +40,6 @@ void clica(QWidget *botao)
         throw FalhaRoteiro(botao->objectName().toStdString() + " is hidden");
     korva::userClick(botao);
 }
-
-} // namespace
 
 void saiSemGravar(SessaoCliente &s, TF_OrdemCompraDetalhe &w)
 {

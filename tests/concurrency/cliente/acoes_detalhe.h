@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QWidget;
+
 class TF_OrdemCompraDetalhe;
 
 namespace korva::concorrencia {
@@ -13,6 +15,10 @@ namespace korva::concorrencia {
 class SessaoCliente;
 
 namespace detalhe {
+
+// A click the user can make: a disabled or hidden button would do nothing, which no script
+// means (the action fails).
+void clica(QWidget *botao);
 
 // Leaves the window without saving its header (No to the close's save question).
 void saiSemGravar(SessaoCliente &s, TF_OrdemCompraDetalhe &w);

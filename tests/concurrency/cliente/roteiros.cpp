@@ -8,11 +8,18 @@
 #include "U_OrdemCompra.h"
 #include "U_OrdemCompraDetalhe.h"
 #include "U_OrdemCompraDetalheAdiantamentos.h"
+#include "U_Acerto.h"
+#include "U_AcertoDetalhe.h"
+#include "U_AcertoDetalheItem.h"
+#include "U_GerarParcelasContasPagar.h"
+#include "U_Titulo_Pagar.h"
 #include "U_Titulo_Pagar_Detalhe.h"
+#include "U_Titulo_Pagar_Detalhe_Custo.h"
 
 #include "platform/db/data_set.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/data/db_planner.h"
+#include "platform/ui/application.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -71,6 +78,17 @@ TF_OrdemCompra *localiza(SessaoCliente &s, int ordem)
     return r;
 }
 
+// A window (the title, a line editor) whose save was refused is left as the user leaves it: what
+// it holds is dropped (the close's question answered "No").
+void desiste(korva::Form &editor, korva::DataSet &linhas)
+{
+    if (editor.modalResult() != korva::ModalResult::None)
+        return; // saved: it closes
+    linhas.cancel();
+    linhas.cancelUpdates();
+    editor.endModal(korva::ModalResult::Cancel);
+}
+
 // One state button of the detail window by name.
 void botaoEstado(SessaoCliente &s, TF_OrdemCompraDetalhe &w, const QString &acao)
 {
@@ -97,14 +115,71 @@ TP_OrdemCompraDetalheAdiantamentos &abaAdiantamentos(TF_OrdemCompraDetalhe &w)
     return p;
 }
 
-// A title window whose save was refused is left as the user leaves it answering "No".
-void saiSemGravar(TF_Titulo_Pagar_Detalhe &d)
+
+// The title window opened on a stored title as "Modifica Título" opens it (the hidden title
+// register read for that one key, then "Altera"), whatever the title's origin; fn runs while
+// it shows and the window is then left without saving. What the clerk reads while it opens
+// belongs to the action "abre".
+void noTitulo(SessaoCliente &s, int chave, const std::function<void(TF_Titulo_Pagar_Detalhe &)> &fn)
 {
-    if (d.modalResult() != korva::ModalResult::None)
-        return; // saved: it closes
-    d.MainTable->cancel();
-    d.MainTable->cancelUpdates();
-    d.endModal(korva::ModalResult::Cancel);
+    TF_Titulo_Pagar *registro =
+        korva::createForm(F_Titulo_Pagar, static_cast<QObject *>(&korva::Application::current()));
+    auto libera = [] {
+        if (F_Titulo_Pagar) {
+            TF_Titulo_Pagar *r = F_Titulo_Pagar;
+            F_Titulo_Pagar = nullptr;
+            r->free();
+        }
+    };
+    try {
+        registro->Q_Empresa.open();
+        korva::Query &titulos = registro->Q_TituloPagar;
+        titulos.close();
+        titulos.paramByName(QStringLiteral("CHAVE")).setValue(chave);
+        titulos.paramByName(QStringLiteral("EMPRESA")).setValue(0);
+        titulos.paramByName(QStringLiteral("USUARIO")).setValue(s.usuario().toUpper());
+        for (const char *nome : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+            titulos.paramByName(QString::fromLatin1(nome)).setValue(QStringLiteral("S"));
+        titulos.open();
+        if (titulos.isEmpty())
+            throw FalhaRoteiro("title " + std::to_string(chave) + " is not listed");
+        bool aberta = false;
+        s.aoAbrir(QStringLiteral("F_Titulo_Pagar_Detalhe"), [&](korva::Form &f) {
+            auto &d = static_cast<TF_Titulo_Pagar_Detalhe &>(f);
+            aberta = true;
+            fn(d);
+            desiste(d, *d.MainTable);
+        });
+        s.acao(QStringLiteral("abre"), [&] { korva::userClick(registro->B_Altera); });
+        if (!aberta)
+            throw FalhaRoteiro("the window of title " + std::to_string(chave) + " did not open");
+    } catch (...) {
+        libera();
+        throw;
+    }
+    libera();
+}
+
+// The settlement window of the order's lot (the lots tab's settlement button), the settlement
+// opened from its list; fn runs while it shows.
+void noAcerto(SessaoCliente &s, TF_OrdemCompraDetalhe &w, int lote,
+              const std::function<void(TF_AcertoDetalhe &)> &fn)
+{
+    detalhe::abreLote(w, lote);
+    bool aberto = false;
+    s.aoAbrir(QStringLiteral("F_Acerto"), [&](korva::Form &f) {
+        auto &lista = static_cast<TF_Acerto &>(f);
+        s.aoAbrir(QStringLiteral("F_AcertoDetalhe"), [&](korva::Form &g) {
+            aberto = true;
+            fn(static_cast<TF_AcertoDetalhe &>(g));
+            g.setModalResult(korva::ModalResult::Cancel);
+        });
+        detalhe::clica(lista.B_Altera);
+        lista.setModalResult(korva::ModalResult::Cancel);
+    });
+    detalhe::clica(w.paginaLotes()->btnAcerto);
+    if (!aberto)
+        throw FalhaRoteiro("the settlement of lot " + std::to_string(lote) + " did not open");
 }
 
 const std::map<QString, Roteiro> &roteiros()
@@ -199,7 +274,7 @@ const std::map<QString, Roteiro> &roteiros()
                      auto &d = static_cast<TF_Titulo_Pagar_Detalhe &>(f);
                      s.barreira(1);
                      s.acao(QStringLiteral("titulo"), [&] { korva::userClick(d.B_Grava); });
-                     saiSemGravar(d);
+                     desiste(d, *d.MainTable);
                  });
                  korva::userClick(p.SpeedButton7);
              });
@@ -242,7 +317,7 @@ const std::map<QString, Roteiro> &roteiros()
                              throw FalhaRoteiro("no title change " + campo.toStdString());
                          korva::userClick(d.B_Grava);
                      });
-                     saiSemGravar(d);
+                     desiste(d, *d.MainTable);
                  });
                  // "Modifica Título": what the clerk read while the title opened is recorded.
                  s.acao(QStringLiteral("abre"), [&] {
@@ -253,8 +328,78 @@ const std::map<QString, Roteiro> &roteiros()
                  });
              });
          }},
-        // seconds, first order, orders: the bench's finance clerk, "Gera Título" on the advances
-        // of random orders that have none yet.
+        // title: two clerks open the same title's window at once and leave it.
+        {QStringLiteral("abre_titulo"),
+         [](SessaoCliente &s, const QStringList &a) {
+             s.barreira(1);
+             noTitulo(s, arg(a, 0), [](TF_Titulo_Pagar_Detalhe &) {});
+         }},
+        // title, instalments: a clerk opens the title and generates that many instalments,
+        // 30 days apart ("G&erar Parcelas", confirmed); the clerks press the button together.
+        {QStringLiteral("parcelas"),
+         [](SessaoCliente &s, const QStringList &a) {
+             noTitulo(s, arg(a, 0), [&](TF_Titulo_Pagar_Detalhe &d) {
+                 s.aoAbrir(QStringLiteral("F_GerarParcelasContasPagar"), [&](korva::Form &f) {
+                     auto &g = static_cast<TF_GerarParcelasContasPagar &>(f);
+                     g.Edit1->setText(a.value(1));
+                     g.Edit2->setText(QStringLiteral("30"));
+                     korva::userClick(g.B_OK);
+                     if (g.modalResult() == korva::ModalResult::None)
+                         g.close();
+                 });
+                 s.barreira(1);
+                 s.acao(QStringLiteral("parcelas"), [&] { detalhe::clica(d.b_parcela); });
+             });
+         }},
+        // title, cost line: a clerk changes the line's value on the "Distribuição Financeira"
+        // tab (to 60 less ten times the client's index, with a remark naming the client) in its
+        // editor and saves it; the clerks press "Grava" together.
+        {QStringLiteral("custo"),
+         [](SessaoCliente &s, const QStringList &a) {
+             noTitulo(s, arg(a, 0), [&](TF_Titulo_Pagar_Detalhe &d) {
+                 d.PageControl1->setCurrentWidget(d.TabSheet2);
+                 if (!d.Q_Custo_Titulo_Pagar.locate(QStringLiteral("ID_CUSTO_TITULO_PAGAR"),
+                                                    arg(a, 1)))
+                     throw FalhaRoteiro("cost line " + a.value(1).toStdString() + " is not listed");
+                 s.aoAbrir(QStringLiteral("F_Titulo_Pagar_Detalhe_Custo"), [&](korva::Form &f) {
+                     auto &e = static_cast<TF_Titulo_Pagar_Detalhe_Custo &>(f);
+                     e.MainTable->fieldByName(QStringLiteral("VALOR"))->setValue(60 - 10 * s.indice());
+                     e.MainTable->fieldByName(QStringLiteral("OBSERVACAO"))
+                         ->setValue(QStringLiteral("cliente %1").arg(s.indice()));
+                     s.barreira(1);
+                     s.acao(QStringLiteral("custo"), [&] { korva::userClick(e.B_Grava); });
+                     desiste(e, *e.MainTable);
+                 });
+                 detalhe::clica(d.b_modifica);
+             });
+         }},
+        // order, lot, settlement line: a clerk opens the lot's settlement and changes the
+        // payment-form line (to 40 less ten times the client's index percent of the net value)
+        // in its editor; the clerks press "Grava" together.
+        {QStringLiteral("acerto_linha"),
+         [](SessaoCliente &s, const QStringList &a) {
+             s.naOrdem(arg(a, 0), [&](TF_OrdemCompraDetalhe &w) {
+                 noAcerto(s, w, arg(a, 1), [&](TF_AcertoDetalhe &d) {
+                     if (!d.Q_FormaPagamento.locate(QStringLiteral("ID_ACERTO_FORMA_PAGAMENTO"),
+                                                    arg(a, 2)))
+                         throw FalhaRoteiro("settlement line " + a.value(2).toStdString()
+                                            + " is not listed");
+                     s.aoAbrir(QStringLiteral("F_AcertoDetalheItem"), [&](korva::Form &f) {
+                         auto &e = static_cast<TF_AcertoDetalheItem &>(f);
+                         const int percentual = 40 - 10 * s.indice();
+                         e.MainTable->fieldByName(QStringLiteral("PERCENTAGEM"))->setValue(percentual);
+                         e.MainTable->fieldByName(QStringLiteral("VALOR"))->setValue(10 * percentual);
+                         s.barreira(1);
+                         s.acao(QStringLiteral("linha"), [&] { korva::userClick(e.B_Grava); });
+                         desiste(e, *e.MainTable);
+                     });
+                     detalhe::clica(d.btnAlteraForma);
+                 });
+             });
+         }},
+        // seconds, first order, orders: the bench's finance clerk, on the advances of random
+        // orders: "Gera Título" where the advance has no title yet, else "Modifica Título" with
+        // the title's due date moved to 1 to 30 days from today, saved.
         {QStringLiteral("carga_financeiro"),
          [](SessaoCliente &s, const QStringList &a) {
              const qint64 fim = QDateTime::currentMSecsSinceEpoch() + 1000LL * arg(a, 0);
@@ -262,20 +407,33 @@ const std::map<QString, Roteiro> &roteiros()
              s.barreira(1);
              while (QDateTime::currentMSecsSinceEpoch() < fim) {
                  const int ordem = arg(a, 1) + int(sorteio.bounded(arg(a, 2)));
+                 const int dias = int(sorteio.bounded(1, 31));
                  s.naOrdem(ordem, [&](TF_OrdemCompraDetalhe &w) {
                      w.PageControl2->setCurrentWidget(w.TabSheet5); // the advances tab
                      if (!w.paginaAdiantamentos())
                          return;
                      TP_OrdemCompraDetalheAdiantamentos &p = *w.paginaAdiantamentos();
                      p.Abre();
-                     if (p.Q_Adiantamento.isEmpty()
-                         || !p.Q_Adiantamento.fieldByName(QStringLiteral("sequencial_titulo_pagar"))
-                                 ->isNull())
+                     if (p.Q_Adiantamento.isEmpty())
                          return;
+                     const bool temTitulo =
+                         !p.Q_Adiantamento.fieldByName(QStringLiteral("sequencial_titulo_pagar"))
+                              ->isNull();
                      s.aoAbrir(QStringLiteral("F_Titulo_Pagar_Detalhe"), [&](korva::Form &f) {
                          auto &d = static_cast<TF_Titulo_Pagar_Detalhe &>(f);
-                         s.acao(QStringLiteral("titulo"), [&] { korva::userClick(d.B_Grava); });
-                         saiSemGravar(d);
+                         if (!temTitulo) {
+                             s.acao(QStringLiteral("titulo"), [&] { korva::userClick(d.B_Grava); });
+                         } else {
+                             s.acao(QStringLiteral("vencimento"), [&] {
+                                 if (d.MainTable->state() == korva::DataSetState::Browse)
+                                     d.MainTable->edit();
+                                 d.MainTable->fieldByName(QStringLiteral("DATA_VENCIMENTO"))
+                                     ->setValue(QDateTime(QDate::currentDate().addDays(dias),
+                                                          QTime(0, 0)));
+                                 korva::userClick(d.B_Grava);
+                             });
+                         }
+                         desiste(d, *d.MainTable);
                      });
                      korva::userClick(p.SpeedButton7);
                  });

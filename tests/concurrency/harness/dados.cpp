@@ -160,4 +160,63 @@ std::string loteSemPesagens(int lote, int ordem, int previstas)
            + std::to_string(ordem) + ", 1, 1, " + std::to_string(previstas) + ");";
 }
 
+std::string titulo(int id, const std::string &origem)
+{
+    const std::string i = std::to_string(id);
+    return "INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa,"
+           " codigo_empresa_local, origem, sequencial_especie_titulo, numero_titulo,"
+           " codigo_fornecedor, data_emissao, data_vencimento_original, data_vencimento, valor,"
+           " codigo_indice, usuario_criacao, multa, juros_multa, mora_diaria, juros_mora,"
+           " valor_juros, desconto, tipo_desconto, desconto_diario, abatimento, despesas,"
+           " valor_carteira, modalidade_pagamento) VALUES (" + i + ", 1, 1, '" + origem
+           + "', 1, 'NF" + i + "-1', 500, date_trunc('day', LOCALTIMESTAMP(0)),"
+             " date_trunc('day', LOCALTIMESTAMP(0)) + interval '10 days',"
+             " date_trunc('day', LOCALTIMESTAMP(0)) + interval '10 days', 300, 1, 'OUTRO',"
+             " 0, 0, 0, 0, 0, 0, 'V', 0, 0, 0, 300, '00');"
+             "UPDATE korva_rh.funcionario SET visualizar_titulo_pagar = 1,"
+             " permite_excluir_distrib_fin = 1, alterar_distribuicao = 1;";
+}
+
+std::string custo(int id, int titulo, const std::string &valor)
+{
+    return "INSERT INTO korva_ger.grupo_empenho VALUES (1, 'Despesas', 'D') ON CONFLICT DO NOTHING;"
+           "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, id_grupo_empenho)"
+           " VALUES (3102005, 'Fretes', 1) ON CONFLICT DO NOTHING;"
+           "INSERT INTO korva_ger.objeto_custo (codigo_objeto_custo, descricao)"
+           " VALUES (10, 'Compras de Gado') ON CONFLICT DO NOTHING;"
+           "INSERT INTO korva_ger.empenho_conta VALUES (3102005, 1, 10) ON CONFLICT DO NOTHING;"
+           "INSERT INTO korva_ger.objeto_custo_funcionario SELECT 10, codigo_funcionario"
+           " FROM korva_rh.funcionario ON CONFLICT DO NOTHING;"
+           "INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar,"
+           " sequencial_titulo_pagar, codigo_empenho, codigo_objeto_custo, valor) VALUES ("
+           + std::to_string(id) + ", " + std::to_string(titulo) + ", 3102005, 10, " + valor + ");";
+}
+
+std::string acerto(int id, int ordem, int lote)
+{
+    const std::string a = std::to_string(id);
+    const std::string o = std::to_string(ordem);
+    return "UPDATE korva.config_korva SET gera_faturamento_ordem_compra = 1,"
+           " empenho_a_vista = 3001, empenho_a_prazo = 3002, plano_contas_unificado = 0;"
+           "INSERT INTO korva_ger.grupo_empenho VALUES (5, 'Compra de Gado', 'D')"
+           " ON CONFLICT DO NOTHING;"
+           "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, id_grupo_empenho)"
+           " VALUES (3001, 'GADO A VISTA', 5), (3002, 'GADO A PRAZO', 5) ON CONFLICT DO NOTHING;"
+           "INSERT INTO korva_mat.nota_entrada (id_nota_entrada, codigo_empresa, numero_nota,"
+           " id_entidade_fornecedor, situacao) VALUES (" + a + ", 1, " + a + ", 1, 'N');"
+           "INSERT INTO korva_pec.acerto (id_acerto, id_ordem_compra_gado, codigo_empresa,"
+           " data_acerto, usuario, id_propriedade_rural, id_nota_entrada, valor_bruto,"
+           " valor_liquido, situacao_acerto, cancelado, encerrado) VALUES (" + a + ", " + o
+           + ", 1, LOCALTIMESTAMP(0), 'COMPRADOR', 1, " + a + ", 1000, 1000, 'C', 0, 1);"
+             "INSERT INTO korva_pec.acerto_nota_fiscal (id_acerto_nota_fiscal, id_acerto,"
+             " id_nota_entrada) VALUES (" + a + ", " + a + ", " + a + ");"
+             "INSERT INTO korva_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) VALUES ("
+           + a + ", " + a + ", " + std::to_string(lote) + ");"
+             "INSERT INTO korva_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto,"
+             " codigo_forma_pagamento, sequencial_especie_titulo, data, percentagem, valor,"
+             " codigo_empenho, situacao_pagamento) VALUES (" + a + ", " + a
+           + ", 30, 1, date_trunc('day', LOCALTIMESTAMP(0)) + interval '30 days', 50, 500, 3002,"
+             " 'C');";
+}
+
 } // namespace korva::concorrencia::dados

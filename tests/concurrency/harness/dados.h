@@ -32,4 +32,20 @@ std::string adiantamento(int id, int ordem);
 // weighings: ready for the weighing generator.
 std::string loteSemPesagens(int lote, int ordem, int previstas);
 
+// A finance clerk's title `id` of company 1 ("NF<id>-1", origin `origem`, supplier 500, species 1,
+// 300,00 issued today and due in ten days, made by another user and stored as the title window
+// stores it: charges 0 and the portfolio value the whole value) and the clerks' rights on
+// titles: every clerk sees others' titles and may change their cost distribution.
+std::string titulo(int id, const std::string &origem);
+
+// Cost line `id` of title `titulo`: budget code 3102005 (expenses) on cost object 10, which every
+// clerk may charge for company 1, worth `valor`.
+std::string custo(int id, int titulo, const std::string &valor);
+
+// Settlement `id` of order `ordem` (calculated, "AC") for lot `lote` (see loteLiberavel): closed,
+// with its entry invoice, net value 1 000,00, in situation "C", and one payment-form line `id`
+// (30 days, 50 % = 500,00, account 3002), with billing from the order on, so the lots tab offers
+// the settlement.
+std::string acerto(int id, int ordem, int lote);
+
 } // namespace korva::concorrencia::dados

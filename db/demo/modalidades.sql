@@ -85,7 +85,7 @@ SELECT nextval('korva_fin.sq_titulo_pagar_modalidade'), t.sequencial_titulo_paga
        CASE WHEN m.tipo_chave IS NULL THEN NULL ELSE a.chave_pix END, 1, 0, 0, 0
   FROM alvo t CROSS JOIN adiantamento a
  CROSS JOIN (VALUES
-    (1350.75, '01', 'Crédito Conta Corrente', 1, 237, 456, '0', 11223, '1', '1', '20',
+    (1350.75, '01', 'Crédito Conta Corrente', 1, 1, 1234, '0', 56789, '1', '1', '20',
      CAST(NULL AS varchar)),
     (1000.00, '45', 'Pix Transferência', 341, NULL, NULL, NULL, NULL, NULL, '01', '20', '03'))
        AS m(valor, codigo, descricao, banco, banco_fav, agencia, dig_agencia, conta, dig_conta,

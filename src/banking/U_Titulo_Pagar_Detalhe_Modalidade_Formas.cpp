@@ -378,11 +378,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaListasFormaLancamento()
 }
 
 // A new row carries its code with a text of its own ("Crédito Conta Corrente"), which no entry
-// of the fixed lists has: the page's list shows the entry of the row's code instead of nothing.
-// Only the list shows it; the row keeps its text until the user picks an entry.
+// of the fixed lists has, and keeps it when saved without an entry picked: the page's list
+// shows the entry of the row's code instead of nothing, for the new row and when the stored
+// row is opened again. Only the list shows it; the row keeps its text until the user picks an
+// entry.
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaLancamentoLinhaNova()
 {
-    if (!linhaNova())
+    if (!MainTable || !MainTable->isActive() || MainTable->isEmpty())
         return;
     const QString codigo = valorModalidade("MODALIDADE_PAGAMENTO");
     QComboBox *lista = nullptr;

@@ -484,7 +484,10 @@ bool RegistroAlterado(const korva::DataSet *query)
             if (field->value().toString() != field->oldValue().toString())
                 return true;
         } else if (state == korva::DataSetState::Insert) {
-            if (!field->isNull())
+            // What the program proposed for the new row is not the user's change.
+            const QVariant proposto = query->proposedValue(field);
+            if (field->isNull() ? !proposto.isNull()
+                                : proposto.isNull() || field->value().toString() != proposto.toString())
                 return true;
         }
     }

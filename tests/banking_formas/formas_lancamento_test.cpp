@@ -261,6 +261,8 @@ TEST_F(FormasTest, LayoutGroupsStartOnTheBarcodeAndNameTheLabel)
     EXPECT_EQ(w->lblCodBarBB->text(), QStringLiteral("Linha Digitável"));
 }
 
+// A new row, and a stored row saved without an entry picked and opened again with "Modifica",
+// show the entry of their code.
 TEST_F(FormasTest, ANewRowsListShowsTheEntryOfItsDefaultCode)
 {
     struct Caso
@@ -277,21 +279,24 @@ TEST_F(FormasTest, ANewRowsListShowsTheEntryOfItsDefaultCode)
         {33, "dbFormaLancamentoSantander", "Crédito em Conta Corrente"},
         {237, "DBCBFormaLancamentoBradesco", "Crédito em Conta Corrente\t"},
     };
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(c.banco);
-        abre(c.banco, true, [](korva::Query &q) {
-            q.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->setValue(QStringLiteral("01"));
-            q.fieldByName(QStringLiteral("DESCRICAO_MODALIDADE"))->setValue(QStringLiteral("Crédito Conta Corrente"));
-        });
-        auto *lista = w->findChild<QComboBox *>(QString::fromLatin1(c.lista));
-        ASSERT_NE(lista, nullptr);
-        EXPECT_EQ(lista->currentText(), QString::fromUtf8(c.entrada));
-        // Only the list shows it: the row keeps its code and text until an entry is picked.
-        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), QStringLiteral("01"));
-        EXPECT_EQ(campo("DESCRICAO_MODALIDADE"), QStringLiteral("Crédito Conta Corrente"));
-        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
-        dono->free();
-        dono = nullptr;
-        F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
+    for (const bool nova : {true, false}) {
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(c.banco);
+            SCOPED_TRACE(nova ? "new row" : "stored row");
+            abre(c.banco, nova, [](korva::Query &q) {
+                q.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->setValue(QStringLiteral("01"));
+                q.fieldByName(QStringLiteral("DESCRICAO_MODALIDADE"))->setValue(QStringLiteral("Crédito Conta Corrente"));
+            });
+            auto *lista = w->findChild<QComboBox *>(QString::fromLatin1(c.lista));
+            ASSERT_NE(lista, nullptr);
+            EXPECT_EQ(lista->currentText(), QString::fromUtf8(c.entrada));
+            // Only the list shows it: the row keeps its code and text until an entry is picked.
+            EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), QStringLiteral("01"));
+            EXPECT_EQ(campo("DESCRICAO_MODALIDADE"), QStringLiteral("Crédito Conta Corrente"));
+            EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+            dono->free();
+            dono = nullptr;
+            F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
+        }
     }
 }

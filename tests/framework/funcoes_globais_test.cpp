@@ -329,6 +329,21 @@ TEST_F(GlobalFunctions, RegistroAlteradoSeesTypedValuesOnly)
     query.post();
     EXPECT_FALSE(RegistroAlterado(&query));   // browse
 
+    // What the program proposes for a new row is not a change; what the user types over it is.
+    query.afterInsert = [](korva::DataSet &ds) { ds.fieldByName("codigo")->setAsFloat(7); };
+    query.insert();
+    EXPECT_FALSE(RegistroAlterado(&query));
+    query.fieldByName("codigo")->setAsFloat(8);
+    EXPECT_TRUE(RegistroAlterado(&query));
+    query.fieldByName("codigo")->setAsFloat(7);
+    EXPECT_FALSE(RegistroAlterado(&query));   // the proposal typed again
+    query.fieldByName("codigo")->clear();
+    EXPECT_TRUE(RegistroAlterado(&query));    // the proposal cleared
+    query.fieldByName("codigo")->setAsFloat(7);
+    query.fieldByName("nome")->setAsString("Nelore");
+    EXPECT_TRUE(RegistroAlterado(&query));
+    query.cancel();
+
     korva::Query stored(&database());
     stored.sql() << "SELECT CAST(1 AS numeric) codigo, 'Nelore' nome";
     stored.setCachedUpdates(true);

@@ -253,8 +253,7 @@ TEST_F(DetalheTest, UserWithoutUpdateRightGetsAReadOnlyViewThatANewRowRestores)
     EXPECT_EQ(armazenado("SELECT nome FROM korva.teste_registro WHERE id = 1"), "Ana");
 
     exec("RESET SESSION AUTHORIZATION");
-    dialogs->expectMessage(MessageKind::Confirmation, "Dados alterados. Deseja gravar o registro?",
-                           ModalResult::No);
+    // The new row holds only what the window proposed: it goes without a question.
     script->expect("F_ExemploDetalhe", [](Form &f) {
         auto &w = janela(f);
         EXPECT_FALSE(w.NO_Update);

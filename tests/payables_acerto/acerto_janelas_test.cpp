@@ -435,10 +435,7 @@ TEST_F(AcertoTest, TheLineGridsMenuAddsChangesAndDeletesAsTheButtons)
             EXPECT_EQ(d.ExcluiForma1->text(), "&Exclui");
             script->expect("F_AcertoDetalheItem", [&](Form &f) {
                 EXPECT_EQ(d.Q_FormaPagamento.state(), korva::DataSetState::Insert);
-                dialogs->expectMessage(korva::MessageKind::Confirmation,
-                                       "Dados alterados. Deseja gravar o registro?",
-                                       korva::ModalResult::No);
-                f.close();
+                f.close(); // a new line holding only its proposed values goes without a question
             });
             korva::click(d.Adiciona1);
             script->expect("F_AcertoDetalheItem", [&](Form &f) {

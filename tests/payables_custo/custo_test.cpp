@@ -331,6 +331,36 @@ TEST_F(CustoTest, NewLinesProposeWhatIsLeftAndDeletingTheLastWarnsOfTheWholeValu
     EXPECT_EQ(scalar("SELECT count(*) FROM korva_fin.custo_titulo_pagar"), "0");
 }
 
+// A new line left at once holds only what the tab proposed (its key, title and the value
+// left to distribute): it goes without a question; a value typed over the proposal asks.
+TEST_F(CustoTest, ANewLineLeftUntouchedGoesWithoutAQuestion)
+{
+    modifica([&](TF_Titulo_Pagar_Detalhe &d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        script->expect("F_Titulo_Pagar_Detalhe_Custo", [&](korva::Form &f) {
+            auto &editor = static_cast<TF_Titulo_Pagar_Detalhe_Custo &>(f);
+            EXPECT_EQ(editor.MainTable->fieldByName("VALOR")->asString(), "100");
+            korva::userClick(editor.B_Sair);
+            EXPECT_NE(editor.modalResult(), ModalResult::None); // closing, nothing asked
+        });
+        korva::userClick(d.b_adiciona);
+        EXPECT_EQ(linhas(d).state(), korva::DataSetState::Browse);
+        EXPECT_TRUE(linhas(d).isEmpty());
+
+        script->expect("F_Titulo_Pagar_Detalhe_Custo", [&](korva::Form &f) {
+            auto &editor = static_cast<TF_Titulo_Pagar_Detalhe_Custo &>(f);
+            editor.MainTable->fieldByName("VALOR")->setValue(40);
+            dialogs->expectMessage(MessageKind::Confirmation, "Dados alterados. Deseja gravar o registro?",
+                                   ModalResult::No);
+            korva::userClick(editor.B_Sair);
+        });
+        korva::userClick(d.b_adiciona);
+        EXPECT_TRUE(linhas(d).isEmpty());
+        sai(d);
+    });
+    EXPECT_EQ(scalar("SELECT count(*) FROM korva_fin.custo_titulo_pagar"), "0");
+}
+
 TEST_F(CustoTest, TableImportSharesWhatIsLeftAndNeedsTheRight)
 {
     exec("INSERT INTO korva_ger.tabela_rateio VALUES (5, 'Rateio de fretes');"

@@ -123,6 +123,24 @@ TEST_F(OcorrenciaTest, ComplementFollowsTheTypeAndADueDateTypeMovesTheDueDate)
     EXPECT_EQ(scalar("SELECT to_char(data_vencimento, 'DD/MM/YYYY') FROM korva_fin.titulo_pagar"), "31/12/2026");
 }
 
+// A new occurrence left at once holds only what the tab proposed: it goes without a question.
+TEST_F(OcorrenciaTest, ANewOccurrenceLeftUntouchedGoesWithoutAQuestion)
+{
+    modifica([&](TF_Titulo_Pagar_Detalhe &d) {
+        script->expect("F_Titulo_Pagar_Detalhe_Ocorrencia", [&](korva::Form &f) {
+            auto &e = static_cast<TF_Titulo_Pagar_Detalhe_Ocorrencia &>(f);
+            EXPECT_EQ(e.MainTable->state(), korva::DataSetState::Insert);
+            korva::userClick(e.B_Sair);
+            EXPECT_NE(e.modalResult(), ModalResult::None); // closing, nothing asked
+        });
+        d.PageControl1->setCurrentWidget(d.TabSheet5);
+        korva::userClick(d.b_add_ocorrencia);
+        EXPECT_TRUE(d.Q_HistoricoOcorrencia.isEmpty());
+        sai(d);
+    });
+    EXPECT_EQ(scalar("SELECT count(*) FROM korva_fin.historico_ocorrencia"), "0");
+}
+
 TEST_F(OcorrenciaTest, EditorRefusesAnEmptyComplementABadDateAndATypeWithoutPermission)
 {
     modifica([&](TF_Titulo_Pagar_Detalhe &d) {

@@ -123,16 +123,20 @@ TEST_F(ContaFavorecidoTest, ANewLinkRegistersAnActiveAccountOfTheOwnerWhateverTh
         EXPECT_EQ(j.MainTable->fieldByName("favorecido")->asString(), "Joaquim Ferreira Bastos");
         EXPECT_EQ(j.MainTable->fieldByName("cnpj_cpf_favorecido")->asString(), "482.193.776-05");
         EXPECT_EQ(j.MainTable->fieldByName("tipo_conta")->asString(), "1");
-        EXPECT_EQ(j.MainTable->fieldByName("tipo_pessoa_favorecido")->asString(), "J");
+        // The owner is a natural person: "Pessoa Física" with the CPF caption and mask.
+        EXPECT_EQ(j.MainTable->fieldByName("tipo_pessoa_favorecido")->asString(), "F");
         EXPECT_EQ(j.MainTable->fieldByName("id_ordem_compra_gado")->asString(), "1");
         EXPECT_FALSE(j.MainTable->fieldByName("id_acerto_conta_bancaria")->isNull());
         EXPECT_EQ(j.rdgTipoConta->itemIndex(), 0);
-        EXPECT_EQ(j.rdgTipoFavorecido->itemIndex(), 0);
-        EXPECT_EQ(j.lblCnpjCpf->text(), "CNPJ");
+        EXPECT_EQ(j.rdgTipoFavorecido->itemIndex(), 1);
+        EXPECT_EQ(j.lblCnpjCpf->text(), "CPF");
+        EXPECT_EQ(j.DBEdit9->editMask(), "000.000.000-00;0;_");
+        EXPECT_EQ(j.DBEdit9->text(), "482.193.776-05");
         EXPECT_EQ(j.activeControl(), j.DBEdit1);
         contaItau(j);
-        // Another entity's CNPJ: the account is still the owner's.
-        preenche(j, {{"CNPJ_CPF_FAVORECIDO", "08.441.927/0001-36"}, {"TIPO_CONTA", 2}});
+        // Another entity's CNPJ, as a legal person: the account is still the owner's.
+        preenche(j, {{"CNPJ_CPF_FAVORECIDO", "08.441.927/0001-36"}, {"TIPO_CONTA", 2},
+                     {"TIPO_PESSOA_FAVORECIDO", "J"}});
         korva::userClick(j.B_Grava);
         EXPECT_NE(j.modalResult(), korva::ModalResult::None); // closing
     }, [&](TF_OrdemCompraDetalhe &w) {
@@ -148,6 +152,39 @@ TEST_F(ContaFavorecidoTest, ANewLinkRegistersAnActiveAccountOfTheOwnerWhateverTh
     EXPECT_EQ(links(), "1>" + scalar("SELECT max(id_conta_corrente_entidade) FROM korva_fin.conta_corrente_entidade"));
 }
 
+// The empty editor proposes the owner's person type, whichever the owner is.
+TEST_F(ContaFavorecidoTest, TheEmptyEditorProposesTheOwnersPersonTypeCaptionAndMask)
+{
+    struct Caso
+    {
+        int dono;
+        const char *tipo;
+        int item;
+        const char *rotulo;
+        const char *mascara;
+        const char *numero;
+    };
+    for (const Caso &c : {Caso{1, "F", 1, "CPF", "000.000.000-00;0;_", "482.193.776-05"},
+                          Caso{3, "J", 0, "CNPJ", "00.000.000/0000-00;0;_", "08.441.927/0001-36"}}) {
+        SCOPED_TRACE(c.dono);
+        exec("UPDATE korva_pec.ordem_compra_gado SET id_entidade_proprietario = "
+             + std::to_string(c.dono) + " WHERE id_ordem_compra_gado = 1");
+        if (F_OrdemCompra) {
+            F_OrdemCompra->MainTable->close();
+            F_OrdemCompra->MainTable->open();
+        }
+        inclui([&](TF_OrdemCompraDetalhe &, Janela &j) {
+            EXPECT_EQ(j.MainTable->fieldByName("tipo_pessoa_favorecido")->asString(), c.tipo);
+            EXPECT_EQ(j.rdgTipoFavorecido->itemIndex(), c.item);
+            EXPECT_EQ(j.lblCnpjCpf->text(), c.rotulo);
+            EXPECT_EQ(j.DBEdit9->editMask(), c.mascara);
+            EXPECT_EQ(j.DBEdit9->text(), c.numero);
+        });
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(links(), "");
+}
+
 TEST_F(ContaFavorecidoTest, AnAccountTheOwnerHasIsLinkedAndOnlyATypedTaxNumberRefreshesIt)
 {
     const struct
@@ -157,8 +194,8 @@ TEST_F(ContaFavorecidoTest, AnAccountTheOwnerHasIsLinkedAndOnlyATypedTaxNumberRe
         const char *contas;
     } casos[] = {
         {"a typed number is stored", "11.222.333/0001-81",
-         "1 1 1234 5678 Conta 501 11.222.333/0001-81 J"},
-        {"an empty number keeps the stored one", "", "1 1 1234 5678 Conta 501 99.999.999/0001-91 J"},
+         "1 1 1234 5678 Conta 501 11.222.333/0001-81 F"},
+        {"an empty number keeps the stored one", "", "1 1 1234 5678 Conta 501 99.999.999/0001-91 F"},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -220,7 +257,7 @@ TEST_F(ContaFavorecidoTest, EachMissingPayeeValueIsRefusedInTurnAndNothingIsWrit
         EXPECT_NE(j.modalResult(), korva::ModalResult::None); // closing
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
-    EXPECT_EQ(contas(), "1 237 4321 98765 JOAQUIM 1 482.193.776-05 J");
+    EXPECT_EQ(contas(), "1 237 4321 98765 JOAQUIM 1 482.193.776-05 F");
 }
 
 TEST_F(ContaFavorecidoTest, AnInactiveAccountOfTheOwnerIsRefusedWithTheAttentionMessage)

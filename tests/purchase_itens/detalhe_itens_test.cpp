@@ -77,6 +77,31 @@ protected:
 
 } // namespace
 
+// The totals beside the items show the stored order's figures as soon as the order opens, and
+// the owner's Funrural rate uses the locale's decimal comma as every other figure does.
+TEST_F(DetalheItensTest, TheTotalsAndTheFunruralRateShowWhenTheOrderOpens)
+{
+    exec("INSERT INTO korva_pec.item_ordem_compra_gado (id_item_ordem_compra_gado,"
+         " id_ordem_compra_gado, id_especie_gado, quantidade, peso_medio, valor_arroba, situacao)"
+         " VALUES (101, 1, 1, 1250, 18, 300.5, 'P');"
+         "UPDATE korva_pec.ordem_compra_gado SET cabeca = 1250 WHERE id_ordem_compra_gado = 1;"
+         "UPDATE korva_pec.parametros SET imprime_inss = 1, funrural_pessoa_fisica = 1.5,"
+         " funrural_pessoa_juridica = 2.05, descricao_funrural = 'Funrural' WHERE codigo_empresa = 1;"
+         "UPDATE korva_pec.pecuarista SET destaca_funrural = 1, tipo_pessoa = 'J',"
+         " incidencia_funrural = NULL WHERE id_entidade = 1");
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        EXPECT_EQ(w.paginaItens()->txtCabecas->text(), "1.250");
+        EXPECT_EQ(w.paginaItens()->txtTotalCompra->text(), "6.761.250,00");
+        EXPECT_EQ(w.paginaItens()->lblFunrural->text(), "2,05");
+    });
+    // An owner no rule applies to keeps the natural person's rate the opening shows.
+    exec("UPDATE korva_pec.pecuarista SET destaca_funrural = 0 WHERE id_entidade = 1");
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        EXPECT_EQ(w.paginaItens()->lblFunrural->text(), "1,5");
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 TEST_F(DetalheItensTest, AnItemIsAddedChangedAndDeletedWithTheTotalsRecomputed)
 {
     altera(1, [&](TF_OrdemCompraDetalhe &w) {

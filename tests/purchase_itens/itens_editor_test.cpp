@@ -89,10 +89,7 @@ TEST_F(EditorItensTest, LockAndJustificationFollowTheOrdersState)
             EXPECT_EQ(w->justificativaVisivel(), c.justificativa);
             EXPECT_EQ(w->height(), c.justificativa ? 344 : 256);
             EXPECT_EQ(w->lblUnidade->text(), "");
-            if (c.novo)
-                dialogs->expectMessage(korva::MessageKind::Confirmation,
-                                       "Dados alterados. Deseja gravar o registro?",
-                                       korva::ModalResult::No);
+            // A new item holding only what the window proposed closes without a question.
             w->close();
         });
         if (c.novo)

@@ -549,7 +549,7 @@ TEST_F(ItensTest, FunruralRateOfTheOwner)
     exec("INSERT INTO korva_pec.pecuarista (id_entidade, destaca_funrural, tipo_pessoa) VALUES (3, 1, 'J')");
     f = AliquotaFunrural(3, 1, 0, 0, "1.2");
     EXPECT_EQ(f.aliquota, 2.05);
-    EXPECT_EQ(f.rotulo, "2.05");
+    EXPECT_EQ(f.rotulo, "2,05"); // the label shows the locale's decimal comma
 
     exec("UPDATE korva_pec.pecuarista SET incidencia_funrural = 'F', aliquota_funrural = 1.5");
     EXPECT_EQ(AliquotaFunrural(3, 1, 0, 0, "1.2").aliquota, 1.5);

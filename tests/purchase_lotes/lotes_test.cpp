@@ -13,6 +13,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace ModalResult = korva::ModalResult;
 using korva::MessageKind;
@@ -589,6 +591,46 @@ TEST_F(LotesTest, LotButtonsAndRowColours)
         w.paginaLotes()->pcLotePreco->setCurrentWidget(w.paginaLotes()->TabSheetCarcacas);
         EXPECT_EQ(w.paginaLotes()->cxGrid1->bandWidth(0), 696);
         EXPECT_FALSE(w.paginaLotes()->cxGrid1->isColumnVisible(int(ColunaPreco::DescontoPeso)));
+    });
+}
+
+// The weighing generation's button, once unlocked, joins the lot tool row: at the widths the
+// window opens with on a 1366x768 screen no button leaves the window (the row continues on a
+// second line) and no horizontal scroll bar appears; narrower, the buttons still do not overlap.
+TEST_F(LotesTest, TheLotToolRowWrapsRatherThanPushAButtonOutOfTheWindow)
+{
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        abreLote(w, 11);
+        TP_OrdemCompraDetalheLotes &p = *w.paginaLotes();
+        p.SpeedButton2->setVisible(true);
+        auto *rolagem = w.findChild<QScrollArea *>(QStringLiteral("Panel_ClientScroll"));
+        ASSERT_NE(rolagem, nullptr);
+        for (const int largura : {1366, 1263, 900}) {
+            SCOPED_TRACE(largura);
+            w.resize(largura, 740);
+            QApplication::sendPostedEvents();
+            QApplication::processEvents();
+            QWidget *vista = rolagem->viewport();
+            if (largura >= 1263) {
+                EXPECT_FALSE(rolagem->horizontalScrollBar()->isVisible());
+                for (QAbstractButton *b : w.findChildren<QAbstractButton *>()) {
+                    if (!b->isVisible() || !vista->isAncestorOf(b))
+                        continue;
+                    const QRect r(b->mapTo(vista, QPoint(0, 0)), b->size());
+                    EXPECT_LE(r.right(), vista->width()) << b->objectName().toStdString();
+                }
+            }
+            QList<QRect> ocupados;
+            for (QWidget *c : p.pnlBotoesLote->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (!c->isVisible())
+                    continue;
+                const QRect r = c->geometry();
+                EXPECT_LE(r.right(), p.pnlBotoesLote->width()) << c->objectName().toStdString();
+                for (const QRect &o : ocupados)
+                    EXPECT_FALSE(r.intersects(o)) << c->objectName().toStdString();
+                ocupados << r;
+            }
+        }
     });
 }
 

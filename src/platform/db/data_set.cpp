@@ -601,8 +601,19 @@ void DataSet::insertRecord(bool append)
     modified_ = false;
     dataEvent(DataEvent::StateChanged);
     dataEvent(DataEvent::DataSetChanged);
+    proposal_.clear();
     fire(afterInsert);
     fire(afterScroll);
+    if (state_ == DataSetState::Insert)
+        proposal_ = editBuffer_;
+}
+
+QVariant DataSet::proposedValue(const Field *field) const
+{
+    if (state_ != DataSetState::Insert || !field || field->dataSet_ != this
+        || field->kind_ != FieldKind::Data || size_t(field->slot_) >= proposal_.size())
+        return {};
+    return proposal_[size_t(field->slot_)];
 }
 
 void DataSet::edit()

@@ -100,6 +100,10 @@ public:
     void deleteRecord();
     // The current edit or insert holds a change.
     bool isModified() const { return modified_; }
+    // In insert, the value a data field had once the insert's own handlers (onNewRecord,
+    // afterInsert, afterScroll) ran: what the program proposed for the new row, as against what
+    // the user typed since. Null in any other state and for a calculated field.
+    QVariant proposedValue(const Field *field) const;
     bool canModify() const { return isActive() && cachedUpdates_; }
 
     // ---- cached updates
@@ -298,6 +302,7 @@ private:
 
     std::vector<QVariant> editBuffer_;
     std::vector<bool> editModified_;
+    std::vector<QVariant> proposal_; // the new row as its handlers left it (insert)
     bool modified_ = false;
     int insertedAt_ = -1;
 

@@ -7,7 +7,9 @@
 #include "design_binding.h"
 #include "popup_menu.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QEventLoop>
@@ -581,8 +583,34 @@ bool Form::dispatchKey(QWidget *target, QKeyEvent *event)
     return consumed;
 }
 
+namespace {
+
+// Esc belongs to a control that is editing in place: the cell editor of a grid (a drop-down
+// cell included) drops its edit, an open drop-down list closes. The window's own Esc (leaving
+// it) waits for the next one.
+bool escapeBelongsToEditor(QWidget *target, const QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Escape || !target)
+        return false;
+    if (auto *combo = qobject_cast<QComboBox *>(target); combo && combo->view()
+        && combo->view()->isVisible())
+        return true;
+    for (QWidget *w = target->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+        auto *view = qobject_cast<QAbstractItemView *>(w);
+        if (!view || !view->viewport()->isAncestorOf(target))
+            continue;
+        const QWidget *editor = view->indexWidget(view->currentIndex());
+        return editor && (editor == target || editor->isAncestorOf(target));
+    }
+    return false;
+}
+
+} // namespace
+
 bool Form::dispatchKeyUnguarded(QWidget *target, QKeyEvent *event)
 {
+    if (escapeBelongsToEditor(target, event))
+        return false;
     const Qt::KeyboardModifiers shift = event->modifiers() & ~Qt::KeypadModifier;
     QPointer<QWidget> control(target == this ? nullptr : target);
 

@@ -557,8 +557,9 @@ void TF_OrdemCompraDetalhe::FormShow(QObject *)
     // 18. Bonus display.
     exibeBonus();
 
-    // 19. Funrural display and the owner's rate.
+    // 19. Funrural display and the owner's rate; the order's totals beside it.
     exibeFunrural();
+    paginaItens_->MostraTotais();
 
     // 20. CAR, buyer panel, first focus.
     korva::setVisible(lblCAR, true);

@@ -452,17 +452,8 @@ void TP_OrdemCompraDetalheAdiantamentos::Q_AdiantamentoAfterInsert(korva::DataSe
     // of the owner's entity (a natural person's CPF takes the CPF mask), in one read.
     ds.fieldByName(QStringLiteral("Favorecido"))
         ->setAsString(oc.fieldByName(QStringLiteral("PECUARISTA"))->asString().toUpper());
-    auto dono = consultaSessao(
-        {QStringLiteral("SELECT cpf_cnpj, tipo_entidade FROM korva_ven.entidade"),
-         QStringLiteral(" WHERE codigo_entidade = :CODIGO_ENTIDADE")},
-        {{QStringLiteral("CODIGO_ENTIDADE"), oc.fieldByName(QStringLiteral("Código Pecuarista"))->value()}});
-    const bool fisica = !dono->isEmpty()
-                        && dono->fieldByName(QStringLiteral("tipo_entidade"))->asString() == QLatin1String("F");
-    ds.fieldByName(QStringLiteral("CNPJ_CPF_FAVORECIDO"))
-        ->setValue(dono->isEmpty() ? QVariant() : dono->fieldByName(QStringLiteral("cpf_cnpj"))->value());
+    favorecidoDoDono(ds, oc);
     ds.fieldByName(QStringLiteral("TIPO_CONTA"))->setAsFloat(1);
-    ds.fieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO"))
-        ->setAsString(fisica ? QStringLiteral("F") : QStringLiteral("J"));
 }
 
 void TP_OrdemCompraDetalheAdiantamentos::Q_AdiantamentoBeforePost(korva::DataSet &ds)

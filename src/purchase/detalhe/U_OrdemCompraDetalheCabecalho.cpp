@@ -413,9 +413,12 @@ void TF_OrdemCompraDetalhe::DBEdit3Exit(QObject *)
                               "Distância Terra", "Distância Total"})
             oc.fieldByName(QString::fromUtf8(c))->clear();
     } else {
+        // A refused code stays in the field for the user to correct; the name beside it is
+        // emptied, so the field and its name never show two different properties.
         if (!F_OrdemCompra->ValidaPropriedade(
                 oc.fieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO"))->asFloat(),
                 propriedade->asFloat())) {
+            oc.fieldByName(QStringLiteral("Propriedade Rural"))->clear();
             abortaEm(DBEdit3);
         }
         // The property's latest block entry; a block approved anyway lets it through.
@@ -434,6 +437,7 @@ void TF_OrdemCompraDetalhe::DBEdit3Exit(QObject *)
                                      tr("Atenção! Propriedade Rural Bloqueada!\rMotivo: %1")
                                          .arg(bloqueio.fieldByName(QStringLiteral("motivo"))->asString()),
                                      korva::MessageButtons::Ok, tr("Atenção"));
+            oc.fieldByName(QStringLiteral("Propriedade Rural"))->clear();
             abortaEm(DBEdit3);
         }
         korva::Query dados;

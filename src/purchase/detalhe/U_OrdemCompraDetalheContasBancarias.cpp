@@ -195,12 +195,10 @@ void TP_OrdemCompraDetalheContasBancarias::Q_AcertoContasBancariasAfterInsert(ko
         ->setAsFloat(ProximoSequencial(QStringLiteral("KORVA_PEC.SQ_ACERTO_CONTA_BANCARIA")));
     ds.fieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO"))->setAsFloat(ordem_.numeroOrdem());
     ds.fieldByName(QStringLiteral("FAVORECIDO"))->setValue(oc.fieldByName(QStringLiteral("PECUARISTA"))->value());
-    ds.fieldByName(QStringLiteral("CNPJ_CPF_FAVORECIDO"))
-        ->setValue(BuscaValor(QStringLiteral("KORVA_VEN.ENTIDADE"), QStringLiteral("CPF_CNPJ"),
-                              QStringLiteral("CODIGO_ENTIDADE"), {},
-                              oc.fieldByName(QStringLiteral("Código Pecuarista"))->value()));
+    // The owner's taxpayer number and person type, as the advance editor proposes them: a
+    // natural person's CPF is shown under "CPF" with its mask.
+    favorecidoDoDono(ds, oc);
     ds.fieldByName(QStringLiteral("Tipo_Conta"))->setAsFloat(1);
-    ds.fieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO"))->setAsString(QStringLiteral("J"));
 }
 
 void TP_OrdemCompraDetalheContasBancarias::Q_AcertoContasBancariasBeforePost(korva::DataSet &ds)

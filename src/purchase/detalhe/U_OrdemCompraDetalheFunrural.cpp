@@ -48,7 +48,7 @@ void TF_OrdemCompraDetalhe::exibeFunrural()
             return QString();
         return Q_Parametros.fieldByName(QString::fromLatin1(coluna))->value().toString();
     };
-    paginaItens_->lblFunrural->setText(valor("FUNRURAL_PESSOA_FISICA"));
+    paginaItens_->lblFunrural->setText(ItensOrdemCompra::TextoAliquota(valor("FUNRURAL_PESSOA_FISICA")));
     paginaItens_->Label27->setText(valor("DESCRICAO_FUNRURAL"));
     atualizaAliquotaFunrural();
 }

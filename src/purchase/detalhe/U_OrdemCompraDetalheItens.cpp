@@ -283,9 +283,18 @@ void TP_OrdemCompraDetalheItens::CalculaTotais()
 {
     const ItensOrdemCompra::Totais totais = ItensOrdemCompra::CalculaTotais(ordem_.numeroOrdem());
     ItensOrdemCompra::GravaTotais(ordem_.ordem(), totais);
-    txtCabecas->setText(korva::convert::formatFloat(totais.cabecas.toDouble(), QStringLiteral("#,##0")));
-    txtTotalCompra->setText(
-        korva::convert::formatFloat(totais.valorTotal.toDouble(), QStringLiteral("#,##0.00")));
+    MostraTotais();
+}
+
+void TP_OrdemCompraDetalheItens::MostraTotais()
+{
+    korva::Query &oc = ordem_.ordem();
+    auto valor = [&](const char *campo) {
+        const korva::Field *f = oc.isActive() ? oc.findField(QString::fromUtf8(campo)) : nullptr;
+        return f && !f->isNull() ? f->asFloat() : 0.0;
+    };
+    txtCabecas->setText(korva::convert::formatFloat(valor("CABECA"), QStringLiteral("#,##0")));
+    txtTotalCompra->setText(korva::convert::formatFloat(valor("Valor Total"), QStringLiteral("#,##0.00")));
 }
 
 void TP_OrdemCompraDetalheItens::ReleItensGravados()

@@ -42,6 +42,9 @@ public:
     bool validarLoteEncerradoComNegociacaoOC();
     // Recomputes the order's totals from its stored items into the order row.
     void CalculaTotais();
+    // Shows the order's heads and purchase value as the order row holds them (the opening
+    // shows the stored ones; CalculaTotais the recomputed ones).
+    void MostraTotais();
 
 public slots:
     // The order's items were marked by a statement of the window: the list is read again when

@@ -20,6 +20,7 @@
 #include "lote_abate_preco_sql.h"
 
 #include "platform/db/field.h"
+#include "platform/ui/flow_layout.h"
 #include "platform/db/transaction_scope.h"
 #include "platform/silent_abort.h"
 #include "platform/ui/application.h"
@@ -153,6 +154,10 @@ TP_OrdemCompraDetalheLotes::TP_OrdemCompraDetalheLotes(QWidget *aba, IOrdemCompr
 {
     using namespace DetalheDados;
     setupDesign(static_cast<Ui::TCP_OrdemCompraDetalheLotes &>(*this));
+    // The tool row continues on a second line rather than push a button out of the window
+    // (the weighing generation adds one when it is unlocked).
+    korva::FlowLayout::replace(layout43);
+    layout43 = nullptr;
     // The lots with what the lot grid and the lot rules read: owner, procedence, species, the
     // release (either date), and the EU flag of the receiving property, else the order's.
     // A lot of a carcass-weight order that started but received nothing is left out.
@@ -480,6 +485,7 @@ void TP_OrdemCompraDetalheLotes::MostraValorComissao(bool mostra)
 {
     korva::setVisible(lblValorComissao, mostra);
     korva::setVisible(DBEditValorComissao, mostra);
+    korva::setVisible(pnlValorComissao, mostra);
 }
 
 void TP_OrdemCompraDetalheLotes::HabilitaValorComissao(bool habilita)

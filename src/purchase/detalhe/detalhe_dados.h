@@ -4,6 +4,7 @@
 // ("Data_Base"), cached updates through their update object, keys drawn from the table's
 // sequence, display formats declared with the fields before the first open.
 
+#include "consulta_sessao.h"
 #include "funcoes_globais.h"
 
 #include "platform/db/field.h"
@@ -45,6 +46,23 @@ inline void formatoMoeda(korva::DataSet &ds, std::initializer_list<const char *>
 {
     for (const char *nome : campos)
         ds.addField(QString::fromUtf8(nome))->setDisplayFormat(QString::fromLatin1(formato));
+}
+
+// The order's owner as the payee of a new row: the taxpayer number and the person type of the
+// owner's entity ("Código Pecuarista"), in one read. A natural person is "F" (its CPF takes the
+// CPF mask), anyone else "J".
+inline void favorecidoDoDono(korva::DataSet &ds, korva::Query &ordem)
+{
+    auto dono = consultaSessao(
+        {QStringLiteral("SELECT cpf_cnpj, tipo_entidade FROM korva_ven.entidade"),
+         QStringLiteral(" WHERE codigo_entidade = :CODIGO_ENTIDADE")},
+        {{QStringLiteral("CODIGO_ENTIDADE"), ordem.fieldByName(QStringLiteral("Código Pecuarista"))->value()}});
+    const bool fisica = !dono->isEmpty()
+                        && dono->fieldByName(QStringLiteral("tipo_entidade"))->asString() == QLatin1String("F");
+    ds.fieldByName(QStringLiteral("CNPJ_CPF_FAVORECIDO"))
+        ->setValue(dono->isEmpty() ? QVariant() : dono->fieldByName(QStringLiteral("cpf_cnpj"))->value());
+    ds.fieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO"))
+        ->setAsString(fisica ? QStringLiteral("F") : QStringLiteral("J"));
 }
 
 } // namespace DetalheDados

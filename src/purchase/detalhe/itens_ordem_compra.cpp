@@ -924,6 +924,13 @@ void GravaTotais(korva::DataSet &ordem, const Totais &totais)
     campo("TOTAL_PAUTA")->setValue(totais.valorPauta);
 }
 
+QString TextoAliquota(const QVariant &aliquota)
+{
+    if (aliquota.isNull() || aliquota.toString().trimmed().isEmpty())
+        return {};
+    return korva::formatSettings().floatToStr(korva::convert::toFloat(aliquota));
+}
+
 Funrural AliquotaFunrural(double idEntidadePecuarista, double empresa, int funruralLivre,
                           double atual, const QString &rotuloAtual)
 {
@@ -956,7 +963,7 @@ Funrural AliquotaFunrural(double idEntidadePecuarista, double empresa, int funru
         if (fonte) {
             r.alterada = true;
             r.aliquota = fonte->asFloat();
-            r.rotulo = fonte->asString();
+            r.rotulo = TextoAliquota(fonte->value());
         }
     }
     if (funruralLivre == 1) {

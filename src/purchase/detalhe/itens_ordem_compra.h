@@ -168,6 +168,8 @@ struct Funrural {
     double aliquota = 0;
     QString rotulo;
 };
+// A rate as the window shows it: with the locale's decimal separator ("2,05"); empty for none.
+QString TextoAliquota(const QVariant &aliquota);
 // The Funrural rate of an order's owner: `atual` stays when no rule applies; an order free of
 // Funrural has rate 0 and an empty label.
 Funrural AliquotaFunrural(double idEntidadePecuarista, double empresa, int funruralLivre,

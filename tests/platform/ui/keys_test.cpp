@@ -8,6 +8,9 @@
 #include "platform/ui/popup_menu.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLayout>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace korva;
@@ -53,6 +56,44 @@ TEST_F(UiTest, PopupShortcutsFireWithoutTheMenuShown)
     });
     EXPECT_EQ(form->showModal(), ModalResult::Ok);
     EXPECT_EQ(form->E_Nome->value, "Ana");
+}
+
+// Esc in a grid cell being edited (a drop-down cell too) drops the edit and leaves the window
+// open; the next Esc, on the grid itself, is the window's "Sair".
+TEST_F(UiTest, EscInACellEditorDropsTheEditNotTheWindow)
+{
+    TF_Exemplo *form = createForm(F_Exemplo, app.get());
+    test::ModalScript script;
+    script.expect("F_Exemplo", [](Form &f) {
+        auto &w = static_cast<TF_Exemplo &>(f);
+        auto *grade = new QTableWidget(1, 2, &w);
+        w.layout()->addWidget(grade);
+        grade->show();
+        auto *texto = new QTableWidgetItem;
+        texto->setData(Qt::EditRole, QStringLiteral("Boi"));
+        auto *lista = new QTableWidgetItem;
+        lista->setData(Qt::EditRole, true); // edited through a drop-down list
+        grade->setItem(0, 0, texto);
+        grade->setItem(0, 1, lista);
+        for (int coluna : {0, 1}) {
+            SCOPED_TRACE(coluna);
+            grade->setFocus();
+            grade->setCurrentCell(0, coluna);
+            grade->editItem(grade->item(0, coluna));
+            QWidget *editor = grade->indexWidget(grade->model()->index(0, coluna));
+            ASSERT_NE(editor, nullptr);
+            if (coluna == 1) {
+                EXPECT_NE(qobject_cast<QComboBox *>(editor), nullptr);
+            }
+            editor->setFocus();
+            QTest::keyClick(editor, Qt::Key_Escape);
+            EXPECT_EQ(w.modalResult(), ModalResult::None);
+            EXPECT_EQ(grade->indexWidget(grade->model()->index(0, coluna)), nullptr); // edit dropped
+        }
+        EXPECT_EQ(texto->text(), "Boi");
+        QTest::keyClick(grade, Qt::Key_Escape); // Sair1 clicks B_Sair
+    });
+    EXPECT_EQ(form->showModal(), ModalResult::Cancel);
 }
 
 TEST_F(UiTest, AControlsOwnPopupShortcutWinsOverTheFormsForTheSameKey)

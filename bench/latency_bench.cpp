@@ -5,14 +5,17 @@
 //   eval "$(scripts/localdb.sh env)"; build/release/bench/korva_latency_bench
 //
 // KORVA_LATENCY_ROUNDS=1 runs the round without added delay only; KORVA_LATENCY_TRACE=<file>
-// appends the protocol messages of each opening of the detail window, of each lot release and
-// of each title's opening to the file.
+// appends the protocol messages of each opening of the detail window, of each lot release, of
+// each title's opening and of the other payables actions to the file.
 //
 // The actions: the register opened for a period of about 1 500 orders; the detail window of an
 // order with items and a lot (and of the order of the 1 000-carcass lot, to see that its round
 // trips do not grow with the rows); an item saved through the item editor; a lot released for
 // invoicing; the weighing slip of a 1 000-carcass lot in layouts A and C; the price lines and
-// totals of that lot (1 000 weighings); a 20 000-row listing to PDF. The payables road, on the
+// totals of that lot (1 000 weighings); a 20 000-row listing to PDF; the settlements of the
+// demo's settled order 67 from its lots tab, a settlement opened and a payment form of it saved
+// with its value changed, the settlement statement's preview; an advance of order 47 saved with
+// its value changed from the advances tab. The payables road, on the
 // titles of the demo's order 47 opened from the hidden payable-title register: an advance's
 // title and an entry-invoice instalment opened for editing, the modality tab, a modality opened
 // ("&Modifica"), saved with its value changed ("&Grava") and added ("Ad&iciona"), and a copy of
@@ -24,10 +27,17 @@
 // rows below, used as the demo buyer (SET SESSION AUTHORIZATION comprador) and dropped at the
 // end. What the windows show or refuse goes through a dialogs service that answers Yes and
 // prints every message, so a refusal is seen in the output.
+#include "U_Acerto.h"
+#include "U_AcertoDetalhe.h"
+#include "U_AcertoDetalheItem.h"
 #include "U_Datamodule_Library.h"
 #include "U_Listagem5.h"
 #include "U_OrdemCompra.h"
+#include "U_OrdemCompraAdiantamento.h"
 #include "U_OrdemCompraDetalhe.h"
+#include "U_OrdemCompraDetalheAdiantamentos.h"
+#include "U_OrdemCompraDetalheLotes.h"
+#include "U_OrdemCompraDetalheRelAdiantamento.h"
 #include "U_OrdemCompraItens.h"
 #include "U_Titulo_Pagar.h"
 #include "U_Titulo_Pagar_Detalhe.h"
@@ -57,6 +67,7 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -75,6 +86,9 @@ constexpr int LoteGrande = 900001;
 constexpr int TituloAdiantamento = 12; // the demo's advance title of order 47 (two modalities)
 constexpr int TituloParcela = 14;      // an entry-invoice instalment of it (no modality)
 constexpr int TituloGrande = 900001;   // title 14 copied with 300 more of each satellite list
+constexpr int OrdemAcerto = 67;        // the demo's settled order (settlement 2, two payment forms)
+constexpr int OrdemAdiantamento = 47;  // the order of the advances and titles above
+constexpr int Adiantamento = 1;        // its advance without a title
 
 using korva_bench::run;
 
@@ -157,6 +171,10 @@ void fill(PGconn *conn)
           FROM (SELECT * FROM korva_fin.historico_ocorrencia ORDER BY 1 LIMIT 1) h,
                generate_series(1, 300) g;
         RESET session_replication_role;
+        -- The released lot's price lines of its weight type name their tax-table species, as
+        -- the release requires.
+        UPDATE korva_pec.lote_abate_preco SET especie_pauta = id_especie_gado
+         WHERE id_lote_abate = 12 AND especie_pauta IS NULL;
         ANALYZE;
     )");
 }
@@ -331,6 +349,128 @@ Measure liberaLote(const korva_bench::TcpRelay &relay, TF_OrdemCompraDetalhe &w,
     return liberada;
 }
 
+// A value one cent up when its cents are even, one cent down when odd: each round changes it
+// and two rounds bring it back.
+QString umCentavo(const korva::Field *valor)
+{
+    const long centavos = std::lround(valor->asFloat() * 100);
+    return QString::number(centavos % 2 == 0 ? centavos + 1 : centavos - 1).insert(-2, QLatin1Char('.'));
+}
+
+// The settlements of the order from its lots tab ("Acerto") until their list shows; in it
+// "&Altera" on the first settlement until the settlement shows, and there its first payment
+// form changed by a cent ("Altera Forma Pagamento", "&Grava") until the settlement has its
+// lines again, as a clerk does. Every window is left without other changes.
+void acertos(const korva_bench::TcpRelay &relay, TF_OrdemCompraDetalhe &w, Measure &lista,
+             Measure &acerto, Measure &forma)
+{
+    w.PageControl2->setCurrentWidget(w.TabSheet12);
+    TP_OrdemCompraDetalheLotes &lotes = *w.paginaLotes();
+    if (!lotes.btnAcerto->isEnabled())
+        std::fprintf(stderr, "  \"Acerto\" is disabled\n");
+    std::unique_ptr<Rastro> rastro = std::make_unique<Rastro>(QStringLiteral("settlements"));
+    std::unique_ptr<Meter> meter = std::make_unique<Meter>(relay);
+    modalHandlers()[QStringLiteral("F_Acerto")] = [&](korva::Form &f) {
+        lista = meter->done();
+        rastro.reset();
+        auto &l = static_cast<TF_Acerto &>(f);
+        modalHandlers()[QStringLiteral("F_AcertoDetalhe")] = [&](korva::Form &d) {
+            acerto = meter->done();
+            rastro.reset();
+            auto &a = static_cast<TF_AcertoDetalhe &>(d);
+            modalHandlers()[QStringLiteral("F_AcertoDetalheItem")] = [&](korva::Form &i) {
+                auto &item = static_cast<TF_AcertoDetalheItem &>(i);
+                korva::Field *valor = item.MainTable->fieldByName(QStringLiteral("VALOR"));
+                item.MainTable->edit();
+                valor->setAsString(umCentavo(valor));
+                rastro = std::make_unique<Rastro>(QStringLiteral("payment form save"));
+                meter = std::make_unique<Meter>(relay);
+                korva::userClick(item.B_Grava);
+                if (item.modalResult() == korva::ModalResult::None) {
+                    std::fprintf(stderr, "  the payment form was not saved\n");
+                    item.MainTable->cancel();
+                    item.close();
+                }
+            };
+            a.Q_FormaPagamento.first();
+            korva::userClick(a.btnAlteraForma);
+            forma = meter->done();
+            rastro.reset();
+            a.close();
+        };
+        if (l.MainTable->isEmpty())
+            std::fprintf(stderr, "  the order has no settlement listed\n");
+        rastro = std::make_unique<Rastro>(QStringLiteral("settlement"));
+        meter = std::make_unique<Meter>(relay);
+        korva::userClick(l.B_Altera);
+        l.close();
+    };
+    korva::userClick(lotes.btnAcerto);
+    for (const char *nome : {"F_Acerto", "F_AcertoDetalhe", "F_AcertoDetalheItem"})
+        modalHandlers().erase(QString::fromLatin1(nome));
+}
+
+// The settlement statement of the order from its lots tab: "&Visualiza" of its options window
+// until the preview shows.
+Measure demonstrativo(const korva_bench::TcpRelay &relay, TF_OrdemCompraDetalhe &w)
+{
+    w.PageControl2->setCurrentWidget(w.TabSheet12);
+    Measure mostrado;
+    modalHandlers()[QStringLiteral("F_OrdemCompraDetalheRelAdiantamento")] = [&](korva::Form &f) {
+        auto &opcoes = static_cast<TF_OrdemCompraDetalheRelAdiantamento &>(f);
+        Rastro rastro(QStringLiteral("statement preview"));
+        Meter meter(relay);
+        modalHandlers()[QStringLiteral("F_Preview")] = [&](korva::Form &preview) {
+            mostrado = meter.done();
+            rastro.stop();
+            preview.close();
+        };
+        korva::userClick(opcoes.B_Visualiza);
+        if (mostrado.roundTrips == 0)
+            std::fprintf(stderr, "  the statement was not shown\n");
+        opcoes.close();
+    };
+    korva::userClick(w.paginaLotes()->SpeedButton5);
+    for (const char *nome : {"F_OrdemCompraDetalheRelAdiantamento", "F_Preview"})
+        modalHandlers().erase(QString::fromLatin1(nome));
+    return mostrado;
+}
+
+// An advance of the order's advances tab modified ("Modifica"), its value changed by a cent,
+// and saved ("&Grava") until the tab has it again.
+Measure gravaAdiantamento(const korva_bench::TcpRelay &relay, TF_OrdemCompraDetalhe &w, int id)
+{
+    w.PageControl2->setCurrentWidget(w.TabSheet5);
+    TP_OrdemCompraDetalheAdiantamentos &a = *w.paginaAdiantamentos();
+    if (!a.Q_Adiantamento.locate(QStringLiteral("id_adiantamento_compra_gado"), id)) {
+        std::fprintf(stderr, "  advance %d is not in the tab\n", id);
+        return {};
+    }
+    std::unique_ptr<Rastro> rastro;
+    std::unique_ptr<Meter> meter;
+    modalHandlers()[QStringLiteral("F_OrdemCompraAdiantamento")] = [&](korva::Form &f) {
+        auto &e = static_cast<TF_OrdemCompraAdiantamento &>(f);
+        korva::Field *valor = e.MainTable->fieldByName(QStringLiteral("Valor"));
+        if (e.MainTable->state() == korva::DataSetState::Browse)
+            e.MainTable->edit();
+        valor->setAsString(umCentavo(valor));
+        rastro = std::make_unique<Rastro>(QStringLiteral("advance save"));
+        meter = std::make_unique<Meter>(relay);
+        korva::userClick(e.B_Grava);
+        if (e.MainTable->state() != korva::DataSetState::Browse) {
+            std::fprintf(stderr, "  the advance was not saved\n");
+            e.MainTable->cancel();
+        }
+        if (e.isVisible())
+            korva::userClick(e.B_Sair);
+    };
+    korva::userClick(a.SpeedButton19);
+    modalHandlers().erase(QStringLiteral("F_OrdemCompraAdiantamento"));
+    const Measure gravado = meter ? meter->done() : Measure{};
+    rastro.reset();
+    return gravado;
+}
+
 // ---- the payable title's detail window and its modalities: their member paths are here ----
 
 // Opens a title of the hidden register for editing through its "&Altera", measures until the
@@ -384,15 +524,15 @@ void modificaModalidade(const korva_bench::TcpRelay &relay, TF_Titulo_Pagar_Deta
                         Measure &aberta, Measure &gravada)
 {
     w.Q_Titulo_Modalidade.first();
+    std::unique_ptr<Rastro> rastro;
     std::unique_ptr<Meter> meter = std::make_unique<Meter>(relay);
     modalHandlers()[QStringLiteral("F_Titulo_Pagar_Detalhe_Modalidade")] = [&](korva::Form &f) {
         aberta = meter->done();
         auto &m = static_cast<TF_Titulo_Pagar_Detalhe_Modalidade &>(f);
         korva::Field *valor = m.MainTable->fieldByName(QStringLiteral("VALOR"));
-        const long centavos = std::lround(valor->asFloat() * 100);
         m.MainTable->edit();
-        valor->setAsString(QString::number(centavos % 2 == 0 ? centavos + 1 : centavos - 1)
-                               .insert(-2, QLatin1Char('.')));
+        valor->setAsString(umCentavo(valor));
+        rastro = std::make_unique<Rastro>(QStringLiteral("modality save"));
         meter = std::make_unique<Meter>(relay);
         korva::userClick(m.B_Grava);
         if (m.modalResult() == korva::ModalResult::None) {
@@ -403,6 +543,7 @@ void modificaModalidade(const korva_bench::TcpRelay &relay, TF_Titulo_Pagar_Deta
     };
     korva::userClick(w.SpeedButton2);
     gravada = meter->done();
+    rastro.reset();
     modalHandlers().erase(QStringLiteral("F_Titulo_Pagar_Detalhe_Modalidade"));
 }
 
@@ -410,9 +551,11 @@ void modificaModalidade(const korva_bench::TcpRelay &relay, TF_Titulo_Pagar_Deta
 Measure adicionaModalidade(const korva_bench::TcpRelay &relay, TF_Titulo_Pagar_Detalhe &w)
 {
     Measure aberta;
+    Rastro rastro(QStringLiteral("new modality"));
     Meter meter(relay);
     modalHandlers()[QStringLiteral("F_Titulo_Pagar_Detalhe_Modalidade")] = [&](korva::Form &f) {
         aberta = meter.done();
+        rastro.stop();
         auto &m = static_cast<TF_Titulo_Pagar_Detalhe_Modalidade &>(f);
         m.MainTable->cancel();
         korva::userClick(m.B_Sair);
@@ -606,8 +749,14 @@ int main(int argc, char **argv)
         for (int rodada = 0; rodada < rodadas; ++rodada) {
             relay.setDelayMs(delays[rodada]);
             anota("open the register for a period", rodada, localiza(relay, *F_OrdemCompra));
-            if (rodada == 0)
+            if (rodada == 0) {
                 std::fprintf(stderr, "  (%d orders listed)\n", F_OrdemCompra->MainTable->recordCount());
+                // An advance's first save registers its payee account (a question answered
+                // Yes): the rounds measure the saves after it.
+                abreDetalhe(relay, *F_OrdemCompra, OrdemAdiantamento, [&](TF_OrdemCompraDetalhe &w) {
+                    gravaAdiantamento(relay, w, Adiantamento);
+                });
+            }
             Measure item;
             Measure liberacao;
             const Measure detalhe
@@ -622,6 +771,20 @@ int main(int argc, char **argv)
             // must not grow with the rows.
             anota("open the detail window (1 000-carcass lot)", rodada,
                   abreDetalhe(relay, *F_OrdemCompra, OrdemGrande, {}));
+            Measure listaAcertos, acerto, forma, preview;
+            abreDetalhe(relay, *F_OrdemCompra, OrdemAcerto, [&](TF_OrdemCompraDetalhe &w) {
+                acertos(relay, w, listaAcertos, acerto, forma);
+                preview = demonstrativo(relay, w);
+            });
+            anota("open an order's settlements (\"Acerto\")", rodada, listaAcertos);
+            anota("open a settlement (\"Altera\")", rodada, acerto);
+            anota("save a settlement's payment form (value changed)", rodada, forma);
+            anota("preview the settlement statement", rodada, preview);
+            Measure adiantamento;
+            abreDetalhe(relay, *F_OrdemCompra, OrdemAdiantamento, [&](TF_OrdemCompraDetalhe &w) {
+                adiantamento = gravaAdiantamento(relay, w, Adiantamento);
+            });
+            anota("save an advance (value changed)", rodada, adiantamento);
             for (const char *layout : {"LAYOUT_A", "LAYOUT_C"}) {
                 run(admin, std::string("UPDATE korva.config_korva SET layout_pesagem_carcaca = '")
                                + layout + "'");

@@ -267,6 +267,20 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(QObject *sender)
     DS_Titulo_Modalidade.setDataSet(MainTable);
     if (korva::DataSourceComponent *titulo = fonteDosDonos(owner(), QStringLiteral("DS_TituloPagar")))
         DS_TituloPagar.setDataSet(titulo->dataSet());
+    // The opening's reads in one batch: the settings row (the masks of step 1 come from it) and,
+    // for a new row, the supplier's bank data of step 8.
+    LeiturasDaAcao leituras;
+    std::vector<korva::Query *> lote = LeiturasDaAcao::lote(); // the scope's own die with it
+    if (MainTable && MainTable->isActive() && MainTable->state() == korva::DataSetState::Insert)
+        if (korva::DataSet *t = TituloPagar())
+            for (const char *coluna : {"CODIGO_BANCO", "CONTA_CORRENTE_FORNECEDOR",
+                                       "DIGITO_CONTA_CORRENTE", "CODIGO_AGENCIA", "DIGITO_AGENCIA"})
+                lote.push_back(LeiturasDaAcao::antecipa(
+                    ComandoBuscaValor(QStringLiteral("KORVA_MAT.FORNECEDOR"), QString::fromLatin1(coluna),
+                                      QStringLiteral("CODIGO_FORNECEDOR")),
+                    {{QStringLiteral("1"),
+                      TextoChaveBusca(t->fieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->value())}}));
+    korva::Query::readAhead(lote);
     LeMascarasCnpjCpf();
     B_Novo->setEnabled(true);
     if (!MainTable || !MainTable->isActive()) {

@@ -23,6 +23,7 @@
 #include "platform/ui/speed_button.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 #include <optional>
@@ -226,11 +227,32 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit(QObject *)
     korva::DataSet &m = *MainTable;
     const std::optional<qint64> banco = codigoDoCampo(campoModalidade("CODIGO_BANCO_MODALIDADE"));
     if (banco.value_or(0) != 0) {
+        // This exit's reads go to the server together: the payee's default bank below, the
+        // modality bank's name and layout, and the payee bank's name for the code the row has
+        // now (read again on its own when the default changes it).
+        LeiturasDaAcao leituras;
+        const QString remessa = QStringLiteral("REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL");
+        const QString tabelaBanco = QStringLiteral("KORVA_FIN.BANCO");
+        const QString chaveBanco = QStringLiteral("CODIGO_BANCO");
+        std::vector<korva::Query *> lote;
+        korva::Query q;
+        const auto esquece = qScopeGuard([&q] { korva::Query::forgetReadAhead({&q}); });
+        const bool alterada = linhaAlterada();
+        if (alterada) {
+            const QVariant atual = campoModalidade("CODIGO_BANCO_FORNECEDOR")->value();
+            if (!atual.isNull() && !atual.toString().trimmed().isEmpty())
+                lote.push_back(LeiturasDaAcao::antecipa(
+                    ComandoBuscaValor(tabelaBanco, QStringLiteral("NOME"), chaveBanco),
+                    {{QStringLiteral("1"), TextoChaveBusca(atual)}}));
+        }
+        for (const char *coluna : {"NOME", "LEIAUTE_PAGFOR"})
+            lote.push_back(LeiturasDaAcao::antecipa(
+                ComandoBuscaValor(tabelaBanco, QString::fromLatin1(coluna), chaveBanco, remessa),
+                {{QStringLiteral("1"), TextoChaveBusca(QVariant(*banco))}}));
         // The payee's bank this title would be paid to: the one stored for this modality, the
         // supplier's, or the bank of the supplier's first active account.
-        if (linhaAlterada()) {
+        if (alterada) {
             korva::DataSet *titulo = TituloPagar();
-            korva::Query q;
             q.setDatabaseName(QStringLiteral("Data_Base"));
             q.sql().setLines({
                 QStringLiteral("select /*PRG #6018 */ coalesce("),
@@ -250,6 +272,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit(QObject *)
             q.paramByName(QStringLiteral("sequencial_titulo_pagar"))
                 .setValue(titulo ? titulo->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->value()
                                  : campoModalidade("SEQUENCIAL_TITULO_PAGAR")->value());
+            lote.push_back(&q);
+        }
+        korva::Query::readAhead(lote);
+        if (alterada) {
             q.open();
             if (!q.isEmpty()) {
                 korva::Field *fornecedor = campoModalidade("CODIGO_BANCO_FORNECEDOR");
@@ -261,12 +287,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit(QObject *)
             }
             q.close();
         }
-        const QString remessa = QStringLiteral("REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL");
-        const QVariant nome = BuscaValor(QStringLiteral("KORVA_FIN.BANCO"), QStringLiteral("NOME"),
-                                         QStringLiteral("CODIGO_BANCO"), remessa, *banco);
+        const QVariant nome = BuscaValor(tabelaBanco, QStringLiteral("NOME"), chaveBanco, remessa, *banco);
         gravaModalidade("BANCO_MODALIDADE", nome);
-        leiaute_pagfor = BuscaValor(QStringLiteral("KORVA_FIN.BANCO"), QStringLiteral("LEIAUTE_PAGFOR"),
-                                    QStringLiteral("CODIGO_BANCO"), remessa, *banco)
+        leiaute_pagfor = BuscaValor(tabelaBanco, QStringLiteral("LEIAUTE_PAGFOR"), chaveBanco, remessa, *banco)
                              .toString();
         if (leiaute_pagfor.trimmed().isEmpty()) {
             korva::dialogs().message(korva::MessageKind::Error,

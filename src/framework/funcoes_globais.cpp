@@ -239,6 +239,14 @@ QVariant ValorConfiguracao(const QString &coluna)
 
 QString MascaraTipoPessoa(const QString &tipoEntidade)
 {
+    // Inside an action's scope the two masks come from its one read of the configuration row.
+    if (LeiturasDaAcao::configuracao()) {
+        if (tipoEntidade == QLatin1String("J"))
+            return ValorConfiguracao(QStringLiteral("MASCARA_CNPJ")).toString();
+        if (tipoEntidade == QLatin1String("F"))
+            return ValorConfiguracao(QStringLiteral("MASCARA_CPF")).toString();
+        return {};
+    }
     auto query = novaConsulta({
         QStringLiteral("select /*PRG#3357*/ case :TIPO_ENTIDADE when 'J' then mascara_cnpj"),
         QStringLiteral("                                     when 'F' then mascara_cpf end mascara"),

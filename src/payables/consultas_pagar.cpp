@@ -2,6 +2,8 @@
 
 #include "funcoes_globais.h"
 
+#include "platform/db/field.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QWidget>
@@ -29,6 +31,30 @@ std::unique_ptr<korva::Query> consulta(const QStringList &sql,
         q->paramByName(nome).setValue(valor);
     q->open();
     return q;
+}
+
+QStringList historicoSemModalidade(const QString &sqlBaixa)
+{
+    korva::Query q;
+    q.sql().setText(sqlBaixa);
+    SubstituiNoSQL(q, QStringLiteral("/*FILTRO*/"),
+                   QStringLiteral("AND pagamento_titulo.id_titulo_pagar_modalidade is null"));
+    return q.sql().lines();
+}
+
+korva::Decimal somaBrutaHistorico(korva::DataSet &historico)
+{
+    korva::Decimal soma;
+    for (historico.first(); !historico.eof(); historico.next()) {
+        const korva::Field *campo = historico.fieldByName(QStringLiteral("VALOR_BRUTO"));
+        const korva::Decimal bruto = korva::Decimal::fromString(campo->value().toString())
+                                         .value_or(korva::Decimal::fromDouble(campo->asFloat()));
+        if (historico.fieldByName(QStringLiteral("ESTORNO"))->asInteger() == 0)
+            soma = soma + bruto;
+        else
+            soma = soma - bruto;
+    }
+    return soma;
 }
 
 void reabre(korva::Query &query, const QString &parametro, const QVariant &valor)

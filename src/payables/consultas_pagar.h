@@ -3,6 +3,7 @@
 // Short reads of the payable windows on the session's connection ("Data_Base"), and the
 // colours their rules paint editing controls with.
 
+#include "platform/db/decimal.h"
 #include "platform/db/query.h"
 
 #include <QColor>
@@ -24,6 +25,12 @@ std::unique_ptr<korva::Query> consulta(const QStringList &sql,
                                        std::initializer_list<std::pair<QString, QVariant>> params = {});
 // Closes the query, binds the parameter and opens it again.
 void reabre(korva::Query &query, const QString &parametro, const QVariant &valor);
+// The payment history's statement (the detail window's Q_Baixa) restricted to the payments that
+// no modality made: the rows the modality list's portfolio value subtracts.
+QStringList historicoSemModalidade(const QString &sqlBaixa);
+// The gross amount of a payment history's rows, reversals subtracted (walks the rows from the
+// first; exact).
+korva::Decimal somaBrutaHistorico(korva::DataSet &historico);
 
 // The colours of the old windows: an editable control (clWindow), a locked one (clBtnFace) and
 // a locked drop-down list (clMenu).

@@ -2,6 +2,8 @@
 // reload of the title row and the remark's limit.
 #include "payables_fixture.h"
 
+#include "U_Titulo_Pagar_Detalhe_Modalidade.h"
+
 #include "support/modal_script.h"
 
 #include "platform/silent_abort.h"
@@ -177,5 +179,92 @@ TEST_F(DetalheTituloTest, TheOpeningsRoundTripsDoNotGrowWithTheTitlesRows)
     EXPECT_GT(poucas, 3);
     EXPECT_LE(poucas, 12);
     RecordProperty("round_trips", poucas);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// A modality saved with its value changed ("&Modifica", "&Grava") and a new one opened
+// ("Ad&iciona") cost a few round trips each, the same for a title with one modality, cost line and
+// occurrence as for one with 30 modalities, 60 cost lines and 60 occurrences. The save of an open
+// title's modality stores the title's new portfolio value too (its own save with its checks).
+TEST_F(DetalheTituloTest, AModalitysSaveAndAddTakeAFewRoundTripsWhateverTheTitlesRows)
+{
+    titulo(3);
+    exec("INSERT INTO korva_fin.banco (codigo_banco, nome, remessa_pagamento_eletronico, leiaute_pagfor) "
+         "VALUES (237, 'BRADESCO', 'S', 'CNAB 240') ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
+         "sequencial_titulo_pagar, valor, codigo_banco_modalidade, modalidade_pagamento, "
+         "descricao_modalidade) VALUES (1, 2, 40, 237, '01', 'Crédito Conta Corrente');"
+         "INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
+         "sequencial_titulo_pagar, valor, codigo_banco_modalidade, modalidade_pagamento, "
+         "descricao_modalidade) SELECT 100 + g, 3, 1, 237, '01', 'Crédito Conta Corrente' "
+         "FROM generate_series(1, 30) g;"
+         "SET session_replication_role = replica;"
+         "INSERT INTO korva_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao) VALUES (901, 'Aviso') "
+         "ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, "
+         "codigo_empenho, valor) SELECT 900 + g, 3, 2101003, 1 FROM generate_series(1, 60) g "
+         "UNION ALL SELECT 900, 2, 2101003, 1;"
+         "INSERT INTO korva_fin.historico_ocorrencia (id_historico_ocorrencia, id_ocorrencia_pagar, "
+         "sequencial_titulo_pagar, data, usuario, complemento) "
+         "SELECT 900 + g, 901, 3, LOCALTIMESTAMP(0), upper(session_user), 'x' FROM generate_series(1, 60) g "
+         "UNION ALL SELECT 900, 901, 2, LOCALTIMESTAMP(0), upper(session_user), 'x';"
+         "RESET session_replication_role");
+    using Modalidade = TF_Titulo_Pagar_Detalhe_Modalidade;
+    struct Contagem {
+        int gravacao = 0;
+        int nova = 0;
+        std::string enviado;
+    };
+    // The title opened, its modality tab shown, the first modality's value changed by a cent
+    // and saved, then "Ad&iciona" until the new modality's window shows (left without saving).
+    const auto conta = [&](int chave) {
+        Contagem c;
+        abre(chave);
+        script->expect("F_Titulo_Pagar_Detalhe", [&](korva::Form &f) {
+            auto &d = static_cast<TF_Titulo_Pagar_Detalhe &>(f);
+            d.PageControl1->setCurrentWidget(d.TabSheet4);
+            d.Q_Titulo_Modalidade.first();
+            std::unique_ptr<korva::test::RoundTripCount> contador;
+            script->expect("F_Titulo_Pagar_Detalhe_Modalidade", [&](korva::Form &j) {
+                auto &m = static_cast<Modalidade &>(j);
+                korva::Field *valor = m.MainTable->fieldByName(QStringLiteral("VALOR"));
+                const long centavos = std::lround(valor->asFloat() * 100) + 1;
+                valor->setAsString(QString::number(centavos).insert(-2, QLatin1Char('.')));
+                contador = std::make_unique<korva::test::RoundTripCount>(conn.get());
+                korva::userClick(m.B_Grava);
+                EXPECT_NE(m.modalResult(), ModalResult::None);
+            });
+            korva::userClick(d.SpeedButton2);
+            c.gravacao = contador->stop();
+            c.enviado = "save:\n" + contador->sent();
+            contador.reset();
+            script->expect("F_Titulo_Pagar_Detalhe_Modalidade", [&](korva::Form &j) {
+                c.nova = contador->stop();
+                c.enviado += "add:\n" + contador->sent();
+                auto &m = static_cast<Modalidade &>(j);
+                m.MainTable->cancel();
+                korva::userClick(m.B_Sair);
+            });
+            contador = std::make_unique<korva::test::RoundTripCount>(conn.get());
+            korva::userClick(d.SpeedButton1);
+            d.MainTable->cancel();
+            d.close();
+        });
+        korva::click(registro().B_Altera);
+        return c;
+    };
+    // The first opening of each title stores its portfolio value; the counts after it.
+    conta(2);
+    conta(3);
+    const Contagem um = conta(2);
+    const Contagem muitos = conta(3);
+    EXPECT_EQ(muitos.gravacao, um.gravacao) << muitos.enviado;
+    EXPECT_EQ(muitos.nova, um.nova) << muitos.enviado;
+    EXPECT_GT(um.gravacao, 3);
+    EXPECT_LE(um.gravacao, 10) << um.enviado;
+    EXPECT_GT(um.nova, 1);
+    EXPECT_LE(um.nova, 8) << um.enviado;
+    EXPECT_EQ(scalar("SELECT valor FROM korva_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 1"),
+              "40.02");
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }

@@ -180,33 +180,47 @@ std::string scalar(PGconn *conn, const std::string &sql)
 
 int roundTrips(PGconn *conn, const std::function<void(const std::function<void()> &stop)> &action)
 {
-    FILE *trace = std::tmpfile();
-    PQtrace(conn, trace);
-    PQsetTraceFlags(conn, PQTRACE_SUPPRESS_TIMESTAMPS);
-    bool tracing = true;
-    const auto stop = [&] {
-        if (std::exchange(tracing, false))
-            PQuntrace(conn);
-    };
-    try {
-        action(stop);
-    } catch (...) {
-        stop();
-        std::fclose(trace);
-        throw;
-    }
+    RoundTripCount count(conn);
+    action([&count] { count.stop(); });
+    return count.stop();
+}
+
+RoundTripCount::RoundTripCount(PGconn *conn) : conn_(conn), trace_(std::tmpfile())
+{
+    if (!trace_)
+        throw std::runtime_error("no temporary file for the protocol trace");
+    PQtrace(conn_, trace_);
+    PQsetTraceFlags(conn_, PQTRACE_SUPPRESS_TIMESTAMPS);
+}
+
+RoundTripCount::~RoundTripCount()
+{
     stop();
-    std::rewind(trace);
-    int count = 0;
+}
+
+int RoundTripCount::stop()
+{
+    if (!std::exchange(tracing_, false))
+        return count_;
+    PQuntrace(conn_);
+    std::rewind(trace_);
+    // Each simple query and each sync of the extended protocol is one round trip.
     char line[8192];
-    while (std::fgets(line, sizeof line, trace)) {
+    while (std::fgets(line, sizeof line, trace_)) {
         const std::string text(line);
-        if (text.rfind("F\t", 0) == 0
-            && (text.find("\tSync") != std::string::npos || text.find("\tQuery\t") != std::string::npos))
-            ++count;
+        if (text.rfind("F\t", 0) != 0)
+            continue;
+        const bool query = text.find("\tQuery\t") != std::string::npos;
+        if (query || text.find("\tSync") != std::string::npos) {
+            ++count_;
+            sent_ += "-- " + std::to_string(count_) + "\n";
+        }
+        if (query || text.find("\tParse\t") != std::string::npos)
+            sent_ += text.substr(0, 300) + (text.size() > 300 ? "...\n" : "");
     }
-    std::fclose(trace);
-    return count;
+    std::fclose(trace_);
+    trace_ = nullptr;
+    return count_;
 }
 
 } // namespace korva::test

@@ -2,6 +2,8 @@
 
 #include <libpq-fe.h>
 
+#include <cstdio>
+
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -64,5 +66,28 @@ std::string scalar(PGconn *conn, const std::string &sql);
 // simple query and each sync of the extended protocol). `action` is given a function that ends
 // the count early, for a modal window's script that runs inside the action.
 int roundTrips(PGconn *conn, const std::function<void(const std::function<void()> &stop)> &action);
+
+// The same count over a stretch that does not fit one function (a modal window's button pressed
+// inside a script): counting starts when the object is made and ends at stop() or when it goes.
+// One count at a time per connection (libpq traces to one place).
+class RoundTripCount {
+public:
+    explicit RoundTripCount(PGconn *conn);
+    ~RoundTripCount();
+    RoundTripCount(const RoundTripCount &) = delete;
+    RoundTripCount &operator=(const RoundTripCount &) = delete;
+    // Ends the count (once) and gives it.
+    int stop();
+    // What was sent, one line per statement (simple queries and parsed statements), for a
+    // failing test's message.
+    const std::string &sent() const { return sent_; }
+
+private:
+    PGconn *conn_;
+    FILE *trace_;
+    bool tracing_ = true;
+    int count_ = 0;
+    std::string sent_;
+};
 
 } // namespace korva::test

@@ -235,11 +235,38 @@ void TF_Titulo_Pagar_Detalhe::CampoKeyDown(QObject *sender, int &key, Qt::Keyboa
 
 // ---- companies ----------------------------------------------------------------------------------
 
+namespace {
+
+QStringList sqlEmpresaPermitida()
+{
+    return {QStringLiteral("select * from korva.empresas_permitidas where codigo_empresa = :codigo_empresa")};
+}
+
+// A company edit's exit reads whether the user may use the company typed and the name of the
+// company its field names: announced and read together (each read takes its rows when its
+// values are still the same), with the local billing company of the title's company when
+// `localCobranca` holds its statement.
+void leEmpresaJunto(qint64 codigo, const QVariant &empresaDoNome, const QStringList &localCobranca = {},
+                    const QVariant &empresaDoTitulo = {})
+{
+    std::vector<korva::Query *> lote{
+        LeiturasDaAcao::antecipa(sqlEmpresaPermitida(),
+                                 {{QStringLiteral("codigo_empresa"), QVariant(codigo)}}),
+        LeiturasDaAcao::antecipa(ComandoBuscaValor(QStringLiteral("KORVA_FIS.EMPRESA"),
+                                                   QStringLiteral("RAZAO_SOCIAL"),
+                                                   QStringLiteral("CODIGO_EMPRESA")),
+                                 {{QStringLiteral("1"), TextoChaveBusca(empresaDoNome)}})};
+    if (!localCobranca.isEmpty())
+        lote.push_back(LeiturasDaAcao::antecipa(
+            localCobranca, {{QStringLiteral("codigo_empresa"), empresaDoTitulo}}));
+    korva::Query::readAhead(lote);
+}
+
+} // namespace
+
 void TF_Titulo_Pagar_Detalhe::VerificaEmpresaPermitida(const QVariant &codigo, QWidget *controle)
 {
-    auto permitida = Pagar::consulta(
-        {QStringLiteral("select * from korva.empresas_permitidas where codigo_empresa = :codigo_empresa")},
-        {{QStringLiteral("codigo_empresa"), codigo}});
+    auto permitida = Pagar::consulta(sqlEmpresaPermitida(), {{QStringLiteral("codigo_empresa"), codigo}});
     if (!permitida->isEmpty())
         return;
     devolveFoco(controle);
@@ -250,7 +277,10 @@ void TF_Titulo_Pagar_Detalhe::DBEdit13Exit(QObject *)
 {
     if (DBEdit13->text().trimmed().isEmpty() || !editando(MainTable))
         return;
-    VerificaEmpresaPermitida(codigoEmpresa(DBEdit13), DBEdit13);
+    const qint64 codigo = codigoEmpresa(DBEdit13);
+    LeiturasDaAcao leituras;
+    leEmpresaJunto(codigo, campo(MainTable, "CODIGO_EMPRESA_LOCAL")->value());
+    VerificaEmpresaPermitida(codigo, DBEdit13);
     campo(MainTable, "RAZAO_SOCIAL_LOCAL")
         ->setValue(BuscaValor(QStringLiteral("KORVA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
                               QStringLiteral("CODIGO_EMPRESA"), {},
@@ -261,7 +291,14 @@ void TF_Titulo_Pagar_Detalhe::DBEdit20Exit(QObject *)
 {
     if (DBEdit20->text().trimmed().isEmpty() || !editando(MainTable))
         return;
-    VerificaEmpresaPermitida(codigoEmpresa(DBEdit20), DBEdit20);
+    const qint64 codigo = codigoEmpresa(DBEdit20);
+    LeiturasDaAcao leituras;
+    const QVariant empresa = campo(MainTable, "CODIGO_EMPRESA")->value();
+    leEmpresaJunto(codigo, empresa,
+                   campo(MainTable, "ORIGEM")->asString() == QLatin1String("M") ? sqlLocalCobranca()
+                                                                                 : QStringList(),
+                   empresa);
+    VerificaEmpresaPermitida(codigo, DBEdit20);
     LocalCobrancaUsuario();
     campo(MainTable, "RAZAO_SOCIAL_EMPRESA")
         ->setValue(BuscaValor(QStringLiteral("KORVA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),

@@ -500,9 +500,8 @@ void TF_Titulo_Pagar_Detalhe::DBGrid1DrawColumnCell(korva::DataSetModel::CellSty
 double TF_Titulo_Pagar_Detalhe::AbreHistoricoPagamento()
 {
     Q_Baixa.close();
-    Q_Baixa.sql().setText(sql_baixa.isEmpty() ? Q_Baixa.sql().text() : sql_baixa);
-    SubstituiNoSQL(Q_Baixa, QStringLiteral("/*FILTRO*/"),
-                   QStringLiteral("AND pagamento_titulo.id_titulo_pagar_modalidade is null"));
+    Q_Baixa.sql().setLines(
+        Pagar::historicoSemModalidade(sql_baixa.isEmpty() ? Q_Baixa.sql().text() : sql_baixa));
     Q_Baixa.paramByName(QStringLiteral("sequencial")).setValue(chaveTitulo());
     Q_Baixa.paramByName(QStringLiteral("HOJE")).setValue(DataHoraServidor().date());
     Q_Baixa.open();
@@ -513,17 +512,7 @@ double TF_Titulo_Pagar_Detalhe::AbreHistoricoPagamento()
     const korva::Bookmark posicao = Q_Baixa.bookmark();
     Q_Baixa.disableControls();
     try {
-        Q_Baixa.first();
-        while (!Q_Baixa.eof()) {
-            const korva::Field *campo = Q_Baixa.fieldByName(QStringLiteral("VALOR_BRUTO"));
-            const korva::Decimal bruto = korva::Decimal::fromString(campo->value().toString())
-                                             .value_or(korva::Decimal::fromDouble(campo->asFloat()));
-            if (Q_Baixa.fieldByName(QStringLiteral("ESTORNO"))->asInteger() == 0)
-                soma = soma + bruto;
-            else
-                soma = soma - bruto;
-            Q_Baixa.next();
-        }
+        soma = Pagar::somaBrutaHistorico(Q_Baixa);
         if (Q_Baixa.bookmarkValid(posicao))
             Q_Baixa.gotoBookmark(posicao);
     } catch (...) {

@@ -335,6 +335,14 @@ void gravaCarteira(korva::Query &t, const QVariant &chave)
     }
 }
 
+// The server's day the list's after-open handler last read: a reopening reads the payment
+// history for it in its batch (checked against the day read with it).
+QDate &ultimoDiaServidor()
+{
+    static QDate dia;
+    return dia;
+}
+
 } // namespace
 
 void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen()
@@ -348,13 +356,20 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen()
         return;
     korva::DataSet &t = *MainTable;
     // 2
+    // The payments no modality made (what AbreHistoricoPagamento sums), read on a query of its
+    // own so that the reopening's batch brings them: Q_Baixa keeps the whole history it shows.
+    const auto semModalidade = Pagar::consulta(
+        Pagar::historicoSemModalidade(sql_baixa.isEmpty() ? Q_Baixa.sql().text() : sql_baixa),
+        {{QStringLiteral("sequencial"), chaveTitulo()},
+         {QStringLiteral("HOJE"), DataHoraServidor().date()}});
     const Decimal n = Decimal::fromDouble(CalculaValorComEncargos())
-                      - Decimal::fromDouble(AbreHistoricoPagamento());
+                      - Decimal::fromDouble(Pagar::somaBrutaHistorico(*semModalidade).toDouble());
     Q_Baixa.close();
     Q_Baixa.sql().setText(sql_baixa.isEmpty() ? Q_Baixa.sql().text() : sql_baixa);
     Q_Baixa.paramByName(QStringLiteral("sequencial")).setValue(chaveTitulo());
     Q_Baixa.paramByName(QStringLiteral("HOJE")).setValue(DataHoraServidor().date());
     Q_Baixa.open();
+    ultimoDiaServidor() = DataHoraServidor().date();
     // 3
     const Decimal lancado = m.isEmpty() ? Decimal() : decimal(m.fieldByName(QStringLiteral("VALOR_TOTAL_LANCADO")));
     const Decimal rejeitado = m.isEmpty() ? Decimal() : decimal(m.fieldByName(QStringLiteral("VALOR_TOTAL_REJEITADO")));
@@ -474,8 +489,10 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost()
     korva::abortSilently();
 }
 
-// Reopens the modality list (and its totals) with the settings and the server's time its
-// after-open handler reads, all in one batch.
+// Reopens the modality list (and its totals) with the settings, the server's time and the
+// payment history its after-open handler reads, all in one batch. The history is read for the
+// server's day: the one of this action when it is known, else the last one seen, and read
+// again on its own when the day read with the batch is another.
 void TF_Titulo_Pagar_Detalhe::reabreModalidades(bool comTotais)
 {
     LeiturasDaAcao leituras;
@@ -487,6 +504,18 @@ void TF_Titulo_Pagar_Detalhe::reabreModalidades(bool comTotais)
         lista->paramByName(QStringLiteral("sequencial_titulo_pagar")).setValue(chaveTitulo());
     }
     std::vector<korva::Query *> lote = LeiturasDaAcao::lote(); // the scope's own die with it
+    const korva::Query *hora = LeiturasDaAcao::horaServidor();
+    const QDate dia = hora && hora->isActive() ? DataHoraServidor().date() : ultimoDiaServidor();
+    if (dia.isValid() && MainTable && MainTable->isActive()) {
+        lote.push_back(LeiturasDaAcao::antecipa(
+            Pagar::historicoSemModalidade(sql_baixa.isEmpty() ? Q_Baixa.sql().text() : sql_baixa),
+            {{QStringLiteral("sequencial"), chaveTitulo()}, {QStringLiteral("HOJE"), dia}}));
+        Q_Baixa.close();
+        Q_Baixa.sql().setText(sql_baixa.isEmpty() ? Q_Baixa.sql().text() : sql_baixa);
+        Q_Baixa.paramByName(QStringLiteral("sequencial")).setValue(chaveTitulo());
+        Q_Baixa.paramByName(QStringLiteral("HOJE")).setValue(dia);
+        proprias.push_back(&Q_Baixa);
+    }
     lote.insert(lote.end(), proprias.begin(), proprias.end());
     korva::Query::readAhead(lote);
     const auto esquece = qScopeGuard([&proprias] { korva::Query::forgetReadAhead(proprias); });

@@ -95,7 +95,7 @@ struct PipelineCommand {
 // Sends the commands in one round trip and returns one result per command: the server skips
 // the commands after a failing one (PGRES_PIPELINE_ABORTED). A null result means the
 // connection failed before the command's answer came.
-std::vector<PGresult *> runPipeline(PGconn *conn, const std::vector<PipelineCommand> &commands)
+std::vector<PGresult *> sendPipeline(PGconn *conn, const std::vector<PipelineCommand> &commands)
 {
     std::vector<PGresult *> results(commands.size(), nullptr);
     if (!PQenterPipelineMode(conn))
@@ -150,6 +150,133 @@ void clearAll(std::vector<PGresult *> &results)
     }
 }
 
+// What the layer puts off to send with the next command on a connection, a round trip saved
+// each: the BEGIN of a transaction a scope opened and nothing has run in yet, and the release
+// of the last apply's savepoint (a COMMIT, a ROLLBACK, or the release or rollback of an
+// enclosing savepoint makes that one needless). Kept per connection, since several database
+// objects may share one; a connection serves one thread.
+struct Deferred {
+    bool begin = false;
+    bool releaseApply = false;
+    quint64 writingXid = 0; // the transaction's id once an apply wrote in it
+};
+
+thread_local std::map<PGconn *, Deferred> deferredCommands;
+
+Deferred *deferredOf(PGconn *conn)
+{
+    const auto found = deferredCommands.find(conn);
+    return found == deferredCommands.end() ? nullptr : &found->second;
+}
+
+bool beginDeferred(PGconn *conn)
+{
+    const Deferred *d = deferredOf(conn);
+    return d && d->begin;
+}
+
+// The connection's transaction state; a BEGIN put off counts as an open transaction.
+PGTransactionStatusType transactionStatus(PGconn *conn)
+{
+    return beginDeferred(conn) ? PQTRANS_INTRANS : PQtransactionStatus(conn);
+}
+
+// The commands put off, taken to go first. A release whose transaction ended meanwhile (the
+// host's own COMMIT) has nothing left to release and goes.
+std::vector<const char *> takeDeferred(PGconn *conn)
+{
+    std::vector<const char *> first;
+    Deferred *d = deferredOf(conn);
+    if (!d)
+        return first;
+    if (d->begin)
+        first.push_back("BEGIN");
+    if (d->releaseApply && PQtransactionStatus(conn) == PQTRANS_INTRANS)
+        first.push_back("RELEASE SAVEPOINT korva_apply");
+    d->begin = false;
+    d->releaseApply = false;
+    return first;
+}
+
+void dropDeferredRelease(PGconn *conn)
+{
+    if (Deferred *d = deferredOf(conn))
+        d->releaseApply = false;
+}
+
+// The transaction ended (or never began on the server): nothing of it is put off any more.
+quint64 endDeferred(PGconn *conn)
+{
+    const Deferred *d = deferredOf(conn);
+    const quint64 xid = d ? d->writingXid : 0;
+    deferredCommands.erase(conn);
+    return xid;
+}
+
+// sendPipeline with what was put off going first; their results are checked and left out.
+std::vector<PGresult *> runPipeline(PGconn *conn, const std::vector<PipelineCommand> &commands)
+{
+    const std::vector<const char *> first = takeDeferred(conn);
+    if (first.empty())
+        return sendPipeline(conn, commands);
+    std::vector<PipelineCommand> all;
+    all.reserve(first.size() + commands.size());
+    for (const char *text : first)
+        all.push_back({text});
+    all.insert(all.end(), commands.begin(), commands.end());
+    std::vector<PGresult *> results = sendPipeline(conn, all);
+    for (size_t i = 0; i < first.size(); ++i) {
+        if (!succeeded(results[i])) {
+            DatabaseError error = errorOf(results[i], conn);
+            clearAll(results);
+            throw error;
+        }
+        PQclear(results[i]);
+    }
+    results.erase(results.begin(), results.begin() + std::ptrdiff_t(first.size()));
+    return results;
+}
+
+// Ends the open transaction with `command` (COMMIT or ROLLBACK). When an apply wrote in it
+// (`written`, its id), the id of the transaction being ended travels in the same round trip:
+// when it is that one, its outcome is known without asking the server afterwards (the host
+// may have ended it and begun another behind the layer's back). Returns the id known ended,
+// or 0.
+quint64 endTransaction(PGconn *conn, const char *command, quint64 written)
+{
+    auto simple = [conn, command] {
+        PGresult *result = PQexec(conn, command);
+        if (!succeeded(result)) {
+            DatabaseError error = errorOf(result, conn);
+            PQclear(result);
+            throw error;
+        }
+        PQclear(result);
+    };
+    if (written == 0) {
+        simple();
+        return 0;
+    }
+    std::vector<PGresult *> step
+        = runPipeline(conn, {{"SELECT pg_current_xact_id_if_assigned()"}, {command}});
+    if (PQresultStatus(step[1]) == PGRES_PIPELINE_ABORTED) {
+        // The question failed, so the command was not run: it goes on its own.
+        clearAll(step);
+        simple();
+        return 0;
+    }
+    if (!succeeded(step[1])) {
+        DatabaseError error = errorOf(step[1], conn);
+        clearAll(step);
+        throw error;
+    }
+    const PGresult *xid = step[0];
+    const bool same = PQresultStatus(xid) == PGRES_TUPLES_OK && PQntuples(xid) == 1
+        && !PQgetisnull(xid, 0, 0) && QByteArray(PQgetvalue(xid, 0, 0)).toULongLong() == written;
+    clearAll(step);
+    return same ? written : 0;
+}
+
 quint64 nextSerial()
 {
     static quint64 serial = 0;
@@ -173,8 +300,10 @@ Database::~Database()
     for (DataSet *dataSet : std::vector<DataSet *>(dataSets_))
         dataSet->databaseDestroyed(this);
     try {
-        if (owned_ && conn_)
+        if (owned_ && conn_) {
+            endDeferred(conn_);
             PQfinish(conn_);
+        }
     } catch (...) {
     }
     auto &all = registry();
@@ -312,8 +441,10 @@ void Database::open()
 void Database::close()
 {
     closeDataSets();
-    if (owned_ && conn_)
+    if (owned_ && conn_) {
+        endDeferred(conn_);
         PQfinish(conn_);
+    }
     conn_ = nullptr;
     owned_ = false;
 }
@@ -329,7 +460,7 @@ bool Database::inTransaction() const
     if (!conn_)
         return false;
     checkThread();
-    const PGTransactionStatusType status = PQtransactionStatus(conn_);
+    const PGTransactionStatusType status = transactionStatus(conn_);
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
 }
 
@@ -338,12 +469,30 @@ void Database::startTransaction()
     checkConnected();
     if (inTransaction())
         throw DatabaseError(QStringLiteral("A transaction is already active"));
+    endDeferred(conn_); // whatever a transaction ended behind the layer's back left
     runSimple("BEGIN");
+}
+
+void Database::beginWithNextStatement()
+{
+    checkConnected();
+    if (inTransaction())
+        throw DatabaseError(QStringLiteral("A transaction is already active"));
+    endDeferred(conn_); // whatever a transaction ended behind the layer's back left
+    deferredCommands[conn_].begin = true;
 }
 
 void Database::commit()
 {
     checkConnected();
+    if (beginDeferred(conn_)) {
+        // Nothing ran in it: nothing for the server to commit.
+        endDeferred(conn_);
+        settleTransactions(true);
+        return;
+    }
+    // The COMMIT releases the apply's savepoint with the rest.
+    const quint64 written = endDeferred(conn_);
     if (!inTransaction()) {
         // Ended behind the layer's back: what the server did decides what stays applied.
         settleTransactions();
@@ -359,31 +508,39 @@ void Database::commit()
         throw DatabaseError(QStringLiteral("The transaction failed and was rolled back"),
                             QStringLiteral("25P02"));
     }
+    quint64 ended = 0;
     try {
-        runSimple("COMMIT");
+        ended = endTransaction(conn_, "COMMIT", written);
     } catch (...) {
         // A refused COMMIT (deferred constraint, serialization failure, lost connection) has
         // ended the transaction all the same: nothing of it was stored.
         settleTransactions(false);
         throw;
     }
-    settleTransactions(true);
+    settleTransactions(true, ended, true);
 }
 
 void Database::rollback()
 {
     checkConnected();
+    if (beginDeferred(conn_)) {
+        endDeferred(conn_);
+        settleTransactions(false);
+        return;
+    }
+    const quint64 written = endDeferred(conn_);
     if (!inTransaction()) {
         settleTransactions();
         return;
     }
+    quint64 ended = 0;
     try {
-        runSimple("ROLLBACK");
+        ended = endTransaction(conn_, "ROLLBACK", written);
     } catch (...) {
         settleTransactions(false);
         throw;
     }
-    settleTransactions(false);
+    settleTransactions(false, ended, false);
 }
 
 qint64 Database::execute(const QString &sql)
@@ -406,8 +563,9 @@ std::shared_ptr<ResultHandle> Database::run(const PreparedCall &call)
             && typeUndecided(QString::fromUtf8(PQresultErrorField(failed, PG_DIAG_SQLSTATE)));
     };
     PGresult *result = nullptr;
-    if (PQtransactionStatus(conn_) != PQTRANS_INTRANS) {
+    if (transactionStatus(conn_) != PQTRANS_INTRANS) {
         // Outside a transaction each statement commits at once; no savepoint to guard it.
+        dropDeferredRelease(conn_);
         result = execCall(conn_, call.text, first);
         if (!succeeded(result) && retryable(result)) {
             PGresult *retry = execCall(conn_, call.text, second);
@@ -577,14 +735,13 @@ Database::ApplyResult Database::runApply(
                 throw ApplyFailure{i, error};
             }
         }
-        // A statement that ended the transaction left no savepoint to release.
-        if (PQtransactionStatus(conn_) != PQTRANS_IDLE) {
-            try {
-                runSimple("RELEASE SAVEPOINT korva_apply");
-            } catch (...) {
-                undo();
-                throw;
-            }
+        // The savepoint is released with the next command (or by the COMMIT); a statement
+        // that ended the transaction left none to release.
+        if (PQtransactionStatus(conn_) == PQTRANS_INTRANS) {
+            Deferred &later = deferredCommands[conn_];
+            later.releaseApply = true;
+            if (done.transactionId != 0)
+                later.writingXid = done.transactionId;
         }
         return done;
     }
@@ -597,7 +754,7 @@ Database::runReads(const std::vector<const PreparedCall *> &calls)
     std::vector<std::shared_ptr<ResultHandle>> done(calls.size());
     if (calls.empty())
         return done;
-    const PGTransactionStatusType status = PQtransactionStatus(conn_);
+    const PGTransactionStatusType status = transactionStatus(conn_);
     if (status != PQTRANS_IDLE && status != PQTRANS_INTRANS)
         return done;
     const bool inTransaction = status == PQTRANS_INTRANS;
@@ -651,6 +808,11 @@ quint64 Database::currentTransactionId()
 
 void Database::settleTransactions(std::optional<bool> fallback)
 {
+    settleTransactions(fallback, 0, false);
+}
+
+void Database::settleTransactions(std::optional<bool> fallback, quint64 ended, bool committed)
+{
     std::vector<quint64> xids;
     for (DataSet *dataSet : dataSets_)
         dataSet->unsettledTransactions(xids);
@@ -659,8 +821,10 @@ void Database::settleTransactions(std::optional<bool> fallback)
     if (xids.empty())
         return;
     std::map<quint64, TransactionOutcome> outcome;
-    bool asked = false;
-    if (conn_ && PQstatus(conn_) == CONNECTION_OK
+    if (ended != 0 && std::erase(xids, ended) > 0)
+        outcome[ended] = committed ? TransactionOutcome::Committed : TransactionOutcome::Aborted;
+    bool asked = xids.empty();
+    if (!asked && conn_ && PQstatus(conn_) == CONNECTION_OK
         && PQtransactionStatus(conn_) != PQTRANS_INERROR) {
         // One row, one column per transaction: 'committed', 'aborted' or 'in progress'.
         QByteArray sql("SELECT ");
@@ -704,12 +868,16 @@ std::pair<QByteArray, quint64> Database::makeSavepoint()
 void Database::releaseSavepoint(const QByteArray &name)
 {
     checkConnected();
+    // Releasing it releases the apply's savepoint made inside it.
+    dropDeferredRelease(conn_);
     runSimple(("RELEASE SAVEPOINT " + name).constData());
 }
 
 bool Database::rollbackToSavepoint(const QByteArray &name, quint64 epoch)
 {
     checkConnected();
+    // Rolling back to it undoes the apply's savepoint made inside it.
+    dropDeferredRelease(conn_);
     // A guard savepoint first: when `name` is gone (the transaction it belonged to ended behind
     // the scope's back and another began), the failed ROLLBACK TO must not break the new one.
     // A transaction already failed needs no guard (and takes none): the rollback repairs it.
@@ -801,7 +969,11 @@ void Database::checkConnected() const
 
 void Database::runSimple(const char *sql)
 {
-    PGresult *result = PQexec(conn_, sql);
+    // What was put off goes in the same message, each command ended by a semicolon.
+    QByteArray text;
+    for (const char *first : takeDeferred(conn_))
+        text += QByteArray(first) + "; ";
+    PGresult *result = PQexec(conn_, text.isEmpty() ? sql : (text + sql).constData());
     if (!succeeded(result)) {
         DatabaseError error = errorOf(result, conn_);
         PQclear(result);

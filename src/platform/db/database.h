@@ -81,6 +81,7 @@ public:
     int dataSetCount() const { return int(dataSets_.size()); }
 
     // Read from the connection each time: a server routine or the host may end a transaction.
+    // A scope's transaction whose BEGIN waits for its first statement counts as open.
     bool inTransaction() const;
     void startTransaction();
     // A COMMIT the server refuses (a deferred constraint, a serialization failure, a lost
@@ -111,8 +112,8 @@ public:
     // the server in one pipeline under one savepoint, with the question for the transaction's
     // id; `check` sees every result before the savepoint is released. All or nothing: when a
     // statement fails or a check throws, the savepoint undoes every call and ApplyFailure
-    // tells which call it was. Two round trips (one more to roll back, or per retry with
-    // declared types).
+    // tells which call it was. One round trip: the savepoint is released with the next
+    // command, or by the COMMIT (one more to roll back, or per retry with declared types).
     struct ApplyResult {
         std::vector<std::shared_ptr<ResultHandle>> results; // one per call
         quint64 transactionId = 0;
@@ -156,6 +157,12 @@ private:
     void checkThread() const;
     void checkConnected() const;
     void runSimple(const char *sql);
+    // A transaction whose BEGIN goes to the server with its first statement (a scope's own:
+    // one that nothing runs in costs no round trip at all).
+    void beginWithNextStatement();
+    // settleTransactions with the outcome of the transaction `ended` (0: none) known already:
+    // the server is asked only about the others.
+    void settleTransactions(std::optional<bool> fallback, quint64 ended, bool committed);
     // Scope savepoints: a unique name, and the epoch the savepoint starts.
     std::pair<QByteArray, quint64> makeSavepoint();
     void releaseSavepoint(const QByteArray &name);

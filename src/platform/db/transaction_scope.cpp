@@ -12,7 +12,7 @@ TransactionScope::TransactionScope(Database &db) : db_(db)
         savepoint_ = name;
         epoch_ = epoch;
     } else {
-        db.startTransaction();
+        db.beginWithNextStatement();
         owns_ = true;
     }
 }

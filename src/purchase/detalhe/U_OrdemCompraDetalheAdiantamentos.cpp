@@ -140,9 +140,13 @@ void TP_OrdemCompraDetalheAdiantamentos::defineColunas()
 
 void TP_OrdemCompraDetalheAdiantamentos::Abre()
 {
+    // The advances and their totals in one round trip.
     const double chave = ordem_.numeroOrdem();
-    reabre(Q_Adiantamento, "ID_ORDEM_COMPRA_GADO", chave);
-    reabre(Q_Total_Adiantamento, "ID_ORDEM_COMPRA_GADO", chave);
+    for (korva::Query *q : {&Q_Adiantamento, &Q_Total_Adiantamento}) {
+        q->close();
+        q->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setValue(chave);
+    }
+    korva::Query::openTogether({&Q_Adiantamento, &Q_Total_Adiantamento});
 }
 
 void TP_OrdemCompraDetalheAdiantamentos::Ativa_Adiantamento()
@@ -476,22 +480,59 @@ void TP_OrdemCompraDetalheAdiantamentos::Q_AdiantamentoBeforePost(korva::DataSet
                                                                      : QStringLiteral("Não"));
     }
 
-    // 3. A settlement that took advances must be undone first (read inside the save).
-    {
-        korva::Query acerto;
-        prepara(acerto, {
-            QStringLiteral("select /*PRG# 3362*/ 1 from korva_pec.acerto"),
-            QStringLiteral(" where id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
-            QStringLiteral("   and coalesce(valor_adiantamento, 0) > 0 and cancelado = 0"),
+    const QString favorecido = texto(ds, "Favorecido");
+    const QString banco = texto(ds, "Banco");
+    const QString agencia = texto(ds, "Agência");
+    const QString conta = texto(ds, "Conta Corrente");
+    const QString empenho = texto(ds, "CODIGO_EMPENHO");
+    const bool checaContaContabil = editorAberto && editor->plano_contas_unificado == 1 && !empenho.isEmpty();
+    // The reads of checks 3, 5 and 6 go to the server together (inside the save), with the
+    // values the row has now; each check below takes its rows in its turn.
+    korva::Query acerto;
+    prepara(acerto, {
+        QStringLiteral("select /*PRG# 3362*/ 1 from korva_pec.acerto"),
+        QStringLiteral(" where id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("   and coalesce(valor_adiantamento, 0) > 0 and cancelado = 0"),
+        QStringLiteral(" limit 1"),
+    });
+    acerto.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(ordem_.numeroOrdem());
+    korva::Query contaContabil;
+    if (checaContaContabil) {
+        prepara(contaContabil, {
+            QStringLiteral("select /*PRG# 3362*/ 1"),
+            QStringLiteral("  from korva_ger.empenho e"),
+            QStringLiteral("  join korva_fis.conta_contabil cc on cc.conta = e.codigo_empenho"),
+            QStringLiteral(" where e.codigo_empenho = CAST(:CODIGO_EMPENHO AS numeric)"),
+            QStringLiteral("   and e.ativo = 1 and e.tipo_empenho_financeiro = 1"),
+            QStringLiteral("   and (cc.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)"),
+            QStringLiteral("        or cc.codigo_empresa in (select f.codigo_empresa from korva_fis.filial f"),
+            QStringLiteral("                                  where f.codigo_empresa_filial = CAST(:CODIGO_EMPRESA AS numeric)))"),
+            QStringLiteral("   and pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0"),
             QStringLiteral(" limit 1"),
         });
-        acerto.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(ordem_.numeroOrdem());
-        acerto.open();
-        if (!acerto.isEmpty())
-            recusa(korva::MessageKind::Warning,
-                   tr("ATENÇÃO: É necessário desfazer os acertos referentes à esta Ordem de Compra "
-                      "para incluir ou modificar Adiantamento(s)! "));
+        contaContabil.paramByName(QStringLiteral("CODIGO_EMPENHO"))
+            .setAsFloat(ds.fieldByName(QStringLiteral("CODIGO_EMPENHO"))->asFloat());
+        contaContabil.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(ordem_.empresaOrdem());
     }
+    korva::Query bancoCadastrado;
+    prepara(bancoCadastrado, {QStringLiteral("select /*PRG# 3362*/ 1 from korva_fin.banco"),
+                              QStringLiteral(" where codigo_banco = CAST(:CODIGO_BANCO AS numeric)")});
+    korva::Param &codigoBanco = bancoCadastrado.paramByName(QStringLiteral("CODIGO_BANCO"));
+    if (banco.isEmpty())
+        codigoBanco.setValue(QVariant());
+    else
+        codigoBanco.setAsFloat(ds.fieldByName(QStringLiteral("Banco"))->asFloat());
+    std::vector<korva::Query *> leituras{&acerto, &bancoCadastrado};
+    if (checaContaContabil)
+        leituras.push_back(&contaContabil);
+    korva::Query::readAhead(leituras);
+
+    // 3. A settlement that took advances must be undone first (read inside the save).
+    acerto.open();
+    if (!acerto.isEmpty())
+        recusa(korva::MessageKind::Warning,
+               tr("ATENÇÃO: É necessário desfazer os acertos referentes à esta Ordem de Compra "
+                  "para incluir ou modificar Adiantamento(s)! "));
 
     // 3a. An advance with no amount, kind or account would count in the order's advances and
     //     become a title of nothing: each is refused by name.
@@ -510,10 +551,6 @@ void TP_OrdemCompraDetalheAdiantamentos::Q_AdiantamentoBeforePost(korva::DataSet
                        : tr("ATENÇÃO: Empenho do Adiantamento não informado! "));
     }
 
-    const QString favorecido = texto(ds, "Favorecido");
-    const QString banco = texto(ds, "Banco");
-    const QString agencia = texto(ds, "Agência");
-    const QString conta = texto(ds, "Conta Corrente");
     // 4. The ICMS of the purchase needs the whole payee.
     if (texto(ds, "Tipo") == QLatin1String("ICMS COMPRA")
         && (favorecido.isEmpty() || banco.isEmpty() || agencia.isEmpty() || conta.isEmpty()))
@@ -523,24 +560,7 @@ void TP_OrdemCompraDetalheAdiantamentos::Q_AdiantamentoBeforePost(korva::DataSet
 
     // 5. With the unified chart, an active financial leaf account of the company or of the
     //    company it is a branch of.
-    const QString empenho = texto(ds, "CODIGO_EMPENHO");
-    if (editorAberto && editor->plano_contas_unificado == 1 && !empenho.isEmpty()) {
-        korva::Query contaContabil;
-        prepara(contaContabil, {
-            QStringLiteral("select /*PRG# 3362*/ 1"),
-            QStringLiteral("  from korva_ger.empenho e"),
-            QStringLiteral("  join korva_fis.conta_contabil cc on cc.conta = e.codigo_empenho"),
-            QStringLiteral(" where e.codigo_empenho = CAST(:CODIGO_EMPENHO AS numeric)"),
-            QStringLiteral("   and e.ativo = 1 and e.tipo_empenho_financeiro = 1"),
-            QStringLiteral("   and (cc.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)"),
-            QStringLiteral("        or cc.codigo_empresa in (select f.codigo_empresa from korva_fis.filial f"),
-            QStringLiteral("                                  where f.codigo_empresa_filial = CAST(:CODIGO_EMPRESA AS numeric)))"),
-            QStringLiteral("   and pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0"),
-            QStringLiteral(" limit 1"),
-        });
-        contaContabil.paramByName(QStringLiteral("CODIGO_EMPENHO"))
-            .setAsFloat(ds.fieldByName(QStringLiteral("CODIGO_EMPENHO"))->asFloat());
-        contaContabil.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(ordem_.empresaOrdem());
+    if (checaContaContabil) {
         contaContabil.open();
         if (contaContabil.isEmpty())
             recusa(korva::MessageKind::Error,
@@ -549,20 +569,9 @@ void TP_OrdemCompraDetalheAdiantamentos::Q_AdiantamentoBeforePost(korva::DataSet
     }
 
     // 6. A registered bank.
-    {
-        korva::Query b;
-        prepara(b, {QStringLiteral("select /*PRG# 3362*/ 1 from korva_fin.banco"),
-                                   QStringLiteral(" where codigo_banco = CAST(:CODIGO_BANCO AS numeric)")});
-        korva::Param &p = b.paramByName(QStringLiteral("CODIGO_BANCO"));
-        if (banco.isEmpty())
-            p.setValue(QVariant());
-        else
-            p.setAsFloat(ds.fieldByName(QStringLiteral("Banco"))->asFloat());
-        b.open();
-        if (b.isEmpty())
-            recusa(korva::MessageKind::Warning,
-                   tr("ATENÇÃO: Banco Inexistente ou não informado! "));
-    }
+    bancoCadastrado.open();
+    if (bancoCadastrado.isEmpty())
+        recusa(korva::MessageKind::Warning, tr("ATENÇÃO: Banco Inexistente ou não informado! "));
     // 7. The payee's name, agency and account.
     if (favorecido.isEmpty())
         recusa(korva::MessageKind::Warning, tr("ATENÇÃO: Nome do Favorecido não informado! "));

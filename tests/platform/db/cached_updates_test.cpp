@@ -711,7 +711,7 @@ TEST_F(CachedUpdatesTest, AnApplyInATransactionIsAllOrNothingAndNamesTheFailingR
     }
 }
 
-TEST_F(CachedUpdatesTest, AnApplyInATransactionCostsTwoRoundTripsWhateverItsRows)
+TEST_F(CachedUpdatesTest, AnApplyInATransactionCostsOneRoundTripWhateverItsRows)
 {
     for (int count : {1, 200}) {
         SCOPED_TRACE(count);
@@ -726,13 +726,42 @@ TEST_F(CachedUpdatesTest, AnApplyInATransactionCostsTwoRoundTripsWhateverItsRows
         }
         setNome(QStringLiteral("alterado"));
         db_->startTransaction();
-        // The statements with the transaction's id in one pipeline, then the release.
-        EXPECT_EQ(roundTrips(pg(), [&] { q_->applyUpdates(); }), 2);
+        // The statements with the transaction's id in one pipeline; the savepoint is released
+        // by the COMMIT.
+        EXPECT_EQ(roundTrips(pg(), [&] { q_->applyUpdates(); }), 1);
         db_->commit();
         q_->commitUpdates();
         EXPECT_EQ(scalar("select count(*) from dbtest.item where id >= 100"),
                   std::to_string(count));
     }
+}
+
+// A save in a transaction of its own is the apply, with the BEGIN in its pipeline, and the
+// COMMIT, which asks in the same round trip which transaction it ends: two round trips, and the
+// rows settle as committed without another question. A scope that runs nothing costs none.
+TEST_F(CachedUpdatesTest, ASaveInItsOwnTransactionCostsTwoRoundTrips)
+{
+    setNome(QStringLiteral("UM"));
+    EXPECT_EQ(roundTrips(pg(), [&] { korva::saveUpdates(*q_); }), 2);
+    EXPECT_FALSE(q_->updatesPending());
+    EXPECT_FALSE(db_->inTransaction());
+    EXPECT_EQ(items(), "1:UM 2:dois 3:tres");
+    EXPECT_EQ(roundTrips(pg(), [&] {
+                  korva::TransactionScope scope(*db_);
+                  EXPECT_TRUE(db_->inTransaction());
+                  scope.commit();
+              }),
+              0);
+    EXPECT_EQ(PQtransactionStatus(pg()), PQTRANS_IDLE);
+    // Refused by the server, the save rolls back in one more round trip and keeps the change.
+    run("alter table dbtest.item add constraint curto check (length(nome) < 10)");
+    setNome(QStringLiteral("um nome longo demais"));
+    EXPECT_THROW(korva::saveUpdates(*q_), DatabaseError);
+    EXPECT_TRUE(q_->updatesPending());
+    EXPECT_EQ(PQtransactionStatus(pg()), PQTRANS_IDLE);
+    run("alter table dbtest.item drop constraint curto");
+    korva::saveUpdates(*q_);
+    EXPECT_EQ(items(), "1:um nome longo demais 2:dois 3:tres");
 }
 
 // A statement of the apply that the server runs only with declared types (42P08 here) is sent
@@ -749,7 +778,7 @@ TEST_F(CachedUpdatesTest, AnApplyRetriesAStatementWithDeclaredTypesAndRemembersI
     q.setUpdateObject(&upd);
     q.sql().add(QStringLiteral("select id, nome, valor from dbtest.item order by id"));
     q.open();
-    const int expected[] = {3, 2, 2}; // first: refused untyped, typed again, released
+    const int expected[] = {2, 1, 1}; // first: refused untyped, then typed again
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         q.setRecNo(i + 1);

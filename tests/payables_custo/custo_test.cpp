@@ -343,7 +343,7 @@ TEST_F(CustoTest, ANewLineLeftUntouchedGoesWithoutAQuestion)
             korva::userClick(editor.B_Sair);
             EXPECT_NE(editor.modalResult(), ModalResult::None); // closing, nothing asked
         });
-        korva::userClick(d.b_adiciona);
+        korva::userClick(d.paginaCusto()->b_adiciona);
         EXPECT_EQ(linhas(d).state(), korva::DataSetState::Browse);
         EXPECT_TRUE(linhas(d).isEmpty());
 
@@ -354,7 +354,7 @@ TEST_F(CustoTest, ANewLineLeftUntouchedGoesWithoutAQuestion)
                                    ModalResult::No);
             korva::userClick(editor.B_Sair);
         });
-        korva::userClick(d.b_adiciona);
+        korva::userClick(d.paginaCusto()->b_adiciona);
         EXPECT_TRUE(linhas(d).isEmpty());
         sai(d);
     });

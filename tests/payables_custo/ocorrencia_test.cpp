@@ -134,8 +134,8 @@ TEST_F(OcorrenciaTest, ANewOccurrenceLeftUntouchedGoesWithoutAQuestion)
             EXPECT_NE(e.modalResult(), ModalResult::None); // closing, nothing asked
         });
         d.PageControl1->setCurrentWidget(d.TabSheet5);
-        korva::userClick(d.b_add_ocorrencia);
-        EXPECT_TRUE(d.Q_HistoricoOcorrencia.isEmpty());
+        korva::userClick(d.paginaOcorrencias()->b_add_ocorrencia);
+        EXPECT_TRUE(d.paginaOcorrencias()->Q_HistoricoOcorrencia.isEmpty());
         sai(d);
     });
     EXPECT_EQ(scalar("SELECT count(*) FROM korva_fin.historico_ocorrencia"), "0");

@@ -82,10 +82,18 @@ TEST_F(UiTest, EscInACellEditorDropsTheEditNotTheWindow)
             grade->editItem(grade->item(0, coluna));
             QWidget *editor = grade->indexWidget(grade->model()->index(0, coluna));
             ASSERT_NE(editor, nullptr);
-            if (coluna == 1) {
-                EXPECT_NE(qobject_cast<QComboBox *>(editor), nullptr);
-            }
             editor->setFocus();
+            if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+                // The list open: Esc closes it and the cell stays in edit.
+                combo->showPopup();
+                ASSERT_TRUE(combo->view()->isVisible());
+                QTest::keyClick(combo->view(), Qt::Key_Escape);
+                EXPECT_FALSE(combo->view()->isVisible());
+                EXPECT_EQ(w.modalResult(), ModalResult::None);
+                EXPECT_EQ(grade->indexWidget(grade->model()->index(0, coluna)), editor);
+            } else {
+                EXPECT_EQ(coluna, 0);
+            }
             QTest::keyClick(editor, Qt::Key_Escape);
             EXPECT_EQ(w.modalResult(), ModalResult::None);
             EXPECT_EQ(grade->indexWidget(grade->model()->index(0, coluna)), nullptr); // edit dropped

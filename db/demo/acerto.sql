@@ -39,6 +39,31 @@ SELECT nextval('korva_pec.sq_nota_fiscal_produtor'), d.ordem, d.propriedade, d.d
        LOCALTIMESTAMP(0), 163551.33
   FROM demo_acerto d;
 
+-- The producer invoices name the species they carry: a lot's price line picks its "Espécie
+-- Nota" among them, and shows its name from them. Each demo order with priced lines gets one
+-- invoice per species its lines name that no invoice of the order carries yet (the settled
+-- order's NFP 3317 above covers its steers), worth the order's items of that species.
+UPDATE korva_pec.nota_fiscal_produtor n SET id_especie_gado = 1
+  FROM demo_acerto d WHERE n.id_ordem_compra_gado = d.ordem AND n.numero_nota = 3317;
+INSERT INTO korva_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado,
+    id_propriedade_rural, id_entidade, numero_nota, serie, data_emissao, valor_total,
+    id_especie_gado)
+SELECT nextval('korva_pec.sq_nota_fiscal_produtor'), f.ordem, o.id_propriedade_rural,
+       o.id_entidade_proprietario, 3400 + row_number() OVER (ORDER BY f.ordem, f.especie), '1',
+       o.data_abate,
+       (SELECT round(sum(i.quantidade * i.peso_medio * i.valor_arroba), 2)
+          FROM korva_pec.item_ordem_compra_gado i
+         WHERE i.id_ordem_compra_gado = f.ordem AND i.id_especie_gado = f.especie),
+       f.especie
+  FROM (SELECT DISTINCT l.id_ordem_compra_gado AS ordem, p.id_especie_gado_nota AS especie
+          FROM korva_pec.lote_abate_preco p
+          JOIN korva_pec.lote_abate l ON l.id_lote_abate = p.id_lote_abate
+         WHERE p.id_especie_gado_nota IS NOT NULL
+           AND NOT EXISTS (SELECT 1 FROM korva_pec.nota_fiscal_produtor n
+                            WHERE n.id_ordem_compra_gado = l.id_ordem_compra_gado
+                              AND n.id_especie_gado = p.id_especie_gado_nota)) f
+  JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = f.ordem;
+
 INSERT INTO korva_pec.acerto_nota_fiscal (id_acerto_nota_fiscal, id_acerto, id_nota_entrada, tipo_nota)
 SELECT nextval('korva_pec.sq_acerto_nota_fiscal'), d.id_acerto, d.nota, 'E' FROM demo_acerto d;
 
@@ -63,7 +88,7 @@ SELECT nextval('korva_pec.sq_acerto_forma_pagamento'), d.id_acerto, f.forma, 1,
 INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo, email)
 SELECT nextval('korva_ven.sq_entidade_email'), d.dono, e.tipo, e.email
   FROM demo_acerto d
- CROSS JOIN (VALUES ('PE', 'joaquim.bastos.pessoal@example.com'),
+ CROSS JOIN (VALUES ('PE', 'socio.rioformoso@example.com'),
                     ('PE', 'escritorio.fazenda@example.com'),
                     ('CO', 'contabilidade@example.com')) AS e(tipo, email);
 
@@ -75,4 +100,4 @@ VALUES (8, 'ACERTO DE COMPRA DE GADO', 'Acerto do abate de <DATA_ABATE> - <NOME_
         || '<NOME_FANTASIA_EMPRESA>');
 INSERT INTO korva.processo_notificacao (id_processo_notificacao, descricao, id_auto_texto,
     remetente_default)
-VALUES (8, 'ENVIO DO ACERTO AO PECUARISTA', 8, 'acertos@frigorificokorva.example');
+VALUES (8, 'ENVIO DO ACERTO AO PECUARISTA', 8, 'acertos@frigorificoserraazul.example');

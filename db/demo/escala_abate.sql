@@ -36,7 +36,7 @@ INSERT INTO korva_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, id_orde
     id_especie_gado, id_raca, quantidade, peso_medio, valor_arroba, situacao)
 SELECT nextval('korva_pec.sq_item_ordem_compra_gado'), d.id, i.especie, 1, i.qtde, i.peso, i.valor, 'P'
   FROM demo_escala_ordem d
- CROSS JOIN (VALUES (1, 15, 540.0, 310.00), (2, 10, 420.0, 285.00)) AS i(especie, qtde, peso, valor);
+ CROSS JOIN (VALUES (1, 15, 19.5, 310.00), (2, 10, 14.5, 285.00)) AS i(especie, qtde, peso, valor);
 
 -- Paid 30 days after the slaughter (their prices are within the day's quota for that term).
 INSERT INTO korva_pec.forma_pagamento_ordem_compra (id_forma_pagamen_ordem_compra,

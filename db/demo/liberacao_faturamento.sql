@@ -41,7 +41,7 @@ INSERT INTO korva_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, id_orde
     id_especie_gado, id_raca, quantidade, peso_medio, valor_arroba, situacao)
 SELECT nextval('korva_pec.sq_item_ordem_compra_gado'), d.ordem, i.especie, 1, i.qtde, i.peso, i.valor, 'O'
   FROM demo_liberacao d
- CROSS JOIN (VALUES (1, 12, 480.0, 300.00), (2, 8, 390.0, 285.00)) AS i(especie, qtde, peso, valor);
+ CROSS JOIN (VALUES (1, 12, 19.0, 300.00), (2, 8, 15.0, 285.00)) AS i(especie, qtde, peso, valor);
 
 INSERT INTO korva_pec.forma_pagamento_ordem_compra (id_forma_pagamen_ordem_compra,
     id_ordem_compra_gado, codigo_forma_pagamento, sequencial_especie_titulo, data, porcentagem,
@@ -61,9 +61,9 @@ SELECT d.lote, d.ordem, 7500 + d.lote, 1, date_trunc('day', LOCALTIMESTAMP(0)),
   FROM demo_liberacao d;
 
 -- Price lines: a live line per item (the farm weight shared by heads at the negotiated yield)
--- and a carcass line per species, as the database generates them, completed by the buyer;
--- the carcass lines, rebuilt by the database, still lack their price-list species ("Espécie
--- Pauta"), which the buyer picks before the release.
+-- and a carcass line per species, as the database generates them, completed by the buyer with
+-- their price-list species ("Espécie Pauta"): on a live-weight order the buyer unlocks only the
+-- live page's lines, and the release checks the carcass lines' species too.
 INSERT INTO korva_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, tipo_peso,
     id_especie_gado, id_classificacao_pesagem, id_tipificacao_gado, id_qualidade_carcaca,
     quantidade, quantidade_acerto, peso, desconto, desconto_peso, percentual_aproveitamento,
@@ -79,7 +79,7 @@ SELECT nextval('korva_pec.sq_lote_abate_preco'), d.lote, t.tipo, s.especie,
        CASE t.tipo WHEN 'V' THEN 54 ELSE 100 END,
        CASE t.tipo WHEN 'V' THEN 9000 * s.qtde / 20 * 0.54 ELSE s.qtde * s.carcaca END,
        s.valor, CASE t.tipo WHEN 'M' THEN s.ajustado ELSE s.valor END, s.especie,
-       CASE t.tipo WHEN 'V' THEN s.especie END, 0
+       s.especie, 0
   FROM demo_liberacao d
  CROSS JOIN (VALUES ('V'), ('M')) AS t(tipo)
  CROSS JOIN (VALUES (1, 902, 12, 290.0, 300.00, 306.00), (2, 903, 8, 230.0, 285.00, 285.00))

@@ -51,7 +51,7 @@ INSERT INTO korva_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, id_orde
     id_especie_gado, id_raca, quantidade, peso_medio, valor_arroba, situacao)
 SELECT nextval('korva_pec.sq_item_ordem_compra_gado'), d.id, i.especie, 1, i.qtde, i.peso, i.valor, 'O'
   FROM demo_lotes_ordem d
- CROSS JOIN (VALUES (1, 20, 540.0, 310.00), (2, 10, 420.0, 285.00)) AS i(especie, qtde, peso, valor);
+ CROSS JOIN (VALUES (1, 20, 19.5, 310.00), (2, 10, 14.5, 285.00)) AS i(especie, qtde, peso, valor);
 
 -- Payment terms as the other orders: half at the slaughter, half 30 days on.
 INSERT INTO korva_pec.forma_pagamento_ordem_compra (id_forma_pagamen_ordem_compra,

@@ -1,6 +1,8 @@
 -- The receiving module is not part of this suite: this procedure stands for it in the demo.
--- It receives an order's cattle (its items' heads, by species) in one receipt and puts them in
--- pens of the order's newest lot that has none yet, as the plant's receiving would. With it a
+-- It receives an order's cattle (its items' heads, by species) in one receipt with the
+-- producer's invoices (one per species, worth the items' value) and puts them in pens of the
+-- order's newest lot that has none yet, as the plant's receiving would. The invoices' species
+-- are the ones the lots tab offers as a price line's "Espécie Nota". With it a
 -- lot made by "&Novo" of the slaughter schedule goes on to its weighings, closing and release:
 --
 --   scripts/localdb.sh psql -c "CALL demo.receber_lote(71)"           (pens R71-1, R71-2, ...)
@@ -56,6 +58,21 @@ BEGIN
              WHERE id_ordem_compra_gado = p_ordem AND coalesce(quantidade, 0) > 0
              GROUP BY id_especie_gado) i
      ORDER BY i.id_especie_gado;
+
+    -- The producer's invoices that came with the cattle, one per species.
+    INSERT INTO korva_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado,
+        id_propriedade_rural, id_entidade, numero_nota, serie, data_emissao, valor_total,
+        id_especie_gado)
+    SELECT nextval('korva_pec.sq_nota_fiscal_produtor'), p_ordem, v_ordem.id_propriedade_rural,
+           v_ordem.id_entidade_proprietario,
+           7000 + v_receb * 10 + row_number() OVER (ORDER BY i.id_especie_gado), '1',
+           LOCALTIMESTAMP(0), i.valor, i.id_especie_gado
+      FROM (SELECT id_especie_gado,
+                   round(sum(quantidade * coalesce(peso_medio, 0) * coalesce(valor_arroba, 0)), 2)
+                       AS valor
+              FROM korva_pec.item_ordem_compra_gado
+             WHERE id_ordem_compra_gado = p_ordem AND coalesce(quantidade, 0) > 0
+             GROUP BY id_especie_gado) i;
 
     -- One pen per species received, all of them in the lot.
     INSERT INTO korva_pec.lote_abate_curral (id_lote_abate_curral, id_lote_abate, curral,

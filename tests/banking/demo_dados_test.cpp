@@ -82,17 +82,45 @@ QString recusa(const QString &coluna, const QString &valor)
     return QStringLiteral("neither a CPF nor a CNPJ");
 }
 
-TEST(DemoData, EveryTaxpayerNumberPixKeyAndSlipPassesTheModulesChecks)
+// The demo loaded once, in load order, inside a transaction that the suite rolls back (a second
+// load in the same database would meet the sequences the first one advanced).
+class DemoData : public ::testing::Test
 {
-    korva::test::Connection conn = TestDatabase::instance().connect();
-    korva::test::exec(conn.get(), "BEGIN");
-    for (const QString &arquivo : arquivosDemo()) {
-        SCOPED_TRACE(arquivo.toStdString());
-        ASSERT_NO_THROW(korva::test::exec(conn.get(), lido(arquivo).toStdString()));
+protected:
+    static void SetUpTestSuite()
+    {
+        conexao = new korva::test::Connection(TestDatabase::instance().connect());
+        korva::test::exec(conexao->get(), "BEGIN");
+        for (const QString &arquivo : arquivosDemo()) {
+            try {
+                korva::test::exec(conexao->get(), lido(arquivo).toStdString());
+            } catch (const std::exception &e) {
+                carga = arquivo + QStringLiteral(": ") + QString::fromUtf8(e.what());
+                return;
+            }
+        }
     }
+
+    static void TearDownTestSuite()
+    {
+        korva::test::exec(conexao->get(), "ROLLBACK");
+        delete conexao;
+        conexao = nullptr;
+    }
+
+    void SetUp() override { ASSERT_TRUE(carga.isEmpty()) << carga.toStdString(); }
+
+    static PGconn *conn() { return conexao->get(); }
+
+    static inline korva::test::Connection *conexao = nullptr;
+    static inline QString carga;
+};
+
+TEST_F(DemoData, EveryTaxpayerNumberPixKeyAndSlipPassesTheModulesChecks)
+{
     // Every text column whose name says it holds a taxpayer number, a PIX key or a slip.
     const std::vector<std::string> colunas = korva::test::column(
-        conn.get(),
+        conn(),
         "SELECT table_schema || '.' || table_name || '.' || column_name"
         "  FROM information_schema.columns c"
         " WHERE table_schema LIKE 'korva%'"
@@ -110,7 +138,7 @@ TEST(DemoData, EveryTaxpayerNumberPixKeyAndSlipPassesTheModulesChecks)
     for (const std::string &nome : colunas) {
         const QStringList partes = QString::fromStdString(nome).split(QLatin1Char('.'));
         const std::vector<std::string> valores = korva::test::column(
-            conn.get(), "SELECT DISTINCT CAST(" + partes[2].toStdString() + " AS text) FROM "
+            conn(), "SELECT DISTINCT CAST(" + partes[2].toStdString() + " AS text) FROM "
                             + partes[0].toStdString() + "." + partes[1].toStdString()
                             + " WHERE " + partes[2].toStdString() + " IS NOT NULL");
         for (const std::string &v : valores) {
@@ -123,7 +151,7 @@ TEST(DemoData, EveryTaxpayerNumberPixKeyAndSlipPassesTheModulesChecks)
     }
     // A receipt attached to a title is signed to the title's company.
     const std::vector<std::string> recibos = korva::test::column(
-        conn.get(),
+        conn(),
         "SELECT a.nome_arquivo || ': ' || convert_from(a.arquivo, 'UTF8')"
         "  FROM korva_fin.titulo_pagar_anexos a"
         "  JOIN korva_fin.titulo_pagar t USING (sequencial_titulo_pagar)"
@@ -131,9 +159,97 @@ TEST(DemoData, EveryTaxpayerNumberPixKeyAndSlipPassesTheModulesChecks)
         " WHERE a.nome_arquivo LIKE 'recibo%'"
         "   AND position(e.razao_social IN convert_from(a.arquivo, 'UTF8')) = 0");
     EXPECT_TRUE(recibos.empty()) << recibos.front();
-    korva::test::exec(conn.get(), "ROLLBACK");
     EXPECT_GT(conferidos, 10);
     EXPECT_EQ(recusados.join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// The detail window clears the carrier of an order whose freight the producer pays, on
+// opening too: a demo order holding both would look changed ("Dados alterados. Deseja gravar
+// o registro?") as soon as it is opened and left.
+TEST_F(DemoData, NoOrderWhoseFreightTheProducerPaysNamesACarrier)
+{
+    const std::vector<std::string> ordens = korva::test::column(
+        conn(),
+        "SELECT id_ordem_compra_gado::text FROM korva_pec.ordem_compra_gado"
+        " WHERE tipo_frete = 'P' AND sequencial_transportadora IS NOT NULL ORDER BY 1");
+    EXPECT_TRUE(ordens.empty()) << ordens.size() << " orders, the first " << ordens.front();
+}
+
+// A lot closed at the slaughter is shown ready for the release: each of its priced lines names
+// its price-list species, which the release compares with the slaughtered one (the lines of a
+// live-weight order's carcass page cannot be unlocked to pick it).
+TEST_F(DemoData, TheLinesOfAClosedLotNameTheirPriceListSpecies)
+{
+    const std::vector<std::string> linhas = korva::test::column(
+        conn(),
+        "SELECT l.id_ordem_compra_gado || '/' || l.numero_lote || ' ' || p.tipo_peso"
+        "  FROM korva_pec.lote_abate_preco p"
+        "  JOIN korva_pec.lote_abate l ON l.id_lote_abate = p.id_lote_abate"
+        " WHERE l.situacao_lote = 'C' AND p.valor_unitario IS NOT NULL"
+        "   AND p.especie_pauta IS NULL ORDER BY 1");
+    EXPECT_TRUE(linhas.empty()) << linhas.size() << " lines, the first " << linhas.front();
+}
+
+// The demo's stand-in for the receiving module brings the producer's invoices with the cattle:
+// their species are what the lots tab offers as a price line's "Espécie Nota", so a lot made from
+// the schedule can be completed and released.
+TEST_F(DemoData, ReceivingALotBringsAnInvoiceForEachSpeciesOfTheOrder)
+{
+    const std::string ordem = korva::test::column(
+        conn(),
+        "SELECT max(o.id_ordem_compra_gado)::text FROM korva_pec.ordem_compra_gado o"
+        " WHERE o.observacao = 'Demonstração: escala de abate'"
+        "   AND NOT EXISTS (SELECT 1 FROM korva_pec.lote_abate l"
+        "                    WHERE l.id_ordem_compra_gado = o.id_ordem_compra_gado)")
+                                  .at(0);
+    ASSERT_FALSE(ordem.empty());
+    korva::test::exec(conn(), "SAVEPOINT recebe");
+    korva::test::exec(conn(), "INSERT INTO korva_pec.lote_abate (id_lote_abate, id_ordem_compra_gado,"
+                              " numero_lote) VALUES (nextval('korva_pec.sq_lote_abate'), "
+                                  + ordem + ", 1)");
+    korva::test::exec(conn(), "CALL demo.receber_lote(" + ordem + ")");
+    const std::vector<std::string> faltam = korva::test::column(
+        conn(),
+        "SELECT DISTINCT i.id_especie_gado::text FROM korva_pec.item_ordem_compra_gado i"
+        " WHERE i.id_ordem_compra_gado = " + ordem + " AND i.quantidade > 0"
+        "   AND NOT EXISTS (SELECT 1 FROM korva_pec.nota_fiscal_produtor n"
+        "                    WHERE n.id_ordem_compra_gado = i.id_ordem_compra_gado"
+        "                      AND n.id_especie_gado = i.id_especie_gado)");
+    const std::vector<std::string> notas = korva::test::column(
+        conn(), "SELECT count(*)::text FROM korva_pec.nota_fiscal_produtor"
+                " WHERE id_ordem_compra_gado = " + ordem);
+    korva::test::exec(conn(), "ROLLBACK TO SAVEPOINT recebe");
+    EXPECT_NE(notas.at(0), "0");
+    EXPECT_TRUE(faltam.empty()) << faltam.size() << " species without an invoice";
+}
+
+// An item's mean weight is in arrobas, as the item editor, the order form and the register's
+// total ("Média de Peso" x "Valor Unitário @" x heads) take it: a weight in kilograms would make
+// a 30-head order worth millions.
+TEST_F(DemoData, EveryItemsMeanWeightIsInArrobas)
+{
+    const std::vector<std::string> itens = korva::test::column(
+        conn(), "SELECT id_ordem_compra_gado || ': ' || peso_medio"
+                "  FROM korva_pec.item_ordem_compra_gado WHERE peso_medio > 40 ORDER BY 1");
+    EXPECT_TRUE(itens.empty()) << itens.size() << " items, the first " << itens.front();
+}
+
+// A price line's "Espécie Nota" is picked among, and named from, the species of its order's
+// producer invoices: every line that names one finds it there (else the column shows a bare
+// code and its list lacks the line's own species).
+TEST_F(DemoData, EveryPriceLinesInvoiceSpeciesIsOneOfItsOrdersProducerInvoices)
+{
+    const std::vector<std::string> linhas = korva::test::column(
+        conn(),
+        "SELECT DISTINCT l.id_ordem_compra_gado || '/' || p.id_especie_gado_nota"
+        "  FROM korva_pec.lote_abate_preco p"
+        "  JOIN korva_pec.lote_abate l ON l.id_lote_abate = p.id_lote_abate"
+        " WHERE p.id_especie_gado_nota IS NOT NULL"
+        "   AND NOT EXISTS (SELECT 1 FROM korva_pec.nota_fiscal_produtor n"
+        "                    WHERE n.id_ordem_compra_gado = l.id_ordem_compra_gado"
+        "                      AND n.id_especie_gado = p.id_especie_gado_nota)"
+        " ORDER BY 1");
+    EXPECT_TRUE(linhas.empty()) << linhas.size() << " order/species, the first " << linhas.front();
 }
 
 } // namespace

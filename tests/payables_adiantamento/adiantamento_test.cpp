@@ -268,6 +268,44 @@ TEST_F(AdiantamentoTest, ListShowsEveryAdvanceTheTotalsCountAlsoWithoutItsBank)
     });
 }
 
+// Over a plant's link: a changed advance is saved with its checks' reads in one round trip and
+// the tab's list and totals read again together, the same with one advance or 40.
+TEST_F(AdiantamentoTest, SavingAnAdvanceTakesAFewRoundTripsWhateverTheOrdersAdvances)
+{
+    exec("INSERT INTO korva_fin.conta_corrente_entidade (id_conta_corrente_entidade, codigo_banco, "
+         "id_entidade, conta, agencia, nome, ativa, tipo, cnpj_cpf_favorecido) "
+         "VALUES (77, 341, 1, '78901', '0456', 'JOAQUIM FERREIRA BASTOS', 1, 'COMPRA', '482.193.776-05')");
+    adiantamento(9001, 100);
+    const auto grava = [&] {
+        int idas = 0;
+        naAba([&](TF_OrdemCompraDetalhe &, TP_OrdemCompraDetalheAdiantamentos &a) {
+            a.Q_Adiantamento.locate(QStringLiteral("id_adiantamento_compra_gado"), 9001);
+            std::unique_ptr<korva::test::RoundTripCount> contador;
+            noEditor(a.SpeedButton19, [&](TF_OrdemCompraAdiantamento &e) {
+                e.MainTable->edit();
+                campo(e, "Valor")->setAsFloat(campo(e, "Valor")->asFloat() + 1);
+                contador = std::make_unique<korva::test::RoundTripCount>(conn.get());
+                korva::userClick(e.B_Grava);
+                EXPECT_EQ(e.MainTable->state(), korva::DataSetState::Browse) << "saved";
+            });
+            idas = contador->stop();
+        });
+        return idas;
+    };
+    const int uma = grava();
+    exec("INSERT INTO korva_pec.adiantamento_compra_gado SELECT (jsonb_populate_record(a, "
+         "jsonb_build_object('id_adiantamento_compra_gado', 9100 + g))).* "
+         "FROM korva_pec.adiantamento_compra_gado a, generate_series(1, 39) g "
+         "WHERE a.id_adiantamento_compra_gado = 9001");
+    EXPECT_EQ(grava(), uma);
+    EXPECT_GT(uma, 2);
+    EXPECT_LE(uma, 7);
+    EXPECT_EQ(scalar("SELECT valor FROM korva_pec.adiantamento_compra_gado "
+                     "WHERE id_adiantamento_compra_gado = 9001"),
+              "102");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 TEST_F(AdiantamentoTest, InactiveRegisteredAccountIsRefusedOnSaveWhateverTheBox)
 {
     naAba([&](TF_OrdemCompraDetalhe &, TP_OrdemCompraDetalheAdiantamentos &a) {

@@ -231,6 +231,29 @@ TEST_F(TabelaDescontoTest, AnItemAddedThroughTheEditorShowsItsLinesInTheTab)
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
+// The tab lists the lines by species, class, typification and quality, not in the order the
+// rows happen to lie in: lines added by a later item, or changed, stay with their species.
+TEST_F(TabelaDescontoTest, TheTabListsTheLinesBySpeciesClassTypificationAndQuality)
+{
+    // A cow line the company added later under a lower key, and a steer line changed since.
+    exec("INSERT INTO korva_pec.tabela_desconto (id_tabela_desconto, codigo_empresa,"
+         " id_classificacao_pesagem, id_tipificacao_gado, id_qualidade_carcaca,"
+         " percentual_desconto) VALUES (5, 1, 2, 903, 902, 0.75);"
+         "INSERT INTO korva_pec.ordem_compra_tabela_desconto (id_oc_tabela_desconto,"
+         " id_tabela_desconto, id_ordem_compra_gado, percentual_desconto) VALUES"
+         " (1, 21, 1, 0.5), (2, 13, 1, 3.25), (3, 5, 1, 0.75), (4, 11, 1, 1.5), (5, 12, 1, 2);"
+         "UPDATE korva_pec.ordem_compra_tabela_desconto SET percentual_desconto = 1.75"
+         " WHERE id_tabela_desconto = 11");
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        korva::Query &q = w.paginaTabelaDesconto()->Q_TabelaDesconto;
+        QStringList ordem;
+        for (q.first(); !q.eof(); q.next())
+            ordem << q.fieldByName("id_tabela_desconto")->asString();
+        EXPECT_EQ(ordem.join(' ').toStdString(), "11 12 13 21 5");
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 // ---------------------------------------------------------------- copy dialog
 
 namespace {

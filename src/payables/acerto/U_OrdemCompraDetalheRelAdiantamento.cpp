@@ -15,6 +15,7 @@
 #include "platform/ui/data/num_edit.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QLocale>
 
 TF_OrdemCompraDetalheRelAdiantamento *F_OrdemCompraDetalheRelAdiantamento = nullptr;
@@ -188,17 +189,48 @@ void TF_OrdemCompraDetalheRelAdiantamento::PreparaRelatorioAcerto(double graxari
     for (korva::Query *q : {&Q_ContasBancariasEntidade, &Q_AllContasBancarias2,
                             &Q_AcertoContasBancarias})
         q->close();
-    reabre(Q_Parametros, {{"ID_ORDEM_COMPRA_GADO", ordemCompra}});
-    reabre(Q_Parametro_Compra, {{"CODIGO_EMPRESA", numero(Q_Parametros, "CODIGO_EMPRESA")}});
-
+    // The company's parameters (with the settings row and the server's time when an action's
+    // scope reads them), then, in one more round trip, the purchase parameters of that company
+    // and the reads of the statement's layout; the settlement's chosen accounts go with them
+    // (the statement shows them when the purchase parameters ask for it).
+    std::vector<korva::Query *> primeiras = LeiturasDaAcao::lote();
+    Q_Parametros.close();
+    Q_Parametros.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setValue(ordemCompra);
+    primeiras.push_back(&Q_Parametros);
+    korva::Query::readAhead(primeiras);
+    Q_Parametros.open();
+    const auto define = [](korva::Query &q, std::initializer_list<std::pair<const char *, QVariant>> valores) {
+        q.close();
+        for (const auto &[nome, valor] : valores)
+            q.paramByName(QString::fromLatin1(nome)).setValue(valor);
+        return &q;
+    };
+    std::vector<korva::Query *> juntas{
+        define(Q_Parametro_Compra, {{"CODIGO_EMPRESA", numero(Q_Parametros, "CODIGO_EMPRESA")}})};
     const QString layout = layoutAcerto();
     if (layout.startsWith(QLatin1Char('A'))) {
-        reabre(Q_RelatorioA, {{"ADIANTAMENTO", adiantamento},
-                              {"INFORMA_ADTO", informaAdto},
-                              {"ID_ORDEM_COMPRA_GADO", ordemCompra},
-                              {"FILTRA_LOTE_ABATE", filtraLote},
-                              {"GRAXARIA", graxaria},
-                              {"aliquota_funrural", v_aliquota_funrural}});
+        juntas.push_back(define(Q_RelatorioA, {{"ADIANTAMENTO", adiantamento},
+                                               {"INFORMA_ADTO", informaAdto},
+                                               {"ID_ORDEM_COMPRA_GADO", ordemCompra},
+                                               {"FILTRA_LOTE_ABATE", filtraLote},
+                                               {"GRAXARIA", graxaria},
+                                               {"aliquota_funrural", v_aliquota_funrural}}));
+        juntas.push_back(define(Q_AcertoFormaPagamento, {{"ID_ORDEM_COMPRA_GADO", ordemCompra},
+                                                         {"FILTRA_LOTE_ABATE", filtraLote}}));
+        juntas.push_back(define(Q_AcertoContasBancarias, {{"ID_ORDEM_COMPRA_GADO", ordemCompra}}));
+    } else if (layout.startsWith(QLatin1Char('B'))) {
+        juntas.push_back(define(Q_RelatorioB, {{"ADIANTAMENTO", adiantamento},
+                                               {"INFORMA_ADTO", informaAdto},
+                                               {"ID_ORDEM_COMPRA_GADO", ordemCompra},
+                                               {"FILTRA_LOTE_ABATE", filtraLote},
+                                               {"IMPRIME_RECIBO_UNICO", reciboUnico},
+                                               {"GRAXARIA", graxaria}}));
+    }
+    korva::Query::readAhead(juntas);
+    Q_Parametro_Compra.open();
+
+    if (layout.startsWith(QLatin1Char('A'))) {
+        Q_RelatorioA.open();
         TR_AcertoLayoutA &r = *ppRelatorioA;
         r.ppLabelOrdemCompra->caption = curto(ordemCompra);
         r.ppLabelAssessor->caption = texto(Q_RelatorioA, "ASSESSOR");
@@ -218,15 +250,9 @@ void TF_OrdemCompraDetalheRelAdiantamento::PreparaRelatorioAcerto(double graxari
             r.ppDBTextTotalGeral->displayFormat = QStringLiteral("\"GS \",#0");
         else
             r.ppDBTextTotalGeral->displayFormat = QStringLiteral(",#0.00##");
-        reabre(Q_AcertoFormaPagamento,
-               {{"ID_ORDEM_COMPRA_GADO", ordemCompra}, {"FILTRA_LOTE_ABATE", filtraLote}});
+        Q_AcertoFormaPagamento.open();
     } else if (layout.startsWith(QLatin1Char('B'))) {
-        reabre(Q_RelatorioB, {{"ADIANTAMENTO", adiantamento},
-                              {"INFORMA_ADTO", informaAdto},
-                              {"ID_ORDEM_COMPRA_GADO", ordemCompra},
-                              {"FILTRA_LOTE_ABATE", filtraLote},
-                              {"IMPRIME_RECIBO_UNICO", reciboUnico},
-                              {"GRAXARIA", graxaria}});
+        Q_RelatorioB.open();
     }
 }
 
@@ -246,6 +272,10 @@ korva::Report &TF_OrdemCompraDetalheRelAdiantamento::RelatorioDoLayout()
 
 void TF_OrdemCompraDetalheRelAdiantamento::visualizaOuImprime(bool imprime)
 {
+    // The settings and the server's time are read once for the statement and its bands; the
+    // chosen accounts read ahead with the statement are not kept past it.
+    LeiturasDaAcao leituras;
+    const auto esquece = qScopeGuard([this] { korva::Query::forgetReadAhead({&Q_AcertoContasBancarias}); });
     leOpcoes();
     PreparaRelatorioAcerto(vIMPRIME_GRAXARIA, vIMPRIME_RECIBO_UNICO, vINFORMA_ADTO,
                            vFILTRA_LOTE_ABATE, vVALOR_ADIANTAMENTO, vORDEM_COMPRA);

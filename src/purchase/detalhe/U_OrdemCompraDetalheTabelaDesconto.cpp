@@ -39,6 +39,10 @@ TP_OrdemCompraDetalheTabelaDesconto::TP_OrdemCompraDetalheTabelaDesconto(QWidget
         QStringLiteral("  join korva_pec.tipificacao_gado tg on tg.id_tipificacao_gado = t.id_tipificacao_gado"),
         QStringLiteral("  join korva_pec.qualidade_carcaca q on q.id_qualidade_carcaca = t.id_qualidade_carcaca"),
         QStringLiteral(" where o.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"),
+        // The lines of a species stay together and in place, however the rows were added or
+        // changed (the order the species routines copy them in).
+        QStringLiteral(" order by t.codigo_empresa, c.id_especie_gado, t.id_classificacao_pesagem,"),
+        QStringLiteral("          t.id_tipificacao_gado, t.id_qualidade_carcaca"),
     }, &UDT_TabelaDesconto);
     UDT_TabelaDesconto.modifySql().setLines({
         QStringLiteral("update /*PRG# 3362*/ korva_pec.ordem_compra_tabela_desconto"),

@@ -185,7 +185,7 @@ TEST_F(DetalheTituloTest, TheOpeningsRoundTripsDoNotGrowWithTheTitlesRows)
 // A modality saved with its value changed ("&Modifica", "&Grava") and a new one opened
 // ("Ad&iciona") cost a few round trips each, the same for a title with one modality, cost line and
 // occurrence as for one with 30 modalities, 60 cost lines and 60 occurrences. The save of an open
-// title's modality stores the title's new portfolio value too (its own save with its checks).
+// title's modality stores the title's new portfolio value too.
 TEST_F(DetalheTituloTest, AModalitysSaveAndAddTakeAFewRoundTripsWhateverTheTitlesRows)
 {
     titulo(3);
@@ -261,7 +261,7 @@ TEST_F(DetalheTituloTest, AModalitysSaveAndAddTakeAFewRoundTripsWhateverTheTitle
     EXPECT_EQ(muitos.gravacao, um.gravacao) << muitos.enviado;
     EXPECT_EQ(muitos.nova, um.nova) << muitos.enviado;
     EXPECT_GT(um.gravacao, 3);
-    EXPECT_LE(um.gravacao, 10) << um.enviado;
+    EXPECT_LE(um.gravacao, 8) << um.enviado;
     EXPECT_GT(um.nova, 1);
     EXPECT_LE(um.nova, 8) << um.enviado;
     EXPECT_EQ(scalar("SELECT valor FROM korva_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 1"),

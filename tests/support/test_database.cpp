@@ -211,12 +211,12 @@ int RoundTripCount::stop()
         if (text.rfind("F\t", 0) != 0)
             continue;
         const bool query = text.find("\tQuery\t") != std::string::npos;
+        if (query || text.find("\tParse\t") != std::string::npos)
+            sent_ += text.substr(0, 300) + (text.size() > 300 ? "...\n" : "");
         if (query || text.find("\tSync") != std::string::npos) {
             ++count_;
             sent_ += "-- " + std::to_string(count_) + "\n";
         }
-        if (query || text.find("\tParse\t") != std::string::npos)
-            sent_ += text.substr(0, 300) + (text.size() > 300 ? "...\n" : "");
     }
     std::fclose(trace_);
     trace_ = nullptr;

@@ -178,6 +178,7 @@ TEST_F(DetalheTituloTest, TheOpeningsRoundTripsDoNotGrowWithTheTitlesRows)
     EXPECT_EQ(idaEVolta(3), poucas);
     EXPECT_GT(poucas, 3);
     EXPECT_LE(poucas, 12);
+    RecordProperty("round_trips", poucas);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 

@@ -2,6 +2,8 @@
 // and what the update object writes.
 #include "payables_fixture.h"
 
+#include "U_TituloPagarCusto.h"
+
 #include "banking/conversion_error.h"
 #include "platform/silent_abort.h"
 #include "platform/ui/control_events.h"
@@ -291,7 +293,7 @@ TEST_F(RegistroTest, DuePeriodLimitAppliesOnlyToTitlesWithCostLines)
             exec("INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, "
                  "sequencial_titulo_pagar, codigo_empenho, valor) VALUES (1, 2, 2101003, 100)");
         abre(2);
-        Pagar::reabre(F_Titulo_Pagar_Detalhe->Q_Custo_Titulo_Pagar,
+        Pagar::reabre(F_Titulo_Pagar_Detalhe->paginaCusto()->Q_Custo_Titulo_Pagar,
                       QStringLiteral("sequencial_titulo_pagar"), 2);
         titulos().edit();
         campo("DATA_VENCIMENTO")->setValue(QDateTime(QDate(2027, 1, 1), QTime())); // 31 days

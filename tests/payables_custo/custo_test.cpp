@@ -5,7 +5,7 @@
 
 #include "U_PesquisaGlobal2.h"
 #include "U_Titulo_Pagar_Detalhe_Custo.h"
-#include "titulo_pagar_aba_custo.h"
+#include "U_TituloPagarCusto.h"
 #include "user_error.h"
 
 #include "platform/db/field.h"
@@ -57,7 +57,7 @@ protected:
                 VALUES (1, 1, 0);
         )");
     }
-    korva::Query &linhas(TF_Titulo_Pagar_Detalhe &d) { return d.Q_Custo_Titulo_Pagar; }
+    korva::Query &linhas(TF_Titulo_Pagar_Detalhe &d) { return d.paginaCusto()->Q_Custo_Titulo_Pagar; }
     std::string valorLinhas()
     {
         return scalar("SELECT string_agg(valor::text, '/' ORDER BY valor DESC) FROM korva_fin.custo_titulo_pagar "
@@ -66,7 +66,7 @@ protected:
     // A new line with the code and object (the editor's account lookup first, as its exits do).
     void novaLinha(TF_Titulo_Pagar_Detalhe &d, const QVariant &empenho, const QVariant &objeto)
     {
-        TF_Titulo_Pagar_Detalhe_Custo &editor = *d.abaCusto->editor();
+        TF_Titulo_Pagar_Detalhe_Custo &editor = *d.paginaCusto()->editor();
         editor.Titulo = d.MainTable;
         editor.MainTable = &linhas(d);
         linhas(d).insert();
@@ -120,9 +120,9 @@ TEST_F(CustoTest, PermissionDependsOnTheEmployeeAndOnTheApproval)
                                            QStringLiteral("Usuário não possui permissão para ")
                                                + QString::fromLatin1(acoes[tipo])
                                                + QString::fromUtf8(c.fimDaMensagem));
-                    EXPECT_THROW(d.abaCusto->PermiteAlterarDistribuicao(tipo), korva::SilentAbort);
+                    EXPECT_THROW(d.paginaCusto()->PermiteAlterarDistribuicao(tipo), korva::SilentAbort);
                 } else {
-                    EXPECT_TRUE(d.abaCusto->PermiteAlterarDistribuicao(tipo));
+                    EXPECT_TRUE(d.paginaCusto()->PermiteAlterarDistribuicao(tipo));
                 }
             }
             sai(d);
@@ -173,7 +173,7 @@ TEST_F(CustoTest, ChecksBeforeALineIsStoredInBothCharts)
         const std::vector<Caso> lista = unificado ? std::vector<Caso>(std::begin(unificados), std::end(unificados))
                                                   : std::vector<Caso>(std::begin(casos), std::end(casos));
         modifica([&](TF_Titulo_Pagar_Detalhe &d) {
-            d.abaCusto->editor()->plano_contas_unificado = unificado;
+            d.paginaCusto()->editor()->plano_contas_unificado = unificado;
             for (const Caso &c : lista) {
                 SCOPED_TRACE(std::string(unificado ? "unified: " : "") + c.nome);
                 exec(c.metodoC ? "UPDATE korva.config_korva SET calculo_faturamento = 'METODO_C'"
@@ -198,7 +198,7 @@ TEST_F(CustoTest, UnifiedAccountFillsLocksOrClearsTheCostObject)
 {
     exec("UPDATE korva.config_korva SET plano_contas_unificado = 1");
     modifica([&](TF_Titulo_Pagar_Detalhe &d) {
-        TF_Titulo_Pagar_Detalhe_Custo &editor = *d.abaCusto->editor();
+        TF_Titulo_Pagar_Detalhe_Custo &editor = *d.paginaCusto()->editor();
         editor.plano_contas_unificado = 1;
         // One account object: filled in and locked.
         novaLinha(d, 3105001, QVariant());
@@ -302,7 +302,7 @@ TEST_F(CustoTest, NewLinesProposeWhatIsLeftAndDeletingTheLastWarnsOfTheWholeValu
 {
     modifica([&](TF_Titulo_Pagar_Detalhe &d) {
         d.PageControl1->setCurrentWidget(d.TabSheet2);
-        EXPECT_EQ(d.DBText24->text(), "100,00");
+        EXPECT_EQ(d.paginaCusto()->DBText24->text(), "100,00");
         for (const char *esperado : {"100", "60"}) {
             script->expect("F_Titulo_Pagar_Detalhe_Custo", [&, esperado](korva::Form &f) {
                 auto &editor = static_cast<TF_Titulo_Pagar_Detalhe_Custo &>(f);
@@ -313,19 +313,19 @@ TEST_F(CustoTest, NewLinesProposeWhatIsLeftAndDeletingTheLastWarnsOfTheWholeValu
                 editor.MainTable->fieldByName("CODIGO_OBJETO_CUSTO")->setValue(10);
                 korva::userClick(editor.B_Grava);
             });
-            korva::userClick(d.b_adiciona);
+            korva::userClick(d.paginaCusto()->b_adiciona);
         }
         EXPECT_EQ(valorLinhas(), "60/40");
-        EXPECT_TRUE(d.Q_Total_Custo.fieldByName("A_DISTRIBUIR")->asFloat() == 0);
+        EXPECT_TRUE(d.paginaCusto()->Q_Total_Custo.fieldByName("A_DISTRIBUIR")->asFloat() == 0);
         for (int i = 0; i < 2; ++i) {
             dialogs->expectMessage(MessageKind::Confirmation, "Deseja excluir registro?", ModalResult::Yes);
             dialogs->expectMessage(MessageKind::Warning,
                                    i == 0 ? "Atenção! Faltam 60 a serem distribuídos na apuração dos custos!!!"
                                           : "Atenção! Faltam 100 a serem distribuídos na apuração dos custos!!!");
-            d.DBGrid2->setFocus();
-            korva::userClick(d.b_exclui);
+            d.paginaCusto()->DBGrid2->setFocus();
+            korva::userClick(d.paginaCusto()->b_exclui);
         }
-        EXPECT_EQ(d.DBText24->text(), "100,00");
+        EXPECT_EQ(d.paginaCusto()->DBText24->text(), "100,00");
         sai(d);
     });
     EXPECT_EQ(scalar("SELECT count(*) FROM korva_fin.custo_titulo_pagar"), "0");
@@ -343,7 +343,7 @@ TEST_F(CustoTest, ANewLineLeftUntouchedGoesWithoutAQuestion)
             korva::userClick(editor.B_Sair);
             EXPECT_NE(editor.modalResult(), ModalResult::None); // closing, nothing asked
         });
-        korva::userClick(d.b_adiciona);
+        korva::userClick(d.paginaCusto()->b_adiciona);
         EXPECT_EQ(linhas(d).state(), korva::DataSetState::Browse);
         EXPECT_TRUE(linhas(d).isEmpty());
 
@@ -354,7 +354,7 @@ TEST_F(CustoTest, ANewLineLeftUntouchedGoesWithoutAQuestion)
                                    ModalResult::No);
             korva::userClick(editor.B_Sair);
         });
-        korva::userClick(d.b_adiciona);
+        korva::userClick(d.paginaCusto()->b_adiciona);
         EXPECT_TRUE(linhas(d).isEmpty());
         sai(d);
     });
@@ -381,22 +381,22 @@ TEST_F(CustoTest, TableImportSharesWhatIsLeftAndNeedsTheRight)
     }
     modifica([&](TF_Titulo_Pagar_Detalhe &d) {
         d.PageControl1->setCurrentWidget(d.TabSheet2);
-        d.Edit2->setText(QStringLiteral("5"));
+        d.paginaCusto()->Edit2->setText(QStringLiteral("5"));
         dialogs->expectMessage(MessageKind::Information,
                                "Usuário não possui permissão para adicionar a Distribuição Financeira !");
-        korva::userClick(d.SpeedButton5);
+        korva::userClick(d.paginaCusto()->SpeedButton5);
         EXPECT_EQ(linhas(d).recordCount(), 0);
         exec("UPDATE korva_rh.funcionario SET permite_excluir_distrib_fin = 1");
         // A number that is not one fails before the routine runs.
-        d.Edit2->setText(QStringLiteral("5a"));
-        EXPECT_THROW(korva::click(d.SpeedButton5), korva::UserError);
-        d.Edit2->setText(QStringLiteral("5"));
-        korva::events(d.Edit2).onExit(d.Edit2);
-        EXPECT_EQ(d.Label44->text(), "Rateio de fretes");
+        d.paginaCusto()->Edit2->setText(QStringLiteral("5a"));
+        EXPECT_THROW(korva::click(d.paginaCusto()->SpeedButton5), korva::UserError);
+        d.paginaCusto()->Edit2->setText(QStringLiteral("5"));
+        korva::events(d.paginaCusto()->Edit2).onExit(d.paginaCusto()->Edit2);
+        EXPECT_EQ(d.paginaCusto()->Label44->text(), "Rateio de fretes");
         dialogs->expectMessage(MessageKind::Confirmation,
                                "Deseja incluir a Distribuição Financeira com base na Tabela Rateio de fretes?",
                                ModalResult::Yes);
-        korva::userClick(d.SpeedButton5);
+        korva::userClick(d.paginaCusto()->SpeedButton5);
         EXPECT_EQ(linhas(d).recordCount(), 3);
         sai(d);
     });
@@ -449,8 +449,8 @@ TEST_F(CustoTest, LineOpenedAndLeftUnchangedAsksNothingAndShowsItsHistory)
          "codigo_empenho, codigo_objeto_custo, valor, id_historico) VALUES (1, 2, 3102005, 10, 70, 1)");
     modifica([&](TF_Titulo_Pagar_Detalhe &d) {
         d.PageControl1->setCurrentWidget(d.TabSheet2);
-        EXPECT_EQ(d.DBText23->text(), "70,00");
-        EXPECT_EQ(d.DBText24->text(), "30,00");
+        EXPECT_EQ(d.paginaCusto()->DBText23->text(), "70,00");
+        EXPECT_EQ(d.paginaCusto()->DBText24->text(), "30,00");
         script->expect("F_Titulo_Pagar_Detalhe_Custo", [&](korva::Form &f) {
             auto &editor = static_cast<TF_Titulo_Pagar_Detalhe_Custo &>(f);
             EXPECT_EQ(editor.windowTitle(), "Distribuição Financeira");
@@ -460,7 +460,7 @@ TEST_F(CustoTest, LineOpenedAndLeftUnchangedAsksNothingAndShowsItsHistory)
             EXPECT_EQ(editor.Label2->text(), "Empenho");
             korva::userClick(editor.B_Sair);
         });
-        korva::userClick(d.b_modifica);
+        korva::userClick(d.paginaCusto()->b_modifica);
         sai(d);
     });
 }
@@ -529,7 +529,7 @@ TEST_F(CustoTest, SearchesAndExitsOfTheLineInBothCharts)
                 EXPECT_EQ(editor.DBText5->text(), "Pagamento de frete");
                 korva::userClick(editor.B_Grava);
             });
-            korva::userClick(d.b_adiciona);
+            korva::userClick(d.paginaCusto()->b_adiciona);
             sai(d);
         });
         EXPECT_EQ(scalar("SELECT concat_ws('/', codigo_empenho, codigo_objeto_custo, valor, id_historico) "
@@ -555,7 +555,7 @@ TEST_F(CustoTest, LineWhoseObjectIsNoLongerAllowedStillOpensAfterTheWarning)
             EXPECT_TRUE(editor.isVisible());
             korva::userClick(editor.B_Sair);
         });
-        korva::userClick(d.b_modifica);
+        korva::userClick(d.paginaCusto()->b_modifica);
         sai(d);
     });
 }

@@ -6,7 +6,7 @@
 #include "U_PesquisaGlobal.h"
 #include "U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "U_Titulo_Pagar_Ocorrencia.h"
-#include "titulo_pagar_aba_ocorrencias.h"
+#include "U_TituloPagarOcorrencias.h"
 
 #include "platform/db/field.h"
 #include "platform/silent_abort.h"
@@ -111,11 +111,11 @@ TEST_F(OcorrenciaTest, ComplementFollowsTheTypeAndADueDateTypeMovesTheDueDate)
             korva::userClick(e.B_Grava);
         });
         d.PageControl1->setCurrentWidget(d.TabSheet5);
-        korva::userClick(d.b_add_ocorrencia);
+        korva::userClick(d.paginaOcorrencias()->b_add_ocorrencia);
         // The title was read again: the server moved its due date.
         EXPECT_EQ(d.MainTable->fieldByName("DATA_VENCIMENTO")->asDateTime().date(), QDate(2026, 12, 31));
         EXPECT_EQ(d.MainTable->state(), korva::DataSetState::Edit);
-        EXPECT_EQ(d.Q_HistoricoOcorrencia.recordCount(), 1);
+        EXPECT_EQ(d.paginaOcorrencias()->Q_HistoricoOcorrencia.recordCount(), 1);
         sai(d);
     });
     EXPECT_EQ(scalar("SELECT complemento || '/' || usuario FROM korva_fin.historico_ocorrencia"),
@@ -134,8 +134,8 @@ TEST_F(OcorrenciaTest, ANewOccurrenceLeftUntouchedGoesWithoutAQuestion)
             EXPECT_NE(e.modalResult(), ModalResult::None); // closing, nothing asked
         });
         d.PageControl1->setCurrentWidget(d.TabSheet5);
-        korva::userClick(d.b_add_ocorrencia);
-        EXPECT_TRUE(d.Q_HistoricoOcorrencia.isEmpty());
+        korva::userClick(d.paginaOcorrencias()->b_add_ocorrencia);
+        EXPECT_TRUE(d.paginaOcorrencias()->Q_HistoricoOcorrencia.isEmpty());
         sai(d);
     });
     EXPECT_EQ(scalar("SELECT count(*) FROM korva_fin.historico_ocorrencia"), "0");
@@ -169,7 +169,7 @@ TEST_F(OcorrenciaTest, EditorRefusesAnEmptyComplementABadDateAndATypeWithoutPerm
             korva::userClick(e.B_Grava);
         });
         d.PageControl1->setCurrentWidget(d.TabSheet5);
-        korva::userClick(d.b_add_ocorrencia);
+        korva::userClick(d.paginaOcorrencias()->b_add_ocorrencia);
         sai(d);
     });
     EXPECT_EQ(scalar("SELECT string_agg(complemento, ',') FROM korva_fin.historico_ocorrencia"), "28022027");
@@ -223,14 +223,14 @@ TEST_F(OcorrenciaTest, TitleUpdatingOccurrencesAreDeletedNewestFirst)
     grava(3, 8, "texto", "LOCALTIMESTAMP(0) - interval '2 hours'");
     EXPECT_EQ(scalar("SELECT abatimento FROM korva_fin.titulo_pagar"), "50");
     modifica([&](TF_Titulo_Pagar_Detalhe &d) {
-        korva::Query &o = d.Q_HistoricoOcorrencia;
+        korva::Query &o = d.paginaOcorrencias()->Q_HistoricoOcorrencia;
         auto exclui = [&](int id, const char *erro) {
             ASSERT_TRUE(o.locate("ID_HISTORICO_OCORRENCIA", id));
             dialogs->expectMessage(MessageKind::Confirmation, "Deseja excluir registro?", ModalResult::Yes);
             if (erro)
                 dialogs->expectMessage(MessageKind::Error, QString::fromUtf8(erro));
             d.PageControl1->setCurrentWidget(d.TabSheet5);
-            korva::userClick(d.b_del_ocorrencia);
+            korva::userClick(d.paginaOcorrencias()->b_del_ocorrencia);
         };
         // The older rebate first: refused. An occurrence that changes nothing goes at any time.
         exclui(1, "Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do "
@@ -283,12 +283,12 @@ TEST_F(OcorrenciaTest, DeletionRefusals)
         if (c.preparo)
             exec(c.preparo);
         modifica([&](TF_Titulo_Pagar_Detalhe &d) {
-            ASSERT_TRUE(d.Q_HistoricoOcorrencia.locate("ID_HISTORICO_OCORRENCIA", c.id));
+            ASSERT_TRUE(d.paginaOcorrencias()->Q_HistoricoOcorrencia.locate("ID_HISTORICO_OCORRENCIA", c.id));
             if (c.pergunta)
                 dialogs->expectMessage(MessageKind::Confirmation, "Deseja excluir registro?", ModalResult::Yes);
             dialogs->expectMessage(c.tipo, c.texto);
             d.PageControl1->setCurrentWidget(d.TabSheet5);
-            korva::userClick(d.b_del_ocorrencia);
+            korva::userClick(d.paginaOcorrencias()->b_del_ocorrencia);
             sai(d);
         });
         exec("INSERT INTO korva_rh.funcionario (codigo_funcionario, codigo_empresa, nome, username, "
@@ -302,7 +302,7 @@ TEST_F(OcorrenciaTest, RemarkColumnOpensTheViewerWithTheFirst250Characters)
 {
     grava(1, 8, "texto", "LOCALTIMESTAMP(0)", ", observacao", ", repeat('x', 300)");
     modifica([&](TF_Titulo_Pagar_Detalhe &d) {
-        EXPECT_EQ(d.DBGrid4->column(4).title, "Descrição");
+        EXPECT_EQ(d.paginaOcorrencias()->DBGrid4->column(4).title, "Descrição");
         script->expect("F_Titulo_Pagar_Ocorrencia", [](korva::Form &f) {
             auto &v = static_cast<TF_Titulo_Pagar_Ocorrencia &>(f);
             EXPECT_EQ(v.windowTitle(), "Observação");
@@ -310,9 +310,9 @@ TEST_F(OcorrenciaTest, RemarkColumnOpensTheViewerWithTheFirst250Characters)
             EXPECT_TRUE(v.mObservacao->isReadOnly());
             v.close();
         });
-        d.DBGrid4->setSelectedIndex(4);
-        d.DBGrid4->onCellClick(d.DBGrid4);
-        d.Q_HistoricoOcorrencia.cancel();
+        d.paginaOcorrencias()->DBGrid4->setSelectedIndex(4);
+        d.paginaOcorrencias()->DBGrid4->onCellClick(d.paginaOcorrencias()->DBGrid4);
+        d.paginaOcorrencias()->Q_HistoricoOcorrencia.cancel();
         sai(d);
     });
 }
@@ -351,7 +351,7 @@ TEST_F(OcorrenciaTest, SearchListsOnlyTheTypesTheUserMayUse)
             korva::userClick(e.B_Sair);
         });
         d.PageControl1->setCurrentWidget(d.TabSheet5);
-        korva::userClick(d.b_add_ocorrencia);
+        korva::userClick(d.paginaOcorrencias()->b_add_ocorrencia);
         sai(d);
     });
     EXPECT_EQ(scalar("SELECT count(*) FROM korva_fin.historico_ocorrencia"), "0");

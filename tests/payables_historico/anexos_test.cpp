@@ -3,6 +3,7 @@
 // stored file opened; the entry invoice's attachments and the due dates of its titles.
 #include "historico_fixture.h"
 
+#include "U_TituloPagarAnexos.h"
 #include "U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
 #include "U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
@@ -49,7 +50,7 @@ protected:
             if (depois)
                 depois(e);
         });
-        korva::userClick(d.btnAdicionaAnexo);
+        korva::userClick(d.paginaAnexos()->btnAdicionaAnexo);
     }
     std::string bytes(int titulo)
     {
@@ -67,21 +68,21 @@ TEST_F(AnexosTest, StoredBytesEqualTheFileAndSurviveADescriptionChange)
     const QString caminho = arquivo("boleto.pdf", pdf);
     modifica(2, [&](TF_Titulo_Pagar_Detalhe &d) {
         d.PageControl1->setCurrentWidget(d.tabAnexos);
-        EXPECT_TRUE(d.btnAdicionaAnexo->isEnabled());
-        EXPECT_FALSE(d.btnModificaAnexo->isEnabled());
+        EXPECT_TRUE(d.paginaAnexos()->btnAdicionaAnexo->isEnabled());
+        EXPECT_FALSE(d.paginaAnexos()->btnModificaAnexo->isEnabled());
         adiciona(d, caminho, QStringLiteral("Boleto de dezembro"));
-        ASSERT_EQ(d.Q_TituloPagarAnexos.recordCount(), 1);
-        EXPECT_EQ(d.Q_TituloPagarAnexos.fieldByName("NOME_ARQUIVO")->asString(), QStringLiteral("boleto.pdf"));
-        EXPECT_TRUE(d.btnModificaAnexo->isEnabled());
+        ASSERT_EQ(d.paginaAnexos()->Q_TituloPagarAnexos.recordCount(), 1);
+        EXPECT_EQ(d.paginaAnexos()->Q_TituloPagarAnexos.fieldByName("NOME_ARQUIVO")->asString(), QStringLiteral("boleto.pdf"));
+        EXPECT_TRUE(d.paginaAnexos()->btnModificaAnexo->isEnabled());
         // Only the description changes.
         script->expect("F_Titulo_Pagar_Detalhe_Anexos", [&](korva::Form &f) {
             auto &e = static_cast<TF_Titulo_Pagar_Detalhe_Anexos &>(f);
             e.MainTable->fieldByName("DESCRICAO")->setValue(QStringLiteral("Boleto pago"));
             korva::userClick(e.B_Grava);
         });
-        korva::userClick(d.btnModificaAnexo);
+        korva::userClick(d.paginaAnexos()->btnModificaAnexo);
         // The link opens the stored file from the private folder.
-        d.AbreAnexoTitulo();
+        d.paginaAnexos()->AbreAnexoTitulo();
         ASSERT_EQ(dialogs->openedDocuments().size(), 1);
         QFile aberto(dialogs->openedDocuments().at(0));
         ASSERT_TRUE(aberto.open(QIODevice::ReadOnly));
@@ -116,7 +117,7 @@ TEST_F(AnexosTest, RequiredFieldsAndAnUnreadableFileStoreNothing)
                                    korva::ModalResult::No);
             korva::userClick(e.B_Sair);
         });
-        korva::userClick(d.btnAdicionaAnexo);
+        korva::userClick(d.paginaAnexos()->btnAdicionaAnexo);
     });
     EXPECT_EQ(scalar("SELECT count(*) FROM korva_fin.titulo_pagar_anexos"), "0");
 }
@@ -131,8 +132,8 @@ TEST_F(AnexosTest, UntouchedNewRowIsCancelledWithoutAQuestion)
             EXPECT_EQ(e.MainTable->state(), korva::DataSetState::Insert);
             korva::userClick(e.B_Sair);
         });
-        korva::userClick(d.btnAdicionaAnexo);
-        EXPECT_TRUE(d.Q_TituloPagarAnexos.isEmpty());
+        korva::userClick(d.paginaAnexos()->btnAdicionaAnexo);
+        EXPECT_TRUE(d.paginaAnexos()->Q_TituloPagarAnexos.isEmpty());
     });
     EXPECT_EQ(scalar("SELECT count(*) FROM korva_fin.titulo_pagar_anexos"), "0");
 }
@@ -160,7 +161,7 @@ TEST_F(AnexosTest, TwentyMegabyteFileRoundTrips)
         // Not a document: offered to be saved, never handed to the desktop.
         const QString salvo = pasta.path() + QStringLiteral("/copia.bin");
         dialogs->expectSaveFile(salvo);
-        d.AbreAnexoTitulo();
+        d.paginaAnexos()->AbreAnexoTitulo();
         EXPECT_TRUE(dialogs->openedDocuments().isEmpty());
         QFile f(salvo);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -5,6 +5,7 @@
 
 #include "C_Pesquisa.h"
 #include "U_PesquisaGlobal5.h"
+#include "U_TituloPagarFavorecido.h"
 
 #include "platform/report/report_engine.h"
 #include "platform/silent_abort.h"
@@ -231,24 +232,24 @@ TEST_F(HistoricoTest, PayeeNeedsASupplierAndMustBeAPayeeOfItsAccounts)
         t.fieldByName("CODIGO_FAVORECIDO")->setValue(501);
         t.fieldByName("RAZAO_FAVORECIDO")->setValue(QStringLiteral("Antigo"));
         dialogs->expectMessage(MessageKind::Warning, "Favorecido inválido, ou não ativo no Sistema!");
-        EXPECT_THROW(d.edtFavorecidoExit(nullptr), korva::SilentAbort);
+        EXPECT_THROW(d.paginaFavorecido()->edtFavorecidoExit(nullptr), korva::SilentAbort);
         EXPECT_TRUE(t.fieldByName("RAZAO_FAVORECIDO")->isNull());
         // A payee of one of the supplier's accounts fills the bank data.
         t.fieldByName("CODIGO_FAVORECIDO")->setValue(502);
-        d.edtFavorecidoExit(nullptr);
+        d.paginaFavorecido()->edtFavorecidoExit(nullptr);
         EXPECT_EQ(t.fieldByName("RAZAO_FAVORECIDO")->asString(), QStringLiteral("Maria Favorecida"));
         EXPECT_EQ(t.fieldByName("BANCO_FAV")->asString(), QStringLiteral("237-Bradesco"));
         EXPECT_EQ(t.fieldByName("CODIGO_AGENCIA_FAV")->asString(), QStringLiteral("1234-5"));
         EXPECT_EQ(t.fieldByName("CONTA_CORRENTE_FAV")->asString(), QStringLiteral("99887-1"));
-        EXPECT_EQ(d.lblCNPJ->text(), QStringLiteral("CPF"));
+        EXPECT_EQ(d.paginaFavorecido()->lblCNPJ->text(), QStringLiteral("CPF"));
         // Clearing the code leaves the texts as they are.
         t.fieldByName("CODIGO_FAVORECIDO")->clear();
-        d.edtFavorecidoExit(nullptr);
+        d.paginaFavorecido()->edtFavorecidoExit(nullptr);
         EXPECT_EQ(t.fieldByName("RAZAO_FAVORECIDO")->asString(), QStringLiteral("Maria Favorecida"));
         // Without a supplier the search is refused.
         t.fieldByName("CODIGO_FORNECEDOR")->clear();
         dialogs->expectMessage(MessageKind::Error, "Informe o Fornecedor!");
-        EXPECT_THROW(d.btnFavorecidoClick(nullptr), korva::SilentAbort);
+        EXPECT_THROW(d.paginaFavorecido()->btnFavorecidoClick(nullptr), korva::SilentAbort);
     });
 }
 
@@ -358,10 +359,10 @@ TEST_F(HistoricoTest, SearchesFillPayeeContractAndEnrolment)
             EXPECT_EQ(q.fieldByName("Conta")->asString(), QStringLiteral("104455-2"));
             korva::userClick(s.findComponent("B_OK"));
         });
-        d.btnFavorecidoClick(nullptr);
+        d.paginaFavorecido()->btnFavorecidoClick(nullptr);
         EXPECT_EQ(t.fieldByName("CODIGO_FAVORECIDO")->asInteger(), 503);
         EXPECT_EQ(t.fieldByName("BANCO_FAV")->asString(), QStringLiteral("1-Banco do Brasil"));
-        EXPECT_EQ(d.lblCNPJ->text(), QStringLiteral("CNPJ"));
+        EXPECT_EQ(d.paginaFavorecido()->lblCNPJ->text(), QStringLiteral("CNPJ"));
         // Contracts of types FO, DP, CG of the supplier or of none, by key.
         script->expect("F_PesquisaGlobal5", [](korva::Form &s) {
             korva::Query &q = static_cast<TF_PesquisaBase &>(s).Query;

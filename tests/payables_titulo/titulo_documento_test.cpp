@@ -4,6 +4,7 @@
 #include "payables_fixture.h"
 
 #include "C_Pesquisa.h"
+#include "U_TituloPagarFavorecido.h"
 #include "U_PesquisaGlobal.h"
 #include "U_GerarParcelasContasPagar.h"
 #include "titulo_pagar_documento.h"
@@ -424,8 +425,8 @@ TEST_F(TituloDocumentoTest, PayeeTabShowsEachFieldBesideItsCaption)
         d.PageControl1->setCurrentWidget(d.tbFavorecido);
         QCoreApplication::processEvents();
         const std::pair<QWidget *, QWidget *> pares[] = {
-            {d.Label29, d.DBEdit21}, {d.btnFavorecido, d.DBText25}, {d.lblCNPJ, d.DBEdit22},
-            {d.Label30, d.DBText26}, {d.Label31, d.DBText29},      {d.Label33, d.DBText30}};
+            {d.paginaFavorecido()->Label29, d.paginaFavorecido()->DBEdit21}, {d.paginaFavorecido()->btnFavorecido, d.paginaFavorecido()->DBText25}, {d.paginaFavorecido()->lblCNPJ, d.paginaFavorecido()->DBEdit22},
+            {d.paginaFavorecido()->Label30, d.paginaFavorecido()->DBText26}, {d.paginaFavorecido()->Label31, d.paginaFavorecido()->DBText29},      {d.paginaFavorecido()->Label33, d.paginaFavorecido()->DBText30}};
         for (const auto &[rotulo, campo] : pares) {
             SCOPED_TRACE(campo->objectName().toStdString());
             EXPECT_TRUE(campo->isVisible());

@@ -4,6 +4,9 @@
 #include "payables_fixture.h"
 
 #include "U_GerarParcelasContasPagar.h"
+#include "U_TituloPagarAnexos.h"
+#include "U_TituloPagarCusto.h"
+#include "U_TituloPagarOcorrencias.h"
 #include "banking/conversion_error.h"
 
 #include "support/modal_script.h"
@@ -261,12 +264,12 @@ TEST_F(ParcelasTest, EveryTabFollowsTheInstalmentShown)
         [&](TF_Titulo_Pagar_Detalhe &d) {
             ASSERT_NE(ultima, 0.0);
             EXPECT_EQ(d.MainTable->fieldByName("SEQUENCIAL_TITULO_PAGAR")->asFloat(), ultima);
-            for (korva::Query *q : {&d.Q_Custo_Titulo_Pagar, &d.Q_HistoricoOcorrencia,
-                                    &d.Q_TituloPagarAnexos, &d.Q_NotaEntrada})
+            for (korva::Query *q : {&d.paginaCusto()->Q_Custo_Titulo_Pagar, &d.paginaOcorrencias()->Q_HistoricoOcorrencia,
+                                    &d.paginaAnexos()->Q_TituloPagarAnexos, &d.Q_NotaEntrada})
                 EXPECT_EQ(q->paramByName("sequencial_titulo_pagar").value().toDouble(), ultima)
                     << q->name().toStdString();
             EXPECT_EQ(d.Q_Baixa.paramByName("sequencial").value().toDouble(), ultima);
-            EXPECT_TRUE(d.Q_HistoricoOcorrencia.isEmpty());
+            EXPECT_TRUE(d.paginaOcorrencias()->Q_HistoricoOcorrencia.isEmpty());
         });
     EXPECT_EQ(scalar("SELECT count(*) FROM korva_fin.historico_ocorrencia WHERE sequencial_titulo_pagar = 2"),
               "1");

@@ -2,6 +2,7 @@
 // window uses (open a title for editing, refresh the list).
 #include "U_Titulo_Pagar.h"
 
+#include "U_TituloPagarCusto.h"
 #include "U_Titulo_Pagar_Detalhe.h"
 #include "consultas_pagar.h"
 #include "titulo_pagar_sql.h"
@@ -439,7 +440,7 @@ std::vector<korva::Query *> TF_Titulo_Pagar::leiturasDaGravacao()
                              {{QStringLiteral("1"), TextoChaveBusca(campo(q, "CODIGO_ESPECIE")->asString())}});
     LeiturasDaAcao::antecipa(sqlDescricaoTitulo(),
                              {{QStringLiteral("CHAVE"), valor("SEQUENCIAL_TITULO_PAGAR")}});
-    if (detalhe && detalhe->Q_Custo_Titulo_Pagar.isActive() && !detalhe->Q_Custo_Titulo_Pagar.isEmpty())
+    if (detalhe && detalhe->paginaCusto()->Q_Custo_Titulo_Pagar.isActive() && !detalhe->paginaCusto()->Q_Custo_Titulo_Pagar.isEmpty())
         LeiturasDaAcao::antecipa(ComandoBuscaValor(QStringLiteral("KORVA_FIN.PARAMETROS"),
                                                    QStringLiteral("DIAS_VENCIMENTO_FUTURO_PAGAR"),
                                                    QStringLiteral("CODIGO_EMPRESA")),
@@ -520,7 +521,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost()
                    QStringLiteral("A matrícula informada não pertence a mesma empresa do título!"));
     }
     // 6
-    if (detalhe && detalhe->Q_Custo_Titulo_Pagar.isActive() && !detalhe->Q_Custo_Titulo_Pagar.isEmpty()) {
+    if (detalhe && detalhe->paginaCusto()->Q_Custo_Titulo_Pagar.isActive() && !detalhe->paginaCusto()->Q_Custo_Titulo_Pagar.isEmpty()) {
         const QVariant dias = BuscaValor(QStringLiteral("KORVA_FIN.PARAMETROS"),
                                          QStringLiteral("DIAS_VENCIMENTO_FUTURO_PAGAR"),
                                          QStringLiteral("CODIGO_EMPRESA"), {},

@@ -8,6 +8,7 @@
 #include "U_OrdemCompra.h"
 #include "U_OrdemCompraDetalhe.h"
 #include "U_OrdemCompraDetalheAdiantamentos.h"
+#include "U_TituloPagarCusto.h"
 #include "U_Acerto.h"
 #include "U_AcertoDetalhe.h"
 #include "U_AcertoDetalheItem.h"
@@ -358,8 +359,8 @@ const std::map<QString, Roteiro> &roteiros()
          [](SessaoCliente &s, const QStringList &a) {
              noTitulo(s, arg(a, 0), [&](TF_Titulo_Pagar_Detalhe &d) {
                  d.PageControl1->setCurrentWidget(d.TabSheet2);
-                 if (!d.Q_Custo_Titulo_Pagar.locate(QStringLiteral("ID_CUSTO_TITULO_PAGAR"),
-                                                    arg(a, 1)))
+                 if (!d.paginaCusto()->Q_Custo_Titulo_Pagar.locate(QStringLiteral("ID_CUSTO_TITULO_PAGAR"),
+                                                                   arg(a, 1)))
                      throw FalhaRoteiro("cost line " + a.value(1).toStdString() + " is not listed");
                  s.aoAbrir(QStringLiteral("F_Titulo_Pagar_Detalhe_Custo"), [&](korva::Form &f) {
                      auto &e = static_cast<TF_Titulo_Pagar_Detalhe_Custo &>(f);
@@ -370,7 +371,7 @@ const std::map<QString, Roteiro> &roteiros()
                      s.acao(QStringLiteral("custo"), [&] { korva::userClick(e.B_Grava); });
                      desiste(e, *e.MainTable);
                  });
-                 detalhe::clica(d.b_modifica);
+                 detalhe::clica(d.paginaCusto()->b_modifica);
              });
          }},
         // order, lot, settlement line: a clerk opens the lot's settlement and changes the

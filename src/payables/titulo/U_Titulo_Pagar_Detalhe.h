@@ -1,6 +1,7 @@
 #pragma once
 
 #include "C_DetailGrid2.h"
+#include "U_TituloPagarPagina.h"
 #include "estado_controles.h"
 
 #include "platform/db/query.h"
@@ -24,23 +25,39 @@ class DBGrid;
 class PopupMenu;
 class SpeedButton;
 } // namespace korva
-class TF_Titulo_Pagar_Detalhe_Anexos;
 class TF_Titulo_Pagar_Detalhe_Modalidade;
-namespace Pagar {
-class AbaCusto;
-class AbaOcorrencias;
-} // namespace Pagar
+class TP_TituloPagarAnexos;
+class TP_TituloPagarCusto;
+class TP_TituloPagarFavorecido;
+class TP_TituloPagarOcorrencias;
 
 // "Título Pagar Detalhe": the modal editor of one payable title. It never owns the row: its
 // controls show the register's title data set (F_Titulo_Pagar->Q_TituloPagar), taken as its
 // MainTable at every show; the tabs list the title's cost lines, modalities, payments,
 // occurrences, attachments and linked titles. The register creates it and frees it.
-class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public Ui::TF_Titulo_Pagar_Detalhe
+class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2,
+                                public Ui::TF_Titulo_Pagar_Detalhe,
+                                public ITituloPagarDetalhe
 {
     Q_OBJECT
 
 public:
     explicit TF_Titulo_Pagar_Detalhe(QObject *owner);
+
+    // The tabs that are pages of their own (made with the window, owned by it).
+    TP_TituloPagarCusto *paginaCusto() const { return paginaCusto_; }
+    TP_TituloPagarAnexos *paginaAnexos() const { return paginaAnexos_; }
+    TP_TituloPagarFavorecido *paginaFavorecido() const { return paginaFavorecido_; }
+    TP_TituloPagarOcorrencias *paginaOcorrencias() const { return paginaOcorrencias_; }
+
+    // What the pages reach of the title (ITituloPagarDetalhe).
+    korva::Query *titulo() const override { return MainTable; }
+    korva::DataSource *fonteTitulo() override { return &DS_TituloPagar; }
+    QVariant chaveTitulo() const override;
+    void gravaTitulo() override { Grava(); }
+    void gravaSemTransacao(korva::DataSet &dados) override { Gravar(dados); }
+    void recarregaTitulo() override { RecarregaTituloPagar(); }
+    bool planoContasUnificado() const override { return plano_contas_unificado == 1; }
 
     // The register's title row, bound by every control of the header and of "Documento".
     korva::DataSourceComponent DS_TituloPagar{this, "DS_TituloPagar"};
@@ -51,25 +68,11 @@ public:
     korva::Query Q_Resumo;
     korva::DataSourceComponent DS_Resumo{this, "DS_Resumo", &Q_Resumo};
     korva::Query Q_Cotacao;
-    korva::Query Q_Custo_Titulo_Pagar;
-    korva::UpdateSql Upd_Custo_Titulo_Pagar;
-    korva::DataSourceComponent DS_Custo_Titulo_Pagar{this, "DS_Custo_Titulo_Pagar",
-                                                     &Q_Custo_Titulo_Pagar};
-    korva::Query Q_Total_Custo;
-    korva::DataSourceComponent DS_Total_Custo{this, "DS_Total_Custo", &Q_Total_Custo};
     korva::Query Q_Titulo_Modalidade;
     korva::DataSourceComponent DS_Titulo_Modalidade{this, "DS_Titulo_Modalidade",
                                                     &Q_Titulo_Modalidade};
     korva::UpdateSql Upd_Titulo_Modalidade;
     korva::Query Q_Total_Modalidade;
-    korva::Query Q_HistoricoOcorrencia;
-    korva::UpdateSql Upd_HistoricoOcorrencia;
-    korva::DataSourceComponent DS_HistoricoOcorrencia{this, "DS_HistoricoOcorrencia",
-                                                      &Q_HistoricoOcorrencia};
-    korva::Query Q_TituloPagarAnexos;
-    korva::UpdateSql UPD_TituloPagarAnexos;
-    korva::DataSourceComponent DS_TituloPagarAnexos{this, "DS_TituloPagarAnexos",
-                                                    &Q_TituloPagarAnexos};
     korva::Query Q_HistoricoCancelamentoPagFor;
     korva::DataSourceComponent DS_HistoricoCancelamentoPagFor{this, "DS_HistoricoCancelamentoPagFor",
                                                               &Q_HistoricoCancelamentoPagFor};
@@ -91,15 +94,11 @@ public:
     korva::DataSourceComponent DS_HistoricoCancelamento{this, "DS_HistoricoCancelamento",
                                                         &Q_HistoricoCancelamento};
     korva::Query Q_ValorAtualizado;
-    korva::Query Q_Aux;
 
     // The tool bar's divider and "G&erar Parcelas", after the base window's buttons.
     QFrame *ToolButton1 = nullptr;
     korva::SpeedButton *b_parcela = nullptr;
 
-    // The tabs with handlers of their own (made in FormCreate, owned by the window).
-    Pagar::AbaCusto *abaCusto = nullptr;
-    Pagar::AbaOcorrencias *abaOcorrencias = nullptr;
 
     bool AtivaOuDesativa = false;
     int gerou_parcela = 0;
@@ -143,31 +142,12 @@ public:
     // The current title's row navy and bold in either conversion list.
     void GradeConversaoDrawColumnCell(korva::DBGrid *grade, korva::DataSetModel::CellStyle &cell);
 
-    // ---- attachments and the entry invoice's windows (U_Titulo_Pagar_Detalhe_AbaAnexos.cpp)
-    korva::SpeedButton *btnAdicionaAnexo = nullptr;
-    korva::SpeedButton *btnModificaAnexo = nullptr;
-    korva::SpeedButton *btnExcluiAnexo = nullptr;
-    korva::PopupMenu *PopupMenuAnexos = nullptr;
+    // ---- the entry invoice's windows (U_Titulo_Pagar_Detalhe_Historico.cpp)
     korva::SpeedButton *B_AnexosNotaEntrada = nullptr;
-    // The attachment editor, made on first use.
-    TF_Titulo_Pagar_Detalhe_Anexos *F_Titulo_Pagar_Detalhe_Anexos = nullptr;
-    TF_Titulo_Pagar_Detalhe_Anexos *editorAnexos();
-    void Q_TituloPagarAnexosAfterOpen();
-    void Q_TituloPagarAnexosAfterInsert();
-    void Q_TituloPagarAnexosBeforePost();
-    void Q_TituloPagarAnexosAfterPost();
-    void btnAdicionaAnexoClick(QObject *sender);
-    void btnModificaAnexoClick(QObject *sender);
-    void btnExcluiAnexoClick(QObject *sender);
-    // Opens the stored file of the current attachment.
-    void AbreAnexoTitulo();
     void B_AnexosNotaEntradaClick(QObject *sender);
     void SpeedButton6Click(QObject *sender);
 
-    // ---- payee, contract and enrolment (U_Titulo_Pagar_Detalhe_Favorecido.cpp)
-    korva::DBEdit *edtFavorecido() const;
-    void btnFavorecidoClick(QObject *sender);
-    void edtFavorecidoExit(QObject *sender);
+    // ---- contract and enrolment (U_Titulo_Pagar_Detalhe_Contrato.cpp)
     void B_ContratoClick(QObject *sender);
     void DBEdit18Exit(QObject *sender);
     void b_MatriculaClick(QObject *sender);
@@ -254,8 +234,8 @@ private:
     void aplica(const Pagar::MapaControles &mapa);
     void defineConsultas();
     void defineHistorico();
-    void defineAnexos();
-    void defineFavorecido();
+    void defineNotaEntrada();
+    void defineContrato();
     void defineModalidades();
     void reabreListas(const QVariant &chave);
     std::vector<korva::Query *> leiturasAbertura(const QVariant &chave, const QString &origem);
@@ -266,7 +246,13 @@ private:
     void antecipaLeiturasValores(const QVariant &chave);
     static QStringList sqlCifrasMoeda();
     static QStringList sqlLocalCobranca();
-    QVariant chaveTitulo() const;
+    // Makes the pages in their tabs and connects what one does to another.
+    void criaPaginas();
+    std::vector<TP_TituloPagarPagina *> paginas_;
+    TP_TituloPagarCusto *paginaCusto_ = nullptr;
+    TP_TituloPagarAnexos *paginaAnexos_ = nullptr;
+    TP_TituloPagarFavorecido *paginaFavorecido_ = nullptr;
+    TP_TituloPagarOcorrencias *paginaOcorrencias_ = nullptr;
     // Binds the handlers of the value, document and instalment controls.
     void ligaEventosDocumento();
     // The origin items take the origin's enter and exit (the items hold the focus, not the

@@ -1,9 +1,8 @@
 // The cost distribution tab of the payable-title window: permission, the list's buttons, the
 // checks before a line is stored or deleted, totals, the rebuild from the entry invoice and the
 // import of an apportionment table.
-#include "titulo_pagar_aba_custo.h"
+#include "U_TituloPagarCusto.h"
 
-#include "U_Titulo_Pagar_Detalhe.h"
 #include "U_Titulo_Pagar_Detalhe_Custo.h"
 #include "consulta_parametros.h"
 #include "consultas_pagar.h"
@@ -30,14 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace Pagar {
-
 namespace {
-
-bool emEdicao(const korva::DataSet &ds)
-{
-    return ds.state() == korva::DataSetState::Edit || ds.state() == korva::DataSetState::Insert;
-}
 
 bool vazio(const QVariant &v)
 {
@@ -70,52 +62,137 @@ const QString TextoBloqueioNota = QStringLiteral(
 
 } // namespace
 
-AbaCusto::AbaCusto(TF_Titulo_Pagar_Detalhe &janela) : QObject(&janela), janela_(janela)
+TP_TituloPagarCusto::TP_TituloPagarCusto(QWidget *aba, ITituloPagarDetalhe &titulo)
+    : TP_TituloPagarPagina(aba, titulo)
 {
-    korva::createForm(editor_, &janela);
+    setupDesign(static_cast<Ui::TCP_TituloPagarCusto &>(*this));
+    korva::setPopupMenu(DBGrid2, PopupMenuCusto);
+    DBGrid2->setColumns({{"VALOR", QStringLiteral("Valor"), 90},
+                         {"DESCRICAO_OBJETO_CUSTO", QStringLiteral("Objeto Custo"), 220},
+                         {"DESCRICAO_EMPENHO", QStringLiteral("Empenho"), 260}});
+    defineConsultas();
+}
+
+void TP_TituloPagarCusto::defineConsultas()
+{
+    // Cost lines: a line whose commitment is unknown is not shown.
+    Pagar::prepara(Q_Custo_Titulo_Pagar, "Q_Custo_Titulo_Pagar", {
+        QStringLiteral("SELECT /*PRG #4044*/ c.id_custo_titulo_pagar, c.sequencial_titulo_pagar,"),
+        QStringLiteral("       c.codigo_empenho, c.codigo_objeto_custo, c.valor, c.origem, c.observacao,"),
+        QStringLiteral("       c.id_historico,"),
+        QStringLiteral("       CASE WHEN c.codigo_objeto_custo IS NULL THEN NULL"),
+        QStringLiteral("            ELSE '(' || trim(CAST(c.codigo_objeto_custo AS text)) || ') ' || trim(o.descricao) END descricao_objeto_custo,"),
+        QStringLiteral("       '(' || trim(CAST(e.codigo_empenho AS text)) || ') ' || trim(e.descricao) descricao_empenho,"),
+        QStringLiteral("       h.codigo_historico, h.descricao descricao_historico,"),
+        QStringLiteral("       CAST(c.xmin AS text) versao_registro"),
+        QStringLiteral("  FROM korva_fin.custo_titulo_pagar c"),
+        QStringLiteral("  JOIN korva_ger.empenho e ON e.codigo_empenho = c.codigo_empenho"),
+        QStringLiteral("  LEFT JOIN korva_ger.objeto_custo o ON o.codigo_objeto_custo = c.codigo_objeto_custo"),
+        QStringLiteral("  LEFT JOIN korva_fis.historico h ON h.id_historico = c.id_historico"),
+        QStringLiteral(" WHERE c.sequencial_titulo_pagar = :sequencial_titulo_pagar"),
+        QStringLiteral(" ORDER BY c.codigo_objeto_custo"),
+    });
+    Upd_Custo_Titulo_Pagar.insertSql().setLines({
+        QStringLiteral("INSERT INTO /*PRG #4044*/ korva_fin.custo_titulo_pagar"),
+        QStringLiteral("  (sequencial_titulo_pagar, codigo_objeto_custo, codigo_empenho, valor,"),
+        QStringLiteral("   id_custo_titulo_pagar, observacao, id_historico)"),
+        QStringLiteral("VALUES (:sequencial_titulo_pagar, :codigo_objeto_custo, :codigo_empenho,"),
+        QStringLiteral("   coalesce(CAST(:valor AS numeric), 0), :id_custo_titulo_pagar, :observacao, :id_historico)"),
+        korva::RowVersion::returning(),
+    });
+    Upd_Custo_Titulo_Pagar.modifySql().setLines({
+        QStringLiteral("UPDATE /*PRG #4044*/ korva_fin.custo_titulo_pagar"),
+        QStringLiteral("   SET sequencial_titulo_pagar = :sequencial_titulo_pagar,"),
+        QStringLiteral("       codigo_objeto_custo = :codigo_objeto_custo, codigo_empenho = :codigo_empenho,"),
+        QStringLiteral("       valor = :valor, observacao = :observacao, id_historico = :id_historico"),
+        QStringLiteral(" WHERE id_custo_titulo_pagar = :OLD_id_custo_titulo_pagar"),
+        korva::RowVersion::check(),
+        korva::RowVersion::returning(),
+    });
+    Upd_Custo_Titulo_Pagar.deleteSql().setLines({
+        QStringLiteral("DELETE FROM /*PRG #4044*/ korva_fin.custo_titulo_pagar"),
+        QStringLiteral(" WHERE id_custo_titulo_pagar = :OLD_id_custo_titulo_pagar"),
+        korva::RowVersion::check(),
+    });
+    Q_Custo_Titulo_Pagar.setUpdateObject(&Upd_Custo_Titulo_Pagar);
+    Q_Custo_Titulo_Pagar.setCachedUpdates(true);
+    Q_Custo_Titulo_Pagar.addField(QStringLiteral("VALOR"))->setDisplayFormat(QStringLiteral("##,###,##0.00"));
+
+    Pagar::prepara(Q_Total_Custo, "Q_Total_Custo", {
+        QStringLiteral("SELECT /*PRG #4044*/ sum(c.valor) valor_distribuido, t.valor - sum(c.valor) a_distribuir"),
+        QStringLiteral("  FROM korva_fin.titulo_pagar t"),
+        QStringLiteral("  JOIN korva_fin.custo_titulo_pagar c ON c.sequencial_titulo_pagar = t.sequencial_titulo_pagar"),
+        QStringLiteral(" WHERE t.sequencial_titulo_pagar = :sequencial_titulo_pagar"),
+        QStringLiteral(" GROUP BY t.valor"),
+    });
+    Q_Total_Custo.afterOpen = [this](korva::DataSet &) {
+        const QString mascara =
+            titulo() && titulo()->isActive()
+                ? titulo()->fieldByName(QStringLiteral("MASCARA"))->asString()
+                : QString();
+        if (mascara.isEmpty())
+            return;
+        for (const char *nome : {"VALOR_DISTRIBUIDO", "A_DISTRIBUIR"})
+            Q_Total_Custo.fieldByName(QString::fromLatin1(nome))->setDisplayFormat(mascara);
+    };
+}
+
+void TP_TituloPagarCusto::criaEditor(QObject *janela)
+{
+    korva::createForm(editor_, janela);
     F_Titulo_Pagar_Detalhe_Custo = editor_;
-    editor_->DS_Total_Custo.setDataSet(&janela_.Q_Total_Custo);
+    editor_->DS_Total_Custo.setDataSet(&Q_Total_Custo);
     editor_->ReabreTotais = [this] { ReabreTotais(); };
     ligaEventos();
 }
 
-void AbaCusto::ligaEventos()
+std::vector<korva::Query *> TP_TituloPagarCusto::leiturasAbertura(const QVariant &chave)
 {
-    TF_Titulo_Pagar_Detalhe &d = janela_;
-    korva::events(d.b_adiciona).onClick = [this](QObject *) { b_adicionaClick(); };
-    korva::events(d.b_modifica).onClick = [this](QObject *) { b_modificaClick(); };
-    korva::events(d.b_exclui).onClick = [this](QObject *) { b_excluiClick(); };
+    return {parametriza(Q_Custo_Titulo_Pagar, "sequencial_titulo_pagar", chave),
+            parametriza(Q_Total_Custo, "sequencial_titulo_pagar", chave)};
+}
+
+void TP_TituloPagarCusto::Reabre(const QVariant &chave)
+{
+    Pagar::reabre(Q_Custo_Titulo_Pagar, QStringLiteral("sequencial_titulo_pagar"), chave);
+}
+
+void TP_TituloPagarCusto::ligaEventos()
+{
+    korva::events(b_adiciona).onClick = [this](QObject *) { b_adicionaClick(); };
+    korva::events(b_modifica).onClick = [this](QObject *) { b_modificaClick(); };
+    korva::events(b_exclui).onClick = [this](QObject *) { b_excluiClick(); };
     // The tab's menu clicks the buttons.
-    korva::events(d.Ui::TF_Titulo_Pagar_Detalhe::Adiciona1).onClick =
-        [this](QObject *) { korva::click(janela_.b_adiciona); };
-    korva::events(d.Ui::TF_Titulo_Pagar_Detalhe::Modifica1).onClick =
-        [this](QObject *) { korva::click(janela_.b_modifica); };
-    korva::events(d.Ui::TF_Titulo_Pagar_Detalhe::Exclui1).onClick =
-        [this](QObject *) { korva::click(janela_.b_exclui); };
-    d.DBGrid2->onDblClick = [this](QObject *) {
-        if (janela_.b_modifica->isEnabled())
+    korva::events(Adiciona1).onClick =
+        [this](QObject *) { korva::click(b_adiciona); };
+    korva::events(Modifica1).onClick =
+        [this](QObject *) { korva::click(b_modifica); };
+    korva::events(Exclui1).onClick =
+        [this](QObject *) { korva::click(b_exclui); };
+    DBGrid2->onDblClick = [this](QObject *) {
+        if (b_modifica->isEnabled())
             b_modificaClick();
     };
-    korva::events(d.SpeedButton4).onClick = [this](QObject *) { SpeedButton4Click(); };
-    korva::events(d.SpeedButton5).onClick = [this](QObject *) { SpeedButton5Click(); };
-    korva::events(d.Edit2).onExit = [this](QObject *) { Edit2Exit(); };
-    korva::events(d.Edit2).onKeyDown = [this](QObject *, int &key, Qt::KeyboardModifiers) {
+    korva::events(SpeedButton4).onClick = [this](QObject *) { SpeedButton4Click(); };
+    korva::events(SpeedButton5).onClick = [this](QObject *) { SpeedButton5Click(); };
+    korva::events(Edit2).onExit = [this](QObject *) { Edit2Exit(); };
+    korva::events(Edit2).onKeyDown = [this](QObject *, int &key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_F3)
             SpeedButton4Click();
     };
 
-    korva::Query &linhas = d.Q_Custo_Titulo_Pagar;
+    korva::Query &linhas = Q_Custo_Titulo_Pagar;
     linhas.afterInsert = [this](korva::DataSet &ds) { AfterInsert(ds); };
     linhas.beforePost = [this](korva::DataSet &ds) { BeforePost(ds); };
     linhas.afterPost = [this](korva::DataSet &ds) { AfterPost(ds); };
     linhas.beforeDelete = [this](korva::DataSet &ds) { BeforeDelete(ds); };
     linhas.afterScroll = [this](korva::DataSet &) {
-        if (janela_.MainTable && janela_.MainTable->isActive())
+        if (titulo() && titulo()->isActive())
             ReabreTotais();
     };
     // "A Distribuir" shows the title's value while no line is stored.
-    auto formato = d.Q_Total_Custo.afterOpen;
-    d.Q_Total_Custo.afterOpen = [this, formato](korva::DataSet &ds) {
+    auto formato = Q_Total_Custo.afterOpen;
+    Q_Total_Custo.afterOpen = [this, formato](korva::DataSet &ds) {
         if (formato)
             formato(ds);
         // A title whose currency gives no mask shows the totals as its list shows amounts.
@@ -123,29 +200,33 @@ void AbaCusto::ligaEventos()
             if (korva::Field *f = ds.findField(QString::fromLatin1(nome)); f && f->displayFormat().isEmpty())
                 f->setDisplayFormat(QStringLiteral("##,###,##0.00"));
         const bool semLinhas = ds.isEmpty();
-        for (korva::DBText *texto : {janela_.DBText24, editor_->DBText4}) {
-            texto->setDataSource(semLinhas ? &janela_.DS_TituloPagar
+        for (korva::DBText *texto : {DBText24, editor_->DBText4}) {
+            texto->setDataSource(semLinhas ? titulo_.fonteTitulo()
                                            : static_cast<korva::DataSource *>(
-                                                 texto == janela_.DBText24
-                                                     ? &janela_.DS_Total_Custo
+                                                 texto == DBText24
+                                                     ? &DS_Total_Custo
                                                      : &editor_->DS_Total_Custo));
             texto->setDataField(semLinhas ? QStringLiteral("VALOR") : QStringLiteral("A_DISTRIBUIR"));
         }
     };
 }
 
-void AbaCusto::ReabreTotais()
+void TP_TituloPagarCusto::ReabreTotais()
 {
-    korva::Query *titulo = janela_.MainTable;
-    Pagar::reabre(janela_.Q_Total_Custo, QStringLiteral("sequencial_titulo_pagar"),
-                  titulo && titulo->isActive()
-                      ? titulo->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->value()
-                      : QVariant());
+    korva::Query *titulo = this->titulo();
+    ReabreTotais(titulo && titulo->isActive()
+                     ? titulo->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->value()
+                     : QVariant());
 }
 
-bool AbaCusto::valorAlterado() const
+void TP_TituloPagarCusto::ReabreTotais(const QVariant &chave)
 {
-    korva::Query *t = janela_.MainTable;
+    Pagar::reabre(Q_Total_Custo, QStringLiteral("sequencial_titulo_pagar"), chave);
+}
+
+bool TP_TituloPagarCusto::valorAlterado() const
+{
+    korva::Query *t = titulo();
     if (!t || !t->isActive() || t->isEmpty())
         return false;
     const QVariant lido = t->storedValue(QStringLiteral("VALOR"));
@@ -159,7 +240,7 @@ bool AbaCusto::valorAlterado() const
 
 // ---- permission -------------------------------------------------------------------------------
 
-bool AbaCusto::PermiteAlterarDistribuicao(int tipo)
+bool TP_TituloPagarCusto::PermiteAlterarDistribuicao(int tipo)
 {
     static const char *const acoes[] = {"adicionar", "alterar", "excluir"};
     const QString acao = QString::fromLatin1(acoes[qBound(0, tipo, 2)]);
@@ -174,7 +255,7 @@ bool AbaCusto::PermiteAlterarDistribuicao(int tipo)
                    + QStringLiteral(" a Distribuição Financeira !"));
     if (ValorConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO")).toInt() != 1)
         return true;
-    korva::Query &t = *janela_.MainTable;
+    korva::Query &t = *titulo();
     const QString situacao = t.fieldByName(QStringLiteral("SITUACAO_APROVACAO"))->asString();
     if (situacao != QLatin1String("A") && situacao != QLatin1String("V"))
         return true;
@@ -189,35 +270,35 @@ bool AbaCusto::PermiteAlterarDistribuicao(int tipo)
 
 // ---- buttons ----------------------------------------------------------------------------------
 
-void AbaCusto::b_adicionaClick()
+void TP_TituloPagarCusto::b_adicionaClick()
 {
     PermiteAlterarDistribuicao(0);
-    korva::Query &t = *janela_.MainTable;
-    if (!emEdicao(t) && !valorAlterado()) {
+    korva::Query &t = *titulo();
+    if (!emEdicao(&t) && !valorAlterado()) {
         t.edit();
         return;
     }
     // The line needs its title stored (and its value as the lines are checked against it).
-    janela_.Gravar(t);
-    if (!emEdicao(t))
+    titulo_.gravaSemTransacao(t);
+    if (!emEdicao(&t))
         t.edit();
     editor_->Titulo = &t;
-    editor_->NovoRegistro(janela_.Q_Custo_Titulo_Pagar);
-    if (!emEdicao(t))
+    editor_->NovoRegistro(Q_Custo_Titulo_Pagar);
+    if (!emEdicao(&t))
         t.edit();
     geraAposGravar();
 }
 
-void AbaCusto::b_modificaClick()
+void TP_TituloPagarCusto::b_modificaClick()
 {
     PermiteAlterarDistribuicao(1);
-    if (!janela_.b_modifica->isEnabled())
+    if (!b_modifica->isEnabled())
         return;
-    korva::Query &t = *janela_.MainTable;
-    korva::Query &linhas = janela_.Q_Custo_Titulo_Pagar;
+    korva::Query &t = *titulo();
+    korva::Query &linhas = Q_Custo_Titulo_Pagar;
     if (t.state() == korva::DataSetState::Insert || valorAlterado()) {
-        janela_.Gravar(t);
-        if (!linhas.isEmpty() && !emEdicao(linhas))
+        titulo_.gravaSemTransacao(t);
+        if (!linhas.isEmpty() && !emEdicao(&linhas))
             linhas.edit();
     }
     if (linhas.isEmpty())
@@ -227,18 +308,18 @@ void AbaCusto::b_modificaClick()
     geraAposGravar();
 }
 
-void AbaCusto::b_excluiClick()
+void TP_TituloPagarCusto::b_excluiClick()
 {
     PermiteAlterarDistribuicao(2);
-    korva::Query &linhas = janela_.Q_Custo_Titulo_Pagar;
+    korva::Query &linhas = Q_Custo_Titulo_Pagar;
     if (linhas.isEmpty())
         return;
-    editor_->Titulo = janela_.MainTable;
+    editor_->Titulo = titulo();
     editor_->ExcluiRegistro(linhas);
     ReabreTotais();
-    korva::Query &totais = janela_.Q_Total_Custo;
+    korva::Query &totais = Q_Total_Custo;
     const korva::Field *falta = totais.isEmpty()
-                                    ? janela_.MainTable->fieldByName(QStringLiteral("VALOR"))
+                                    ? titulo()->fieldByName(QStringLiteral("VALOR"))
                                     : totais.fieldByName(QStringLiteral("A_DISTRIBUIR"));
     if (totais.isEmpty() || falta->asFloat() > 0)
         korva::dialogs().message(korva::MessageKind::Warning,
@@ -248,23 +329,23 @@ void AbaCusto::b_excluiClick()
 
 // ---- the lines' events ------------------------------------------------------------------------
 
-void AbaCusto::AfterInsert(korva::DataSet &linhas)
+void TP_TituloPagarCusto::AfterInsert(korva::DataSet &linhas)
 {
-    korva::Query &t = *janela_.MainTable;
+    korva::Query &t = *titulo();
     linhas.fieldByName(QStringLiteral("ID_CUSTO_TITULO_PAGAR"))
         ->setValue(qlonglong(ProximoSequencial(QStringLiteral("KORVA_FIN.SQ_CUSTO_TITULO_PAGAR"))));
     linhas.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
         ->setValue(t.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->value());
     ReabreTotais();
-    korva::Query &totais = janela_.Q_Total_Custo;
+    korva::Query &totais = Q_Total_Custo;
     linhas.fieldByName(QStringLiteral("VALOR"))
         ->setValue(totais.isEmpty() ? t.fieldByName(QStringLiteral("VALOR"))->value()
                                     : totais.fieldByName(QStringLiteral("A_DISTRIBUIR"))->value());
 }
 
-bool AbaCusto::bloqueadoPelaNota()
+bool TP_TituloPagarCusto::bloqueadoPelaNota()
 {
-    korva::Query &t = *janela_.MainTable;
+    korva::Query &t = *titulo();
     if (t.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->isNull())
         return false;
     auto bloqueio = Pagar::consulta(
@@ -273,22 +354,22 @@ bool AbaCusto::bloqueadoPelaNota()
     return bloqueio->fieldByName(QStringLiteral("bloqueado"))->value().toBool();
 }
 
-void AbaCusto::recusaPelaNota()
+void TP_TituloPagarCusto::recusaPelaNota()
 {
     recusa(korva::MessageKind::Error, TextoBloqueioNota);
 }
 
-void AbaCusto::BeforeDelete(korva::DataSet &)
+void TP_TituloPagarCusto::BeforeDelete(korva::DataSet &)
 {
     if (bloqueadoPelaNota())
         recusaPelaNota();
 }
 
-void AbaCusto::BeforePost(korva::DataSet &linhas)
+void TP_TituloPagarCusto::BeforePost(korva::DataSet &linhas)
 {
     using korva::MessageKind;
-    korva::Query &t = *janela_.MainTable;
-    const bool unificado = janela_.plano_contas_unificado == 1;
+    korva::Query &t = *titulo();
+    const bool unificado = titulo_.planoContasUnificado();
     auto valor = [&](const char *nome) { return linhas.fieldByName(QString::fromLatin1(nome))->value(); };
     const QVariant empenho = valor("CODIGO_EMPENHO");
     const QVariant objetoLinha = valor("CODIGO_OBJETO_CUSTO");
@@ -486,13 +567,13 @@ void AbaCusto::BeforePost(korva::DataSet &linhas)
                                                  QStringLiteral("CODIGO_HISTORICO"), {}, historico));
 }
 
-void AbaCusto::AfterPost(korva::DataSet &)
+void TP_TituloPagarCusto::AfterPost(korva::DataSet &)
 {
     // The rebuild reloads the lines: it waits until the line posted now is stored.
     geraPendente_ = true;
 }
 
-void AbaCusto::geraAposGravar()
+void TP_TituloPagarCusto::geraAposGravar()
 {
     if (!geraPendente_)
         return;
@@ -502,16 +583,14 @@ void AbaCusto::geraAposGravar()
 
 // ---- rebuild from the entry invoice -----------------------------------------------------------
 
-void AbaCusto::GeraCustoTituloPagar()
+void TP_TituloPagarCusto::GeraCustoTituloPagar()
 {
-    TF_Titulo_Pagar_Detalhe &d = janela_;
-    korva::Query *t = d.MainTable;
+    korva::Query *t = titulo();
     if (!t || !t->isActive() || t->isEmpty())
         return;
     // 1
-    if (d.DBEdit7->hasFocus() && korva::canFocus(d.dbMultaPerc))
-        korva::setFocus(d.dbMultaPerc);
-    korva::Query &linhas = d.Q_Custo_Titulo_Pagar;
+    emit GeracaoCustoIniciada();
+    korva::Query &linhas = Q_Custo_Titulo_Pagar;
     // 2
     const QVariant nota = t->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->value();
     if (vazio(nota) || (linhas.isActive() && !linhas.isEmpty() && !valorAlterado()))
@@ -560,7 +639,7 @@ void AbaCusto::GeraCustoTituloPagar()
             gera();
             escopo.commitTransaction();
         } catch (...) {
-            if (!emEdicao(*t))
+            if (!emEdicao(t))
                 t->edit();
             throw;
         }
@@ -579,11 +658,10 @@ void AbaCusto::GeraCustoTituloPagar()
 
 // ---- import of an apportionment table ---------------------------------------------------------
 
-void AbaCusto::SpeedButton4Click()
+void TP_TituloPagarCusto::SpeedButton4Click()
 {
-    TF_Titulo_Pagar_Detalhe &d = janela_;
-    if (korva::canFocus(d.Edit2))
-        korva::setFocus(d.Edit2);
+    if (korva::canFocus(Edit2))
+        korva::setFocus(Edit2);
     if (!F_PesquisaGlobal5)
         return;
     const QVariant escolha = F_PesquisaGlobal5->Open(
@@ -592,35 +670,34 @@ void AbaCusto::SpeedButton4Click()
         1, 2, 1, pgWordSearch);
     if (escolha.isNull())
         return;
-    d.Edit2->setText(escolha.toString());
+    Edit2->setText(escolha.toString());
     Edit2Exit();
 }
 
-void AbaCusto::Edit2Exit()
+void TP_TituloPagarCusto::Edit2Exit()
 {
     bool numero = false;
-    const qlonglong tabela = janela_.Edit2->text().trimmed().toLongLong(&numero);
-    janela_.Label44->setText(
+    const qlonglong tabela = Edit2->text().trimmed().toLongLong(&numero);
+    Label44->setText(
         numero ? BuscaValor(QStringLiteral("KORVA_GER.TABELA_RATEIO"), QStringLiteral("DESCRICAO"),
                             QStringLiteral("ID_TABELA_RATEIO"), {}, tabela)
                      .toString()
                : QString());
 }
 
-void AbaCusto::SpeedButton5Click()
+void TP_TituloPagarCusto::SpeedButton5Click()
 {
-    TF_Titulo_Pagar_Detalhe &d = janela_;
-    korva::Query &t = *d.MainTable;
+    korva::Query &t = *titulo();
     // The import writes lines like "A&diciona": the same right first.
     PermiteAlterarDistribuicao(0);
     if (t.state() == korva::DataSetState::Insert || valorAlterado()
         || (t.state() == korva::DataSetState::Edit
             && t.fieldByName(QStringLiteral("DATA_BAIXA"))->isNull())) {
-        d.Grava();
-        if (!emEdicao(t))
+        titulo_.gravaTitulo();
+        if (!emEdicao(&t))
             t.edit();
     }
-    const QString texto = d.Edit2->text().trimmed();
+    const QString texto = Edit2->text().trimmed();
     if (texto.isEmpty())
         return;
     if (bloqueadoPelaNota())
@@ -632,7 +709,7 @@ void AbaCusto::SpeedButton5Click()
                                + QStringLiteral("' não é um número de tabela válido."));
     if (korva::dialogs().message(korva::MessageKind::Confirmation,
                                  QStringLiteral("Deseja incluir a Distribuição Financeira com base na Tabela ")
-                                     + d.Label44->text() + QStringLiteral("?"),
+                                     + Label44->text() + QStringLiteral("?"),
                                  korva::MessageButtons::YesNo)
         != korva::ModalResult::Yes)
         return;
@@ -650,9 +727,8 @@ void AbaCusto::SpeedButton5Click()
         bloco.execute();
         escopo.commit();
     }
-    Pagar::reabre(d.Q_Custo_Titulo_Pagar, QStringLiteral("sequencial_titulo_pagar"),
+    Pagar::reabre(Q_Custo_Titulo_Pagar, QStringLiteral("sequencial_titulo_pagar"),
                   t.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->value());
     ReabreTotais();
 }
 
-} // namespace Pagar

@@ -1,8 +1,7 @@
-// The occurrences tab of the payable-title window: adding and deleting occurrences with their
-// checks, the remark viewer, and the columns of the occurrence and cancellation lists.
-#include "titulo_pagar_aba_ocorrencias.h"
+// The occurrences tab of the payable-title window: the list, adding and deleting occurrences
+// with their checks, the remark viewer.
+#include "U_TituloPagarOcorrencias.h"
 
-#include "U_Titulo_Pagar_Detalhe.h"
 #include "U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "U_Titulo_Pagar_Ocorrencia.h"
 #include "consultas_pagar.h"
@@ -21,14 +20,7 @@
 
 #include <QAction>
 
-namespace Pagar {
-
 namespace {
-
-bool emEdicao(const korva::DataSet &ds)
-{
-    return ds.state() == korva::DataSetState::Edit || ds.state() == korva::DataSetState::Insert;
-}
 
 [[noreturn]] void recusa(korva::MessageKind tipo, const QString &texto)
 {
@@ -47,51 +39,104 @@ QAction *acao(korva::PopupMenu *menu, const char *nome, const QString &texto, co
 
 } // namespace
 
-AbaOcorrencias::AbaOcorrencias(TF_Titulo_Pagar_Detalhe &janela) : QObject(&janela), janela_(janela)
+TP_TituloPagarOcorrencias::TP_TituloPagarOcorrencias(QWidget *aba, ITituloPagarDetalhe &titulo)
+    : TP_TituloPagarPagina(aba, titulo)
 {
-    korva::createForm(editor_, &janela);
-    F_Titulo_Pagar_Detalhe_Ocorrencia = editor_;
-    TF_Titulo_Pagar_Detalhe &d = janela_;
-
-    d.DBGrid4->setColumns({{"ID_HISTORICO_OCORRENCIA", QStringLiteral("Id"), 50},
-                           {"DATA", QStringLiteral("Data"), 80},
-                           {"USUARIO", QStringLiteral("Usuário"), 100},
-                           {"ID_OCORRENCIA_PAGAR", QStringLiteral("Ocorrência"), 70},
-                           {"DESCRICAO_OCORRENCIA", QStringLiteral("Descrição"), 200},
-                           {"COMPLEMENTO", QStringLiteral("Complemento"), 110},
-                           {"OBSERVACAO_MOSTRAR", QStringLiteral("Observação"), 260}});
-    d.DBGrid11->setColumns({{"Cancelamento", QStringLiteral("Cancelamento"), 130},
-                            {"Usuário", QStringLiteral("Usuário"), 110},
-                            {"Baixa", QStringLiteral("Baixa"), 90},
-                            {"Valor", QStringLiteral("Valor"), 100}});
-
-    korva::events(d.b_add_ocorrencia).onClick = [this](QObject *) { b_add_ocorrenciaClick(); };
-    korva::events(d.b_del_ocorrencia).onClick = [this](QObject *) { b_del_ocorrenciaClick(); };
-    d.DBGrid4->onCellClick = [this](QObject *) { DBGrid4CellClick(); };
+    setupDesign(static_cast<Ui::TCP_TituloPagarOcorrencias &>(*this));
+    defineConsultas();
+    DBGrid4->setColumns({{"ID_HISTORICO_OCORRENCIA", QStringLiteral("Id"), 50},
+                         {"DATA", QStringLiteral("Data"), 80},
+                         {"USUARIO", QStringLiteral("Usuário"), 100},
+                         {"ID_OCORRENCIA_PAGAR", QStringLiteral("Ocorrência"), 70},
+                         {"DESCRICAO_OCORRENCIA", QStringLiteral("Descrição"), 200},
+                         {"COMPLEMENTO", QStringLiteral("Complemento"), 110},
+                         {"OBSERVACAO_MOSTRAR", QStringLiteral("Observação"), 260}});
+    korva::events(b_add_ocorrencia).onClick = [this](QObject *) { b_add_ocorrenciaClick(); };
+    korva::events(b_del_ocorrencia).onClick = [this](QObject *) { b_del_ocorrenciaClick(); };
+    DBGrid4->onCellClick = [this](QObject *) { DBGrid4CellClick(); };
     // The list's menu clicks the buttons while they are enabled.
-    menu_ = new korva::PopupMenu(d.DBGrid4);
+    menu_ = new korva::PopupMenu(DBGrid4);
     menu_->setObjectName(QStringLiteral("PopupMenuOcorrencia"));
     QAction *adiciona = acao(menu_, "AdicionaOcorrencia1", QStringLiteral("Adiciona"),
                              QKeySequence(Qt::Key_Insert));
     QAction *exclui = acao(menu_, "ExcluiOcorrencia1", QStringLiteral("Exclui"),
                            QKeySequence(Qt::CTRL | Qt::Key_Delete));
     korva::events(adiciona).onClick = [this](QObject *) {
-        if (janela_.b_add_ocorrencia->isEnabled())
-            korva::click(janela_.b_add_ocorrencia);
+        if (b_add_ocorrencia->isEnabled())
+            korva::click(b_add_ocorrencia);
     };
     korva::events(exclui).onClick = [this](QObject *) {
-        if (janela_.b_del_ocorrencia->isEnabled())
-            korva::click(janela_.b_del_ocorrencia);
+        if (b_del_ocorrencia->isEnabled())
+            korva::click(b_del_ocorrencia);
     };
-    korva::setPopupMenu(d.DBGrid4, menu_);
+    korva::setPopupMenu(DBGrid4, menu_);
 
-    korva::Query &ocorrencias = d.Q_HistoricoOcorrencia;
+    korva::Query &ocorrencias = Q_HistoricoOcorrencia;
     ocorrencias.afterInsert = [this](korva::DataSet &ds) { AfterInsert(ds); };
     ocorrencias.beforePost = [this](korva::DataSet &ds) { BeforePost(ds); };
     ocorrencias.beforeDelete = [this](korva::DataSet &ds) { BeforeDelete(ds); };
 }
 
-void AbaOcorrencias::focaCodigo()
+void TP_TituloPagarOcorrencias::defineConsultas()
+{
+    // Occurrences: a title-updating type's effect is on the title, read again after each
+    // change; the remark shows its first 250 characters.
+    Pagar::prepara(Q_HistoricoOcorrencia, "Q_HistoricoOcorrencia", {
+        QStringLiteral("SELECT /*PRG #4044*/ h.id_historico_ocorrencia, h.sequencial_titulo_pagar, h.data,"),
+        QStringLiteral("       h.usuario, h.complemento, h.observacao, h.data_criacao, h.sequencial_nota_entrada,"),
+        QStringLiteral("       h.origem, o.descricao descricao_ocorrencia, o.campo_modificacao, o.id_ocorrencia_pagar,"),
+        QStringLiteral("       substr(h.observacao, 1, 250) observacao_mostrar, l.id_ocorrencia_logistica,"),
+        QStringLiteral("       CAST(h.xmin AS text) versao_registro"),
+        QStringLiteral("  FROM korva_fin.historico_ocorrencia h"),
+        QStringLiteral("  JOIN korva_fin.ocorrencia_pagar o ON o.id_ocorrencia_pagar = h.id_ocorrencia_pagar"),
+        QStringLiteral("  LEFT JOIN korva_fin.ocorrencia_logistica l ON l.id_historico_ocorrencia = h.id_historico_ocorrencia"),
+        QStringLiteral(" WHERE h.sequencial_titulo_pagar = :sequencial_titulo_pagar"),
+        QStringLiteral(" ORDER BY h.data_criacao, h.sequencial_titulo_pagar"),
+    });
+    Upd_HistoricoOcorrencia.insertSql().setLines({
+        QStringLiteral("INSERT INTO /*PRG #4044*/ korva_fin.historico_ocorrencia"),
+        QStringLiteral("  (id_historico_ocorrencia, id_ocorrencia_pagar, sequencial_titulo_pagar, data, usuario,"),
+        QStringLiteral("   complemento, observacao, data_criacao)"),
+        QStringLiteral("VALUES (:id_historico_ocorrencia, :id_ocorrencia_pagar, :sequencial_titulo_pagar,"),
+        QStringLiteral("   CAST(:data AS timestamp), :usuario, :complemento, :observacao, CAST(:data_criacao AS timestamp))"),
+        korva::RowVersion::returning(),
+    });
+    Upd_HistoricoOcorrencia.modifySql().setLines({
+        QStringLiteral("UPDATE /*PRG #4044*/ korva_fin.historico_ocorrencia"),
+        QStringLiteral("   SET id_ocorrencia_pagar = :id_ocorrencia_pagar, sequencial_titulo_pagar = :sequencial_titulo_pagar,"),
+        QStringLiteral("       data = CAST(:data AS timestamp), usuario = :usuario, complemento = :complemento,"),
+        QStringLiteral("       observacao = :observacao"),
+        QStringLiteral(" WHERE id_historico_ocorrencia = :OLD_id_historico_ocorrencia"),
+        korva::RowVersion::check(),
+        korva::RowVersion::returning(),
+    });
+    Upd_HistoricoOcorrencia.deleteSql().setLines({
+        QStringLiteral("DELETE FROM /*PRG #4044*/ korva_fin.historico_ocorrencia"),
+        QStringLiteral(" WHERE id_historico_ocorrencia = :OLD_id_historico_ocorrencia"),
+        korva::RowVersion::check(),
+    });
+    Q_HistoricoOcorrencia.setUpdateObject(&Upd_HistoricoOcorrencia);
+    Q_HistoricoOcorrencia.setCachedUpdates(true);
+}
+
+void TP_TituloPagarOcorrencias::criaEditor(QObject *janela)
+{
+    janela_ = janela;
+    korva::createForm(editor_, janela);
+    F_Titulo_Pagar_Detalhe_Ocorrencia = editor_;
+}
+
+std::vector<korva::Query *> TP_TituloPagarOcorrencias::leiturasAbertura(const QVariant &chave)
+{
+    return {parametriza(Q_HistoricoOcorrencia, "sequencial_titulo_pagar", chave)};
+}
+
+void TP_TituloPagarOcorrencias::Reabre(const QVariant &chave)
+{
+    Pagar::reabre(Q_HistoricoOcorrencia, QStringLiteral("sequencial_titulo_pagar"), chave);
+}
+
+void TP_TituloPagarOcorrencias::focaCodigo()
 {
     if (editor_->isVisible() && korva::canFocus(editor_->DBEdit1))
         korva::setFocus(editor_->DBEdit1);
@@ -99,32 +144,30 @@ void AbaOcorrencias::focaCodigo()
 
 // ---- buttons ----------------------------------------------------------------------------------
 
-void AbaOcorrencias::b_add_ocorrenciaClick()
+void TP_TituloPagarOcorrencias::b_add_ocorrenciaClick()
 {
-    TF_Titulo_Pagar_Detalhe &d = janela_;
-    korva::Query &t = *d.MainTable;
+    korva::Query &t = *titulo();
     // The occurrence needs its title stored.
     if ((t.state() == korva::DataSetState::Edit && t.fieldByName(QStringLiteral("DATA_BAIXA"))->isNull())
         || t.state() == korva::DataSetState::Insert) {
-        d.Grava();
-        if (!emEdicao(t))
+        titulo_.gravaTitulo();
+        if (!emEdicao(&t))
             t.edit();
     }
     editor_->Titulo = &t;
-    editor_->NovoRegistro(d.Q_HistoricoOcorrencia);
+    editor_->NovoRegistro(Q_HistoricoOcorrencia);
     // A type may have changed the title on the server.
-    d.RecarregaTituloPagar();
-    if (!emEdicao(t))
+    titulo_.recarregaTitulo();
+    if (!emEdicao(&t))
         t.edit();
-    Pagar::reabre(d.Q_HistoricoOcorrencia, QStringLiteral("sequencial_titulo_pagar"),
+    Pagar::reabre(Q_HistoricoOcorrencia, QStringLiteral("sequencial_titulo_pagar"),
                   t.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->value());
 }
 
-void AbaOcorrencias::b_del_ocorrenciaClick()
+void TP_TituloPagarOcorrencias::b_del_ocorrenciaClick()
 {
-    TF_Titulo_Pagar_Detalhe &d = janela_;
-    korva::Query &t = *d.MainTable;
-    korva::Query &ocorrencias = d.Q_HistoricoOcorrencia;
+    korva::Query &t = *titulo();
+    korva::Query &ocorrencias = Q_HistoricoOcorrencia;
     if (!ocorrencias.isActive() || ocorrencias.isEmpty())
         return;
     // 1, 2
@@ -143,8 +186,8 @@ void AbaOcorrencias::b_del_ocorrenciaClick()
                    + QStringLiteral("\", não tem permissão na Ocorrência à pagar.  Por favor, verifique!"));
     // 3
     if (t.state() == korva::DataSetState::Edit && t.fieldByName(QStringLiteral("DATA_BAIXA"))->isNull()) {
-        d.Grava();
-        if (!emEdicao(t))
+        titulo_.gravaTitulo();
+        if (!emEdicao(&t))
             t.edit();
     }
     // 4
@@ -157,21 +200,20 @@ void AbaOcorrencias::b_del_ocorrenciaClick()
     // 5, 6
     editor_->Titulo = &t;
     editor_->ExcluiRegistro(ocorrencias);
-    d.RecarregaTituloPagar();
-    if (!emEdicao(t))
+    titulo_.recarregaTitulo();
+    if (!emEdicao(&t))
         t.edit();
 }
 
-void AbaOcorrencias::DBGrid4CellClick()
+void TP_TituloPagarOcorrencias::DBGrid4CellClick()
 {
-    TF_Titulo_Pagar_Detalhe &d = janela_;
-    korva::Query &ocorrencias = d.Q_HistoricoOcorrencia;
-    if (d.DBGrid4->selectedIndex() != 4 || !ocorrencias.isActive() || ocorrencias.isEmpty())
+    korva::Query &ocorrencias = Q_HistoricoOcorrencia;
+    if (DBGrid4->selectedIndex() != 4 || !ocorrencias.isActive() || ocorrencias.isEmpty())
         return;
     const QString observacao = ocorrencias.fieldByName(QStringLiteral("OBSERVACAO_MOSTRAR"))->asString();
     if (observacao.isEmpty())
         return;
-    TF_Titulo_Pagar_Ocorrencia *visor = korva::createForm(F_Titulo_Pagar_Ocorrencia, &d);
+    TF_Titulo_Pagar_Ocorrencia *visor = korva::createForm(F_Titulo_Pagar_Ocorrencia, janela_);
     struct Libera {
         TF_Titulo_Pagar_Ocorrencia *visor;
         ~Libera() { visor->free(); }
@@ -184,19 +226,19 @@ void AbaOcorrencias::DBGrid4CellClick()
 
 // ---- the list's events ------------------------------------------------------------------------
 
-void AbaOcorrencias::AfterInsert(korva::DataSet &ocorrencias)
+void TP_TituloPagarOcorrencias::AfterInsert(korva::DataSet &ocorrencias)
 {
     const QDateTime agora = DataHoraServidor();
     ocorrencias.fieldByName(QStringLiteral("ID_HISTORICO_OCORRENCIA"))
         ->setValue(qlonglong(ProximoSequencial(QStringLiteral("KORVA_FIN.SQ_HISTORICO_OCORRENCIA"))));
     ocorrencias.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
-        ->setValue(janela_.MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->value());
+        ->setValue(titulo()->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->value());
     ocorrencias.fieldByName(QStringLiteral("USUARIO"))->setValue(UsuarioBanco());
     ocorrencias.fieldByName(QStringLiteral("DATA"))->setValue(QDateTime(agora.date(), QTime()));
     ocorrencias.fieldByName(QStringLiteral("DATA_CRIACAO"))->setValue(agora);
 }
 
-void AbaOcorrencias::BeforePost(korva::DataSet &ocorrencias)
+void TP_TituloPagarOcorrencias::BeforePost(korva::DataSet &ocorrencias)
 {
     const QVariant id = ocorrencias.fieldByName(QStringLiteral("ID_OCORRENCIA_PAGAR"))->value();
     bool numero = false;
@@ -243,7 +285,7 @@ void AbaOcorrencias::BeforePost(korva::DataSet &ocorrencias)
     }
 }
 
-void AbaOcorrencias::BeforeDelete(korva::DataSet &ocorrencias)
+void TP_TituloPagarOcorrencias::BeforeDelete(korva::DataSet &ocorrencias)
 {
     auto campo = [&](const char *nome) { return ocorrencias.fieldByName(QString::fromLatin1(nome)); };
     // 1
@@ -273,4 +315,3 @@ void AbaOcorrencias::BeforeDelete(korva::DataSet &ocorrencias)
                               "excluída."));
 }
 
-} // namespace Pagar

@@ -4,7 +4,10 @@
 #include "U_Titulo_Pagar_Detalhe.h"
 
 #include "U_Preview.h"
+#include "U_TituloPagarAnexos.h"
 #include "U_Titulo_Pagar.h"
+#include "U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
+#include "U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 #include "consultas_pagar.h"
 #include "funcoes_globais.h"
 
@@ -726,4 +729,58 @@ void TF_Titulo_Pagar_Detalhe::b_imprimirClick(QObject *)
         F_Preview = nullptr;
     });
     F_Preview->Execute(*RB_Relatorio);
+}
+
+// ---- the "Nota Entrada" tab's buttons: the invoice's attachments and the due dates of its titles
+
+void TF_Titulo_Pagar_Detalhe::defineNotaEntrada()
+{
+    B_AnexosNotaEntrada = BotaoAba(gbNotaEntrada, "B_AnexosNotaEntrada", QStringLiteral(" &Anexos"),
+                                QStringLiteral("Anexos da Nota de Entrada"));
+    if (auto *caixa = qobject_cast<QBoxLayout *>(gbNotaEntrada->layout())) {
+        auto *linha = new QHBoxLayout;
+        caixa->removeWidget(SpeedButton6);
+        linha->addWidget(SpeedButton6);
+        linha->addWidget(B_AnexosNotaEntrada);
+        linha->addStretch();
+        caixa->addLayout(linha);
+    }
+    B_AnexosNotaEntrada->setEnabled(false);
+    korva::events(B_AnexosNotaEntrada).onClick = [this](QObject *s) { B_AnexosNotaEntradaClick(s); };
+    korva::events(SpeedButton6).onClick = [this](QObject *s) { SpeedButton6Click(s); };
+    auto *vencimentos = EntradaBotao(this, "Vencimentos1", QStringLiteral("&Vencimentos"), QKeySequence(Qt::ALT | Qt::Key_V), SpeedButton6);
+    addAction(vencimentos);
+    DBGrid5->onDblClick = [this](QObject *) { korva::click(paginaAnexos_->btnModificaAnexo); };
+    // The advance-payment grid of the same tab ("Tipo Baixa").
+    DBGrid6->onDblClick = [this](QObject *) { korva::click(paginaAnexos_->btnModificaAnexo); };
+}
+
+void TF_Titulo_Pagar_Detalhe::B_AnexosNotaEntradaClick(QObject *)
+{
+    if (!B_AnexosNotaEntrada->isEnabled())
+        return;
+    TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada *janela = nullptr;
+    korva::createForm(janela, &korva::Application::current());
+    auto libera = qScopeGuard([&janela] { janela->free(); });
+    Pagar::reabre(janela->Q_NotaEntradaAnexos, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"),
+                  Q_NotaEntrada.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->value());
+    if (janela->Q_NotaEntradaAnexos.isEmpty()) {
+        korva::dialogs().message(korva::MessageKind::Warning,
+                                 QStringLiteral("ATENÇÃO! A Nota Fiscal selecionada não possue anexos."));
+        return;
+    }
+    janela->showModal();
+}
+
+void TF_Titulo_Pagar_Detalhe::SpeedButton6Click(QObject *)
+{
+    if (!Q_NotaEntrada.isActive() || Q_NotaEntrada.isEmpty()
+        || Q_NotaEntrada.fieldByName(QStringLiteral("NOTA_ENTRADA"))->asFloat() < 1)
+        return;
+    TF_Titulo_Pagar_Vencimentos_Notas_Entrada *janela = nullptr;
+    korva::createForm(janela, &korva::Application::current());
+    auto libera = qScopeGuard([&janela] { janela->free(); });
+    janela->pb_Sequencial_Nota_Entrada =
+        int(Q_NotaEntrada.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->asInteger());
+    janela->showModal();
 }

@@ -1,11 +1,8 @@
-// The payable-title detail window's "Anexos" tab (the title's stored files, their editor and
-// the opening of a stored file) and the buttons of the "Nota Entrada" tab that open the
-// invoice's attachments and the due dates of its titles.
-#include "U_Titulo_Pagar_Detalhe.h"
+// The payable-title window's "Anexos" tab: the title's stored files, their editor and the
+// opening of a stored file.
+#include "U_TituloPagarAnexos.h"
 
 #include "U_Titulo_Pagar_Detalhe_Anexos.h"
-#include "U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
-#include "U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 #include "arquivo_temporario.h"
 #include "consultas_pagar.h"
 #include "funcoes_globais.h"
@@ -28,39 +25,30 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 
-namespace {
-
-bool editando(const korva::DataSet *ds)
+TP_TituloPagarAnexos::TP_TituloPagarAnexos(QWidget *aba, ITituloPagarDetalhe &titulo)
+    : TP_TituloPagarPagina(aba, titulo)
 {
-    return ds && (ds->state() == korva::DataSetState::Edit || ds->state() == korva::DataSetState::Insert);
+    setupDesign(static_cast<Ui::TCP_TituloPagarAnexos &>(*this));
+    defineAnexos();
 }
 
-korva::SpeedButton *botao(QWidget *pai, const char *nome, const QString &texto, const QString &dica)
+std::vector<korva::Query *> TP_TituloPagarAnexos::leiturasAbertura(const QVariant &chave)
 {
-    auto *b = new korva::SpeedButton(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(texto);
-    b->setMinimumSize(80, 26);
-    korva::setHint(b, dica);
-    return b;
+    return {parametriza(Q_TituloPagarAnexos, "sequencial_titulo_pagar", chave)};
 }
 
-QAction *entrada(QObject *pai, const char *nome, const QString &texto, const QKeySequence &atalho,
-                 korva::SpeedButton *alvo)
+void TP_TituloPagarAnexos::Reabre(const QVariant &chave)
 {
-    auto *a = new QAction(texto, pai);
-    a->setObjectName(QString::fromLatin1(nome));
-    a->setShortcut(atalho);
-    korva::events(a).onClick = [alvo](QObject *) {
-        if (alvo->isEnabled())
-            korva::click(alvo);
-    };
-    return a;
+    Pagar::reabre(Q_TituloPagarAnexos, QStringLiteral("sequencial_titulo_pagar"), chave);
 }
 
-} // namespace
+void TP_TituloPagarAnexos::EntraNaAba()
+{
+    btnAdicionaAnexo->setEnabled(true);
+    Q_TituloPagarAnexosAfterOpen();
+}
 
-void TF_Titulo_Pagar_Detalhe::defineAnexos()
+void TP_TituloPagarAnexos::defineAnexos()
 {
     // The list: the file itself is read only when it is opened.
     Pagar::prepara(Q_TituloPagarAnexos, "Q_TituloPagarAnexos", {
@@ -111,10 +99,10 @@ void TF_Titulo_Pagar_Detalhe::defineAnexos()
             cell.textColor = QColor(Qt::blue);
     };
     B_Anexo->hide(); // the file is picked in the editor
-    auto *barra = tabAnexos->findChild<QBoxLayout *>(QStringLiteral("layoutAnexosBotoes"));
-    btnAdicionaAnexo = botao(tabAnexos, "btnAdicionaAnexo", QStringLiteral("&Adiciona"), QStringLiteral("Adiciona Anexo"));
-    btnModificaAnexo = botao(tabAnexos, "btnModificaAnexo", QStringLiteral("&Modifica"), QStringLiteral("Modifica Anexo"));
-    btnExcluiAnexo = botao(tabAnexos, "btnExcluiAnexo", QStringLiteral("E&xclui   "), QStringLiteral("Exclui Anexo"));
+    QBoxLayout *barra = layoutAnexosBotoes;
+    btnAdicionaAnexo = BotaoAba(this, "btnAdicionaAnexo", QStringLiteral("&Adiciona"), QStringLiteral("Adiciona Anexo"));
+    btnModificaAnexo = BotaoAba(this, "btnModificaAnexo", QStringLiteral("&Modifica"), QStringLiteral("Modifica Anexo"));
+    btnExcluiAnexo = BotaoAba(this, "btnExcluiAnexo", QStringLiteral("E&xclui   "), QStringLiteral("Exclui Anexo"));
     if (barra) {
         for (korva::SpeedButton *b : {btnAdicionaAnexo, btnModificaAnexo, btnExcluiAnexo})
             barra->addWidget(b);
@@ -125,60 +113,34 @@ void TF_Titulo_Pagar_Detalhe::defineAnexos()
     korva::events(btnExcluiAnexo).onClick = [this](QObject *s) { btnExcluiAnexoClick(s); };
     PopupMenuAnexos = new korva::PopupMenu(this);
     PopupMenuAnexos->setObjectName(QStringLiteral("PopupMenuAnexos"));
-    PopupMenuAnexos->addAction(entrada(this, "Adiciona2", QStringLiteral("&Adiciona"), QKeySequence(Qt::Key_Insert), btnAdicionaAnexo));
-    PopupMenuAnexos->addAction(entrada(this, "Modifica2", QStringLiteral("&Modifica"), QKeySequence(Qt::ALT | Qt::Key_Return), btnModificaAnexo));
-    PopupMenuAnexos->addAction(entrada(this, "Exclui2", QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete), btnExcluiAnexo));
+    PopupMenuAnexos->addAction(EntradaBotao(this, "Adiciona2", QStringLiteral("&Adiciona"), QKeySequence(Qt::Key_Insert), btnAdicionaAnexo));
+    PopupMenuAnexos->addAction(EntradaBotao(this, "Modifica2", QStringLiteral("&Modifica"), QKeySequence(Qt::ALT | Qt::Key_Return), btnModificaAnexo));
+    PopupMenuAnexos->addAction(EntradaBotao(this, "Exclui2", QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete), btnExcluiAnexo));
     korva::setPopupMenu(cxGridAnexos, PopupMenuAnexos);
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int indice) {
-        if (PageControl1->widget(indice) != tabAnexos)
-            return;
-        btnAdicionaAnexo->setEnabled(true);
-        Q_TituloPagarAnexosAfterOpen();
-    });
-
-    // "Nota Entrada": the invoice's attachments and the due dates of its titles.
-    B_AnexosNotaEntrada = botao(gbNotaEntrada, "B_AnexosNotaEntrada", QStringLiteral(" &Anexos"),
-                                QStringLiteral("Anexos da Nota de Entrada"));
-    if (auto *caixa = qobject_cast<QBoxLayout *>(gbNotaEntrada->layout())) {
-        auto *linha = new QHBoxLayout;
-        caixa->removeWidget(SpeedButton6);
-        linha->addWidget(SpeedButton6);
-        linha->addWidget(B_AnexosNotaEntrada);
-        linha->addStretch();
-        caixa->addLayout(linha);
-    }
-    B_AnexosNotaEntrada->setEnabled(false);
-    korva::events(B_AnexosNotaEntrada).onClick = [this](QObject *s) { B_AnexosNotaEntradaClick(s); };
-    korva::events(SpeedButton6).onClick = [this](QObject *s) { SpeedButton6Click(s); };
-    auto *vencimentos = entrada(this, "Vencimentos1", QStringLiteral("&Vencimentos"), QKeySequence(Qt::ALT | Qt::Key_V), SpeedButton6);
-    addAction(vencimentos);
-    DBGrid5->onDblClick = [this](QObject *) { korva::click(btnModificaAnexo); };
-    // The advance-payment grid of the same tab ("Tipo Baixa").
-    DBGrid6->onDblClick = [this](QObject *) { korva::click(btnModificaAnexo); };
 }
 
-TF_Titulo_Pagar_Detalhe_Anexos *TF_Titulo_Pagar_Detalhe::editorAnexos()
+TF_Titulo_Pagar_Detalhe_Anexos *TP_TituloPagarAnexos::editorAnexos()
 {
     if (!F_Titulo_Pagar_Detalhe_Anexos)
-        korva::createForm(F_Titulo_Pagar_Detalhe_Anexos, this);
+        korva::createForm(F_Titulo_Pagar_Detalhe_Anexos, janela_);
     return F_Titulo_Pagar_Detalhe_Anexos;
 }
 
-void TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexosAfterOpen()
+void TP_TituloPagarAnexos::Q_TituloPagarAnexosAfterOpen()
 {
     const bool linhas = Q_TituloPagarAnexos.isActive() && !Q_TituloPagarAnexos.isEmpty();
     btnModificaAnexo->setEnabled(linhas);
     btnExcluiAnexo->setEnabled(linhas);
 }
 
-void TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexosAfterInsert()
+void TP_TituloPagarAnexos::Q_TituloPagarAnexosAfterInsert()
 {
     Q_TituloPagarAnexos.fieldByName(QStringLiteral("ID_TITULO_PAGAR_ANEXOS"))
         ->setValue(ProximoSequencial(QStringLiteral("KORVA_FIN.SQ_TITULO_PAGAR_ANEXOS")));
     Q_TituloPagarAnexos.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->setValue(chaveTitulo());
 }
 
-void TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexosBeforePost()
+void TP_TituloPagarAnexos::Q_TituloPagarAnexosBeforePost()
 {
     if (Q_TituloPagarAnexos.fieldByName(QStringLiteral("NOME_ARQUIVO"))->asString().trimmed().isEmpty()) {
         korva::dialogs().message(korva::MessageKind::Error,
@@ -192,7 +154,7 @@ void TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexosBeforePost()
     }
 }
 
-void TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexosAfterPost()
+void TP_TituloPagarAnexos::Q_TituloPagarAnexosAfterPost()
 {
     // Runs inside the editor's save transaction: the file is read before anything is written,
     // so a file that cannot be read leaves neither the row nor its bytes.
@@ -220,32 +182,32 @@ void TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexosAfterPost()
     F_Titulo_Pagar_Detalhe_Anexos->arquivoAnexado.clear();
 }
 
-void TF_Titulo_Pagar_Detalhe::btnAdicionaAnexoClick(QObject *)
+void TP_TituloPagarAnexos::btnAdicionaAnexoClick(QObject *)
 {
-    if (btnAdicionaAnexo->isEnabled() && editando(MainTable)) {
-        if (MainTable->state() == korva::DataSetState::Insert) {
-            Grava();
-            MainTable->edit();
+    if (btnAdicionaAnexo->isEnabled() && emEdicao(titulo())) {
+        if (titulo()->state() == korva::DataSetState::Insert) {
+            titulo_.gravaTitulo();
+            titulo()->edit();
         }
         editorAnexos()->NovoRegistro(Q_TituloPagarAnexos);
     }
-    if (MainTable && MainTable->isActive() && !editando(MainTable))
-        MainTable->edit();
+    if (titulo() && titulo()->isActive() && !emEdicao(titulo()))
+        titulo()->edit();
     Pagar::reabre(Q_TituloPagarAnexos, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chaveTitulo());
 }
 
-void TF_Titulo_Pagar_Detalhe::btnModificaAnexoClick(QObject *)
+void TP_TituloPagarAnexos::btnModificaAnexoClick(QObject *)
 {
     if (!btnModificaAnexo->isEnabled())
         return;
-    if (MainTable && MainTable->state() == korva::DataSetState::Insert) {
-        Grava();
-        MainTable->edit();
+    if (titulo() && titulo()->state() == korva::DataSetState::Insert) {
+        titulo_.gravaTitulo();
+        titulo()->edit();
     }
     editorAnexos()->AlteraRegistro(Q_TituloPagarAnexos);
 }
 
-void TF_Titulo_Pagar_Detalhe::btnExcluiAnexoClick(QObject *)
+void TP_TituloPagarAnexos::btnExcluiAnexoClick(QObject *)
 {
     if (!btnExcluiAnexo->isEnabled())
         return;
@@ -253,7 +215,7 @@ void TF_Titulo_Pagar_Detalhe::btnExcluiAnexoClick(QObject *)
     Pagar::reabre(Q_TituloPagarAnexos, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chaveTitulo());
 }
 
-void TF_Titulo_Pagar_Detalhe::AbreAnexoTitulo()
+void TP_TituloPagarAnexos::AbreAnexoTitulo()
 {
     if (!Q_TituloPagarAnexos.isActive() || Q_TituloPagarAnexos.isEmpty())
         return;
@@ -265,34 +227,4 @@ void TF_Titulo_Pagar_Detalhe::AbreAnexoTitulo()
         return;
     AbreArquivoArmazenado(lido->fieldByName(QStringLiteral("NOME_ARQUIVO"))->asString(),
                           lido->fieldByName(QStringLiteral("ARQUIVO"))->asBytes());
-}
-
-void TF_Titulo_Pagar_Detalhe::B_AnexosNotaEntradaClick(QObject *)
-{
-    if (!B_AnexosNotaEntrada->isEnabled())
-        return;
-    TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada *janela = nullptr;
-    korva::createForm(janela, &korva::Application::current());
-    auto libera = qScopeGuard([&janela] { janela->free(); });
-    Pagar::reabre(janela->Q_NotaEntradaAnexos, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"),
-                  Q_NotaEntrada.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->value());
-    if (janela->Q_NotaEntradaAnexos.isEmpty()) {
-        korva::dialogs().message(korva::MessageKind::Warning,
-                                 QStringLiteral("ATENÇÃO! A Nota Fiscal selecionada não possue anexos."));
-        return;
-    }
-    janela->showModal();
-}
-
-void TF_Titulo_Pagar_Detalhe::SpeedButton6Click(QObject *)
-{
-    if (!Q_NotaEntrada.isActive() || Q_NotaEntrada.isEmpty()
-        || Q_NotaEntrada.fieldByName(QStringLiteral("NOTA_ENTRADA"))->asFloat() < 1)
-        return;
-    TF_Titulo_Pagar_Vencimentos_Notas_Entrada *janela = nullptr;
-    korva::createForm(janela, &korva::Application::current());
-    auto libera = qScopeGuard([&janela] { janela->free(); });
-    janela->pb_Sequencial_Nota_Entrada =
-        int(Q_NotaEntrada.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->asInteger());
-    janela->showModal();
 }

@@ -5,9 +5,11 @@
 #include "U_GerarParcelasContasPagar.h"
 #include "U_Titulo_Pagar.h"
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "U_TituloPagarAnexos.h"
+#include "U_TituloPagarCusto.h"
+#include "U_TituloPagarFavorecido.h"
+#include "U_TituloPagarOcorrencias.h"
 #include "consultas_pagar.h"
-#include "titulo_pagar_aba_custo.h"
-#include "titulo_pagar_aba_ocorrencias.h"
 
 #include "clock.h"
 #include "funcoes_controles.h"
@@ -100,22 +102,46 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QObject *owner) : TF_DetailGrid
     barra->insertWidget(depoisDeSair + 1, b_parcela);
 
     inheritDesign(static_cast<Ui::TF_Titulo_Pagar_Detalhe &>(*this), Panel_Client);
+    criaPaginas();
     // On a laptop screen the pages scroll under the tool bar, which stays in view.
     RolaAreaCliente(this, Panel_Client);
     MedeAbasPelaAtual(Panel_Client);
-    korva::setPopupMenu(DBGrid2, PopupMenuCusto);
     korva::setPopupMenu(DBGrid3, PopupMenu3);
     defineConsultas();
     defineHistorico();
-    defineAnexos();
-    defineFavorecido();
+    defineNotaEntrada();
+    defineContrato();
     ligaEventosDocumento();
-    DBGrid2->setColumns({{"VALOR", QStringLiteral("Valor"), 90},
-                         {"DESCRICAO_OBJETO_CUSTO", QStringLiteral("Objeto Custo"), 220},
-                         {"DESCRICAO_EMPENHO", QStringLiteral("Empenho"), 260}});
+    // The cancellation history of the title's settlements.
+    DBGrid11->setColumns({{"Cancelamento", QStringLiteral("Cancelamento"), 130},
+                          {"Usuário", QStringLiteral("Usuário"), 110},
+                          {"Baixa", QStringLiteral("Baixa"), 90},
+                          {"Valor", QStringLiteral("Valor"), 100}});
     connect(PageControl1, &QTabWidget::currentChanged, this,
             [this](int indice) { PageControl1Change(indice); });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int indice) {
+        if (PageControl1->widget(indice) == tabAnexos)
+            paginaAnexos_->EntraNaAba();
+    });
     defineModalidades();
+}
+
+void TF_Titulo_Pagar_Detalhe::criaPaginas()
+{
+    paginaCusto_ = new TP_TituloPagarCusto(TabSheet2, *this);
+    paginaOcorrencias_ = new TP_TituloPagarOcorrencias(TabSheet5, *this);
+    paginaAnexos_ = new TP_TituloPagarAnexos(tabAnexos, *this);
+    paginaAnexos_->defineJanela(this);
+    paginaFavorecido_ = new TP_TituloPagarFavorecido(tbFavorecido, *this);
+    paginas_ = {paginaCusto_, paginaOcorrencias_, paginaAnexos_, paginaFavorecido_};
+    registerComponents();
+
+    // What one tab does to another.
+    // The rebuild of the cost lines stores the title: the value being typed is left first.
+    connect(paginaCusto_, &TP_TituloPagarCusto::GeracaoCustoIniciada, this, [this] {
+        if (DBEdit7->hasFocus() && korva::canFocus(dbMultaPerc))
+            korva::setFocus(dbMultaPerc);
+    });
 }
 
 QVariant TF_Titulo_Pagar_Detalhe::chaveTitulo() const
@@ -133,8 +159,8 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(QObject *sender)
     montaOrigem(RG_Origem, ValorConfiguracao(QStringLiteral("UTILIZA_ACADEMICO")).toInt() == 1);
     if (QRadioButton *adiantamento = RG_Origem->button(2))
         adiantamento->setEnabled(false);
-    abaCusto = new Pagar::AbaCusto(*this);
-    abaOcorrencias = new Pagar::AbaOcorrencias(*this);
+    paginaCusto_->criaEditor(this);
+    paginaOcorrencias_->criaEditor(this);
 }
 
 void TF_Titulo_Pagar_Detalhe::FormShow(QObject *sender)
@@ -269,11 +295,11 @@ std::vector<korva::Query *> TF_Titulo_Pagar_Detalhe::leiturasAbertura(const QVar
 {
     const QString sequencial = QStringLiteral("sequencial_titulo_pagar");
     std::vector<std::pair<korva::Query *, QString>> listas = {
-        {&Q_ConfigKorva, sequencial},          {&Q_Custo_Titulo_Pagar, sequencial},
+        {&Q_ConfigKorva, sequencial},
         {&Q_Titulo_Modalidade, sequencial},    {&Q_Total_Modalidade, sequencial},
-        {&Q_HistoricoOcorrencia, sequencial},  {&Q_TituloPagarAnexos, sequencial},
+
         {&Q_HistoricoCancelamentoPagFor, sequencial}, {&Q_NotaEntrada, sequencial},
-        {&Q_Total_Custo, sequencial},          {&Q_TipoBaixa, QStringLiteral("CHAVE")},
+        {&Q_TipoBaixa, QStringLiteral("CHAVE")},
         {&Q_ValorAtualizado, sequencial},
         {&Q_TitulosAdiantamento, QStringLiteral("SEQUENCIAL_TITULO_PAGAR")},
         {&Q_HistoricoCancelamento, QStringLiteral("sequencial_titulo")}};
@@ -295,6 +321,9 @@ std::vector<korva::Query *> TF_Titulo_Pagar_Detalhe::leiturasAbertura(const QVar
         lista->paramByName(parametro).setValue(chave);
         leituras.push_back(lista);
     }
+    for (TP_TituloPagarPagina *pagina : paginas_)
+        for (korva::Query *lista : pagina->leiturasAbertura(chave))
+            leituras.push_back(lista);
     return leituras;
 }
 
@@ -330,11 +359,14 @@ void TF_Titulo_Pagar_Detalhe::reabreListas(const QVariant &chave)
     b_imprimir->setEnabled(!Q_Baixa.isEmpty());
     Q_Cotacao.close();
     Q_Cotacao.open();
-    for (korva::Query *lista : {&Q_Custo_Titulo_Pagar, &Q_Titulo_Modalidade, &Q_Total_Modalidade,
-                                &Q_HistoricoOcorrencia, &Q_TituloPagarAnexos,
-                                &Q_HistoricoCancelamentoPagFor, &Q_NotaEntrada})
+    paginaCusto_->Reabre(chave);
+    for (korva::Query *lista : {&Q_Titulo_Modalidade, &Q_Total_Modalidade})
         Pagar::reabre(*lista, QStringLiteral("sequencial_titulo_pagar"), chave);
-    Pagar::reabre(Q_Total_Custo, QStringLiteral("sequencial_titulo_pagar"), chave);
+    paginaOcorrencias_->Reabre(chave);
+    paginaAnexos_->Reabre(chave);
+    for (korva::Query *lista : {&Q_HistoricoCancelamentoPagFor, &Q_NotaEntrada})
+        Pagar::reabre(*lista, QStringLiteral("sequencial_titulo_pagar"), chave);
+    paginaCusto_->ReabreTotais(chave);
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet7),
                                 !Q_HistoricoCancelamentoPagFor.isEmpty());
     Pagar::reabre(Q_TipoBaixa, QStringLiteral("CHAVE"), chave);
@@ -439,7 +471,7 @@ void TF_Titulo_Pagar_Detalhe::AplicaEstadoControles()
     }
     aplica(estados.aposBloqueio);
     altera_distribuicao = estados.alteraDistribuicao;
-    DBGrid2->setColumnTitle(2, estados.tituloColunaEmpenho);
+    paginaCusto_->DBGrid2->setColumnTitle(2, estados.tituloColunaEmpenho);
     VerificaMoedaNacional();
 }
 
@@ -502,11 +534,7 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(int indice)
         if (MainTable->fieldByName(QStringLiteral("VALOR_ABERTO"))->asFloat() == 0 && emEdicao(MainTable))
             MainTable->fieldByName(QStringLiteral("COTACAO_HOJE"))->setValue(0);
     } else if (aba == tbFavorecido) {
-        const QString tipo = texto(MainTable, "TIPO_PESSOA_FAVORECIDO_CCE");
-        lblCNPJ->setText(tipo == QLatin1String("J") ? QStringLiteral("CNPJ") : QStringLiteral("CPF"));
-        Pagar::reabre(Q_Aux, QStringLiteral("TIPO_ENTIDADE"), tipo);
-        DBEdit22->setEditMask(Q_Aux.isEmpty() ? QString()
-                                              : Q_Aux.fieldByName(QStringLiteral("mascara"))->asString());
+        paginaFavorecido_->EntraNaAba();
     }
 }
 
@@ -564,8 +592,8 @@ void TF_Titulo_Pagar_Detalhe::Gravar(korva::DataSet &dados)
 
 void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar()
 {
-    if (abaCusto)
-        abaCusto->GeraCustoTituloPagar();
+    if (paginaCusto_->editor())
+        paginaCusto_->GeraCustoTituloPagar();
 }
 
 void TF_Titulo_Pagar_Detalhe::Verifica_Rateio()
@@ -607,7 +635,7 @@ void TF_Titulo_Pagar_Detalhe::RecarregaTituloPagar()
 {
     const QVariant chave = chaveTitulo();
     auto restaura = [&] {
-        Pagar::reabre(Q_Custo_Titulo_Pagar, QStringLiteral("sequencial_titulo_pagar"), chave);
+        paginaCusto_->Reabre(chave);
         for (QWidget *w : {static_cast<QWidget *>(RG_Origem), static_cast<QWidget *>(DBEdit20),
                            static_cast<QWidget *>(DBEdit15), static_cast<QWidget *>(DBEdit1),
                            static_cast<QWidget *>(DBDateEdit2), static_cast<QWidget *>(DBDateEdit3),

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 #include <utility>
 
 namespace korva {
@@ -154,19 +155,30 @@ void clearAll(std::vector<PGresult *> &results)
 // each: the BEGIN of a transaction a scope opened and nothing has run in yet, and the release
 // of the last apply's savepoint (a COMMIT, a ROLLBACK, or the release or rollback of an
 // enclosing savepoint makes that one needless). Kept per connection, since several database
-// objects may share one; a connection serves one thread.
+// objects may share one; a connection serves one thread, so an entry is only ever used by its
+// connection's thread and the lock guards the map itself (its nodes stay where they are). Not
+// thread_local: a thread-local object with a destructor pins the module in memory, and the host
+// must be able to unload it.
 struct Deferred {
     bool begin = false;
     bool releaseApply = false;
     quint64 writingXid = 0; // the transaction's id once an apply wrote in it
 };
 
-thread_local std::map<PGconn *, Deferred> deferredCommands;
+std::mutex deferredLock;
+std::map<PGconn *, Deferred> deferredCommands;
 
 Deferred *deferredOf(PGconn *conn)
 {
+    const std::lock_guard<std::mutex> guard(deferredLock);
     const auto found = deferredCommands.find(conn);
     return found == deferredCommands.end() ? nullptr : &found->second;
+}
+
+Deferred &deferredEntry(PGconn *conn)
+{
+    const std::lock_guard<std::mutex> guard(deferredLock);
+    return deferredCommands[conn];
 }
 
 bool beginDeferred(PGconn *conn)
@@ -209,6 +221,7 @@ quint64 endDeferred(PGconn *conn)
 {
     const Deferred *d = deferredOf(conn);
     const quint64 xid = d ? d->writingXid : 0;
+    const std::lock_guard<std::mutex> guard(deferredLock);
     deferredCommands.erase(conn);
     return xid;
 }
@@ -479,7 +492,7 @@ void Database::beginWithNextStatement()
     if (inTransaction())
         throw DatabaseError(QStringLiteral("A transaction is already active"));
     endDeferred(conn_); // whatever a transaction ended behind the layer's back left
-    deferredCommands[conn_].begin = true;
+    deferredEntry(conn_).begin = true;
 }
 
 void Database::commit()
@@ -738,7 +751,7 @@ Database::ApplyResult Database::runApply(
         // The savepoint is released with the next command (or by the COMMIT); a statement
         // that ended the transaction left none to release.
         if (PQtransactionStatus(conn_) == PQTRANS_INTRANS) {
-            Deferred &later = deferredCommands[conn_];
+            Deferred &later = deferredEntry(conn_);
             later.releaseApply = true;
             if (done.transactionId != 0)
                 later.writingXid = done.transactionId;

@@ -5,6 +5,7 @@
 
 #include "U_OrdemCompraItens.h"
 #include "U_LoginOrdemCompra.h"
+#include "funcoes_globais.h"
 
 #include "platform/db/field.h"
 #include "platform/ui/application.h"
@@ -175,6 +176,35 @@ TEST_F(DetalheItensTest, AnItemsSaveWritesTheOrdersTotalsOnTheServer)
             EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
         }
     }
+}
+
+// The totals an item's save wrote are the order's stored values: the window's order row holds
+// them with nothing pending, so "Sair" right after adding, changing or deleting an item closes
+// without asking to save an order the user did not change.
+TEST_F(DetalheItensTest, AfterAnItemsSaveTheOrderHasNothingToSave)
+{
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        incluiItem(w);
+        EXPECT_EQ(w.MainTable->fieldByName("CABECA")->asFloat(), 10);
+        EXPECT_FALSE(RegistroAlterado(w.MainTable));
+        EXPECT_FALSE(w.MainTable->updatesPending());
+
+        script->expect("F_OrdemCompraItens", [&](korva::Form &f) {
+            auto &e = static_cast<TF_OrdemCompraItens &>(f);
+            digitaItem(e, e.DBEdit2, "12");
+            e.setActiveControl(e.DBEdit3);
+            korva::userClick(e.B_Grava);
+        });
+        korva::userClick(w.paginaItens()->SpeedButton11);
+        EXPECT_EQ(w.MainTable->fieldByName("CABECA")->asFloat(), 12);
+        EXPECT_FALSE(RegistroAlterado(w.MainTable));
+
+        korva::userClick(w.B_Sair); // no question: an unexpected one fails the test
+        EXPECT_NE(w.modalResult(), korva::ModalResult::None);
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(scalar("SELECT cabeca || '/' || round(valor_total) FROM korva_pec.ordem_compra_gado"),
+              "12/64800");
 }
 
 TEST_F(DetalheItensTest, ATermTypedInTheGridIsWrittenWhenItsRowIsPosted)

@@ -67,6 +67,18 @@ protected:
         korva::userClick(w.paginaItens()->SpeedButton6);
     }
 
+    // "Altera" on the items tab: the editor takes the current item's new head count and saves.
+    void alteraQuantidade(TF_OrdemCompraDetalhe &w, const QString &cabecas)
+    {
+        script->expect("F_OrdemCompraItens", [cabecas](korva::Form &f) {
+            auto &e = static_cast<TF_OrdemCompraItens &>(f);
+            digitaItem(e, e.DBEdit2, cabecas);
+            e.setActiveControl(e.DBEdit3);
+            korva::userClick(e.B_Grava);
+        });
+        korva::userClick(w.paginaItens()->SpeedButton11);
+    }
+
     // Writes a cell as the grid's editor does, then moves to another column.
     static void celula(korva::DBGrid *grade, int coluna, const QString &texto, int proxima)
     {
@@ -114,13 +126,7 @@ TEST_F(DetalheItensTest, AnItemIsAddedChangedAndDeletedWithTheTotalsRecomputed)
         EXPECT_EQ(scalar("SELECT valor_pauta = 2150 FROM korva_pec.item_ordem_compra_gado"), "t");
         EXPECT_EQ(w.MainTable->fieldByName("TOTAL_PAUTA")->asFloat(), 21500);
 
-        script->expect("F_OrdemCompraItens", [&](korva::Form &f) {
-            auto &e = static_cast<TF_OrdemCompraItens &>(f);
-            digitaItem(e, e.DBEdit2, "12");
-            e.setActiveControl(e.DBEdit3);
-            korva::userClick(e.B_Grava);
-        });
-        korva::userClick(w.paginaItens()->SpeedButton11);
+        alteraQuantidade(w, "12");
         EXPECT_EQ(w.MainTable->fieldByName("CABECA")->asFloat(), 12);
 
         dialogs->expectMessage(korva::MessageKind::Confirmation, "Deseja excluir registro?",
@@ -189,13 +195,7 @@ TEST_F(DetalheItensTest, AfterAnItemsSaveTheOrderHasNothingToSave)
         EXPECT_FALSE(RegistroAlterado(w.MainTable));
         EXPECT_FALSE(w.MainTable->updatesPending());
 
-        script->expect("F_OrdemCompraItens", [&](korva::Form &f) {
-            auto &e = static_cast<TF_OrdemCompraItens &>(f);
-            digitaItem(e, e.DBEdit2, "12");
-            e.setActiveControl(e.DBEdit3);
-            korva::userClick(e.B_Grava);
-        });
-        korva::userClick(w.paginaItens()->SpeedButton11);
+        alteraQuantidade(w, "12");
         EXPECT_EQ(w.MainTable->fieldByName("CABECA")->asFloat(), 12);
         EXPECT_FALSE(RegistroAlterado(w.MainTable));
 

@@ -41,14 +41,17 @@ SELECT id_propriedade_rural, 1, 35, 90 FROM korva_pec.propriedade_rural
  WHERE descricao = 'Retiro Lagoa Seca';
 
 -- Receiving orders: cattle that arrived at the plant before their purchase order was linked.
--- Origin C names the owner; any other origin is the text typed at the gate.
+-- Origin C names the owner; any other origin is the text typed at the gate. They go to today's
+-- slaughter, a day that has a pending purchase order of the line too: the forecast close counts
+-- them though the planner never shows them, so a day the planner shows with only closed or
+-- approved cards must not hold them.
 INSERT INTO korva_pec.ordem_compra_gado (
     id_ordem_compra_gado, data_compra, usuario, situacao, codigo_empresa, id_linha_producao,
     codigo_indice, id_entidade_proprietario, id_propriedade_rural, numero_monitoramento_tac,
     data_abate, cabeca, tipo_registro, tipo_procedencia, procedencia)
 SELECT nextval('korva_pec.sq_ordem_compra_gado'), date_trunc('day', LOCALTIMESTAMP(0)) - r.dias * interval '1 day',
        'RECEPCAO', 'PE', 1, 1, 1, pr.id_entidade_proprietario, pr.id_propriedade_rural, r.tac,
-       date_trunc('day', LOCALTIMESTAMP(0)) + interval '1 day', r.cabecas, 'R', r.tipo,
+       date_trunc('day', LOCALTIMESTAMP(0)), r.cabecas, 'R', r.tipo,
        coalesce(r.texto, (SELECT e.nome FROM korva_ven.entidade e
                            WHERE e.id_entidade = pr.id_entidade_proprietario))
   FROM (VALUES ('Fazenda Boa Esperança', 2, 'C', NULL, 'TAC-2024-0815', 22),

@@ -253,3 +253,23 @@ TEST_F(DemoData, EveryPriceLinesInvoiceSpeciesIsOneOfItsOrdersProducerInvoices)
 }
 
 } // namespace
+
+// The forecast close of a day counts every pending record of the line on that day, also the
+// receiving orders, which the planner never shows. A day the planner shows with no pending order
+// holds no pending receiving order either, so its close is not refused for cards nobody can see.
+TEST_F(DemoData, NoDayWithoutAPendingOrderHoldsAPendingReceivingOrder)
+{
+    const std::vector<std::string> recebimentos = korva::test::column(
+        conn(),
+        "SELECT r.id_ordem_compra_gado || ' ' || to_char(r.data_abate, 'YYYY-MM-DD')"
+        "  FROM korva_pec.ordem_compra_gado r"
+        " WHERE r.tipo_registro <> 'C' AND r.situacao NOT IN ('AP', 'FE', 'RE', 'CA')"
+        "   AND NOT EXISTS (SELECT 1 FROM korva_pec.ordem_compra_gado c"
+        "                    WHERE c.tipo_registro = 'C'"
+        "                      AND c.id_linha_producao = r.id_linha_producao"
+        "                      AND CAST(c.data_abate AS date) = CAST(r.data_abate AS date)"
+        "                      AND c.situacao NOT IN ('AP', 'FE', 'RE', 'CA'))"
+        " ORDER BY r.id_ordem_compra_gado");
+    EXPECT_TRUE(recebimentos.empty()) << recebimentos.size() << " records, the first "
+                                      << recebimentos.front();
+}

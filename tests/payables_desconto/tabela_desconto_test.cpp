@@ -11,8 +11,11 @@
 
 #include "platform/db/database_error.h"
 #include "platform/db/field.h"
+#include "platform/ui/data/db_grid.h"
 #include "platform/ui/data/grid_view.h"
 #include "platform/ui/data/num_edit.h"
+
+#include <QHeaderView>
 
 #include <QScopeGuard>
 
@@ -250,6 +253,19 @@ TEST_F(TabelaDescontoTest, TheTabListsTheLinesBySpeciesClassTypificationAndQuali
         for (q.first(); !q.eof(); q.next())
             ordem << q.fieldByName("id_tabela_desconto")->asString();
         EXPECT_EQ(ordem.join(' ').toStdString(), "11 12 13 21 5");
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// The tab's grid shows a table's lines, not two of them, in a window that scrolls anyway.
+TEST_F(TabelaDescontoTest, TheTabsGridShowsTheTablesLines)
+{
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        w.pageControlItens->setCurrentWidget(w.tabTabelaDesconto);
+        QCoreApplication::processEvents();
+        korva::DBGrid *grade = w.paginaTabelaDesconto()->tbvTabelaDesconto;
+        const int linhas = grade->viewport()->height() / grade->verticalHeader()->defaultSectionSize();
+        EXPECT_GE(linhas, 8) << grade->viewport()->height();
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }

@@ -5,6 +5,7 @@
 
 #include "U_OrdemCompraItens.h"
 #include "U_LoginOrdemCompra.h"
+#include "funcoes_globais.h"
 
 #include "platform/db/field.h"
 #include "platform/ui/application.h"
@@ -66,6 +67,18 @@ protected:
         korva::userClick(w.paginaItens()->SpeedButton6);
     }
 
+    // "Altera" on the items tab: the editor takes the current item's new head count and saves.
+    void alteraQuantidade(TF_OrdemCompraDetalhe &w, const QString &cabecas)
+    {
+        script->expect("F_OrdemCompraItens", [cabecas](korva::Form &f) {
+            auto &e = static_cast<TF_OrdemCompraItens &>(f);
+            digitaItem(e, e.DBEdit2, cabecas);
+            e.setActiveControl(e.DBEdit3);
+            korva::userClick(e.B_Grava);
+        });
+        korva::userClick(w.paginaItens()->SpeedButton11);
+    }
+
     // Writes a cell as the grid's editor does, then moves to another column.
     static void celula(korva::DBGrid *grade, int coluna, const QString &texto, int proxima)
     {
@@ -113,13 +126,7 @@ TEST_F(DetalheItensTest, AnItemIsAddedChangedAndDeletedWithTheTotalsRecomputed)
         EXPECT_EQ(scalar("SELECT valor_pauta = 2150 FROM korva_pec.item_ordem_compra_gado"), "t");
         EXPECT_EQ(w.MainTable->fieldByName("TOTAL_PAUTA")->asFloat(), 21500);
 
-        script->expect("F_OrdemCompraItens", [&](korva::Form &f) {
-            auto &e = static_cast<TF_OrdemCompraItens &>(f);
-            digitaItem(e, e.DBEdit2, "12");
-            e.setActiveControl(e.DBEdit3);
-            korva::userClick(e.B_Grava);
-        });
-        korva::userClick(w.paginaItens()->SpeedButton11);
+        alteraQuantidade(w, "12");
         EXPECT_EQ(w.MainTable->fieldByName("CABECA")->asFloat(), 12);
 
         dialogs->expectMessage(korva::MessageKind::Confirmation, "Deseja excluir registro?",
@@ -175,6 +182,29 @@ TEST_F(DetalheItensTest, AnItemsSaveWritesTheOrdersTotalsOnTheServer)
             EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
         }
     }
+}
+
+// The totals an item's save wrote are the order's stored values: the window's order row holds
+// them with nothing pending, so "Sair" right after adding, changing or deleting an item closes
+// without asking to save an order the user did not change.
+TEST_F(DetalheItensTest, AfterAnItemsSaveTheOrderHasNothingToSave)
+{
+    altera(1, [&](TF_OrdemCompraDetalhe &w) {
+        incluiItem(w);
+        EXPECT_EQ(w.MainTable->fieldByName("CABECA")->asFloat(), 10);
+        EXPECT_FALSE(RegistroAlterado(w.MainTable));
+        EXPECT_FALSE(w.MainTable->updatesPending());
+
+        alteraQuantidade(w, "12");
+        EXPECT_EQ(w.MainTable->fieldByName("CABECA")->asFloat(), 12);
+        EXPECT_FALSE(RegistroAlterado(w.MainTable));
+
+        korva::userClick(w.B_Sair); // no question: an unexpected one fails the test
+        EXPECT_NE(w.modalResult(), korva::ModalResult::None);
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(scalar("SELECT cabeca || '/' || round(valor_total) FROM korva_pec.ordem_compra_gado"),
+              "12/64800");
 }
 
 TEST_F(DetalheItensTest, ATermTypedInTheGridIsWrittenWhenItsRowIsPosted)

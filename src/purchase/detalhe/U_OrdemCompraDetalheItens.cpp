@@ -275,8 +275,14 @@ void TP_OrdemCompraDetalheItens::gravaTotaisComItem()
         {{QStringLiteral("ID_ORDEM_COMPRA_GADO"), ordem_.numeroOrdem()},
          {QStringLiteral("VERSAO"), versao ? versao->value() : QVariant()}});
     const QVariant nova = q->field(0)->value();
-    if (versao && !nova.isNull())
+    if (versao && !nova.isNull()) {
         oc.setStoredValue(korva::RowVersion::field(), nova);
+        if (oc.state() == korva::DataSetState::Edit)
+            oc.fieldByName(korva::RowVersion::field())->setValue(nova);
+        // What the server wrote is the order as stored: nothing of it is left to save, and
+        // "Sair" does not ask about a change the user never made.
+        ItensOrdemCompra::TotaisGravados(oc, ItensOrdemCompra::CalculaTotais(ordem_.numeroOrdem()));
+    }
 }
 
 void TP_OrdemCompraDetalheItens::CalculaTotais()

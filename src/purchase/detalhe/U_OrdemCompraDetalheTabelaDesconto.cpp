@@ -13,6 +13,8 @@
 #include "platform/ui/popup_menu.h"
 
 #include <QAction>
+#include <QHeaderView>
+#include <QScrollBar>
 
 using namespace DetalheDados;
 
@@ -58,6 +60,12 @@ TP_OrdemCompraDetalheTabelaDesconto::TP_OrdemCompraDetalheTabelaDesconto(QWidget
     // percentage is followed by the lots' own after-post work.
     Q_TabelaDesconto.afterPost = [this](korva::DataSet &) { emit LinhaGravada(); };
     defineColunas();
+    // The window scrolls anyway: the grid keeps room for a table's lines, header and scroll bar.
+    tbvTabelaDesconto->setMinimumHeight(
+        tbvTabelaDesconto->horizontalHeader()->sizeHint().height()
+        + 10 * tbvTabelaDesconto->verticalHeader()->defaultSectionSize()
+        + tbvTabelaDesconto->horizontalScrollBar()->sizeHint().height()
+        + 2 * tbvTabelaDesconto->frameWidth());
 
     configura(Q_ConsultaTabelaDesconto, "Q_ConsultaTabelaDesconto", {
         QStringLiteral("select /*PRG# 3362*/ t.id_tabela_desconto, t.percentual_desconto, t.codigo_empresa,"),

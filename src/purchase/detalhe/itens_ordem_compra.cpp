@@ -909,19 +909,43 @@ Totais CalculaTotais(double idOrdem)
             valor("VALOR_FUNRURAL")};
 }
 
+namespace {
+
+// The order's fields the totals of its items fill, with their values (the rates go to 0).
+std::vector<std::pair<QString, QVariant>> CamposTotais(const Totais &totais)
+{
+    return {{QStringLiteral("ALIQUOTA_FUNRURAL"), 0},
+            {QStringLiteral("VALOR_FUNRURAL"), totais.valorFunrural},
+            {QStringLiteral("ALIQUOTA_ICMS"), 0},
+            {QStringLiteral("REDUCAO_ICMS"), 0},
+            {QStringLiteral("VALOR_ICMS"), totais.valorIcms},
+            {QStringLiteral("Valor Total"), totais.valorTotal},
+            {QStringLiteral("CABECA"), totais.cabecas},
+            {QStringLiteral("TOTAL_PAUTA"), totais.valorPauta}};
+}
+
+} // namespace
+
 void GravaTotais(korva::DataSet &ordem, const Totais &totais)
 {
     if (ordem.state() != korva::DataSetState::Edit && ordem.state() != korva::DataSetState::Insert)
         ordem.edit();
-    auto campo = [&](const char *nome) { return ordem.fieldByName(QString::fromUtf8(nome)); };
-    campo("ALIQUOTA_FUNRURAL")->setValue(0);
-    campo("VALOR_FUNRURAL")->setValue(totais.valorFunrural);
-    campo("ALIQUOTA_ICMS")->setValue(0);
-    campo("REDUCAO_ICMS")->setValue(0);
-    campo("VALOR_ICMS")->setValue(totais.valorIcms);
-    campo("Valor Total")->setValue(totais.valorTotal);
-    campo("CABECA")->setValue(totais.cabecas);
-    campo("TOTAL_PAUTA")->setValue(totais.valorPauta);
+    for (const auto &[nome, valor] : CamposTotais(totais))
+        ordem.fieldByName(nome)->setValue(valor);
+}
+
+void TotaisGravados(korva::DataSet &ordem, const Totais &totais)
+{
+    const korva::DataSetState estado = ordem.state();
+    const bool editando = estado == korva::DataSetState::Edit;
+    if (estado == korva::DataSetState::Insert)
+        return;
+    for (const auto &[nome, valor] : CamposTotais(totais)) {
+        ordem.setStoredValue(nome, valor);
+        // Only these fields: any other pending change of the row stays the user's.
+        if (editando)
+            ordem.fieldByName(nome)->setValue(valor);
+    }
 }
 
 QString TextoAliquota(const QVariant &aliquota)

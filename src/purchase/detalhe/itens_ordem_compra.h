@@ -162,6 +162,9 @@ struct Totais {
 Totais CalculaTotais(double idOrdem);
 // Writes the totals into the order row (put into edit when browsing); the row is not saved.
 void GravaTotais(korva::DataSet &ordem, const Totais &totais);
+// The totals the server stored for the order (an item's save writes them): they become the
+// row's values as read, and in edit its values too, so they are no change of the user's.
+void TotaisGravados(korva::DataSet &ordem, const Totais &totais);
 
 struct Funrural {
     bool alterada = false; // a rule of the owner applied

@@ -38,7 +38,7 @@
 #include <iostream>
 #include <malloc.h>
 #include <string>
-#include <time.h>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -229,9 +229,10 @@ void LayerOpenAndRead(benchmark::State &state)
 
 double threadCpuNs()
 {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    const auto ns = [](const timeval &t) { return double(t.tv_sec) * 1e9 + double(t.tv_usec) * 1e3; };
+    return ns(usage.ru_utime) + ns(usage.ru_stime);
 }
 
 double median(std::vector<double> values)

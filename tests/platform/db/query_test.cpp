@@ -224,7 +224,10 @@ TEST_F(QueryTest, DateCellsReadAsTheDateAndTimeTheServerWrote)
         const char *timeZone;
         const char *expression;
         QDateTime expected;
+        bool instant = false; // a timestamptz: compared as the same moment, read in local time
     };
+    // The ISO form of a local date and time carries no zone suffix ("Z", "+hh:mm").
+    const auto heldInLocalTime = [](const QDateTime &d) { return d.toString(Qt::ISODate).size() == 19; };
     const QDate day(2024, 3, 5);
     const Case cases[] = {
         {"ISO, YMD", "UTC", "timestamp '2024-03-05 14:30:15.123456'",
@@ -232,9 +235,9 @@ TEST_F(QueryTest, DateCellsReadAsTheDateAndTimeTheServerWrote)
         {"ISO, YMD", "UTC", "timestamp '2024-03-05 23:59:59.5'", QDateTime(day, QTime(23, 59, 59, 500))},
         {"ISO, YMD", "UTC", "date '2024-03-05'", QDateTime(day, QTime(0, 0))},
         {"ISO, YMD", "Asia/Kolkata", "timestamptz '2024-03-05 09:00:15+00'",
-         QDateTime(day, QTime(9, 0, 15), Qt::UTC)},
+         QDateTime(day, QTime(9, 0, 15), Qt::UTC), true},
         {"ISO, YMD", "America/St_Johns", "timestamptz '2024-03-05 18:00:00+00'",
-         QDateTime(day, QTime(18, 0), Qt::UTC)},
+         QDateTime(day, QTime(18, 0), Qt::UTC), true},
         {"SQL, MDY", "UTC", "timestamp '2024-03-05 07:08:09'", QDateTime(day, QTime(7, 8, 9))},
         {"SQL, DMY", "UTC", "date '2024-03-05'", QDateTime(day, QTime(0, 0))},
         {"German, DMY", "UTC", "timestamp '2024-03-05 07:08:09'", QDateTime(day, QTime(7, 8, 9))},
@@ -247,11 +250,11 @@ TEST_F(QueryTest, DateCellsReadAsTheDateAndTimeTheServerWrote)
         q.sql().setText(QStringLiteral("select %1 as v").arg(QLatin1String(c.expression)));
         q.open();
         const QDateTime read = q.field(0)->asDateTime();
-        if (c.expected.timeSpec() == Qt::UTC)
+        if (c.instant)
             EXPECT_EQ(read.toUTC(), c.expected);
         else
             EXPECT_EQ(read, c.expected);
-        EXPECT_EQ(read.timeSpec(), Qt::LocalTime);
+        EXPECT_TRUE(heldInLocalTime(read)) << read.toString(Qt::ISODate).toStdString();
     }
     run("SET DateStyle = 'ISO, YMD'");
     run("RESET TimeZone");

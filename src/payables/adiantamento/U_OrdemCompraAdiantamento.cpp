@@ -278,23 +278,12 @@ void TF_OrdemCompraAdiantamento::SpeedButton3Click(QObject *)
     if (seq.isNull())
         return;
     korva::Query conta;
-    conta.setDatabaseName(QStringLiteral("Data_Base"));
-    conta.sql().setLines({QStringLiteral("select * from ("), contasDoPecuarista(),
-                          QStringLiteral(") y where \"Seq\" = :SEQ")});
-    conta.paramByName(QStringLiteral("ID_ENTIDADE")).setAsFloat(idEntidadeProprietario());
-    conta.paramByName(QStringLiteral("SEQ")).setValue(seq);
-    conta.open();
-    if (conta.isEmpty())
+    if (!LeContaEscolhida(conta, contasDoPecuarista(), idEntidadeProprietario(), seq))
         return;
     if (MainTable->state() == korva::DataSetState::Browse)
         MainTable->edit();
     auto copia = [&](const char *destino, const char *origem) {
-        korva::Field *f = campo(destino);
-        const korva::Field *o = conta.fieldByName(QString::fromUtf8(origem));
-        if (o->isNull())
-            f->clear();
-        else
-            f->setValue(o->value());
+        CopiaOuLimpa(*campo(destino), *conta.fieldByName(QString::fromUtf8(origem)));
     };
     copia("Favorecido", "Favorecido");
     copia("CNPJ_CPF_FAVORECIDO", "CNPJ/CPF");

@@ -189,23 +189,12 @@ void TF_OrdemCompraContaFavorecido::SpeedButton3Click(QObject *)
     if (seq.isNull())
         return;
     korva::Query conta;
-    conta.setDatabaseName(QStringLiteral("Data_Base"));
-    conta.sql().setLines({QStringLiteral("select * from ("), ContasFavorecidoPecuarista(),
-                          QStringLiteral(") y where \"Seq\" = :SEQ")});
-    conta.paramByName(QStringLiteral("ID_ENTIDADE")).setAsFloat(IdEntidadeProprietario);
-    conta.paramByName(QStringLiteral("SEQ")).setValue(seq);
-    conta.open();
-    if (conta.isEmpty())
+    if (!LeContaEscolhida(conta, ContasFavorecidoPecuarista(), IdEntidadeProprietario, seq))
         return;
     if (MainTable->state() == korva::DataSetState::Browse)
         MainTable->edit();
     auto copia = [&](const char *destino, const char *origem) {
-        korva::Field *f = campo(destino);
-        const korva::Field *o = conta.fieldByName(QString::fromUtf8(origem));
-        if (o->isNull())
-            f->clear();
-        else
-            f->setValue(o->value());
+        CopiaOuLimpa(*campo(destino), *conta.fieldByName(QString::fromUtf8(origem)));
     };
     copia("favorecido", "Favorecido");
     copia("CNPJ_CPF_FAVORECIDO", "CNPJ/CPF");

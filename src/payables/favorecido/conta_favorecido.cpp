@@ -132,3 +132,23 @@ void DefineFornecedorBancario(korva::Query &fornecedor, korva::UpdateSql &atuali
         korva::RowVersion::returning(),
     });
 }
+
+bool LeContaEscolhida(korva::Query &conta, const QString &lista, double idEntidade,
+                      const QVariant &seq)
+{
+    conta.setDatabaseName(QStringLiteral("Data_Base"));
+    conta.sql().setLines({QStringLiteral("select * from ("), lista,
+                          QStringLiteral(") y where \"Seq\" = :SEQ")});
+    conta.paramByName(QStringLiteral("ID_ENTIDADE")).setAsFloat(idEntidade);
+    conta.paramByName(QStringLiteral("SEQ")).setValue(seq);
+    conta.open();
+    return !conta.isEmpty();
+}
+
+void CopiaOuLimpa(korva::Field &destino, const korva::Field &origem)
+{
+    if (origem.isNull())
+        destino.clear();
+    else
+        destino.setValue(origem.value());
+}

@@ -53,3 +53,11 @@ void PreencheNomeBanco(const korva::Field &codigo, korva::Field &nome);
 // update object that writes those six columns back; a supplier is never inserted or deleted here.
 // The database refuses the write to a user without the update right.
 void DefineFornecedorBancario(korva::Query &fornecedor, korva::UpdateSql &atualizacao);
+
+// The owner's account row a pick list chose by its "Seq": `conta` reads it from the list's own
+// statement (`lista`, parameter ID_ENTIDADE); false when the row is gone.
+bool LeContaEscolhida(korva::Query &conta, const QString &lista, double idEntidade,
+                      const QVariant &seq);
+
+// A field takes another's value, or is cleared when that one is null.
+void CopiaOuLimpa(korva::Field &destino, const korva::Field &origem);

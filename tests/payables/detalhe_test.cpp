@@ -2,6 +2,8 @@
 // reload of the title row and the remark's limit.
 #include "payables_fixture.h"
 
+#include "U_TituloPagarDocumento.h"
+
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include "support/modal_script.h"
@@ -111,7 +113,7 @@ TEST_F(DetalheTituloTest, ReloadLeavesTheRowStoredWithNothingPending)
         EXPECT_EQ(t.fieldByName("CODIGO_ESPECIE")->asString(), "DUP");
         EXPECT_FALSE(t.updatesPending());
         EXPECT_FALSE(RegistroAlterado(&t));
-        EXPECT_FALSE(d.DBEdit7->isEnabled());
+        EXPECT_FALSE(d.paginaDocumento()->DBEdit7->isEnabled());
         // The row saves again without taking the reload for another user's change.
         t.fieldByName("NUMERO_TITULO")->setValue(QStringLiteral("NF2-A"));
         d.Grava();
@@ -126,7 +128,7 @@ TEST_F(DetalheTituloTest, RemarkLimitRefusesTypingButKeepsALongerStoredRemark)
 {
     exec("UPDATE korva_fin.titulo_pagar SET observacao = repeat('a', 2000)");
     modifica([&](TF_Titulo_Pagar_Detalhe &d) {
-        korva::DBMemo *memo = d.edmObservacao;
+        korva::DBMemo *memo = d.paginaDocumento()->edmObservacao;
         EXPECT_EQ(memo->text().size(), 2000);
         d.setActiveControl(memo);
         memo->moveCursor(QTextCursor::End);

@@ -4,6 +4,7 @@
 
 #include "U_Titulo_Pagar.h"
 #include "U_Titulo_Pagar_Detalhe.h"
+#include "U_TituloPagarDocumento.h"
 
 #include "platform/silent_abort.h"
 #include "platform/ui/components.h"
@@ -109,7 +110,7 @@ TEST_F(GeraTituloTest, NewTitleCarriesTheAdvanceAndIsLinkedWhenSaved)
         EXPECT_TRUE(F_Titulo_Pagar->titulo);
         EXPECT_FALSE(d.RG_Origem->isEnabled());
         EXPECT_FALSE(d.DBEdit2->isEnabled());
-        EXPECT_TRUE(d.DBEdit7->isReadOnly());
+        EXPECT_TRUE(d.paginaDocumento()->DBEdit7->isReadOnly());
         EXPECT_FALSE(d.B_Novo->isEnabled());
         korva::userClick(d.B_Grava);
     });

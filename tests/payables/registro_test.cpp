@@ -3,6 +3,7 @@
 #include "payables_fixture.h"
 
 #include "U_TituloPagarCusto.h"
+#include "U_TituloPagarDocumento.h"
 
 #include "banking/conversion_error.h"
 #include "platform/silent_abort.h"
@@ -277,7 +278,7 @@ TEST_F(RegistroTest, LooseTitleIssuedAtMostTheAllowedDaysBack)
     EXPECT_EQ(dialogs->shown().last().caption, "Atenção");
     campo("DATA_EMISSAO")->setValue(QDateTime(QDate(2026, 12, 12), QTime()));
     grava();
-    EXPECT_FALSE(F_Titulo_Pagar_Detalhe->DBDateEdit1->isEnabled());
+    EXPECT_FALSE(F_Titulo_Pagar_Detalhe->paginaDocumento()->DBDateEdit1->isEnabled());
 }
 
 TEST_F(RegistroTest, DuePeriodLimitAppliesOnlyToTitlesWithCostLines)

@@ -3,6 +3,8 @@
 // invoice links, and "G&erar Parcelas" with its generator.
 #include "payables_fixture.h"
 
+#include "U_TituloPagarDocumento.h"
+
 #include "C_Pesquisa.h"
 #include "U_TituloPagarFavorecido.h"
 #include "U_PesquisaGlobal.h"
@@ -88,15 +90,15 @@ TEST_F(TituloDocumentoTest, NetValueFollowsTheChargesOnlyWhileEditing)
     exec("UPDATE korva_fin.titulo_pagar SET valor = 1000, data_vencimento_original = DATE '2026-12-12', "
          "data_vencimento = DATE '2026-12-12', multa = 20, mora_diaria = 1 WHERE sequencial_titulo_pagar = 2");
     modifica([&](TF_Titulo_Pagar_Detalhe &d) {
-        d.DBEdit9Exit(d.DBEdit9);
+        d.paginaDocumento()->DBEdit9Exit(d.paginaDocumento()->DBEdit9);
         EXPECT_EQ(num(d, "VALOR_LIQUIDO"), 1025.0);
         poe(d, "TAXA_BOLETO", 3.5);
-        d.dbEdtTaxaBoletoExit(d.dbEdtTaxaBoleto);
+        d.paginaDocumento()->dbEdtTaxaBoletoExit(d.paginaDocumento()->dbEdtTaxaBoleto);
         EXPECT_EQ(num(d, "VALOR_LIQUIDO"), 1028.5);
         // Browsing writes nothing.
         d.MainTable->cancel();
         const double antes = num(d, "VALOR_LIQUIDO");
-        d.DBEdit9Exit(d.DBEdit9);
+        d.paginaDocumento()->DBEdit9Exit(d.paginaDocumento()->DBEdit9);
         EXPECT_EQ(num(d, "VALOR_LIQUIDO"), antes);
         EXPECT_EQ(d.MainTable->state(), korva::DataSetState::Browse);
     });
@@ -104,7 +106,7 @@ TEST_F(TituloDocumentoTest, NetValueFollowsTheChargesOnlyWhileEditing)
 
 TEST_F(TituloDocumentoTest, ExclusivePairsAndPercentageExits)
 {
-    using Saida = void (TF_Titulo_Pagar_Detalhe::*)(QObject *);
+    using Saida = void (TP_TituloPagarDocumento::*)(QObject *);
     struct Caso
     {
         const char *nome;
@@ -112,24 +114,24 @@ TEST_F(TituloDocumentoTest, ExclusivePairsAndPercentageExits)
         Saida saida;
         std::vector<std::pair<const char *, double>> depois;
     } casos[] = {
-        {"fine percentage", {{"VALOR", 1000.10}, {"JUROS_MULTA", 1.1}}, &TF_Titulo_Pagar_Detalhe::dbMultaPercExit,
+        {"fine percentage", {{"VALOR", 1000.10}, {"JUROS_MULTA", 1.1}}, &TP_TituloPagarDocumento::dbMultaPercExit,
          {{"MULTA", 11.0011}}},
         {"daily interest percentage clears fixed interest",
          {{"VALOR", 200}, {"JUROS_MORA", 0.5}, {"VALOR_JUROS", 15}},
-         &TF_Titulo_Pagar_Detalhe::dbMoraPercExit, {{"MORA_DIARIA", 1}, {"VALOR_JUROS", 0}}},
+         &TP_TituloPagarDocumento::dbMoraPercExit, {{"MORA_DIARIA", 1}, {"VALOR_JUROS", 0}}},
         {"fixed interest clears daily interest",
          {{"VALOR_JUROS", 15}, {"MORA_DIARIA", 1}, {"JUROS_MORA", 0.5}},
-         &TF_Titulo_Pagar_Detalhe::DBEdit12Exit, {{"MORA_DIARIA", 0}, {"JUROS_MORA", 0}, {"VALOR_JUROS", 15}}},
+         &TP_TituloPagarDocumento::DBEdit12Exit, {{"MORA_DIARIA", 0}, {"JUROS_MORA", 0}, {"VALOR_JUROS", 15}}},
         {"plain daily interest clears nothing", {{"MORA_DIARIA", 2}, {"VALOR_JUROS", 15}},
-         &TF_Titulo_Pagar_Detalhe::DBEdit9Exit, {{"MORA_DIARIA", 2}, {"VALOR_JUROS", 15}}},
+         &TP_TituloPagarDocumento::DBEdit9Exit, {{"MORA_DIARIA", 2}, {"VALOR_JUROS", 15}}},
         {"daily discount clears the discount", {{"DESCONTO_DIARIO", 2}, {"DESCONTO", 10}},
-         &TF_Titulo_Pagar_Detalhe::DBEdit16Exit, {{"DESCONTO", 0}, {"DESCONTO_DIARIO", 2}}},
+         &TP_TituloPagarDocumento::DBEdit16Exit, {{"DESCONTO", 0}, {"DESCONTO_DIARIO", 2}}},
         {"discount clears the daily discount", {{"DESCONTO", 10}, {"DESCONTO_DIARIO", 2}},
-         &TF_Titulo_Pagar_Detalhe::AdrockDBCalcEdit4Exit, {{"DESCONTO_DIARIO", 0}, {"DESCONTO", 10}}},
+         &TP_TituloPagarDocumento::AdrockDBCalcEdit4Exit, {{"DESCONTO_DIARIO", 0}, {"DESCONTO", 10}}},
         {"discount type clears the daily discount", {{"DESCONTO", 10}, {"DESCONTO_DIARIO", 2}},
-         &TF_Titulo_Pagar_Detalhe::DBComboBox1Exit, {{"DESCONTO_DIARIO", 0}}},
+         &TP_TituloPagarDocumento::DBComboBox1Exit, {{"DESCONTO_DIARIO", 0}}},
         {"a zero percentage leaves the fine", {{"JUROS_MULTA", 0}, {"MULTA", 7}},
-         &TF_Titulo_Pagar_Detalhe::dbMultaPercExit, {{"MULTA", 7}}},
+         &TP_TituloPagarDocumento::dbMultaPercExit, {{"MULTA", 7}}},
     };
     modifica([&](TF_Titulo_Pagar_Detalhe &d) {
         for (const Caso &c : casos) {
@@ -138,20 +140,20 @@ TEST_F(TituloDocumentoTest, ExclusivePairsAndPercentageExits)
             d.MainTable->edit();
             for (const auto &[nome, valor] : c.antes)
                 poe(d, nome, valor);
-            (d.*c.saida)(nullptr);
+            (d.paginaDocumento()->*c.saida)(nullptr);
             for (const auto &[nome, valor] : c.depois)
                 EXPECT_EQ(num(d, nome), valor) << nome;
         }
         // The discount's date goes with the discount set to 0, and the type locks.
         poe(d, "DESCONTO", 0);
         poe(d, "DATA_DESCONTO", QDateTime(QDate(2026, 12, 20), QTime()));
-        d.AdrockDBCalcEdit4Exit(nullptr);
+        d.paginaDocumento()->AdrockDBCalcEdit4Exit(nullptr);
         EXPECT_TRUE(d.MainTable->fieldByName("DATA_DESCONTO")->isNull());
-        EXPECT_FALSE(d.DBDateEdit4->isEnabled());
-        EXPECT_FALSE(d.DBComboBox1->isEnabled());
+        EXPECT_FALSE(d.paginaDocumento()->DBDateEdit4->isEnabled());
+        EXPECT_FALSE(d.paginaDocumento()->DBComboBox1->isEnabled());
         // Consulted, the exits with a guard change nothing.
         d.MainTable->cancel();
-        d.DBEdit12Exit(nullptr);
+        d.paginaDocumento()->DBEdit12Exit(nullptr);
         EXPECT_EQ(d.MainTable->state(), korva::DataSetState::Browse);
     });
 }
@@ -172,7 +174,7 @@ TEST_F(TituloDocumentoTest, ValueOfANewTitleConvertsAtTodaysRate)
         script->expect("F_Titulo_Pagar_Detalhe", [&](korva::Form &f) {
             auto &d = static_cast<TF_Titulo_Pagar_Detalhe &>(f);
             poe(d, "CODIGO_INDICE", c.indice);
-            d.DBEdit7Exit(d.DBEdit7);
+            d.paginaDocumento()->DBEdit7Exit(d.paginaDocumento()->DBEdit7);
             EXPECT_EQ(num(d, "VALOR_TITULO"), c.valorTitulo);
             EXPECT_EQ(num(d, "VALOR_TOTAL"), c.valorTotal);
             EXPECT_EQ(num(d, "VALOR_ABERTO"), 100.0);
@@ -237,14 +239,14 @@ TEST_F(TituloDocumentoTest, CodesAreCheckedAsTheyAreLeft)
         // Due dates: the original fills an empty due date only; an empty due date is refused.
         poe(d, "DATA_VENCIMENTO", QVariant());
         poe(d, "DATA_VENCIMENTO_ORIGINAL", QDateTime(QDate(2027, 1, 5), QTime()));
-        d.DBDateEdit2Exit(d.DBDateEdit2);
+        d.paginaDocumento()->DBDateEdit2Exit(d.paginaDocumento()->DBDateEdit2);
         EXPECT_EQ(d.MainTable->fieldByName("DATA_VENCIMENTO")->asDateTime().date(), QDate(2027, 1, 5));
         poe(d, "DATA_VENCIMENTO_ORIGINAL", QDateTime(QDate(2027, 2, 5), QTime()));
-        d.DBDateEdit2Exit(d.DBDateEdit2);
+        d.paginaDocumento()->DBDateEdit2Exit(d.paginaDocumento()->DBDateEdit2);
         EXPECT_EQ(d.MainTable->fieldByName("DATA_VENCIMENTO")->asDateTime().date(), QDate(2027, 1, 5));
         poe(d, "DATA_VENCIMENTO", QVariant());
         dialogs->expectMessage(MessageKind::Information, "Atenção! Informe a data de vencimento! ");
-        EXPECT_THROW(d.DBDateEdit3Exit(d.DBDateEdit3), korva::SilentAbort);
+        EXPECT_THROW(d.paginaDocumento()->DBDateEdit3Exit(d.paginaDocumento()->DBDateEdit3), korva::SilentAbort);
     });
 }
 
@@ -385,8 +387,8 @@ TEST_F(TituloDocumentoTest, PaymentTotalsShowTheCurrenciesAndResetOnClose)
         EXPECT_EQ(d.pMoedaEstrangeira->x(), 680);
         // Back to reais: the foreign columns go and the national one widens.
         d.MainTable->fieldByName("CODIGO_INDICE")->setValue(1);
-        d.DBEdit4->setText(QStringLiteral("1"));
-        d.DBEdit4Exit(d.DBEdit4);
+        d.paginaDocumento()->DBEdit4->setText(QStringLiteral("1"));
+        d.paginaDocumento()->DBEdit4Exit(d.paginaDocumento()->DBEdit4);
         EXPECT_TRUE(d.pCotacao->isHidden());
         EXPECT_EQ(d.pMoedaNacional->width(), 608);
         EXPECT_EQ(d.MainTable->fieldByName("DESCRICAO_INDICE")->asString(), "Real");
@@ -406,13 +408,13 @@ TEST_F(TituloDocumentoTest, DailyDiscountIsCaptionedUntilTheDueDate)
         d.PageControl1->setCurrentWidget(d.TabSheet1);
         ASSERT_TRUE(ate->isVisible());
         ASSERT_GT(ate->width(), 0);
-        const QRect campo(d.DBEdit16->mapTo(&d, QPoint(0, 0)), d.DBEdit16->size());
+        const QRect campo(d.paginaDocumento()->DBEdit16->mapTo(&d, QPoint(0, 0)), d.paginaDocumento()->DBEdit16->size());
         const QRect rotulo(ate->mapTo(&d, QPoint(0, 0)), ate->size());
         EXPECT_GE(rotulo.left(), campo.right()) << "right of the field";
         EXPECT_TRUE(rotulo.top() <= campo.center().y() && campo.center().y() <= rotulo.bottom())
             << "on the field's row";
-        EXPECT_FALSE(rotulo.intersects(d.Label19->geometry().translated(
-            d.Label19->parentWidget()->mapTo(&d, QPoint(0, 0)))))
+        EXPECT_FALSE(rotulo.intersects(d.paginaDocumento()->Label19->geometry().translated(
+            d.paginaDocumento()->Label19->parentWidget()->mapTo(&d, QPoint(0, 0)))))
             << "over the next caption";
     });
 }

@@ -2,6 +2,8 @@
 
 #include "platform/db/param.h"
 #include "platform/db/query.h"
+#include "platform/silent_abort.h"
+#include "platform/ui/form.h"
 #include "platform/ui/components.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/speed_button.h"
@@ -48,4 +50,36 @@ QAction *EntradaBotao(QObject *pai, const char *nome, const QString &texto, cons
             korva::click(alvo);
     };
     return a;
+}
+
+namespace {
+
+bool devolvendoFoco = false;
+
+} // namespace
+
+bool DevolvendoFoco()
+{
+    return devolvendoFoco;
+}
+
+void DevolveFoco(QWidget *edit)
+{
+    if (devolvendoFoco)
+        return;
+    devolvendoFoco = true;
+    try {
+        if (korva::canFocus(edit))
+            korva::setFocus(edit);
+    } catch (...) {
+        devolvendoFoco = false;
+        throw;
+    }
+    devolvendoFoco = false;
+}
+
+void RecusaSaida(QWidget *edit)
+{
+    DevolveFoco(edit);
+    korva::abortSilently();
 }

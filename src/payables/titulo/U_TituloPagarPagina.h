@@ -39,6 +39,13 @@ public:
     virtual void recarregaTitulo() = 0;
     // The company's unified chart of accounts (PLANO_CONTAS_UNIFICADO = 1), read at every show.
     virtual bool planoContasUnificado() const = 0;
+    // The net value (VALOR_LIQUIDO, the value with its charges) and the updated value
+    // (VALOR_ATUALIZADO) of the title being edited, computed again; the payment history's open
+    // value follows them.
+    virtual void calculaValorLiquido() = 0;
+    // A new title's converted, updated and open values and quotations, from its value and
+    // currency; nothing for a stored title.
+    virtual void valoresTituloNovo() = 0;
 
 protected:
     ~ITituloPagarDetalhe() = default;
@@ -78,3 +85,11 @@ korva::SpeedButton *BotaoAba(QWidget *pai, const char *nome, const QString &text
 // An action with a shortcut that clicks alvo while it is enabled.
 QAction *EntradaBotao(QObject *pai, const char *nome, const QString &texto, const QKeySequence &atalho,
                       korva::SpeedButton *alvo);
+
+// While a refused exit of the title window gives the focus back to its edit, the control that had
+// just taken it runs no exit of its own (DevolvendoFoco holds): two refusing fields, of the header
+// or of a tab, would otherwise take the focus from each other without end.
+bool DevolvendoFoco();
+void DevolveFoco(QWidget *edit);
+// A refused exit: the focus goes back to the edit and the handler ends silently.
+[[noreturn]] void RecusaSaida(QWidget *edit);

@@ -3,6 +3,7 @@
 #include "U_Titulo_Pagar.h"
 
 #include "U_TituloPagarCusto.h"
+#include "U_TituloPagarDocumento.h"
 #include "U_Titulo_Pagar_Detalhe.h"
 #include "consultas_pagar.h"
 #include "titulo_pagar_sql.h"
@@ -288,8 +289,8 @@ bool TF_Titulo_Pagar::ValidaDataEmissao(korva::DataSet &dados)
     const QDate emissao = dados.fieldByName(QStringLiteral("DATA_EMISSAO"))->asDateTime().date();
     if (emissao.isValid() && inicio <= emissao && emissao <= hoje) {
         if (F_Titulo_Pagar_Detalhe) {
-            F_Titulo_Pagar_Detalhe->DBDateEdit1->setEnabled(false);
-            Pagar::pinta(F_Titulo_Pagar_Detalhe->DBDateEdit1, Pagar::Cor::BtnFace);
+            F_Titulo_Pagar_Detalhe->paginaDocumento()->DBDateEdit1->setEnabled(false);
+            Pagar::pinta(F_Titulo_Pagar_Detalhe->paginaDocumento()->DBDateEdit1, Pagar::Cor::BtnFace);
         }
         return true;
     }
@@ -587,7 +588,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost()
                                                 "informado a Data Limite do Desconto. Por favor, "
                                                 "verifique!"));
         if (detalhe)
-            focaSePuder(detalhe->DBDateEdit4);
+            focaSePuder(detalhe->paginaDocumento()->DBDateEdit4);
         korva::abortSilently();
     }
     // 12

@@ -7,6 +7,7 @@
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "U_TituloPagarAnexos.h"
 #include "U_TituloPagarCusto.h"
+#include "U_TituloPagarDocumento.h"
 #include "U_TituloPagarFavorecido.h"
 #include "U_TituloPagarOcorrencias.h"
 #include "consultas_pagar.h"
@@ -128,20 +129,29 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QObject *owner) : TF_DetailGrid
 
 void TF_Titulo_Pagar_Detalhe::criaPaginas()
 {
+    paginaDocumento_ = new TP_TituloPagarDocumento(TabSheet1, *this);
     paginaCusto_ = new TP_TituloPagarCusto(TabSheet2, *this);
     paginaOcorrencias_ = new TP_TituloPagarOcorrencias(TabSheet5, *this);
     paginaAnexos_ = new TP_TituloPagarAnexos(tabAnexos, *this);
     paginaAnexos_->defineJanela(this);
     paginaFavorecido_ = new TP_TituloPagarFavorecido(tbFavorecido, *this);
     paginas_ = {paginaCusto_, paginaOcorrencias_, paginaAnexos_, paginaFavorecido_};
+    paginas_.push_back(paginaDocumento_);
     registerComponents();
 
     // What one tab does to another.
     // The rebuild of the cost lines stores the title: the value being typed is left first.
-    connect(paginaCusto_, &TP_TituloPagarCusto::GeracaoCustoIniciada, this, [this] {
-        if (DBEdit7->hasFocus() && korva::canFocus(dbMultaPerc))
-            korva::setFocus(dbMultaPerc);
-    });
+    connect(paginaCusto_, &TP_TituloPagarCusto::GeracaoCustoIniciada, paginaDocumento_,
+            &TP_TituloPagarDocumento::SaiDoValor);
+    // The value left on "Documento" rebuilds an entry invoice's cost lines (before its charges are
+    // computed again); its currency lays out the payment totals with the foreign columns or not.
+    connect(paginaDocumento_, &TP_TituloPagarDocumento::ValorAlterado, this, [this] { GeraCustoTituloPagar(); });
+    connect(paginaDocumento_, &TP_TituloPagarDocumento::MoedaAlterada, this,
+            [this](bool estrangeira, const QVariant &indice) {
+                PosicionaPaineisMoeda(estrangeira);
+                if (estrangeira)
+                    lbMoedaEstrangeira->setText(CifraMoeda(indice));
+            });
 }
 
 QVariant TF_Titulo_Pagar_Detalhe::chaveTitulo() const
@@ -183,7 +193,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *sender)
         qScopeGuard([&antecipadas] { korva::Query::forgetReadAhead(antecipadas); });
 
     // 1, 2
-    PageControl2->setCurrentWidget(tabObservacao);
+    paginaDocumento_->AbreTitulo();
     const int aba6 = PageControl1->indexOf(TabSheet6);
     if (origem == QLatin1String("A")) {
         Pagar::reabre(Q_Total, QStringLiteral("Chave"), chave);
@@ -199,8 +209,6 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *sender)
     }
     // 3, 4
     sql_baixa = Q_Baixa.sql().text();
-    if (ValorConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QLatin1String("METODO_C"))
-        Label6->setText(QStringLiteral("Movimento"));
     // 5
     FirstTabField = DBEdit15;
     for (QWidget *campo : {static_cast<QWidget *>(RG_Origem), static_cast<QWidget *>(DBEdit13),
@@ -219,14 +227,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *sender)
                              "VALOR_LIQUIDO", "DESCONTO", "DESCONTO_DIARIO"})
         t.fieldByName(QString::fromLatin1(nome))->setDisplayFormat(formato);
     // 9
-    const QVariant indice = t.fieldByName(QStringLiteral("CODIGO_INDICE"))->value();
-    const QVariant nacional = ValorConfiguracao(QStringLiteral("MOEDA_NACIONAL"));
-    const QVariant estrangeira = ValorConfiguracao(QStringLiteral("MOEDA_ESTRANGEIRA1"));
-    const bool mostraCotacao = !indice.isNull()
-                               && indice.toDouble() != nacional.toDouble()
-                               && (estrangeira.isNull() || indice.toDouble() != estrangeira.toDouble());
-    Label45->setVisible(mostraCotacao);
-    DBText28->setVisible(mostraCotacao);
+    paginaDocumento_->MostraCotacaoDia();
     // The contract of a contract title and the enrolment of an academic one; the foreign
     // columns of the payment totals for a title in another currency.
     const bool contrato = origem == QLatin1String("T");
@@ -276,11 +277,12 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *sender)
                                 !Q_TitulosAdiantamento.isEmpty());
     // 17 (a contract's title has no "Novo"): the tool bar closes up over the hidden button.
     // 19
+    const TP_TituloPagarDocumento &d = *paginaDocumento_;
     for (QWidget *w : {static_cast<QWidget *>(DBEdit20), static_cast<QWidget *>(DBEdit15),
-                       static_cast<QWidget *>(DBEdit1), static_cast<QWidget *>(DBDateEdit1),
-                       static_cast<QWidget *>(DBDateEdit2), static_cast<QWidget *>(DBDateEdit3),
-                       static_cast<QWidget *>(DBEdit7), static_cast<QWidget *>(DBEdit2),
-                       static_cast<QWidget *>(DBEdit4)})
+                       static_cast<QWidget *>(DBEdit1), static_cast<QWidget *>(d.DBDateEdit1),
+                       static_cast<QWidget *>(d.DBDateEdit2), static_cast<QWidget *>(d.DBDateEdit3),
+                       static_cast<QWidget *>(d.DBEdit7), static_cast<QWidget *>(DBEdit2),
+                       static_cast<QWidget *>(d.DBEdit4)})
         Pagar::pinta(w, w->isEnabled() ? Pagar::Cor::Window : Pagar::Cor::BtnFace);
     // 20
     AjustaDataEmissao();
@@ -472,7 +474,7 @@ void TF_Titulo_Pagar_Detalhe::AplicaEstadoControles()
     aplica(estados.aposBloqueio);
     altera_distribuicao = estados.alteraDistribuicao;
     paginaCusto_->DBGrid2->setColumnTitle(2, estados.tituloColunaEmpenho);
-    VerificaMoedaNacional();
+    paginaDocumento_->VerificaMoedaNacional();
 }
 
 void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle()
@@ -484,37 +486,7 @@ void TF_Titulo_Pagar_Detalhe::AjustaDataEmissao()
 {
     const bool habilita = F_Titulo_Pagar && MainTable
                           && F_Titulo_Pagar->habilitarDataEmissao(*MainTable);
-    Pagar::habilitaPintando({DBDateEdit1}, habilita);
-}
-
-void TF_Titulo_Pagar_Detalhe::VerificaMoedaNacional()
-{
-    bool mostra = false;
-    try {
-        LeiturasDaAcao leituras; // the opening's configuration row when it runs there
-        korva::Query &config = *LeiturasDaAcao::configuracao();
-        if (!config.isActive())
-            config.open();
-        if (config.isEmpty())
-            return;
-        mostra = MainTable
-                 && MainTable->fieldByName(QStringLiteral("CODIGO_INDICE"))->asFloat()
-                        != config.fieldByName(QStringLiteral("moeda_nacional"))->asFloat();
-    } catch (const std::exception &) {
-        mostra = false;
-    }
-    pnlFechamentoCambio->setVisible(mostra);
-    if (mostra || !MainTable)
-        return;
-    korva::Field *data = MainTable->fieldByName(QStringLiteral("DATA_FECHAMENTO_CAMBIO"));
-    korva::Field *valor = MainTable->fieldByName(QStringLiteral("VALOR_FECHAMENTO_CAMBIO"));
-    // Nothing to clear leaves the row as it is (a consulted title stays in browse).
-    if (data->isNull() && (valor->isNull() || valor->asFloat() == 0))
-        return;
-    if (!emEdicao(MainTable))
-        MainTable->edit();
-    data->clear();
-    valor->setValue(0);
+    Pagar::habilitaPintando({paginaDocumento_->DBDateEdit1}, habilita);
 }
 
 void TF_Titulo_Pagar_Detalhe::PageControl1Change(int indice)
@@ -570,9 +542,10 @@ void TF_Titulo_Pagar_Detalhe::B_NovoClick(QObject *sender)
         korva::setFocus(RG_Origem);
     korva::setReadOnly(DBEdit20, false);
     Pagar::habilitaPintando({DBEdit20}, true);
-    for (QWidget *w : {static_cast<QWidget *>(AdrockDBCalcEdit4), static_cast<QWidget *>(DBDateEdit4),
-                       static_cast<QWidget *>(edmObservacao),
-                       static_cast<QWidget *>(edmObservacaoPagEletronico)})
+    const TP_TituloPagarDocumento &d = *paginaDocumento_;
+    for (QWidget *w : {static_cast<QWidget *>(d.AdrockDBCalcEdit4), static_cast<QWidget *>(d.DBDateEdit4),
+                       static_cast<QWidget *>(d.edmObservacao),
+                       static_cast<QWidget *>(d.edmObservacaoPagEletronico)})
         w->setEnabled(true);
 }
 
@@ -636,10 +609,11 @@ void TF_Titulo_Pagar_Detalhe::RecarregaTituloPagar()
     const QVariant chave = chaveTitulo();
     auto restaura = [&] {
         paginaCusto_->Reabre(chave);
+        const TP_TituloPagarDocumento &d = *paginaDocumento_;
         for (QWidget *w : {static_cast<QWidget *>(RG_Origem), static_cast<QWidget *>(DBEdit20),
                            static_cast<QWidget *>(DBEdit15), static_cast<QWidget *>(DBEdit1),
-                           static_cast<QWidget *>(DBDateEdit2), static_cast<QWidget *>(DBDateEdit3),
-                           static_cast<QWidget *>(DBEdit4), static_cast<QWidget *>(DBEdit7),
+                           static_cast<QWidget *>(d.DBDateEdit2), static_cast<QWidget *>(d.DBDateEdit3),
+                           static_cast<QWidget *>(d.DBEdit4), static_cast<QWidget *>(d.DBEdit7),
                            static_cast<QWidget *>(DBEdit2)})
             w->setEnabled(false);
         const QString origem = texto(MainTable, "ORIGEM");
@@ -738,8 +712,9 @@ void TF_Titulo_Pagar_Detalhe::FormClose(QObject *sender, korva::CloseAction &act
                                              QStringLiteral("O prazo de vencimento deve ser maior que ")
                                                  + QString::number(minimo) + QStringLiteral(" dias!"));
                     PageControl1->setCurrentWidget(TabSheet1);
-                    if (DBDateEdit2->isEnabled() && korva::canFocus(DBDateEdit2))
-                        korva::setFocus(DBDateEdit2);
+                    if (paginaDocumento_->DBDateEdit2->isEnabled()
+                        && korva::canFocus(paginaDocumento_->DBDateEdit2))
+                        korva::setFocus(paginaDocumento_->DBDateEdit2);
                     action = korva::CloseAction::None;
                     return;
                 }
@@ -752,9 +727,9 @@ void TF_Titulo_Pagar_Detalhe::FormClose(QObject *sender, korva::CloseAction &act
     LbEstrangeira2->setText(QStringLiteral("Liquidado"));
     lbMoedaNacional->setText(QStringLiteral("Moeda Nacional"));
     for (const char *nome : ControlesFolha)
-        if (QObject *c = findComponent(QString::fromLatin1(nome)); c && c != DBDateEdit1)
+        if (QObject *c = findComponent(QString::fromLatin1(nome)); c && c != paginaDocumento_->DBDateEdit1)
             korva::setEnabled(c, true);
-    edmObservacaoPagEletronico->setEnabled(true);
+    paginaDocumento_->edmObservacaoPagEletronico->setEnabled(true);
     if (emEdicao(MainTable))
         MainTable->cancel();
 }

@@ -28,6 +28,7 @@ class SpeedButton;
 class TF_Titulo_Pagar_Detalhe_Modalidade;
 class TP_TituloPagarAnexos;
 class TP_TituloPagarCusto;
+class TP_TituloPagarDocumento;
 class TP_TituloPagarFavorecido;
 class TP_TituloPagarOcorrencias;
 
@@ -49,6 +50,7 @@ public:
     TP_TituloPagarAnexos *paginaAnexos() const { return paginaAnexos_; }
     TP_TituloPagarFavorecido *paginaFavorecido() const { return paginaFavorecido_; }
     TP_TituloPagarOcorrencias *paginaOcorrencias() const { return paginaOcorrencias_; }
+    TP_TituloPagarDocumento *paginaDocumento() const { return paginaDocumento_; }
 
     // What the pages reach of the title (ITituloPagarDetalhe).
     korva::Query *titulo() const override { return MainTable; }
@@ -58,6 +60,8 @@ public:
     void gravaSemTransacao(korva::DataSet &dados) override { Gravar(dados); }
     void recarregaTitulo() override { RecarregaTituloPagar(); }
     bool planoContasUnificado() const override { return plano_contas_unificado == 1; }
+    void calculaValorLiquido() override { Calcula_Valor_Liquido(); }
+    void valoresTituloNovo() override { ValoresTituloNovo(); }
 
     // The register's title row, bound by every control of the header and of "Documento".
     korva::DataSourceComponent DS_TituloPagar{this, "DS_TituloPagar"};
@@ -119,8 +123,6 @@ public:
     void GeraCustoTituloPagar();
     // Refuses (after its message) a title whose cost lines do not add up to its value.
     void Verifica_Rateio();
-    // Shows the exchange-closing panel for a title in a foreign currency, else clears it.
-    void VerificaMoedaNacional();
     // What the show reads of the title to apply the control-state rules.
     Pagar::SituacaoTitulo SituacaoAtual();
     // Applies the control-state rules of the current title.
@@ -166,7 +168,7 @@ public:
     // The currency captions of the payment totals at show.
     void MostraCifrasMoeda();
 
-    // ---- the document fields (U_Titulo_Pagar_Detalhe_Documento.cpp)
+    // ---- the header fields (U_Titulo_Pagar_Detalhe_Documento.cpp)
     // Raises "Empresa não permitida!" (focus on `controle`) for a company the user may not use.
     void VerificaEmpresaPermitida(const QVariant &codigo, QWidget *controle);
     // For an entry invoice's title: the user's local billing company fills and locks the local
@@ -174,31 +176,15 @@ public:
     void LocalCobrancaUsuario();
 
 public slots:
-    void DBEdit7Exit(QObject *sender);
-    void DBEdit4Exit(QObject *sender);
-    void dbMultaPercExit(QObject *sender);
-    void DBEdit8Exit(QObject *sender);
-    void dbMoraPercExit(QObject *sender);
-    void DBEdit9Exit(QObject *sender);
-    void DBEdit12Exit(QObject *sender);
-    void AdrockDBCalcEdit4Exit(QObject *sender);
-    void DBComboBox1Exit(QObject *sender);
-    void DBEdit16Exit(QObject *sender);
-    void dbEdtTaxaBoletoExit(QObject *sender);
     void DBEdit13Exit(QObject *sender);
     void DBEdit20Exit(QObject *sender);
     void DBEdit15Exit(QObject *sender);
     void DBEdit1Exit(QObject *sender);
     void DBEdit2Exit(QObject *sender);
-    void DBEdit10Exit(QObject *sender);
-    void DBDateEdit2Exit(QObject *sender);
-    void DBDateEdit3Exit(QObject *sender);
     void B_LocalClick(QObject *sender);
     void b_EmpresaClick(QObject *sender);
     void B_EspecieClick(QObject *sender);
     void b_FornecedorClick(QObject *sender);
-    void b_BancoClick(QObject *sender);
-    void b_indiceClick(QObject *sender);
     void RG_OrigemEnter(QObject *sender);
     void RG_OrigemClick(QObject *sender);
     void RG_OrigemChange(QObject *sender);
@@ -253,7 +239,8 @@ private:
     TP_TituloPagarAnexos *paginaAnexos_ = nullptr;
     TP_TituloPagarFavorecido *paginaFavorecido_ = nullptr;
     TP_TituloPagarOcorrencias *paginaOcorrencias_ = nullptr;
-    // Binds the handlers of the value, document and instalment controls.
+    TP_TituloPagarDocumento *paginaDocumento_ = nullptr;
+    // Binds the handlers of the header and instalment controls.
     void ligaEventosDocumento();
     // The origin items take the origin's enter and exit (the items hold the focus, not the
     // group); they are made again when the origins are listed, so this runs at every show.

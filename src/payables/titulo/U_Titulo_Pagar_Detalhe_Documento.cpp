@@ -1,7 +1,9 @@
-// The payable-title detail window's document fields: the checks and descriptions of the header
-// and "Documento" codes as they are left, their lookups (also F3), the number's cleaning, the
-// origin choice with the unlink of entry invoices, and the two due dates.
+// The payable-title detail window's header fields: the checks and descriptions of its codes as
+// they are left, their lookups (also F3), the number's cleaning and the origin choice with the
+// unlink of entry invoices ("Documento" is a page of its own, U_TituloPagarDocumento).
 #include "U_Titulo_Pagar_Detalhe.h"
+
+#include "U_TituloPagarDocumento.h"
 
 #include "U_PesquisaGlobal.h"
 #include "U_PesquisaGlobal5.h"
@@ -53,32 +55,6 @@ void foca(QWidget *controle)
         korva::setFocus(controle);
 }
 
-// While a refused exit gives the focus back to its edit, the control that had just taken it
-// runs no exit of its own: two refusing fields would otherwise take the focus from each other
-// without end.
-bool devolvendoFoco = false;
-
-void devolveFoco(QWidget *edit)
-{
-    if (devolvendoFoco)
-        return;
-    devolvendoFoco = true;
-    try {
-        foca(edit);
-    } catch (...) {
-        devolvendoFoco = false;
-        throw;
-    }
-    devolvendoFoco = false;
-}
-
-// A refused exit: the focus goes back to the edit and the handler ends silently.
-[[noreturn]] void recusaSaida(QWidget *edit)
-{
-    devolveFoco(edit);
-    korva::abortSilently();
-}
-
 // A company code typed in an edit, as an integer; anything else is the conversion error.
 qint64 codigoEmpresa(const QLineEdit *edit)
 {
@@ -103,52 +79,18 @@ void TF_Titulo_Pagar_Detalhe::ligaEventosDocumento()
     RegistraCatalogoTitulo();
     // The document fields' captions.
     Label2->setText(tr("Local"));
-    Label15->setText(tr("Valor Juros"));
-    Label23->setText(tr("Taxa de Boleto"));
-    Label17->setText(tr("Até"));
-    Label21->setText(tr("Banco Portador"));
-    // The daily discount runs until the due date: said beside its field.
-    if (auto *grade = qobject_cast<QGridLayout *>(DBEdit16->parentWidget()->layout())) {
-        int linha = 0, coluna = 0, linhas = 0, colunas = 0;
-        grade->getItemPosition(grade->indexOf(DBEdit16), &linha, &coluna, &linhas, &colunas);
-        auto *celula = new QWidget(DBEdit16->parentWidget());
-        auto *caixa = new QHBoxLayout(celula);
-        caixa->setContentsMargins(0, 0, 0, 0);
-        grade->removeWidget(DBEdit16);
-        caixa->addWidget(DBEdit16);
-        auto *ate = new QLabel(tr("Até Vencimento"), celula);
-        ate->setObjectName(QStringLiteral("lblAteVencimento"));
-        caixa->addWidget(ate);
-        grade->addWidget(celula, linha, coluna, linhas, colunas);
-    }
     using Saida = void (TF_Titulo_Pagar_Detalhe::*)(QObject *);
     const std::pair<QObject *, Saida> saidas[] = {
-        {DBEdit7, &TF_Titulo_Pagar_Detalhe::DBEdit7Exit},
-        {DBEdit3, &TF_Titulo_Pagar_Detalhe::DBEdit7Exit},
-        {DBEdit4, &TF_Titulo_Pagar_Detalhe::DBEdit4Exit},
-        {dbMultaPerc, &TF_Titulo_Pagar_Detalhe::dbMultaPercExit},
-        {DBEdit8, &TF_Titulo_Pagar_Detalhe::DBEdit8Exit},
-        {DBDateEdit4, &TF_Titulo_Pagar_Detalhe::DBEdit8Exit},
-        {dbMoraPerc, &TF_Titulo_Pagar_Detalhe::dbMoraPercExit},
-        {DBEdit9, &TF_Titulo_Pagar_Detalhe::DBEdit9Exit},
-        {DBEdit12, &TF_Titulo_Pagar_Detalhe::DBEdit12Exit},
-        {AdrockDBCalcEdit4, &TF_Titulo_Pagar_Detalhe::AdrockDBCalcEdit4Exit},
-        {DBComboBox1, &TF_Titulo_Pagar_Detalhe::DBComboBox1Exit},
-        {DBEdit16, &TF_Titulo_Pagar_Detalhe::DBEdit16Exit},
-        {dbEdtTaxaBoleto, &TF_Titulo_Pagar_Detalhe::dbEdtTaxaBoletoExit},
         {DBEdit13, &TF_Titulo_Pagar_Detalhe::DBEdit13Exit},
         {DBEdit20, &TF_Titulo_Pagar_Detalhe::DBEdit20Exit},
         {DBEdit15, &TF_Titulo_Pagar_Detalhe::DBEdit15Exit},
         {DBEdit1, &TF_Titulo_Pagar_Detalhe::DBEdit1Exit},
         {DBEdit2, &TF_Titulo_Pagar_Detalhe::DBEdit2Exit},
-        {DBEdit10, &TF_Titulo_Pagar_Detalhe::DBEdit10Exit},
-        {DBDateEdit2, &TF_Titulo_Pagar_Detalhe::DBDateEdit2Exit},
-        {DBDateEdit3, &TF_Titulo_Pagar_Detalhe::DBDateEdit3Exit},
         {RG_Origem, &TF_Titulo_Pagar_Detalhe::RG_OrigemExit},
     };
     for (const auto &[controle, saida] : saidas)
         korva::events(controle).onExit = [this, saida](QObject *s) {
-            if (!devolvendoFoco)
+            if (!DevolvendoFoco())
                 (this->*saida)(s);
         };
     const std::pair<QObject *, Saida> cliques[] = {
@@ -156,8 +98,6 @@ void TF_Titulo_Pagar_Detalhe::ligaEventosDocumento()
         {b_Empresa, &TF_Titulo_Pagar_Detalhe::b_EmpresaClick},
         {B_Especie, &TF_Titulo_Pagar_Detalhe::B_EspecieClick},
         {b_Fornecedor, &TF_Titulo_Pagar_Detalhe::b_FornecedorClick},
-        {b_Banco, &TF_Titulo_Pagar_Detalhe::b_BancoClick},
-        {b_indice, &TF_Titulo_Pagar_Detalhe::b_indiceClick},
         {RG_Origem, &TF_Titulo_Pagar_Detalhe::RG_OrigemClick},
         {b_parcela, &TF_Titulo_Pagar_Detalhe::b_parcelaClick},
     };
@@ -168,11 +108,12 @@ void TF_Titulo_Pagar_Detalhe::ligaEventosDocumento()
     korva::events(RG_Origem).onChange = [this](QObject *s) { RG_OrigemChange(s); };
 
     // The tab order of the header and of "Documento", which decides which exit runs when.
+    const TP_TituloPagarDocumento &d = *paginaDocumento_;
     const std::initializer_list<QWidget *> ordem = {
         RG_Origem, DBEdit13, DBEdit20, DBEdit15, DBEdit1, DBEdit2, DBEdit18, dbdtDocumento,
-        DBDateEdit1, DBDateEdit2, DBDateEdit3, DBEdit4, DBEdit7, dbMultaPerc, DBEdit8, dbMoraPerc,
-        DBEdit9, DBEdit12, dbEdtTaxaBoleto, AdrockDBCalcEdit4, DBDateEdit4, DBEdit16, DBEdit10,
-        DBEdit11, DBEdit14, DBComboBox1};
+        d.DBDateEdit1, d.DBDateEdit2, d.DBDateEdit3, d.DBEdit4, d.DBEdit7, d.dbMultaPerc, d.DBEdit8,
+        d.dbMoraPerc, d.DBEdit9, d.DBEdit12, d.dbEdtTaxaBoleto, d.AdrockDBCalcEdit4, d.DBDateEdit4,
+        d.DBEdit16, d.DBEdit10, d.DBEdit11, d.DBEdit14, d.DBComboBox1};
     QWidget *anterior = nullptr;
     for (QWidget *w : ordem) {
         if (anterior)
@@ -181,7 +122,6 @@ void TF_Titulo_Pagar_Detalhe::ligaEventosDocumento()
     }
     for (QObject *edit : {static_cast<QObject *>(DBEdit20), static_cast<QObject *>(DBEdit13),
                           static_cast<QObject *>(DBEdit15), static_cast<QObject *>(DBEdit2),
-                          static_cast<QObject *>(DBEdit4), static_cast<QObject *>(DBEdit10),
                           static_cast<QObject *>(dbdtDocumento)})
         korva::events(edit).onKeyDown = [this](QObject *s, int &key, Qt::KeyboardModifiers shift) {
             CampoKeyDown(s, key, shift);
@@ -221,8 +161,7 @@ void TF_Titulo_Pagar_Detalhe::CampoKeyDown(QObject *sender, int &key, Qt::Keyboa
     if (key != Qt::Key_F3)
         return;
     const std::pair<QObject *, QObject *> pesquisas[] = {
-        {DBEdit20, b_Empresa}, {DBEdit13, B_Local},    {DBEdit15, B_Especie},
-        {DBEdit2, b_Fornecedor}, {DBEdit4, b_indice}, {DBEdit10, b_Banco},
+        {DBEdit20, b_Empresa}, {DBEdit13, B_Local}, {DBEdit15, B_Especie}, {DBEdit2, b_Fornecedor},
     };
     for (const auto &[edit, botao] : pesquisas)
         if (sender == edit) {
@@ -269,7 +208,7 @@ void TF_Titulo_Pagar_Detalhe::VerificaEmpresaPermitida(const QVariant &codigo, Q
     auto permitida = Pagar::consulta(sqlEmpresaPermitida(), {{QStringLiteral("codigo_empresa"), codigo}});
     if (!permitida->isEmpty())
         return;
-    devolveFoco(controle);
+    DevolveFoco(controle);
     throw korva::UserError(tr("Empresa não permitida!"));
 }
 
@@ -429,7 +368,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit15Exit(QObject *)
             campo(MainTable, "CODIGO_ESPECIE")->clear();
             campo(MainTable, "DESCRICAO_ESPECIE_TITULO")->clear();
         }
-        recusaSaida(DBEdit15);
+        RecusaSaida(DBEdit15);
     }
     campo(MainTable, "DESCRICAO_ESPECIE_TITULO")->setValue(descricao);
 }
@@ -484,54 +423,14 @@ void TF_Titulo_Pagar_Detalhe::DBEdit2Exit(QObject *)
         korva::dialogs().message(korva::MessageKind::Error,
                                  tr("Atenção! Esse Fornecedor encontra-se inativado no Sistema. "
                                     "Verificar o Cadastro de Entidades! "));
-        recusaSaida(DBEdit2);
+        RecusaSaida(DBEdit2);
     }
     if (valor("situacao").toString() == QLatin1String("B")) {
         korva::dialogs().message(korva::MessageKind::Warning,
                                  tr("Não é possível realizar esta operação com um fornecedor bloqueado"),
                                  korva::MessageButtons::Ok, tr("Fornecedor bloqueado"));
-        recusaSaida(DBEdit2);
+        RecusaSaida(DBEdit2);
     }
-}
-
-// ---- bank and currency lookups ------------------------------------------------------------------
-
-void TF_Titulo_Pagar_Detalhe::b_BancoClick(QObject *)
-{
-    foca(DBEdit10);
-    F_PesquisaGlobal->Query.close();
-    F_PesquisaGlobal->Query.sql().setLines({
-        QStringLiteral("select /*PRG #4044*/ Nome \"Banco\", Codigo_Banco \"Código\""),
-        QStringLiteral("  from korva_fin.Banco where upper(nome) like :wordsearch"),
-    });
-    F_PesquisaGlobal->ResultField = 2;
-    F_PesquisaGlobal->WordSearch = true;
-    escolhe(this, MainTable, F_PesquisaGlobal->Open(), "CODIGO_BANCO",
-            &TF_Titulo_Pagar_Detalhe::DBEdit10Exit, DBEdit10);
-}
-
-void TF_Titulo_Pagar_Detalhe::DBEdit10Exit(QObject *)
-{
-    if (DBEdit10->text().trimmed().isEmpty() || !editando(MainTable))
-        return;
-    campo(MainTable, "NOME_BANCO")
-        ->setValue(BuscaValor(QStringLiteral("KORVA_FIN.Banco"), QStringLiteral("Nome"),
-                              QStringLiteral("Codigo_Banco"), {},
-                              campo(MainTable, "CODIGO_BANCO")->value()));
-}
-
-void TF_Titulo_Pagar_Detalhe::b_indiceClick(QObject *)
-{
-    foca(DBEdit4);
-    F_PesquisaGlobal->Query.close();
-    F_PesquisaGlobal->Query.sql().setLines({
-        QStringLiteral("select /*PRG #4044*/ descricao \"Descricao\", codigo_indice \"Código\""),
-        QStringLiteral("  from korva_fin.Indice"),
-    });
-    F_PesquisaGlobal->ResultField = 2;
-    F_PesquisaGlobal->WordSearch = false;
-    escolhe(this, MainTable, F_PesquisaGlobal->Open(), "CODIGO_INDICE",
-            &TF_Titulo_Pagar_Detalhe::DBEdit4Exit, DBEdit4);
 }
 
 // ---- origin -------------------------------------------------------------------------------------
@@ -542,7 +441,7 @@ void TF_Titulo_Pagar_Detalhe::ligaOrigem()
     for (int i = 0; QRadioButton *item = RG_Origem->button(i); ++i) {
         korva::events(item).onEnter = [this](QObject *s) { RG_OrigemEnter(s); };
         korva::events(item).onExit = [this](QObject *s) {
-            if (!devolvendoFoco)
+            if (!DevolvendoFoco())
                 RG_OrigemExit(s);
         };
     }
@@ -665,37 +564,4 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemExit(QObject *)
         || campo(&F_Titulo_Pagar->Q_TituloPagar, "CONTRATO_CAMBIO")->asFloat() != 0)
         return;
     foca(DBEdit18);
-}
-
-// ---- due dates ----------------------------------------------------------------------------------
-
-void TF_Titulo_Pagar_Detalhe::DBDateEdit2Exit(QObject *)
-{
-    if (!korva::canFocus(DBDateEdit3) || !MainTable || !MainTable->isActive()
-        || !campo(MainTable, "DATA_VENCIMENTO")->isNull() || !editando(MainTable))
-        return;
-    const korva::Field *original = campo(MainTable, "DATA_VENCIMENTO_ORIGINAL");
-    if (!original->isNull())
-        campo(MainTable, "DATA_VENCIMENTO")->setValue(original->value());
-}
-
-void TF_Titulo_Pagar_Detalhe::DBDateEdit3Exit(QObject *)
-{
-    if (!MainTable || !MainTable->isActive())
-        return;
-    if (campo(MainTable, "DATA_VENCIMENTO")->isNull()) {
-        korva::dialogs().message(korva::MessageKind::Information,
-                                 tr("Atenção! Informe a data de vencimento! "));
-        recusaSaida(DBDateEdit3);
-    }
-    const korva::Field *limite = campo(MainTable, "DATA_DESCONTO");
-    if (!limite->isNull()
-        && campo(MainTable, "DATA_VENCIMENTO")->asDateTime().date() < limite->asDateTime().date()) {
-        korva::dialogs().message(korva::MessageKind::Information,
-                                 tr("ATENÇÃO: A Data Limite para o Desconto não pode ser maior que "
-                                    "a Data de Vencimento do Título!"));
-        if (editando(MainTable))
-            campo(MainTable, "DATA_DESCONTO")->clear();
-        foca(DBDateEdit4);
-    }
 }

@@ -4,6 +4,7 @@
 
 #include "U_GerarParcelasContasPagar.h"
 #include "U_Titulo_Pagar.h"
+#include "U_TituloPagarDocumento.h"
 #include "consultas_pagar.h"
 
 #include "funcoes_globais.h"
@@ -24,10 +25,11 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick(QObject *)
 {
     if (!MainTable || !MainTable->isActive())
         return;
-    if (DBEdit7->text().trimmed().isEmpty()) {
+    const TP_TituloPagarDocumento &d = *paginaDocumento_;
+    if (d.DBEdit7->text().trimmed().isEmpty()) {
         korva::dialogs().message(korva::MessageKind::Error, tr("Valor deve ser digitado !"));
-        if (korva::canFocus(DBEdit4))
-            korva::setFocus(DBEdit4);
+        if (korva::canFocus(d.DBEdit4))
+            korva::setFocus(d.DBEdit4);
         korva::abortSilently();
     }
     GeraCustoTituloPagar();
@@ -71,7 +73,7 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick(QObject *)
     // Every tab follows the title shown: costs, occurrences, attachments, history, invoices.
     reabreListas(chave);
     PageControl1->setCurrentWidget(TabSheet1);
-    if (DBDateEdit2->isEnabled() && korva::canFocus(DBDateEdit2))
-        korva::setFocus(DBDateEdit2);
+    if (d.DBDateEdit2->isEnabled() && korva::canFocus(d.DBDateEdit2))
+        korva::setFocus(d.DBDateEdit2);
     gerou_parcela = 1;
 }

@@ -101,4 +101,20 @@ void habilitaPintando(std::initializer_list<QWidget *> controles, bool habilita)
     }
 }
 
+korva::Field *campo(korva::DataSet *dados, const char *nome)
+{
+    return dados->fieldByName(QString::fromLatin1(nome));
+}
+
+double numero(korva::DataSet *dados, const char *nome)
+{
+    return campo(dados, nome)->asFloat();
+}
+
+QDate dataDe(korva::DataSet *dados, const char *nome)
+{
+    const korva::Field *f = campo(dados, nome);
+    return f->isNull() ? QDate() : f->asDateTime().date();
+}
+
 } // namespace Pagar

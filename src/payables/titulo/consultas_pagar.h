@@ -14,7 +14,11 @@
 #include <memory>
 #include <utility>
 
+class QDate;
 class QWidget;
+namespace korva {
+class Field;
+}
 
 namespace Pagar {
 
@@ -31,6 +35,11 @@ QStringList historicoSemModalidade(const QString &sqlBaixa);
 // The gross amount of a payment history's rows, reversals subtracted (walks the rows from the
 // first; exact).
 korva::Decimal somaBrutaHistorico(korva::DataSet &historico);
+
+// A field of a data set by its name; its value as a number; its date (null when empty).
+korva::Field *campo(korva::DataSet *dados, const char *nome);
+double numero(korva::DataSet *dados, const char *nome);
+QDate dataDe(korva::DataSet *dados, const char *nome);
 
 // The colours of the old windows: an editable control (clWindow), a locked one (clBtnFace) and
 // a locked drop-down list (clMenu).

@@ -103,34 +103,6 @@
         <translation>Location</translation>
     </message>
     <message>
-        <source>Valor Juros</source>
-        <translation>Interest Amount</translation>
-    </message>
-    <message>
-        <source>Taxa de Boleto</source>
-        <translation>Slip Fee</translation>
-    </message>
-    <message>
-        <source>Até</source>
-        <translation>Until</translation>
-    </message>
-    <message>
-        <source>Banco Portador</source>
-        <translation>Bearer Bank</translation>
-    </message>
-    <message>
-        <source>Até Vencimento</source>
-        <translation>Until Due Date</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
-        <translation>ATTENTION: The Discount Deadline cannot be later than the Title's Due Date!</translation>
-    </message>
-    <message>
-        <source>Moeda Inválida</source>
-        <translation>Invalid Currency</translation>
-    </message>
-    <message>
         <source>Liquidado</source>
         <translation>Settled</translation>
     </message>
@@ -167,12 +139,43 @@
         <translation>Confirm the removal?</translation>
     </message>
     <message>
-        <source>Atenção! Informe a data de vencimento! </source>
-        <translation>Attention! Give the due date! </translation>
-    </message>
-    <message>
         <source>Valor deve ser digitado !</source>
         <translation>The value must be typed !</translation>
+    </message>
+</context>
+<context>
+    <name>TP_TituloPagarDocumento</name>
+    <message>
+        <source>Valor Juros</source>
+        <translation>Interest Amount</translation>
+    </message>
+    <message>
+        <source>Taxa de Boleto</source>
+        <translation>Slip Fee</translation>
+    </message>
+    <message>
+        <source>Até</source>
+        <translation>Until</translation>
+    </message>
+    <message>
+        <source>Banco Portador</source>
+        <translation>Bearer Bank</translation>
+    </message>
+    <message>
+        <source>Até Vencimento</source>
+        <translation>Until Due Date</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
+        <translation>ATTENTION: The Discount Deadline cannot be later than the Title's Due Date!</translation>
+    </message>
+    <message>
+        <source>Moeda Inválida</source>
+        <translation>Invalid Currency</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe a data de vencimento! </source>
+        <translation>Attention! Give the due date! </translation>
     </message>
 </context>
 </TS>

@@ -103,34 +103,6 @@
         <translation>Local</translation>
     </message>
     <message>
-        <source>Valor Juros</source>
-        <translation>Valor Intereses</translation>
-    </message>
-    <message>
-        <source>Taxa de Boleto</source>
-        <translation>Tasa de Boleto</translation>
-    </message>
-    <message>
-        <source>Até</source>
-        <translation>Hasta</translation>
-    </message>
-    <message>
-        <source>Banco Portador</source>
-        <translation>Banco Portador</translation>
-    </message>
-    <message>
-        <source>Até Vencimento</source>
-        <translation>Hasta el Vencimiento</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
-        <translation>ATENCIÓN: ¡La Fecha Límite del Descuento no puede ser mayor que la Fecha de Vencimiento del Título!</translation>
-    </message>
-    <message>
-        <source>Moeda Inválida</source>
-        <translation>Moneda Inválida</translation>
-    </message>
-    <message>
         <source>Liquidado</source>
         <translation>Liquidado</translation>
     </message>
@@ -167,12 +139,43 @@
         <translation>¿Confirma la exclusión?</translation>
     </message>
     <message>
-        <source>Atenção! Informe a data de vencimento! </source>
-        <translation>¡Atención! ¡Informe la fecha de vencimiento! </translation>
-    </message>
-    <message>
         <source>Valor deve ser digitado !</source>
         <translation>¡El valor debe ser digitado !</translation>
+    </message>
+</context>
+<context>
+    <name>TP_TituloPagarDocumento</name>
+    <message>
+        <source>Valor Juros</source>
+        <translation>Valor Intereses</translation>
+    </message>
+    <message>
+        <source>Taxa de Boleto</source>
+        <translation>Tasa de Boleto</translation>
+    </message>
+    <message>
+        <source>Até</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Banco Portador</source>
+        <translation>Banco Portador</translation>
+    </message>
+    <message>
+        <source>Até Vencimento</source>
+        <translation>Hasta el Vencimiento</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
+        <translation>ATENCIÓN: ¡La Fecha Límite del Descuento no puede ser mayor que la Fecha de Vencimiento del Título!</translation>
+    </message>
+    <message>
+        <source>Moeda Inválida</source>
+        <translation>Moneda Inválida</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe a data de vencimento! </source>
+        <translation>¡Atención! ¡Informe la fecha de vencimiento! </translation>
     </message>
 </context>
 </TS>

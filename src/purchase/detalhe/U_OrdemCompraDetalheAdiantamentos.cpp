@@ -5,6 +5,7 @@
 #include "U_OrdemCompra.h"
 #include "U_Titulo_Pagar.h"
 #include "U_Titulo_Pagar_Detalhe.h"
+#include "U_TituloPagarDocumento.h"
 #include "consulta_sessao.h"
 #include "U_OrdemCompraAdiantamento.h"
 #include "U_Preview.h"
@@ -328,7 +329,7 @@ void TP_OrdemCompraDetalheAdiantamentos::GeraTitulo()
     detalhe.b_Fornecedor->setEnabled(false);
     detalhe.B_Novo->setEnabled(false);
     detalhe.Novo1->setEnabled(false);
-    detalhe.DBEdit7->setReadOnly(true);
+    detalhe.paginaDocumento()->DBEdit7->setReadOnly(true);
 
     // 6, 7. The title's save links it, in the save's own scope: the advance is locked and
     // re-read, and one that got a title meanwhile (another clerk) refuses the save, so nothing

@@ -6,6 +6,7 @@
 #include "U_PesquisaGlobal2.h"
 #include "U_Titulo_Pagar_Detalhe_Custo.h"
 #include "U_TituloPagarCusto.h"
+#include "U_TituloPagarDocumento.h"
 #include "user_error.h"
 
 #include "platform/db/field.h"
@@ -404,13 +405,21 @@ TEST_F(CustoTest, TableImportSharesWhatIsLeftAndNeedsTheRight)
     EXPECT_EQ(scalar("SELECT string_agg(DISTINCT origem, '') FROM korva_fin.custo_titulo_pagar"), "T");
 }
 
+namespace {
+
+// Title 2 comes from entry invoice 70, distributed 300 and 100 to two cost objects.
+const char *const NotaDoTitulo =
+    "INSERT INTO korva_mat.nota_entrada (id_nota_entrada, codigo_empresa, numero_nota, "
+    "id_entidade_fornecedor, origem, data_entrada) VALUES (70, 1, 555, 1, 'M', current_date);"
+    "INSERT INTO korva_mat.nota_entrada_custo VALUES (1, 70, 3102005, 10, 300), (2, 70, 3102005, 20, 100);"
+    "UPDATE korva.config_korva SET data_sistema_custo_ne = current_date - 1;"
+    "UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = 70";
+
+} // namespace
+
 TEST_F(CustoTest, InvoiceLinesFollowTheValueInTheSameUnitAsTheTitlesSave)
 {
-    exec("INSERT INTO korva_mat.nota_entrada (id_nota_entrada, codigo_empresa, numero_nota, "
-         "id_entidade_fornecedor, origem, data_entrada) VALUES (70, 1, 555, 1, 'M', current_date);"
-         "INSERT INTO korva_mat.nota_entrada_custo VALUES (1, 70, 3102005, 10, 300), (2, 70, 3102005, 20, 100);"
-         "UPDATE korva.config_korva SET data_sistema_custo_ne = current_date - 1;"
-         "UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = 70");
+    exec(NotaDoTitulo);
     modifica([&](TF_Titulo_Pagar_Detalhe &d) {
         korva::Query &t = *d.MainTable;
         // No line yet: the invoice's distribution for the stored value.
@@ -439,6 +448,30 @@ TEST_F(CustoTest, InvoiceLinesFollowTheValueInTheSameUnitAsTheTitlesSave)
     });
     EXPECT_EQ(scalar("SELECT numero_titulo FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 2"), "NF2-B");
     EXPECT_EQ(scalar("SELECT string_agg(DISTINCT origem, '') FROM korva_fin.custo_titulo_pagar"), "A");
+}
+
+// Leaving the value on "Documento" rebuilds an entry invoice's lines first, then the charges
+// follow the new value; a rebuild the title's checks refuse ends the exit there.
+TEST_F(CustoTest, LeavingTheValueRebuildsTheInvoiceLinesBeforeTheCharges)
+{
+    exec(NotaDoTitulo);
+    modifica([&](TF_Titulo_Pagar_Detalhe &d) {
+        korva::Query &t = *d.MainTable;
+        TP_TituloPagarDocumento &documento = *d.paginaDocumento();
+        t.fieldByName("JUROS_MULTA")->setValue(1);
+        t.fieldByName("VALOR")->setValue(200);
+        documento.DBEdit7Exit(documento.DBEdit7);
+        EXPECT_EQ(valorLinhas(), "150.00/50.00");
+        EXPECT_EQ(t.fieldByName("MULTA")->asFloat(), 2.0);
+        t.fieldByName("VALOR")->setValue(300);
+        t.fieldByName("RAZAO_SOCIAL_FORNECEDOR")->clear();
+        dialogs->expectMessage(MessageKind::Error, "Fornecedor inexistente ou inativo!");
+        EXPECT_THROW(documento.DBEdit7Exit(documento.DBEdit7), korva::SilentAbort);
+        EXPECT_EQ(valorLinhas(), "150.00/50.00");
+        EXPECT_EQ(t.fieldByName("MULTA")->asFloat(), 2.0);
+        t.cancel();
+        d.close();
+    });
 }
 
 TEST_F(CustoTest, LineOpenedAndLeftUnchangedAsksNothingAndShowsItsHistory)

@@ -19,10 +19,12 @@
 #include "platform/ui/data/db_date_edit.h"
 #include "platform/ui/data/db_edit.h"
 #include "platform/ui/data/db_radio_group.h"
+#include "platform/ui/translation_dispatcher.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 using korva::MessageKind;
 namespace ModalResult = korva::ModalResult;
@@ -416,6 +418,35 @@ TEST_F(TituloDocumentoTest, DailyDiscountIsCaptionedUntilTheDueDate)
         EXPECT_FALSE(rotulo.intersects(d.paginaDocumento()->Label19->geometry().translated(
             d.paginaDocumento()->Label19->parentWidget()->mapTo(&d, QPoint(0, 0)))))
             << "over the next caption";
+    });
+}
+
+// "Documento" says its own captions and messages in the active language, also when the language
+// changes while the window exists.
+TEST_F(TituloDocumentoTest, DocumentoSpeaksSpanishAndEnglish)
+{
+    auto restaura = qScopeGuard([&] { app->translations().setActiveLanguage(1); });
+    const struct
+    {
+        int idioma;
+        const char *juros, *ate, *moeda;
+    } casos[] = {
+        {2, "Valor Intereses", "Hasta el Vencimiento", "Moneda Inválida"},
+        {3, "Interest Amount", "Until Due Date", "Invalid Currency"},
+        {1, "Valor Juros", "Até Vencimento", "Moeda Inválida"},
+    };
+    modifica([&](TF_Titulo_Pagar_Detalhe &d) {
+        TP_TituloPagarDocumento &p = *d.paginaDocumento();
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.idioma);
+            app->translations().setActiveLanguage(c.idioma);
+            EXPECT_EQ(p.Label15->text(), QString::fromUtf8(c.juros));
+            EXPECT_EQ(p.findChild<QLabel *>(QStringLiteral("lblAteVencimento"))->text(), QString::fromUtf8(c.ate));
+            p.DBEdit4->setText(QString());
+            dialogs->expectMessage(MessageKind::Warning, QString::fromUtf8(c.moeda));
+            p.DBEdit4Exit(p.DBEdit4);
+            dialogs->verify();
+        }
     });
 }
 

@@ -6,6 +6,7 @@
 #include "C_Pesquisa.h"
 #include "U_PesquisaGlobal5.h"
 #include "U_TituloPagarFavorecido.h"
+#include "U_TituloPagarNotaEntrada.h"
 
 #include "platform/report/report_engine.h"
 #include "platform/silent_abort.h"
@@ -195,16 +196,16 @@ TEST_F(HistoricoTest, AdvanceBalanceIsItsValueLessWhatItCompensated)
     )");
     modifica(4, [&](TF_Titulo_Pagar_Detalhe &d) {
         EXPECT_EQ(d.PageControl1->tabText(d.PageControl1->indexOf(d.TabSheet6)), QStringLiteral("Compensação"));
-        ASSERT_EQ(d.Q_Total.recordCount(), 1);
-        EXPECT_EQ(d.Q_Total.fieldByName("VALOR_ADIANTAMENTO")->displayText(), QStringLiteral("1.000,00"));
-        EXPECT_EQ(d.Q_Total.fieldByName("T_COMPENSADO")->displayText(), QStringLiteral("500,00"));
-        EXPECT_EQ(d.Q_Total.fieldByName("T_RESARCIDO")->displayText(), QStringLiteral("0,00"));
-        EXPECT_EQ(d.Q_Total.fieldByName("SALDO")->displayText(), QStringLiteral("500,00"));
-        EXPECT_EQ(d.DBText42->text(), QStringLiteral("500,00"));
+        ASSERT_EQ(d.paginaNotaEntrada()->Q_Total.recordCount(), 1);
+        EXPECT_EQ(d.paginaNotaEntrada()->Q_Total.fieldByName("VALOR_ADIANTAMENTO")->displayText(), QStringLiteral("1.000,00"));
+        EXPECT_EQ(d.paginaNotaEntrada()->Q_Total.fieldByName("T_COMPENSADO")->displayText(), QStringLiteral("500,00"));
+        EXPECT_EQ(d.paginaNotaEntrada()->Q_Total.fieldByName("T_RESARCIDO")->displayText(), QStringLiteral("0,00"));
+        EXPECT_EQ(d.paginaNotaEntrada()->Q_Total.fieldByName("SALDO")->displayText(), QStringLiteral("500,00"));
+        EXPECT_EQ(d.paginaNotaEntrada()->DBText42->text(), QStringLiteral("500,00"));
         // The titles it paid.
-        ASSERT_EQ(d.Q_TipoBaixa.recordCount(), 2);
-        EXPECT_EQ(d.Q_TipoBaixa.fieldByName("NUMERO_TITULO")->asString(), QStringLiteral("NF2"));
-        EXPECT_EQ(d.Q_TipoBaixa.fieldByName("VALOR_PAGO")->displayText(), QStringLiteral("300,00"));
+        ASSERT_EQ(d.paginaNotaEntrada()->Q_TipoBaixa.recordCount(), 2);
+        EXPECT_EQ(d.paginaNotaEntrada()->Q_TipoBaixa.fieldByName("NUMERO_TITULO")->asString(), QStringLiteral("NF2"));
+        EXPECT_EQ(d.paginaNotaEntrada()->Q_TipoBaixa.fieldByName("VALOR_PAGO")->displayText(), QStringLiteral("300,00"));
     });
     // The paid title lists the advance among the titles that paid it.
     modifica(2, [&](TF_Titulo_Pagar_Detalhe &d) {

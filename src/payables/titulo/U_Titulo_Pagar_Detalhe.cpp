@@ -8,6 +8,7 @@
 #include "U_TituloPagarAnexos.h"
 #include "U_TituloPagarCusto.h"
 #include "U_TituloPagarFavorecido.h"
+#include "U_TituloPagarNotaEntrada.h"
 #include "U_TituloPagarOcorrencias.h"
 #include "consultas_pagar.h"
 
@@ -109,7 +110,6 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QObject *owner) : TF_DetailGrid
     korva::setPopupMenu(DBGrid3, PopupMenu3);
     defineConsultas();
     defineHistorico();
-    defineNotaEntrada();
     defineContrato();
     ligaEventosDocumento();
     // The cancellation history of the title's settlements.
@@ -134,6 +134,9 @@ void TF_Titulo_Pagar_Detalhe::criaPaginas()
     paginaAnexos_->defineJanela(this);
     paginaFavorecido_ = new TP_TituloPagarFavorecido(tbFavorecido, *this);
     paginas_ = {paginaCusto_, paginaOcorrencias_, paginaAnexos_, paginaFavorecido_};
+    paginaNotaEntrada_ = new TP_TituloPagarNotaEntrada(TabSheet6, *this);
+    paginas_.push_back(paginaNotaEntrada_);
+    addAction(paginaNotaEntrada_->Vencimentos1);
     registerComponents();
 
     // What one tab does to another.
@@ -142,6 +145,9 @@ void TF_Titulo_Pagar_Detalhe::criaPaginas()
         if (DBEdit7->hasFocus() && korva::canFocus(dbMultaPerc))
             korva::setFocus(dbMultaPerc);
     });
+    // A double click on the invoices or on the titles an advance paid modifies the attachment.
+    for (korva::DBGrid *grade : {paginaNotaEntrada_->DBGrid5, paginaNotaEntrada_->DBGrid6})
+        grade->onDblClick = [this](QObject *) { korva::click(paginaAnexos_->btnModificaAnexo); };
 }
 
 QVariant TF_Titulo_Pagar_Detalhe::chaveTitulo() const
@@ -185,18 +191,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *sender)
     // 1, 2
     PageControl2->setCurrentWidget(tabObservacao);
     const int aba6 = PageControl1->indexOf(TabSheet6);
-    if (origem == QLatin1String("A")) {
-        Pagar::reabre(Q_Total, QStringLiteral("Chave"), chave);
-        p_Total->setVisible(true);
-        gbTipoBaixa->setVisible(true);
-        gbNotaEntrada->setMaximumHeight(132);
-        PageControl1->setTabText(aba6, QStringLiteral("Compensação"));
-    } else {
-        p_Total->setVisible(false);
-        gbTipoBaixa->setVisible(false);
-        gbNotaEntrada->setMaximumHeight(QWIDGETSIZE_MAX);
-        PageControl1->setTabText(aba6, QStringLiteral("Nota Entrada"));
-    }
+    paginaNotaEntrada_->MostraAdiantamento(origem == QLatin1String("A"), chave);
+    PageControl1->setTabText(aba6, origem == QLatin1String("A") ? QStringLiteral("Compensação")
+                                                                : QStringLiteral("Nota Entrada"));
     // 3, 4
     sql_baixa = Q_Baixa.sql().text();
     if (ValorConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QLatin1String("METODO_C"))
@@ -298,13 +295,10 @@ std::vector<korva::Query *> TF_Titulo_Pagar_Detalhe::leiturasAbertura(const QVar
         {&Q_ConfigKorva, sequencial},
         {&Q_Titulo_Modalidade, sequencial},    {&Q_Total_Modalidade, sequencial},
 
-        {&Q_HistoricoCancelamentoPagFor, sequencial}, {&Q_NotaEntrada, sequencial},
-        {&Q_TipoBaixa, QStringLiteral("CHAVE")},
+        {&Q_HistoricoCancelamentoPagFor, sequencial},
         {&Q_ValorAtualizado, sequencial},
         {&Q_TitulosAdiantamento, QStringLiteral("SEQUENCIAL_TITULO_PAGAR")},
         {&Q_HistoricoCancelamento, QStringLiteral("sequencial_titulo")}};
-    if (origem == QLatin1String("A"))
-        listas.emplace_back(&Q_Total, QStringLiteral("Chave"));
     LeiturasDaAcao::antecipa(ComandoBuscaValor(QStringLiteral("KORVA_FIN.TITULO_PAGAR"),
                                                QStringLiteral("PEDIDO_CHEQUE"),
                                                QStringLiteral("SEQUENCIAL_TITULO_PAGAR")),
@@ -364,12 +358,11 @@ void TF_Titulo_Pagar_Detalhe::reabreListas(const QVariant &chave)
         Pagar::reabre(*lista, QStringLiteral("sequencial_titulo_pagar"), chave);
     paginaOcorrencias_->Reabre(chave);
     paginaAnexos_->Reabre(chave);
-    for (korva::Query *lista : {&Q_HistoricoCancelamentoPagFor, &Q_NotaEntrada})
-        Pagar::reabre(*lista, QStringLiteral("sequencial_titulo_pagar"), chave);
+    Pagar::reabre(Q_HistoricoCancelamentoPagFor, QStringLiteral("sequencial_titulo_pagar"), chave);
+    paginaNotaEntrada_->Reabre(chave);
     paginaCusto_->ReabreTotais(chave);
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet7),
                                 !Q_HistoricoCancelamentoPagFor.isEmpty());
-    Pagar::reabre(Q_TipoBaixa, QStringLiteral("CHAVE"), chave);
 }
 
 // ---- control states ---------------------------------------------------------------------------

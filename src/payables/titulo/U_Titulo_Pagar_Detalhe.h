@@ -29,6 +29,7 @@ class TF_Titulo_Pagar_Detalhe_Modalidade;
 class TP_TituloPagarAnexos;
 class TP_TituloPagarCusto;
 class TP_TituloPagarFavorecido;
+class TP_TituloPagarNotaEntrada;
 class TP_TituloPagarOcorrencias;
 
 // "Título Pagar Detalhe": the modal editor of one payable title. It never owns the row: its
@@ -49,6 +50,7 @@ public:
     TP_TituloPagarAnexos *paginaAnexos() const { return paginaAnexos_; }
     TP_TituloPagarFavorecido *paginaFavorecido() const { return paginaFavorecido_; }
     TP_TituloPagarOcorrencias *paginaOcorrencias() const { return paginaOcorrencias_; }
+    TP_TituloPagarNotaEntrada *paginaNotaEntrada() const { return paginaNotaEntrada_; }
 
     // What the pages reach of the title (ITituloPagarDetalhe).
     korva::Query *titulo() const override { return MainTable; }
@@ -76,12 +78,6 @@ public:
     korva::Query Q_HistoricoCancelamentoPagFor;
     korva::DataSourceComponent DS_HistoricoCancelamentoPagFor{this, "DS_HistoricoCancelamentoPagFor",
                                                               &Q_HistoricoCancelamentoPagFor};
-    korva::Query Q_NotaEntrada;
-    korva::DataSourceComponent DS_NotaEntrada{this, "DS_NotaEntrada", &Q_NotaEntrada};
-    korva::Query Q_TipoBaixa;
-    korva::DataSourceComponent DS_TipoBaixa{this, "DS_TipoBaixa", &Q_TipoBaixa};
-    korva::Query Q_Total;
-    korva::DataSourceComponent DS_Total{this, "DS_Total", &Q_Total};
     korva::Query Q_ConversaoOrigem;
     korva::DataSourceComponent DS_ConversaoOrigem{this, "DS_ConversaoOrigem", &Q_ConversaoOrigem};
     korva::Query Q_ConversaoDestino;
@@ -137,15 +133,9 @@ public:
     void PreparaRelatorioHistorico();
     void b_imprimirClick(QObject *sender);
     void Q_BaixaAfterOpen();
-    void Q_NotaEntradaAfterScroll();
     void DBGrid1DrawColumnCell(korva::DataSetModel::CellStyle &cell);
     // The current title's row navy and bold in either conversion list.
     void GradeConversaoDrawColumnCell(korva::DBGrid *grade, korva::DataSetModel::CellStyle &cell);
-
-    // ---- the entry invoice's windows (U_Titulo_Pagar_Detalhe_Historico.cpp)
-    korva::SpeedButton *B_AnexosNotaEntrada = nullptr;
-    void B_AnexosNotaEntradaClick(QObject *sender);
-    void SpeedButton6Click(QObject *sender);
 
     // ---- contract and enrolment (U_Titulo_Pagar_Detalhe_Contrato.cpp)
     void B_ContratoClick(QObject *sender);
@@ -234,7 +224,6 @@ private:
     void aplica(const Pagar::MapaControles &mapa);
     void defineConsultas();
     void defineHistorico();
-    void defineNotaEntrada();
     void defineContrato();
     void defineModalidades();
     void reabreListas(const QVariant &chave);
@@ -253,6 +242,7 @@ private:
     TP_TituloPagarAnexos *paginaAnexos_ = nullptr;
     TP_TituloPagarFavorecido *paginaFavorecido_ = nullptr;
     TP_TituloPagarOcorrencias *paginaOcorrencias_ = nullptr;
+    TP_TituloPagarNotaEntrada *paginaNotaEntrada_ = nullptr;
     // Binds the handlers of the value, document and instalment controls.
     void ligaEventosDocumento();
     // The origin items take the origin's enter and exit (the items hold the focus, not the

@@ -5,6 +5,7 @@
 
 #include "C_Pesquisa.h"
 #include "U_PesquisaGlobal5.h"
+#include "U_TituloPagarConversao.h"
 #include "U_TituloPagarFavorecido.h"
 #include "U_TituloPagarNotaEntrada.h"
 
@@ -307,20 +308,20 @@ TEST_F(HistoricoTest, ConversionListsOriginsAndDestinationsWithTheCurrentTitleIn
     )");
     modifica(3, [&](TF_Titulo_Pagar_Detalhe &d) {
         EXPECT_TRUE(d.PageControl1->isTabVisible(d.PageControl1->indexOf(d.tbs_Conversao)));
-        ASSERT_EQ(d.Q_ConversaoOrigem.recordCount(), 2);
-        ASSERT_EQ(d.Q_ConversaoDestino.recordCount(), 1); // distinct
-        EXPECT_EQ(d.Q_ConversaoOrigem.fieldByName("Valor")->displayText(), QStringLiteral("60,00"));
-        EXPECT_EQ(d.Q_ConversaoDestino.fieldByName("Valor")->displayText(), QStringLiteral("100,00"));
+        ASSERT_EQ(d.paginaConversao()->Q_ConversaoOrigem.recordCount(), 2);
+        ASSERT_EQ(d.paginaConversao()->Q_ConversaoDestino.recordCount(), 1); // distinct
+        EXPECT_EQ(d.paginaConversao()->Q_ConversaoOrigem.fieldByName("Valor")->displayText(), QStringLiteral("60,00"));
+        EXPECT_EQ(d.paginaConversao()->Q_ConversaoDestino.fieldByName("Valor")->displayText(), QStringLiteral("100,00"));
         for (int linha = 0; linha < 2; ++linha) {
             korva::DataSetModel::CellStyle cell;
             cell.row = linha;
-            d.GradeConversaoDrawColumnCell(d.DBGrid8, cell);
+            d.paginaConversao()->GradeConversaoDrawColumnCell(d.paginaConversao()->DBGrid8, cell);
             EXPECT_EQ(cell.bold, linha == 0) << linha; // title 3 is the first origin
             EXPECT_EQ(cell.textColor, linha == 0 ? QColor(Qt::darkBlue) : QColor(Qt::black));
         }
         korva::DataSetModel::CellStyle destino;
         destino.row = 0;
-        d.GradeConversaoDrawColumnCell(d.DBGrid9, destino);
+        d.paginaConversao()->GradeConversaoDrawColumnCell(d.paginaConversao()->DBGrid9, destino);
         EXPECT_FALSE(destino.bold);
     });
 }

@@ -6,6 +6,7 @@
 #include "U_Titulo_Pagar.h"
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "U_TituloPagarAnexos.h"
+#include "U_TituloPagarConversao.h"
 #include "U_TituloPagarCusto.h"
 #include "U_TituloPagarFavorecido.h"
 #include "U_TituloPagarNotaEntrada.h"
@@ -137,6 +138,8 @@ void TF_Titulo_Pagar_Detalhe::criaPaginas()
     paginaNotaEntrada_ = new TP_TituloPagarNotaEntrada(TabSheet6, *this);
     paginas_.push_back(paginaNotaEntrada_);
     addAction(paginaNotaEntrada_->Vencimentos1);
+    paginaConversao_ = new TP_TituloPagarConversao(tbs_Conversao, *this);
+    paginas_.push_back(paginaConversao_);
     registerComponents();
 
     // What one tab does to another.
@@ -260,14 +263,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *sender)
     gerou_parcela = 0;
     AtivaDesativaControle();
     // 15, 16
-    auto conversao = Pagar::consulta(sqlConversaoDoTitulo(), {{QStringLiteral("CHAVE"), chave}});
-    const QVariant sequencialConversao =
-        conversao->isEmpty() ? QVariant(0)
-                             : conversao->fieldByName(QStringLiteral("sequencial_conversao"))->value();
-    for (korva::Query *lista : {&Q_ConversaoOrigem, &Q_ConversaoDestino})
-        lista->paramByName(QStringLiteral("SEQUENCIAL_CONVERSAO")).setValue(sequencialConversao);
-    korva::Query::openTogether({&Q_ConversaoOrigem, &Q_ConversaoDestino});
-    PageControl1->setTabVisible(PageControl1->indexOf(tbs_Conversao), !Q_ConversaoDestino.isEmpty());
+    PageControl1->setTabVisible(PageControl1->indexOf(tbs_Conversao), paginaConversao_->Reabre(chave));
     Pagar::reabre(Q_TitulosAdiantamento, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave);
     PageControl1->setTabVisible(PageControl1->indexOf(tabTitulosAdiantamento),
                                 !Q_TitulosAdiantamento.isEmpty());
@@ -303,7 +299,6 @@ std::vector<korva::Query *> TF_Titulo_Pagar_Detalhe::leiturasAbertura(const QVar
                                                QStringLiteral("PEDIDO_CHEQUE"),
                                                QStringLiteral("SEQUENCIAL_TITULO_PAGAR")),
                              {{QStringLiteral("1"), TextoChaveBusca(chave)}});
-    LeiturasDaAcao::antecipa(sqlConversaoDoTitulo(), {{QStringLiteral("CHAVE"), chave}});
     // The user's right to change the distribution of an approved or vistado title.
     const QString situacao = texto(MainTable, "SITUACAO_APROVACAO");
     if (MainTable->state() != korva::DataSetState::Insert
@@ -324,13 +319,6 @@ std::vector<korva::Query *> TF_Titulo_Pagar_Detalhe::leiturasAbertura(const QVar
 QStringList TF_Titulo_Pagar_Detalhe::sqlAlteraDistribuicao()
 {
     return {QStringLiteral("SELECT alterar_distribuicao FROM korva_rh.funcionario WHERE username = :USUARIO")};
-}
-
-QStringList TF_Titulo_Pagar_Detalhe::sqlConversaoDoTitulo()
-{
-    return {QStringLiteral("SELECT sequencial_conversao FROM korva_fin.item_conversao_pagar"),
-            QStringLiteral(" WHERE sequencial_titulo_origem = :CHAVE OR sequencial_titulo_destino = :CHAVE"),
-            QStringLiteral(" ORDER BY sequencial_conversao LIMIT 1")};
 }
 
 void TF_Titulo_Pagar_Detalhe::reabreListas(const QVariant &chave)
@@ -725,8 +713,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(QObject *sender, korva::CloseAction &act
                     minimo = deEmpenho;
             }
             if (minimo > 0 && dias < minimo) {
-                Pagar::reabre(Q_Conversao, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave);
-                if (Q_Conversao.isEmpty() && !RegistroAlterado(MainTable)) {
+                if (!paginaConversao_->DestinoDeConversao(chave) && !RegistroAlterado(MainTable)) {
                     korva::dialogs().message(korva::MessageKind::Information,
                                              QStringLiteral("O prazo de vencimento deve ser maior que ")
                                                  + QString::number(minimo) + QStringLiteral(" dias!"));

@@ -27,6 +27,7 @@ class SpeedButton;
 } // namespace korva
 class TF_Titulo_Pagar_Detalhe_Modalidade;
 class TP_TituloPagarAnexos;
+class TP_TituloPagarConversao;
 class TP_TituloPagarCusto;
 class TP_TituloPagarFavorecido;
 class TP_TituloPagarNotaEntrada;
@@ -51,6 +52,7 @@ public:
     TP_TituloPagarFavorecido *paginaFavorecido() const { return paginaFavorecido_; }
     TP_TituloPagarOcorrencias *paginaOcorrencias() const { return paginaOcorrencias_; }
     TP_TituloPagarNotaEntrada *paginaNotaEntrada() const { return paginaNotaEntrada_; }
+    TP_TituloPagarConversao *paginaConversao() const { return paginaConversao_; }
 
     // What the pages reach of the title (ITituloPagarDetalhe).
     korva::Query *titulo() const override { return MainTable; }
@@ -78,11 +80,6 @@ public:
     korva::Query Q_HistoricoCancelamentoPagFor;
     korva::DataSourceComponent DS_HistoricoCancelamentoPagFor{this, "DS_HistoricoCancelamentoPagFor",
                                                               &Q_HistoricoCancelamentoPagFor};
-    korva::Query Q_ConversaoOrigem;
-    korva::DataSourceComponent DS_ConversaoOrigem{this, "DS_ConversaoOrigem", &Q_ConversaoOrigem};
-    korva::Query Q_ConversaoDestino;
-    korva::DataSourceComponent DS_ConversaoDestino{this, "DS_ConversaoDestino", &Q_ConversaoDestino};
-    korva::Query Q_Conversao;
     korva::Query Q_TitulosAdiantamento;
     korva::DataSourceComponent DS_TitulosAdiantamento{this, "DS_TitulosAdiantamento",
                                                       &Q_TitulosAdiantamento};
@@ -134,8 +131,6 @@ public:
     void b_imprimirClick(QObject *sender);
     void Q_BaixaAfterOpen();
     void DBGrid1DrawColumnCell(korva::DataSetModel::CellStyle &cell);
-    // The current title's row navy and bold in either conversion list.
-    void GradeConversaoDrawColumnCell(korva::DBGrid *grade, korva::DataSetModel::CellStyle &cell);
 
     // ---- contract and enrolment (U_Titulo_Pagar_Detalhe_Contrato.cpp)
     void B_ContratoClick(QObject *sender);
@@ -228,7 +223,6 @@ private:
     void defineModalidades();
     void reabreListas(const QVariant &chave);
     std::vector<korva::Query *> leiturasAbertura(const QVariant &chave, const QString &origem);
-    static QStringList sqlConversaoDoTitulo();
     static QStringList sqlAlteraDistribuicao();
     // Announces the short reads of the value and currency rules that the opening makes
     // (U_Titulo_Pagar_Detalhe_Valores.cpp, ..._Documento.cpp).
@@ -243,6 +237,7 @@ private:
     TP_TituloPagarFavorecido *paginaFavorecido_ = nullptr;
     TP_TituloPagarOcorrencias *paginaOcorrencias_ = nullptr;
     TP_TituloPagarNotaEntrada *paginaNotaEntrada_ = nullptr;
+    TP_TituloPagarConversao *paginaConversao_ = nullptr;
     // Binds the handlers of the value, document and instalment controls.
     void ligaEventosDocumento();
     // The origin items take the origin's enter and exit (the items hold the focus, not the

@@ -49,10 +49,6 @@ void TF_Titulo_Pagar_Detalhe::defineConsultas()
         QStringLiteral(" WHERE h.sequencial_titulo_pagar = :sequencial_titulo_pagar"),
         QStringLiteral(" ORDER BY h.data_cancelamento DESC"),
     });
-    prepara(Q_Conversao, "Q_Conversao", {
-        QStringLiteral("SELECT /*PRG #4044*/ sequencial_conversao FROM korva_fin.item_conversao_pagar"),
-        QStringLiteral(" WHERE sequencial_titulo_destino = :SEQUENCIAL_TITULO_PAGAR"),
-    });
     prepara(Q_HistoricoCancelamento, "Q_HistoricoCancelamento", {
         QStringLiteral("SELECT /*PRG #4044*/ data_criacao \"Cancelamento\", usuario \"Usuário\", data \"Baixa\","),
         QStringLiteral("       valor \"Valor\""),

@@ -184,61 +184,6 @@ void TF_Titulo_Pagar_Detalhe::defineHistorico()
     });
     formata(Q_TitulosAdiantamento, {"VALOR", "VALOR_PAGO", "TOTAL_PAGO"}, FormatoConversao);
 
-    // The conversion the title took part in: its origin titles (with the value each gave) and its
-    // destination titles.
-    const QString colunasConversao = QStringLiteral(
-        "SELECT /*PRG #4044*/ %1 t.sequencial_titulo_pagar \"Chave\", f.razao_social \"Fornecedor\","
-        " t.data_emissao \"Emissão\", t.data_vencimento \"Vencimento\", %2 \"Valor\","
-        " t.codigo_empresa_local \"Local\", t.codigo_empresa \"Empresa\", t.numero_titulo \"Número Título\","
-        " c.sequencial_conversao \"Conversão\", c.data \"Data\", e.codigo_especie \"Esp\""
-        "  FROM korva_fin.conversao_titulo_pagar c"
-        "  JOIN korva_fin.item_conversao_pagar i ON i.sequencial_conversao = c.sequencial_conversao"
-        "  JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = i.%3"
-        "  JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo"
-        "  LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor"
-        " WHERE c.sequencial_conversao = :SEQUENCIAL_CONVERSAO");
-    prepara(Q_ConversaoOrigem, "Q_ConversaoOrigem", {
-        colunasConversao.arg(QString(), QStringLiteral("i.valor"), QStringLiteral("sequencial_titulo_origem")),
-        QStringLiteral("   AND t.codigo_empresa = coalesce(c.codigo_empresa, t.codigo_empresa)"),
-        QStringLiteral(" ORDER BY t.sequencial_titulo_pagar"),
-    });
-    prepara(Q_ConversaoDestino, "Q_ConversaoDestino", {
-        colunasConversao.arg(QStringLiteral("DISTINCT"), QStringLiteral("t.valor"),
-                             QStringLiteral("sequencial_titulo_destino")),
-        QStringLiteral(" ORDER BY 2"),
-    });
-    formata(Q_ConversaoOrigem, {"Valor"}, FormatoConversao);
-    formata(Q_ConversaoDestino, {"Valor"}, FormatoConversao);
-    const std::vector<korva::DBGridColumn> gradeConversao = {
-        {"Local", QStringLiteral("Local"), 44}, {"Empresa", QStringLiteral("Empresa"), 56},
-        {"Chave", QStringLiteral("Chave"), 60}, {"Esp", QStringLiteral("Esp"), 40},
-        {"Número Título", QStringLiteral("Número Título"), 100}, {"Emissão", QStringLiteral("Emissão"), 80},
-        {"Vencimento", QStringLiteral("Vencimento"), 80}, {"Valor", QStringLiteral("Valor"), 90}};
-    for (korva::DBGrid *grade : {DBGrid8, DBGrid9}) {
-        grade->setColumns(gradeConversao);
-        grade->onDrawColumnCell = [this, grade](korva::DataSetModel::CellStyle &cell) {
-            GradeConversaoDrawColumnCell(grade, cell);
-        };
-    }
-    Label58->setText(QStringLiteral("Origem"));
-    Label59->setText(QStringLiteral("Destino"));
-    // The header: conversion, date and value of the current destination row.
-    if (auto *caixa = qobject_cast<QBoxLayout *>(tbs_Conversao->layout())) {
-        auto *linha = new QHBoxLayout;
-        for (const auto &[rotulo, campo] : {std::pair{"Conversão", "Conversão"}, std::pair{"Data", "Data"},
-                                            std::pair{"Valor", "Valor"}}) {
-            linha->addWidget(new QLabel(QString::fromUtf8(rotulo), tbs_Conversao));
-            auto *texto = new korva::DBText(tbs_Conversao);
-            texto->setObjectName(QStringLiteral("txtConversao") + QString::fromUtf8(campo).left(4));
-            texto->setDataSource(&DS_ConversaoDestino);
-            texto->setDataField(QString::fromUtf8(campo));
-            texto->setMinimumWidth(90);
-            linha->addWidget(texto);
-        }
-        linha->addStretch();
-        caixa->insertLayout(0, linha);
-    }
-
     // The grids.
     DBGrid1->setColumns({{"CONCILIADO", QStringLiteral("Conc."), 36},
                          {"DATA", QStringLiteral("Data"), 86},
@@ -324,21 +269,6 @@ void TF_Titulo_Pagar_Detalhe::Q_BaixaAfterOpen()
     else if (MainTable && MainTable->isActive())
         texto = MainTable->fieldByName(QStringLiteral("VALOR_ATUALIZADO"))->displayText();
     DBText33->setText(texto);
-}
-
-void TF_Titulo_Pagar_Detalhe::GradeConversaoDrawColumnCell(korva::DBGrid *grade,
-                                                           korva::DataSetModel::CellStyle &cell)
-{
-    if (cell.selected && grade->hasFocus()) {
-        cell.textColor = Qt::white;
-        return;
-    }
-    korva::DataSet *dados = grade == DBGrid8 ? static_cast<korva::DataSet *>(&Q_ConversaoOrigem)
-                                             : static_cast<korva::DataSet *>(&Q_ConversaoDestino);
-    const QVariant chave = dados->valueAt(cell.row, dados->fieldByName(QStringLiteral("Chave")));
-    const bool atual = !chave.isNull() && chave.toString() == chaveTitulo().toString();
-    cell.textColor = atual ? QColor(Qt::darkBlue) : QColor(Qt::black);
-    cell.bold = atual;
 }
 
 void TF_Titulo_Pagar_Detalhe::DBGrid1DrawColumnCell(korva::DataSetModel::CellStyle &cell)

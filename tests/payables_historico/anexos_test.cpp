@@ -5,6 +5,7 @@
 
 #include "U_TituloPagarAnexos.h"
 #include "U_TituloPagarNotaEntrada.h"
+#include "U_TituloPagarTitulosAdiantamento.h"
 #include "U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
 #include "U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
@@ -146,7 +147,7 @@ TEST_F(AnexosTest, DoubleClickModifiesFromTheGridsOfTheInvoiceTab)
     modifica(2, [&](TF_Titulo_Pagar_Detalhe &d) {
         EXPECT_TRUE(static_cast<bool>(d.paginaNotaEntrada()->DBGrid5->onDblClick));
         EXPECT_TRUE(static_cast<bool>(d.paginaNotaEntrada()->DBGrid6->onDblClick));
-        EXPECT_FALSE(static_cast<bool>(d.DBGrid10->onDblClick));
+        EXPECT_FALSE(static_cast<bool>(d.paginaTitulosAdiantamento()->DBGrid10->onDblClick));
     });
 }
 

@@ -7,6 +7,7 @@
 #include "U_PesquisaGlobal5.h"
 #include "U_TituloPagarConversao.h"
 #include "U_TituloPagarFavorecido.h"
+#include "U_TituloPagarTitulosAdiantamento.h"
 #include "U_TituloPagarNotaEntrada.h"
 
 #include "platform/report/report_engine.h"
@@ -210,8 +211,8 @@ TEST_F(HistoricoTest, AdvanceBalanceIsItsValueLessWhatItCompensated)
     });
     // The paid title lists the advance among the titles that paid it.
     modifica(2, [&](TF_Titulo_Pagar_Detalhe &d) {
-        ASSERT_EQ(d.Q_TitulosAdiantamento.recordCount(), 1);
-        EXPECT_EQ(d.Q_TitulosAdiantamento.fieldByName("TOTAL_PAGO")->displayText(), QStringLiteral("300,00"));
+        ASSERT_EQ(d.paginaTitulosAdiantamento()->Q_TitulosAdiantamento.recordCount(), 1);
+        EXPECT_EQ(d.paginaTitulosAdiantamento()->Q_TitulosAdiantamento.fieldByName("TOTAL_PAGO")->displayText(), QStringLiteral("300,00"));
         EXPECT_TRUE(d.PageControl1->isTabVisible(d.PageControl1->indexOf(d.tabTitulosAdiantamento)));
     });
 }

@@ -11,6 +11,7 @@
 #include "U_TituloPagarFavorecido.h"
 #include "U_TituloPagarNotaEntrada.h"
 #include "U_TituloPagarOcorrencias.h"
+#include "U_TituloPagarTitulosAdiantamento.h"
 #include "consultas_pagar.h"
 
 #include "clock.h"
@@ -140,6 +141,8 @@ void TF_Titulo_Pagar_Detalhe::criaPaginas()
     addAction(paginaNotaEntrada_->Vencimentos1);
     paginaConversao_ = new TP_TituloPagarConversao(tbs_Conversao, *this);
     paginas_.push_back(paginaConversao_);
+    paginaTitulosAdiantamento_ = new TP_TituloPagarTitulosAdiantamento(tabTitulosAdiantamento, *this);
+    paginas_.push_back(paginaTitulosAdiantamento_);
     registerComponents();
 
     // What one tab does to another.
@@ -264,9 +267,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *sender)
     AtivaDesativaControle();
     // 15, 16
     PageControl1->setTabVisible(PageControl1->indexOf(tbs_Conversao), paginaConversao_->Reabre(chave));
-    Pagar::reabre(Q_TitulosAdiantamento, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave);
     PageControl1->setTabVisible(PageControl1->indexOf(tabTitulosAdiantamento),
-                                !Q_TitulosAdiantamento.isEmpty());
+                                paginaTitulosAdiantamento_->Reabre(chave));
     // 17 (a contract's title has no "Novo"): the tool bar closes up over the hidden button.
     // 19
     for (QWidget *w : {static_cast<QWidget *>(DBEdit20), static_cast<QWidget *>(DBEdit15),
@@ -293,7 +295,6 @@ std::vector<korva::Query *> TF_Titulo_Pagar_Detalhe::leiturasAbertura(const QVar
 
         {&Q_HistoricoCancelamentoPagFor, sequencial},
         {&Q_ValorAtualizado, sequencial},
-        {&Q_TitulosAdiantamento, QStringLiteral("SEQUENCIAL_TITULO_PAGAR")},
         {&Q_HistoricoCancelamento, QStringLiteral("sequencial_titulo")}};
     LeiturasDaAcao::antecipa(ComandoBuscaValor(QStringLiteral("KORVA_FIN.TITULO_PAGAR"),
                                                QStringLiteral("PEDIDO_CHEQUE"),

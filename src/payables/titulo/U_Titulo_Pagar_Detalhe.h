@@ -32,6 +32,7 @@ class TP_TituloPagarCusto;
 class TP_TituloPagarFavorecido;
 class TP_TituloPagarNotaEntrada;
 class TP_TituloPagarOcorrencias;
+class TP_TituloPagarTitulosAdiantamento;
 
 // "Título Pagar Detalhe": the modal editor of one payable title. It never owns the row: its
 // controls show the register's title data set (F_Titulo_Pagar->Q_TituloPagar), taken as its
@@ -53,6 +54,7 @@ public:
     TP_TituloPagarOcorrencias *paginaOcorrencias() const { return paginaOcorrencias_; }
     TP_TituloPagarNotaEntrada *paginaNotaEntrada() const { return paginaNotaEntrada_; }
     TP_TituloPagarConversao *paginaConversao() const { return paginaConversao_; }
+    TP_TituloPagarTitulosAdiantamento *paginaTitulosAdiantamento() const { return paginaTitulosAdiantamento_; }
 
     // What the pages reach of the title (ITituloPagarDetalhe).
     korva::Query *titulo() const override { return MainTable; }
@@ -80,9 +82,6 @@ public:
     korva::Query Q_HistoricoCancelamentoPagFor;
     korva::DataSourceComponent DS_HistoricoCancelamentoPagFor{this, "DS_HistoricoCancelamentoPagFor",
                                                               &Q_HistoricoCancelamentoPagFor};
-    korva::Query Q_TitulosAdiantamento;
-    korva::DataSourceComponent DS_TitulosAdiantamento{this, "DS_TitulosAdiantamento",
-                                                      &Q_TitulosAdiantamento};
     korva::Query Q_HistoricoCancelamento;
     korva::DataSourceComponent DS_HistoricoCancelamento{this, "DS_HistoricoCancelamento",
                                                         &Q_HistoricoCancelamento};
@@ -238,6 +237,7 @@ private:
     TP_TituloPagarOcorrencias *paginaOcorrencias_ = nullptr;
     TP_TituloPagarNotaEntrada *paginaNotaEntrada_ = nullptr;
     TP_TituloPagarConversao *paginaConversao_ = nullptr;
+    TP_TituloPagarTitulosAdiantamento *paginaTitulosAdiantamento_ = nullptr;
     // Binds the handlers of the value, document and instalment controls.
     void ligaEventosDocumento();
     // The origin items take the origin's enter and exit (the items hold the focus, not the

@@ -33,7 +33,6 @@ namespace {
 
 const QString FormatoHistorico = QStringLiteral("##,###,##0.00");
 const QString FormatoValor = QStringLiteral(",0.00");
-const QString FormatoConversao = QStringLiteral(",0.00;-,0.00");
 
 void formata(korva::Query &q, std::initializer_list<const char *> campos, const QString &formato)
 {
@@ -173,16 +172,6 @@ void TF_Titulo_Pagar_Detalhe::defineHistorico()
     formata(Q_Resumo, {"VALOR_LIQUIDADO_N", "VALOR_LIQUIDADO1_E", "VALOR_LIQUIDADO2_E"}, FormatoValor);
     formata(Q_Cotacao, {"VALOR_CAMBIO", "COTACAO_HOJE"}, FormatoValor);
 
-    prepara(Q_TitulosAdiantamento, "Q_TitulosAdiantamento", {
-        QStringLiteral("SELECT /*PRG #4044*/ t.sequencial_titulo_pagar, t.numero_titulo, t.valor, t.data_baixa,"),
-        QStringLiteral("       t.codigo_fornecedor, f.razao_social, a.valor valor_pago, sum(a.valor) OVER () total_pago"),
-        QStringLiteral("  FROM korva_fin.pagamento_tit_com_adiantamento a"),
-        QStringLiteral("  JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = a.sequencial_titulo_adiantamento"),
-        QStringLiteral("  LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor"),
-        QStringLiteral(" WHERE a.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR"),
-        QStringLiteral(" ORDER BY a.data_pagamento, t.sequencial_titulo_pagar"),
-    });
-    formata(Q_TitulosAdiantamento, {"VALOR", "VALOR_PAGO", "TOTAL_PAGO"}, FormatoConversao);
 
     // The grids.
     DBGrid1->setColumns({{"CONCILIADO", QStringLiteral("Conc."), 36},
@@ -205,12 +194,6 @@ void TF_Titulo_Pagar_Detalhe::defineHistorico()
     DBGrid1->onDrawColumnCell = [this](korva::DataSetModel::CellStyle &cell) {
         DBGrid1DrawColumnCell(cell);
     };
-    DBGrid10->setColumns({{"SEQUENCIAL_TITULO_PAGAR", QStringLiteral("Chave"), 60},
-                          {"NUMERO_TITULO", QStringLiteral("Número Título"), 90},
-                          {"VALOR", QStringLiteral("Valor Título"), 90},
-                          {"DATA_BAIXA", QStringLiteral("Data Baixa"), 80},
-                          {"RAZAO_SOCIAL", QStringLiteral("Fornecedor"), 220},
-                          {"VALOR_PAGO", QStringLiteral("Valor Pago"), 90}});
     b_imprimir->setText(QStringLiteral("Im&prime"));
     korva::setHint(b_imprimir, QStringLiteral("Imprime Histórico Pagamento"));
     korva::events(b_imprimir).onClick = [this](QObject *sender) { b_imprimirClick(sender); };

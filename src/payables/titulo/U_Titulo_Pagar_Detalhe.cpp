@@ -9,6 +9,7 @@
 #include "U_TituloPagarConversao.h"
 #include "U_TituloPagarCusto.h"
 #include "U_TituloPagarFavorecido.h"
+#include "U_TituloPagarLista.h"
 #include "U_TituloPagarNotaEntrada.h"
 #include "U_TituloPagarOcorrencias.h"
 #include "U_TituloPagarTitulosAdiantamento.h"
@@ -114,11 +115,6 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QObject *owner) : TF_DetailGrid
     defineHistorico();
     defineContrato();
     ligaEventosDocumento();
-    // The cancellation history of the title's settlements.
-    DBGrid11->setColumns({{"Cancelamento", QStringLiteral("Cancelamento"), 130},
-                          {"Usuário", QStringLiteral("Usuário"), 110},
-                          {"Baixa", QStringLiteral("Baixa"), 90},
-                          {"Valor", QStringLiteral("Valor"), 100}});
     connect(PageControl1, &QTabWidget::currentChanged, this,
             [this](int indice) { PageControl1Change(indice); });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int indice) {
@@ -143,6 +139,10 @@ void TF_Titulo_Pagar_Detalhe::criaPaginas()
     paginas_.push_back(paginaConversao_);
     paginaTitulosAdiantamento_ = new TP_TituloPagarTitulosAdiantamento(tabTitulosAdiantamento, *this);
     paginas_.push_back(paginaTitulosAdiantamento_);
+    paginaCancelamentoPagFor_ = TP_TituloPagarLista::CancelamentosPagFor(TabSheet7, *this);
+    paginaCancelamentoBaixa_ = TP_TituloPagarLista::CancelamentosBaixa(tbHistoricoCancelamentoBaixa, *this);
+    paginas_.push_back(paginaCancelamentoPagFor_);
+    paginas_.push_back(paginaCancelamentoBaixa_);
     registerComponents();
 
     // What one tab does to another.
@@ -187,7 +187,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *sender)
     // settings and the server's time are read once for the whole opening; each open further
     // down takes its rows when its statement and values are still the same.
     LeiturasDaAcao leituras;
-    const std::vector<korva::Query *> antecipadas = leiturasAbertura(chave, origem);
+    const std::vector<korva::Query *> antecipadas = leiturasAbertura(chave);
     std::vector<korva::Query *> lote = LeiturasDaAcao::lote(); // the scope's own die with it
     lote.insert(lote.end(), antecipadas.begin(), antecipadas.end());
     korva::Query::readAhead(lote);
@@ -279,23 +279,20 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *sender)
         Pagar::pinta(w, w->isEnabled() ? Pagar::Cor::Window : Pagar::Cor::BtnFace);
     // 20
     AjustaDataEmissao();
-    Pagar::reabre(Q_HistoricoCancelamento, QStringLiteral("sequencial_titulo"), chave);
+    paginaCancelamentoBaixa_->Reabre(chave);
 }
 
 // The lists of the tabs the opening reads, their key bound, and the short reads FormShow makes
 // announced to the opening's LeiturasDaAcao: FormShow reads them ahead together with the
 // settings and the server's time.
-std::vector<korva::Query *> TF_Titulo_Pagar_Detalhe::leiturasAbertura(const QVariant &chave,
-                                                                   const QString &origem)
+std::vector<korva::Query *> TF_Titulo_Pagar_Detalhe::leiturasAbertura(const QVariant &chave)
 {
     const QString sequencial = QStringLiteral("sequencial_titulo_pagar");
     std::vector<std::pair<korva::Query *, QString>> listas = {
         {&Q_ConfigKorva, sequencial},
         {&Q_Titulo_Modalidade, sequencial},    {&Q_Total_Modalidade, sequencial},
 
-        {&Q_HistoricoCancelamentoPagFor, sequencial},
-        {&Q_ValorAtualizado, sequencial},
-        {&Q_HistoricoCancelamento, QStringLiteral("sequencial_titulo")}};
+        {&Q_ValorAtualizado, sequencial}};
     LeiturasDaAcao::antecipa(ComandoBuscaValor(QStringLiteral("KORVA_FIN.TITULO_PAGAR"),
                                                QStringLiteral("PEDIDO_CHEQUE"),
                                                QStringLiteral("SEQUENCIAL_TITULO_PAGAR")),
@@ -347,11 +344,10 @@ void TF_Titulo_Pagar_Detalhe::reabreListas(const QVariant &chave)
         Pagar::reabre(*lista, QStringLiteral("sequencial_titulo_pagar"), chave);
     paginaOcorrencias_->Reabre(chave);
     paginaAnexos_->Reabre(chave);
-    Pagar::reabre(Q_HistoricoCancelamentoPagFor, QStringLiteral("sequencial_titulo_pagar"), chave);
+    const bool cancelamentosPagFor = paginaCancelamentoPagFor_->Reabre(chave);
     paginaNotaEntrada_->Reabre(chave);
     paginaCusto_->ReabreTotais(chave);
-    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet7),
-                                !Q_HistoricoCancelamentoPagFor.isEmpty());
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet7), cancelamentosPagFor);
 }
 
 // ---- control states ---------------------------------------------------------------------------

@@ -30,6 +30,7 @@ class TP_TituloPagarAnexos;
 class TP_TituloPagarConversao;
 class TP_TituloPagarCusto;
 class TP_TituloPagarFavorecido;
+class TP_TituloPagarLista;
 class TP_TituloPagarNotaEntrada;
 class TP_TituloPagarOcorrencias;
 class TP_TituloPagarTitulosAdiantamento;
@@ -55,6 +56,8 @@ public:
     TP_TituloPagarNotaEntrada *paginaNotaEntrada() const { return paginaNotaEntrada_; }
     TP_TituloPagarConversao *paginaConversao() const { return paginaConversao_; }
     TP_TituloPagarTitulosAdiantamento *paginaTitulosAdiantamento() const { return paginaTitulosAdiantamento_; }
+    TP_TituloPagarLista *paginaCancelamentoPagFor() const { return paginaCancelamentoPagFor_; }
+    TP_TituloPagarLista *paginaCancelamentoBaixa() const { return paginaCancelamentoBaixa_; }
 
     // What the pages reach of the title (ITituloPagarDetalhe).
     korva::Query *titulo() const override { return MainTable; }
@@ -79,12 +82,6 @@ public:
                                                     &Q_Titulo_Modalidade};
     korva::UpdateSql Upd_Titulo_Modalidade;
     korva::Query Q_Total_Modalidade;
-    korva::Query Q_HistoricoCancelamentoPagFor;
-    korva::DataSourceComponent DS_HistoricoCancelamentoPagFor{this, "DS_HistoricoCancelamentoPagFor",
-                                                              &Q_HistoricoCancelamentoPagFor};
-    korva::Query Q_HistoricoCancelamento;
-    korva::DataSourceComponent DS_HistoricoCancelamento{this, "DS_HistoricoCancelamento",
-                                                        &Q_HistoricoCancelamento};
     korva::Query Q_ValorAtualizado;
 
     // The tool bar's divider and "G&erar Parcelas", after the base window's buttons.
@@ -221,7 +218,7 @@ private:
     void defineContrato();
     void defineModalidades();
     void reabreListas(const QVariant &chave);
-    std::vector<korva::Query *> leiturasAbertura(const QVariant &chave, const QString &origem);
+    std::vector<korva::Query *> leiturasAbertura(const QVariant &chave);
     static QStringList sqlAlteraDistribuicao();
     // Announces the short reads of the value and currency rules that the opening makes
     // (U_Titulo_Pagar_Detalhe_Valores.cpp, ..._Documento.cpp).
@@ -238,6 +235,8 @@ private:
     TP_TituloPagarNotaEntrada *paginaNotaEntrada_ = nullptr;
     TP_TituloPagarConversao *paginaConversao_ = nullptr;
     TP_TituloPagarTitulosAdiantamento *paginaTitulosAdiantamento_ = nullptr;
+    TP_TituloPagarLista *paginaCancelamentoPagFor_ = nullptr;
+    TP_TituloPagarLista *paginaCancelamentoBaixa_ = nullptr;
     // Binds the handlers of the value, document and instalment controls.
     void ligaEventosDocumento();
     // The origin items take the origin's enter and exit (the items hold the focus, not the

@@ -115,7 +115,7 @@ public:
     // Applies the control-state rules of the current title.
     void AplicaEstadoControles();
 
-    // ---- payment history, entry invoices, advances (U_Titulo_Pagar_Detalhe_Historico.cpp)
+    // ---- payment history (U_Titulo_Pagar_Detalhe_Historico.cpp)
     // The printed payment history.
     std::unique_ptr<korva::Report> RB_Relatorio;
     // Reopens the history with only the direct payments made outside any payment modality and

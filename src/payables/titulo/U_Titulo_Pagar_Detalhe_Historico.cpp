@@ -1,6 +1,4 @@
-// The payable-title detail window's read-only tabs about what happened to the title: the
-// payment history with its totals and printed report, the entry invoices (or, for an advance,
-// its compensation), the conversion and the advance titles that paid it.
+// The payable-title detail window's payment history with its totals and printed report.
 #include "U_Titulo_Pagar_Detalhe.h"
 
 #include "U_Preview.h"

@@ -1,5 +1,6 @@
 // Every tab of the title window drawn for the kinds of title a user opens: a title in reais with
-// payments, cost lines, occurrences, attachments and a modality; an advance; an entry invoice's
+// payments, cost lines, occurrences, attachments, a modality, cancelled electronic payment and
+// settlement, converted from two others; an advance; an entry invoice's
 // instalment; a title in dollars. KORVA_CAPTURAS names a folder to keep the images (one per title
 // and tab, the window at the size it opens with), so two builds of the window can be compared
 // picture by picture.
@@ -24,6 +25,7 @@ protected:
         titulo(5);
         exec(R"(
             SET session_replication_role = replica;
+            TRUNCATE korva_fin.conversao_titulo_pagar, korva_fin.historico_cancelamento_liquida CASCADE;
             UPDATE korva_fin.titulo_pagar SET origem = 'A', valor = 1000 WHERE sequencial_titulo_pagar = 4;
             UPDATE korva_fin.titulo_pagar SET origem = 'M', sequencial_nota_entrada = 40
              WHERE sequencial_titulo_pagar = 3;
@@ -54,6 +56,17 @@ protected:
                 codigo_tipo_baixa, valor_bruto, acrescimo1, desconto1) VALUES
                 (1, 2, 10, NULL, DATE '2026-12-01', 30, 1, 'PG', 31, 1, 2),
                 (2, 5, 20, NULL, DATE '2026-12-10', 10, 2, 'PG', 10, 0, 0);
+            INSERT INTO korva_fin.historico_cancelamento_pagfor (sequencial_titulo_pagar,
+                id_titulo_pagar_modalidade, data_pagamento, retorno, usuario_cancelamento,
+                data_cancelamento) VALUES
+                (2, 5, DATE '2026-12-03', 'R', 'ANA', TIMESTAMP '2026-12-04 11:00');
+            INSERT INTO korva_fin.historico_cancelamento_liquida (id_documento, tipo, data, usuario,
+                valor, data_criacao) VALUES
+                (2, 'P', DATE '2026-11-30', 'ANA', 15, TIMESTAMP '2026-12-05 08:00');
+            INSERT INTO korva_fin.conversao_titulo_pagar (sequencial_conversao, data, usuario,
+                codigo_empresa) VALUES (7, DATE '2026-12-01', 'ANA', 1);
+            INSERT INTO korva_fin.item_conversao_pagar (sequencial_conversao, sequencial_titulo_origem,
+                sequencial_titulo_destino, valor) VALUES (7, 3, 2, 60), (7, 5, 2, 40);
             RESET session_replication_role;
         )");
     }

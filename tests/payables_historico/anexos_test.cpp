@@ -4,6 +4,8 @@
 #include "historico_fixture.h"
 
 #include "U_TituloPagarAnexos.h"
+#include "U_TituloPagarNotaEntrada.h"
+#include "U_TituloPagarTitulosAdiantamento.h"
 #include "U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
 #include "U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
@@ -143,9 +145,9 @@ TEST_F(AnexosTest, UntouchedNewRowIsCancelledWithoutAQuestion)
 TEST_F(AnexosTest, DoubleClickModifiesFromTheGridsOfTheInvoiceTab)
 {
     modifica(2, [&](TF_Titulo_Pagar_Detalhe &d) {
-        EXPECT_TRUE(static_cast<bool>(d.DBGrid5->onDblClick));
-        EXPECT_TRUE(static_cast<bool>(d.DBGrid6->onDblClick));
-        EXPECT_FALSE(static_cast<bool>(d.DBGrid10->onDblClick));
+        EXPECT_TRUE(static_cast<bool>(d.paginaNotaEntrada()->DBGrid5->onDblClick));
+        EXPECT_TRUE(static_cast<bool>(d.paginaNotaEntrada()->DBGrid6->onDblClick));
+        EXPECT_FALSE(static_cast<bool>(d.paginaTitulosAdiantamento()->DBGrid10->onDblClick));
     });
 }
 
@@ -189,8 +191,8 @@ TEST_F(AnexosTest, InvoiceAttachmentsAndDueDatesOfItsTitles)
     )");
     modifica(2, [&](TF_Titulo_Pagar_Detalhe &d) {
         d.PageControl1->setCurrentWidget(d.TabSheet6);
-        ASSERT_EQ(d.Q_NotaEntrada.recordCount(), 1);
-        EXPECT_TRUE(d.B_AnexosNotaEntrada->isEnabled());
+        ASSERT_EQ(d.paginaNotaEntrada()->Q_NotaEntrada.recordCount(), 1);
+        EXPECT_TRUE(d.paginaNotaEntrada()->B_AnexosNotaEntrada->isEnabled());
         script->expect("F_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada", [&](korva::Form &f) {
             auto &j = static_cast<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada &>(f);
             korva::Query &q = j.Q_NotaEntradaAnexos;
@@ -204,13 +206,13 @@ TEST_F(AnexosTest, InvoiceAttachmentsAndDueDatesOfItsTitles)
             EXPECT_TRUE(dialogs->openedDocuments().at(0).endsWith("/boleto.txt"));
             korva::userClick(j.B_Sair);
         });
-        korva::userClick(d.B_AnexosNotaEntrada);
+        korva::userClick(d.paginaNotaEntrada()->B_AnexosNotaEntrada);
         script->expect("F_Titulo_Pagar_Vencimentos_Notas_Entrada", [&](korva::Form &f) {
             auto &j = static_cast<TF_Titulo_Pagar_Vencimentos_Notas_Entrada &>(f);
             EXPECT_EQ(j.Q_VencimentosNotaEntrada.recordCount(), 2); // titles 2 and 3
             korva::userClick(j.B_Sair);
         });
-        korva::userClick(d.SpeedButton6);
+        korva::userClick(d.paginaNotaEntrada()->SpeedButton6);
     });
     // Through due-date rows: the title's file listed once though two rows tie it.
     TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada *anexos = nullptr;

@@ -5,7 +5,10 @@
 
 #include "C_Pesquisa.h"
 #include "U_PesquisaGlobal5.h"
+#include "U_TituloPagarConversao.h"
 #include "U_TituloPagarFavorecido.h"
+#include "U_TituloPagarTitulosAdiantamento.h"
+#include "U_TituloPagarNotaEntrada.h"
 
 #include "platform/report/report_engine.h"
 #include "platform/silent_abort.h"
@@ -195,21 +198,21 @@ TEST_F(HistoricoTest, AdvanceBalanceIsItsValueLessWhatItCompensated)
     )");
     modifica(4, [&](TF_Titulo_Pagar_Detalhe &d) {
         EXPECT_EQ(d.PageControl1->tabText(d.PageControl1->indexOf(d.TabSheet6)), QStringLiteral("Compensação"));
-        ASSERT_EQ(d.Q_Total.recordCount(), 1);
-        EXPECT_EQ(d.Q_Total.fieldByName("VALOR_ADIANTAMENTO")->displayText(), QStringLiteral("1.000,00"));
-        EXPECT_EQ(d.Q_Total.fieldByName("T_COMPENSADO")->displayText(), QStringLiteral("500,00"));
-        EXPECT_EQ(d.Q_Total.fieldByName("T_RESARCIDO")->displayText(), QStringLiteral("0,00"));
-        EXPECT_EQ(d.Q_Total.fieldByName("SALDO")->displayText(), QStringLiteral("500,00"));
-        EXPECT_EQ(d.DBText42->text(), QStringLiteral("500,00"));
+        ASSERT_EQ(d.paginaNotaEntrada()->Q_Total.recordCount(), 1);
+        EXPECT_EQ(d.paginaNotaEntrada()->Q_Total.fieldByName("VALOR_ADIANTAMENTO")->displayText(), QStringLiteral("1.000,00"));
+        EXPECT_EQ(d.paginaNotaEntrada()->Q_Total.fieldByName("T_COMPENSADO")->displayText(), QStringLiteral("500,00"));
+        EXPECT_EQ(d.paginaNotaEntrada()->Q_Total.fieldByName("T_RESARCIDO")->displayText(), QStringLiteral("0,00"));
+        EXPECT_EQ(d.paginaNotaEntrada()->Q_Total.fieldByName("SALDO")->displayText(), QStringLiteral("500,00"));
+        EXPECT_EQ(d.paginaNotaEntrada()->DBText42->text(), QStringLiteral("500,00"));
         // The titles it paid.
-        ASSERT_EQ(d.Q_TipoBaixa.recordCount(), 2);
-        EXPECT_EQ(d.Q_TipoBaixa.fieldByName("NUMERO_TITULO")->asString(), QStringLiteral("NF2"));
-        EXPECT_EQ(d.Q_TipoBaixa.fieldByName("VALOR_PAGO")->displayText(), QStringLiteral("300,00"));
+        ASSERT_EQ(d.paginaNotaEntrada()->Q_TipoBaixa.recordCount(), 2);
+        EXPECT_EQ(d.paginaNotaEntrada()->Q_TipoBaixa.fieldByName("NUMERO_TITULO")->asString(), QStringLiteral("NF2"));
+        EXPECT_EQ(d.paginaNotaEntrada()->Q_TipoBaixa.fieldByName("VALOR_PAGO")->displayText(), QStringLiteral("300,00"));
     });
     // The paid title lists the advance among the titles that paid it.
     modifica(2, [&](TF_Titulo_Pagar_Detalhe &d) {
-        ASSERT_EQ(d.Q_TitulosAdiantamento.recordCount(), 1);
-        EXPECT_EQ(d.Q_TitulosAdiantamento.fieldByName("TOTAL_PAGO")->displayText(), QStringLiteral("300,00"));
+        ASSERT_EQ(d.paginaTitulosAdiantamento()->Q_TitulosAdiantamento.recordCount(), 1);
+        EXPECT_EQ(d.paginaTitulosAdiantamento()->Q_TitulosAdiantamento.fieldByName("TOTAL_PAGO")->displayText(), QStringLiteral("300,00"));
         EXPECT_TRUE(d.PageControl1->isTabVisible(d.PageControl1->indexOf(d.tabTitulosAdiantamento)));
     });
 }
@@ -306,20 +309,20 @@ TEST_F(HistoricoTest, ConversionListsOriginsAndDestinationsWithTheCurrentTitleIn
     )");
     modifica(3, [&](TF_Titulo_Pagar_Detalhe &d) {
         EXPECT_TRUE(d.PageControl1->isTabVisible(d.PageControl1->indexOf(d.tbs_Conversao)));
-        ASSERT_EQ(d.Q_ConversaoOrigem.recordCount(), 2);
-        ASSERT_EQ(d.Q_ConversaoDestino.recordCount(), 1); // distinct
-        EXPECT_EQ(d.Q_ConversaoOrigem.fieldByName("Valor")->displayText(), QStringLiteral("60,00"));
-        EXPECT_EQ(d.Q_ConversaoDestino.fieldByName("Valor")->displayText(), QStringLiteral("100,00"));
+        ASSERT_EQ(d.paginaConversao()->Q_ConversaoOrigem.recordCount(), 2);
+        ASSERT_EQ(d.paginaConversao()->Q_ConversaoDestino.recordCount(), 1); // distinct
+        EXPECT_EQ(d.paginaConversao()->Q_ConversaoOrigem.fieldByName("Valor")->displayText(), QStringLiteral("60,00"));
+        EXPECT_EQ(d.paginaConversao()->Q_ConversaoDestino.fieldByName("Valor")->displayText(), QStringLiteral("100,00"));
         for (int linha = 0; linha < 2; ++linha) {
             korva::DataSetModel::CellStyle cell;
             cell.row = linha;
-            d.GradeConversaoDrawColumnCell(d.DBGrid8, cell);
+            d.paginaConversao()->GradeConversaoDrawColumnCell(d.paginaConversao()->DBGrid8, cell);
             EXPECT_EQ(cell.bold, linha == 0) << linha; // title 3 is the first origin
             EXPECT_EQ(cell.textColor, linha == 0 ? QColor(Qt::darkBlue) : QColor(Qt::black));
         }
         korva::DataSetModel::CellStyle destino;
         destino.row = 0;
-        d.GradeConversaoDrawColumnCell(d.DBGrid9, destino);
+        d.paginaConversao()->GradeConversaoDrawColumnCell(d.paginaConversao()->DBGrid9, destino);
         EXPECT_FALSE(destino.bold);
     });
 }

@@ -7,6 +7,7 @@
 
 #include "C_Pesquisa.h"
 #include "U_TituloPagarFavorecido.h"
+#include "U_TituloPagarNotaEntrada.h"
 #include "U_PesquisaGlobal.h"
 #include "U_GerarParcelasContasPagar.h"
 #include "titulo_pagar_documento.h"
@@ -277,7 +278,7 @@ TEST_F(TituloDocumentoTest, LeavingTheInvoiceOriginUnlinksItsInvoicesOnlyWhenCon
     const QString aviso = QStringLiteral("As notas relacionadas ao título serão excluidas!\rConfirma a exclusão?");
     // No: the origin goes back, nothing is unlinked.
     modifica([&](TF_Titulo_Pagar_Detalhe &d) {
-        ASSERT_FALSE(d.Q_NotaEntrada.isEmpty());
+        ASSERT_FALSE(d.paginaNotaEntrada()->Q_NotaEntrada.isEmpty());
         d.RG_OrigemEnter(d.RG_Origem);
         dialogs->expectMessage(MessageKind::Warning, aviso, ModalResult::No);
         d.RG_Origem->button(3)->click();
@@ -292,7 +293,7 @@ TEST_F(TituloDocumentoTest, LeavingTheInvoiceOriginUnlinksItsInvoicesOnlyWhenCon
         d.RG_Origem->button(3)->click();
         EXPECT_EQ(scalar("SELECT coalesce(sequencial_nota_entrada, 0) FROM korva_fin.titulo_pagar"), "0");
         EXPECT_EQ(scalar("SELECT count(*) FROM korva_mat.vencimentos_nota"), "0");
-        EXPECT_TRUE(d.Q_NotaEntrada.isEmpty());
+        EXPECT_TRUE(d.paginaNotaEntrada()->Q_NotaEntrada.isEmpty());
         d.Grava();
     });
     EXPECT_EQ(scalar("SELECT origem || coalesce(sequencial_nota_entrada, 0) FROM korva_fin.titulo_pagar"), "D0");

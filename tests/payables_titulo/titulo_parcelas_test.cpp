@@ -6,6 +6,7 @@
 #include "U_GerarParcelasContasPagar.h"
 #include "U_TituloPagarAnexos.h"
 #include "U_TituloPagarCusto.h"
+#include "U_TituloPagarNotaEntrada.h"
 #include "U_TituloPagarOcorrencias.h"
 #include "banking/conversion_error.h"
 
@@ -265,7 +266,7 @@ TEST_F(ParcelasTest, EveryTabFollowsTheInstalmentShown)
             ASSERT_NE(ultima, 0.0);
             EXPECT_EQ(d.MainTable->fieldByName("SEQUENCIAL_TITULO_PAGAR")->asFloat(), ultima);
             for (korva::Query *q : {&d.paginaCusto()->Q_Custo_Titulo_Pagar, &d.paginaOcorrencias()->Q_HistoricoOcorrencia,
-                                    &d.paginaAnexos()->Q_TituloPagarAnexos, &d.Q_NotaEntrada})
+                                    &d.paginaAnexos()->Q_TituloPagarAnexos, &d.paginaNotaEntrada()->Q_NotaEntrada})
                 EXPECT_EQ(q->paramByName("sequencial_titulo_pagar").value().toDouble(), ultima)
                     << q->name().toStdString();
             EXPECT_EQ(d.Q_Baixa.paramByName("sequencial").value().toDouble(), ultima);

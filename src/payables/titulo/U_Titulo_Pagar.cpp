@@ -4,6 +4,7 @@
 
 #include "U_TituloPagarCusto.h"
 #include "U_TituloPagarDocumento.h"
+#include "U_TituloPagarNotaEntrada.h"
 #include "U_Titulo_Pagar_Detalhe.h"
 #include "consultas_pagar.h"
 #include "titulo_pagar_sql.h"
@@ -670,7 +671,7 @@ void TF_Titulo_Pagar::B_AlteraClick(QObject *)
     const bool permiteAlterar = altera && !altera->isNull() && altera->asFloat() != 0;
     const bool semAprovacao = campo(q, "EXISTE_APROVACAO")->asFloat() <= 0
                               && campo(q, "EXISTE_VISTO")->asFloat() <= 0;
-    auto reabreTotal = [&] { Pagar::reabre(detalhe->Q_Total, QStringLiteral("Chave"), chave); };
+    auto reabreTotal = [&] { detalhe->paginaNotaEntrada()->ReabreTotal(chave); };
     try {
         if (semAprovacao || permiteAlterar) {
             detalhe->AtivaOuDesativa = true;

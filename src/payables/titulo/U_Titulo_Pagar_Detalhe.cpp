@@ -6,10 +6,14 @@
 #include "U_Titulo_Pagar.h"
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "U_TituloPagarAnexos.h"
+#include "U_TituloPagarConversao.h"
 #include "U_TituloPagarCusto.h"
 #include "U_TituloPagarDocumento.h"
 #include "U_TituloPagarFavorecido.h"
+#include "U_TituloPagarLista.h"
+#include "U_TituloPagarNotaEntrada.h"
 #include "U_TituloPagarOcorrencias.h"
+#include "U_TituloPagarTitulosAdiantamento.h"
 #include "consultas_pagar.h"
 
 #include "clock.h"
@@ -110,14 +114,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QObject *owner) : TF_DetailGrid
     korva::setPopupMenu(DBGrid3, PopupMenu3);
     defineConsultas();
     defineHistorico();
-    defineNotaEntrada();
     defineContrato();
     ligaEventosDocumento();
-    // The cancellation history of the title's settlements.
-    DBGrid11->setColumns({{"Cancelamento", QStringLiteral("Cancelamento"), 130},
-                          {"Usuário", QStringLiteral("Usuário"), 110},
-                          {"Baixa", QStringLiteral("Baixa"), 90},
-                          {"Valor", QStringLiteral("Valor"), 100}});
     connect(PageControl1, &QTabWidget::currentChanged, this,
             [this](int indice) { PageControl1Change(indice); });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int indice) {
@@ -137,6 +135,17 @@ void TF_Titulo_Pagar_Detalhe::criaPaginas()
     paginaFavorecido_ = new TP_TituloPagarFavorecido(tbFavorecido, *this);
     paginas_ = {paginaCusto_, paginaOcorrencias_, paginaAnexos_, paginaFavorecido_};
     paginas_.push_back(paginaDocumento_);
+    paginaNotaEntrada_ = new TP_TituloPagarNotaEntrada(TabSheet6, *this);
+    paginas_.push_back(paginaNotaEntrada_);
+    addAction(paginaNotaEntrada_->Vencimentos1);
+    paginaConversao_ = new TP_TituloPagarConversao(tbs_Conversao, *this);
+    paginas_.push_back(paginaConversao_);
+    paginaTitulosAdiantamento_ = new TP_TituloPagarTitulosAdiantamento(tabTitulosAdiantamento, *this);
+    paginas_.push_back(paginaTitulosAdiantamento_);
+    paginaCancelamentoPagFor_ = TP_TituloPagarLista::CancelamentosPagFor(TabSheet7, *this);
+    paginaCancelamentoBaixa_ = TP_TituloPagarLista::CancelamentosBaixa(tbHistoricoCancelamentoBaixa, *this);
+    paginas_.push_back(paginaCancelamentoPagFor_);
+    paginas_.push_back(paginaCancelamentoBaixa_);
     registerComponents();
 
     // What one tab does to another.
@@ -152,6 +161,9 @@ void TF_Titulo_Pagar_Detalhe::criaPaginas()
                 if (estrangeira)
                     lbMoedaEstrangeira->setText(CifraMoeda(indice));
             });
+    // A double click on the invoices or on the titles an advance paid modifies the attachment.
+    for (korva::DBGrid *grade : {paginaNotaEntrada_->DBGrid5, paginaNotaEntrada_->DBGrid6})
+        grade->onDblClick = [this](QObject *) { korva::click(paginaAnexos_->btnModificaAnexo); };
 }
 
 QVariant TF_Titulo_Pagar_Detalhe::chaveTitulo() const
@@ -185,7 +197,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *sender)
     // settings and the server's time are read once for the whole opening; each open further
     // down takes its rows when its statement and values are still the same.
     LeiturasDaAcao leituras;
-    const std::vector<korva::Query *> antecipadas = leiturasAbertura(chave, origem);
+    const std::vector<korva::Query *> antecipadas = leiturasAbertura(chave);
     std::vector<korva::Query *> lote = LeiturasDaAcao::lote(); // the scope's own die with it
     lote.insert(lote.end(), antecipadas.begin(), antecipadas.end());
     korva::Query::readAhead(lote);
@@ -195,18 +207,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *sender)
     // 1, 2
     paginaDocumento_->AbreTitulo();
     const int aba6 = PageControl1->indexOf(TabSheet6);
-    if (origem == QLatin1String("A")) {
-        Pagar::reabre(Q_Total, QStringLiteral("Chave"), chave);
-        p_Total->setVisible(true);
-        gbTipoBaixa->setVisible(true);
-        gbNotaEntrada->setMaximumHeight(132);
-        PageControl1->setTabText(aba6, QStringLiteral("Compensação"));
-    } else {
-        p_Total->setVisible(false);
-        gbTipoBaixa->setVisible(false);
-        gbNotaEntrada->setMaximumHeight(QWIDGETSIZE_MAX);
-        PageControl1->setTabText(aba6, QStringLiteral("Nota Entrada"));
-    }
+    paginaNotaEntrada_->MostraAdiantamento(origem == QLatin1String("A"), chave);
+    PageControl1->setTabText(aba6, origem == QLatin1String("A") ? QStringLiteral("Compensação")
+                                                                : QStringLiteral("Nota Entrada"));
     // 3, 4
     sql_baixa = Q_Baixa.sql().text();
     // 5
@@ -264,17 +267,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *sender)
     gerou_parcela = 0;
     AtivaDesativaControle();
     // 15, 16
-    auto conversao = Pagar::consulta(sqlConversaoDoTitulo(), {{QStringLiteral("CHAVE"), chave}});
-    const QVariant sequencialConversao =
-        conversao->isEmpty() ? QVariant(0)
-                             : conversao->fieldByName(QStringLiteral("sequencial_conversao"))->value();
-    for (korva::Query *lista : {&Q_ConversaoOrigem, &Q_ConversaoDestino})
-        lista->paramByName(QStringLiteral("SEQUENCIAL_CONVERSAO")).setValue(sequencialConversao);
-    korva::Query::openTogether({&Q_ConversaoOrigem, &Q_ConversaoDestino});
-    PageControl1->setTabVisible(PageControl1->indexOf(tbs_Conversao), !Q_ConversaoDestino.isEmpty());
-    Pagar::reabre(Q_TitulosAdiantamento, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave);
+    PageControl1->setTabVisible(PageControl1->indexOf(tbs_Conversao), paginaConversao_->Reabre(chave));
     PageControl1->setTabVisible(PageControl1->indexOf(tabTitulosAdiantamento),
-                                !Q_TitulosAdiantamento.isEmpty());
+                                paginaTitulosAdiantamento_->Reabre(chave));
     // 17 (a contract's title has no "Novo"): the tool bar closes up over the hidden button.
     // 19
     const TP_TituloPagarDocumento &d = *paginaDocumento_;
@@ -286,32 +281,24 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *sender)
         Pagar::pinta(w, w->isEnabled() ? Pagar::Cor::Window : Pagar::Cor::BtnFace);
     // 20
     AjustaDataEmissao();
-    Pagar::reabre(Q_HistoricoCancelamento, QStringLiteral("sequencial_titulo"), chave);
+    paginaCancelamentoBaixa_->Reabre(chave);
 }
 
 // The lists of the tabs the opening reads, their key bound, and the short reads FormShow makes
 // announced to the opening's LeiturasDaAcao: FormShow reads them ahead together with the
 // settings and the server's time.
-std::vector<korva::Query *> TF_Titulo_Pagar_Detalhe::leiturasAbertura(const QVariant &chave,
-                                                                   const QString &origem)
+std::vector<korva::Query *> TF_Titulo_Pagar_Detalhe::leiturasAbertura(const QVariant &chave)
 {
     const QString sequencial = QStringLiteral("sequencial_titulo_pagar");
     std::vector<std::pair<korva::Query *, QString>> listas = {
         {&Q_ConfigKorva, sequencial},
         {&Q_Titulo_Modalidade, sequencial},    {&Q_Total_Modalidade, sequencial},
 
-        {&Q_HistoricoCancelamentoPagFor, sequencial}, {&Q_NotaEntrada, sequencial},
-        {&Q_TipoBaixa, QStringLiteral("CHAVE")},
-        {&Q_ValorAtualizado, sequencial},
-        {&Q_TitulosAdiantamento, QStringLiteral("SEQUENCIAL_TITULO_PAGAR")},
-        {&Q_HistoricoCancelamento, QStringLiteral("sequencial_titulo")}};
-    if (origem == QLatin1String("A"))
-        listas.emplace_back(&Q_Total, QStringLiteral("Chave"));
+        {&Q_ValorAtualizado, sequencial}};
     LeiturasDaAcao::antecipa(ComandoBuscaValor(QStringLiteral("KORVA_FIN.TITULO_PAGAR"),
                                                QStringLiteral("PEDIDO_CHEQUE"),
                                                QStringLiteral("SEQUENCIAL_TITULO_PAGAR")),
                              {{QStringLiteral("1"), TextoChaveBusca(chave)}});
-    LeiturasDaAcao::antecipa(sqlConversaoDoTitulo(), {{QStringLiteral("CHAVE"), chave}});
     // The user's right to change the distribution of an approved or vistado title.
     const QString situacao = texto(MainTable, "SITUACAO_APROVACAO");
     if (MainTable->state() != korva::DataSetState::Insert
@@ -332,13 +319,6 @@ std::vector<korva::Query *> TF_Titulo_Pagar_Detalhe::leiturasAbertura(const QVar
 QStringList TF_Titulo_Pagar_Detalhe::sqlAlteraDistribuicao()
 {
     return {QStringLiteral("SELECT alterar_distribuicao FROM korva_rh.funcionario WHERE username = :USUARIO")};
-}
-
-QStringList TF_Titulo_Pagar_Detalhe::sqlConversaoDoTitulo()
-{
-    return {QStringLiteral("SELECT sequencial_conversao FROM korva_fin.item_conversao_pagar"),
-            QStringLiteral(" WHERE sequencial_titulo_origem = :CHAVE OR sequencial_titulo_destino = :CHAVE"),
-            QStringLiteral(" ORDER BY sequencial_conversao LIMIT 1")};
 }
 
 void TF_Titulo_Pagar_Detalhe::reabreListas(const QVariant &chave)
@@ -366,12 +346,10 @@ void TF_Titulo_Pagar_Detalhe::reabreListas(const QVariant &chave)
         Pagar::reabre(*lista, QStringLiteral("sequencial_titulo_pagar"), chave);
     paginaOcorrencias_->Reabre(chave);
     paginaAnexos_->Reabre(chave);
-    for (korva::Query *lista : {&Q_HistoricoCancelamentoPagFor, &Q_NotaEntrada})
-        Pagar::reabre(*lista, QStringLiteral("sequencial_titulo_pagar"), chave);
+    const bool cancelamentosPagFor = paginaCancelamentoPagFor_->Reabre(chave);
+    paginaNotaEntrada_->Reabre(chave);
     paginaCusto_->ReabreTotais(chave);
-    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet7),
-                                !Q_HistoricoCancelamentoPagFor.isEmpty());
-    Pagar::reabre(Q_TipoBaixa, QStringLiteral("CHAVE"), chave);
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet7), cancelamentosPagFor);
 }
 
 // ---- control states ---------------------------------------------------------------------------
@@ -706,8 +684,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(QObject *sender, korva::CloseAction &act
                     minimo = deEmpenho;
             }
             if (minimo > 0 && dias < minimo) {
-                Pagar::reabre(Q_Conversao, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave);
-                if (Q_Conversao.isEmpty() && !RegistroAlterado(MainTable)) {
+                if (!paginaConversao_->DestinoDeConversao(chave) && !RegistroAlterado(MainTable)) {
                     korva::dialogs().message(korva::MessageKind::Information,
                                              QStringLiteral("O prazo de vencimento deve ser maior que ")
                                                  + QString::number(minimo) + QStringLiteral(" dias!"));

@@ -27,10 +27,14 @@ class SpeedButton;
 } // namespace korva
 class TF_Titulo_Pagar_Detalhe_Modalidade;
 class TP_TituloPagarAnexos;
+class TP_TituloPagarConversao;
 class TP_TituloPagarCusto;
 class TP_TituloPagarDocumento;
 class TP_TituloPagarFavorecido;
+class TP_TituloPagarLista;
+class TP_TituloPagarNotaEntrada;
 class TP_TituloPagarOcorrencias;
+class TP_TituloPagarTitulosAdiantamento;
 
 // "Título Pagar Detalhe": the modal editor of one payable title. It never owns the row: its
 // controls show the register's title data set (F_Titulo_Pagar->Q_TituloPagar), taken as its
@@ -51,6 +55,11 @@ public:
     TP_TituloPagarFavorecido *paginaFavorecido() const { return paginaFavorecido_; }
     TP_TituloPagarOcorrencias *paginaOcorrencias() const { return paginaOcorrencias_; }
     TP_TituloPagarDocumento *paginaDocumento() const { return paginaDocumento_; }
+    TP_TituloPagarNotaEntrada *paginaNotaEntrada() const { return paginaNotaEntrada_; }
+    TP_TituloPagarConversao *paginaConversao() const { return paginaConversao_; }
+    TP_TituloPagarTitulosAdiantamento *paginaTitulosAdiantamento() const { return paginaTitulosAdiantamento_; }
+    TP_TituloPagarLista *paginaCancelamentoPagFor() const { return paginaCancelamentoPagFor_; }
+    TP_TituloPagarLista *paginaCancelamentoBaixa() const { return paginaCancelamentoBaixa_; }
 
     // What the pages reach of the title (ITituloPagarDetalhe).
     korva::Query *titulo() const override { return MainTable; }
@@ -77,26 +86,6 @@ public:
                                                     &Q_Titulo_Modalidade};
     korva::UpdateSql Upd_Titulo_Modalidade;
     korva::Query Q_Total_Modalidade;
-    korva::Query Q_HistoricoCancelamentoPagFor;
-    korva::DataSourceComponent DS_HistoricoCancelamentoPagFor{this, "DS_HistoricoCancelamentoPagFor",
-                                                              &Q_HistoricoCancelamentoPagFor};
-    korva::Query Q_NotaEntrada;
-    korva::DataSourceComponent DS_NotaEntrada{this, "DS_NotaEntrada", &Q_NotaEntrada};
-    korva::Query Q_TipoBaixa;
-    korva::DataSourceComponent DS_TipoBaixa{this, "DS_TipoBaixa", &Q_TipoBaixa};
-    korva::Query Q_Total;
-    korva::DataSourceComponent DS_Total{this, "DS_Total", &Q_Total};
-    korva::Query Q_ConversaoOrigem;
-    korva::DataSourceComponent DS_ConversaoOrigem{this, "DS_ConversaoOrigem", &Q_ConversaoOrigem};
-    korva::Query Q_ConversaoDestino;
-    korva::DataSourceComponent DS_ConversaoDestino{this, "DS_ConversaoDestino", &Q_ConversaoDestino};
-    korva::Query Q_Conversao;
-    korva::Query Q_TitulosAdiantamento;
-    korva::DataSourceComponent DS_TitulosAdiantamento{this, "DS_TitulosAdiantamento",
-                                                      &Q_TitulosAdiantamento};
-    korva::Query Q_HistoricoCancelamento;
-    korva::DataSourceComponent DS_HistoricoCancelamento{this, "DS_HistoricoCancelamento",
-                                                        &Q_HistoricoCancelamento};
     korva::Query Q_ValorAtualizado;
 
     // The tool bar's divider and "G&erar Parcelas", after the base window's buttons.
@@ -128,7 +117,7 @@ public:
     // Applies the control-state rules of the current title.
     void AplicaEstadoControles();
 
-    // ---- payment history, entry invoices, advances (U_Titulo_Pagar_Detalhe_Historico.cpp)
+    // ---- payment history (U_Titulo_Pagar_Detalhe_Historico.cpp)
     // The printed payment history.
     std::unique_ptr<korva::Report> RB_Relatorio;
     // Reopens the history with only the direct payments made outside any payment modality and
@@ -139,15 +128,7 @@ public:
     void PreparaRelatorioHistorico();
     void b_imprimirClick(QObject *sender);
     void Q_BaixaAfterOpen();
-    void Q_NotaEntradaAfterScroll();
     void DBGrid1DrawColumnCell(korva::DataSetModel::CellStyle &cell);
-    // The current title's row navy and bold in either conversion list.
-    void GradeConversaoDrawColumnCell(korva::DBGrid *grade, korva::DataSetModel::CellStyle &cell);
-
-    // ---- the entry invoice's windows (U_Titulo_Pagar_Detalhe_Historico.cpp)
-    korva::SpeedButton *B_AnexosNotaEntrada = nullptr;
-    void B_AnexosNotaEntradaClick(QObject *sender);
-    void SpeedButton6Click(QObject *sender);
 
     // ---- contract and enrolment (U_Titulo_Pagar_Detalhe_Contrato.cpp)
     void B_ContratoClick(QObject *sender);
@@ -220,12 +201,10 @@ private:
     void aplica(const Pagar::MapaControles &mapa);
     void defineConsultas();
     void defineHistorico();
-    void defineNotaEntrada();
     void defineContrato();
     void defineModalidades();
     void reabreListas(const QVariant &chave);
-    std::vector<korva::Query *> leiturasAbertura(const QVariant &chave, const QString &origem);
-    static QStringList sqlConversaoDoTitulo();
+    std::vector<korva::Query *> leiturasAbertura(const QVariant &chave);
     static QStringList sqlAlteraDistribuicao();
     // Announces the short reads of the value and currency rules that the opening makes
     // (U_Titulo_Pagar_Detalhe_Valores.cpp, ..._Documento.cpp).
@@ -240,6 +219,11 @@ private:
     TP_TituloPagarFavorecido *paginaFavorecido_ = nullptr;
     TP_TituloPagarOcorrencias *paginaOcorrencias_ = nullptr;
     TP_TituloPagarDocumento *paginaDocumento_ = nullptr;
+    TP_TituloPagarNotaEntrada *paginaNotaEntrada_ = nullptr;
+    TP_TituloPagarConversao *paginaConversao_ = nullptr;
+    TP_TituloPagarTitulosAdiantamento *paginaTitulosAdiantamento_ = nullptr;
+    TP_TituloPagarLista *paginaCancelamentoPagFor_ = nullptr;
+    TP_TituloPagarLista *paginaCancelamentoBaixa_ = nullptr;
     // Binds the handlers of the header and instalment controls.
     void ligaEventosDocumento();
     // The origin items take the origin's enter and exit (the items hold the focus, not the

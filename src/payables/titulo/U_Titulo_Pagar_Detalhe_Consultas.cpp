@@ -37,29 +37,6 @@ void TF_Titulo_Pagar_Detalhe::defineConsultas()
         QStringLiteral("  FROM korva_fin.titulo_pagar_modalidade m"),
         QStringLiteral(" WHERE m.sequencial_titulo_pagar = :sequencial_titulo_pagar"),
     });
-    prepara(Q_HistoricoCancelamentoPagFor, "Q_HistoricoCancelamentoPagFor", {
-        QStringLiteral("SELECT /*PRG #4044*/ h.sequencial_pagamento \"Chave\", p.numero_pagamento \"Número Pagamento\","),
-        QStringLiteral("       h.data_pagamento \"Data Pagamento\", m.modalidade_pagamento \"Modalidade\","),
-        QStringLiteral("       CASE h.retorno WHEN 'E' THEN 'Enviado' WHEN 'O' THEN 'OK' WHEN 'R' THEN 'Rejeitado'"),
-        QStringLiteral("                      WHEN 'F' THEN 'Finalizado' END \"Retorno\","),
-        QStringLiteral("       h.data_baixa \"Data Baixa\", h.usuario_cancelamento \"Usuário\", h.data_cancelamento \"Data\""),
-        QStringLiteral("  FROM korva_fin.historico_cancelamento_pagfor h"),
-        QStringLiteral("  LEFT JOIN korva_fin.pagamento_eletronico p ON p.sequencial_pagamento = h.sequencial_pagamento"),
-        QStringLiteral("  LEFT JOIN korva_fin.titulo_pagar_modalidade m ON m.id_titulo_pagar_modalidade = h.id_titulo_pagar_modalidade"),
-        QStringLiteral(" WHERE h.sequencial_titulo_pagar = :sequencial_titulo_pagar"),
-        QStringLiteral(" ORDER BY h.data_cancelamento DESC"),
-    });
-    prepara(Q_Conversao, "Q_Conversao", {
-        QStringLiteral("SELECT /*PRG #4044*/ sequencial_conversao FROM korva_fin.item_conversao_pagar"),
-        QStringLiteral(" WHERE sequencial_titulo_destino = :SEQUENCIAL_TITULO_PAGAR"),
-    });
-    prepara(Q_HistoricoCancelamento, "Q_HistoricoCancelamento", {
-        QStringLiteral("SELECT /*PRG #4044*/ data_criacao \"Cancelamento\", usuario \"Usuário\", data \"Baixa\","),
-        QStringLiteral("       valor \"Valor\""),
-        QStringLiteral("  FROM korva_fin.historico_cancelamento_liquida"),
-        QStringLiteral(" WHERE tipo = 'P' AND id_documento = :sequencial_titulo ORDER BY data_criacao DESC"),
-    });
-    Q_HistoricoCancelamento.addField(QStringLiteral("Valor"))->setDisplayFormat(QStringLiteral("##,###,##0.00"));
     prepara(Q_ValorAtualizado, "Q_ValorAtualizado", {
         QStringLiteral("SELECT /* PRG #4044 */ pkg_titulo_pagar.valor_atualizado(:sequencial_titulo_pagar,"),
         QStringLiteral("       CAST(current_date AS timestamp)) valor_atualizado"),

@@ -7,6 +7,7 @@
 
 #include "U_PesquisaGlobal.h"
 #include "U_PesquisaGlobal5.h"
+#include "U_TituloPagarNotaEntrada.h"
 #include "U_Titulo_Pagar.h"
 #include "consultas_pagar.h"
 #include "banking/conversion_error.h"
@@ -505,7 +506,8 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(QObject *)
         Pagar::pinta(w, w->isEnabled() ? Pagar::Cor::Window : Pagar::Cor::BtnFace);
     LocalCobrancaUsuario();
 
-    if (indice <= 2 || !Q_NotaEntrada.isActive() || Q_NotaEntrada.isEmpty())
+    korva::Query &notas = paginaNotaEntrada()->Q_NotaEntrada;
+    if (indice <= 2 || !notas.isActive() || notas.isEmpty())
         return;
     if (korva::dialogs().message(korva::MessageKind::Warning,
                                  tr("As notas relacionadas ao título serão excluidas!") + QLatin1Char('\r')
@@ -552,7 +554,7 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(QObject *)
     else if (!versao.isNull())
         MainTable->setStoredRow({{QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), QVariant()},
                                  {QStringLiteral("VERSAO_REGISTRO"), versao}});
-    Pagar::reabre(Q_NotaEntrada, QStringLiteral("sequencial_titulo_pagar"), chave);
+    paginaNotaEntrada()->ReabreNotas(chave);
 }
 
 void TF_Titulo_Pagar_Detalhe::RG_OrigemExit(QObject *)

@@ -1,13 +1,8 @@
-// The payable-title detail window's read-only tabs about what happened to the title: the
-// payment history with its totals and printed report, the entry invoices (or, for an advance,
-// its compensation), the conversion and the advance titles that paid it.
+// The payable-title detail window's payment history with its totals and printed report.
 #include "U_Titulo_Pagar_Detalhe.h"
 
 #include "U_Preview.h"
-#include "U_TituloPagarAnexos.h"
 #include "U_Titulo_Pagar.h"
-#include "U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
-#include "U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 #include "consultas_pagar.h"
 #include "funcoes_globais.h"
 
@@ -36,7 +31,6 @@ namespace {
 
 const QString FormatoHistorico = QStringLiteral("##,###,##0.00");
 const QString FormatoValor = QStringLiteral(",0.00");
-const QString FormatoConversao = QStringLiteral(",0.00;-,0.00");
 
 void formata(korva::Query &q, std::initializer_list<const char *> campos, const QString &formato)
 {
@@ -176,189 +170,6 @@ void TF_Titulo_Pagar_Detalhe::defineHistorico()
     formata(Q_Resumo, {"VALOR_LIQUIDADO_N", "VALOR_LIQUIDADO1_E", "VALOR_LIQUIDADO2_E"}, FormatoValor);
     formata(Q_Cotacao, {"VALOR_CAMBIO", "COTACAO_HOJE"}, FormatoValor);
 
-    // The title's entry invoices: its own invoice, those of its due-date rows, those of the
-    // settlement that pays it.
-    const QString colunasNota = QStringLiteral(
-        "n.id_nota_entrada sequencial_nota_entrada, n.numero_nota nota_entrada, n.especie, n.serie,"
-        " n.data_entrada, n.data_emissao,"
-        " CAST(n.sequencial_categoria_entrada AS varchar) || ' - ' || cat.descricao desc_categoria,"
-        " n.valor_total,");
-    prepara(Q_NotaEntrada, "Q_NotaEntrada", {
-        QStringLiteral("SELECT /*PRG #4044*/ ") + colunasNota,
-        QStringLiteral("       n.valor_total valor_pago,"),
-        QStringLiteral("       CASE WHEN t.origem = 'A' AND NOT EXISTS (SELECT 1 FROM korva_mat.vencimentos_nota vt"),
-        QStringLiteral("                 WHERE vt.sequencial_titulo_pagar = t.sequencial_titulo_pagar) THEN t.valor ELSE 0 END adiantamento,"),
-        QStringLiteral("       substr(pkg_ordem_compra_entregue.concatena_ordem_compra(n.id_nota_entrada), 1, 250) ordem_compra"),
-        QStringLiteral("  FROM korva_fin.titulo_pagar t"),
-        QStringLiteral("  JOIN korva_mat.nota_entrada n ON n.id_nota_entrada = t.sequencial_nota_entrada"),
-        QStringLiteral("  LEFT JOIN korva_mat.categoria_nota_entrada cat ON cat.sequencial_categoria_entrada = n.sequencial_categoria_entrada"),
-        QStringLiteral(" WHERE t.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR"),
-        QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM korva_mat.vencimentos_nota v WHERE v.sequencial_nota_entrada = n.id_nota_entrada)"),
-        QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM korva_pec.acerto_forma_pagamento f WHERE f.sequencial_titulo_pagar = t.sequencial_titulo_pagar)"),
-        QStringLiteral("UNION ALL"),
-        QStringLiteral("SELECT ") + colunasNota,
-        QStringLiteral("       v.valor_pago,"),
-        QStringLiteral("       coalesce((SELECT sum(va.valor_pago) FROM korva_mat.vencimentos_nota va"),
-        QStringLiteral("                   JOIN korva_fin.titulo_pagar ta ON ta.sequencial_titulo_pagar = va.sequencial_titulo_pagar"),
-        QStringLiteral("                  WHERE va.sequencial_nota_entrada = n.id_nota_entrada AND ta.origem = 'A'), 0),"),
-        QStringLiteral("       substr(pkg_ordem_compra_entregue.concatena_ordem_compra(n.id_nota_entrada), 1, 250)"),
-        QStringLiteral("  FROM korva_mat.vencimentos_nota v"),
-        QStringLiteral("  JOIN korva_mat.nota_entrada n ON n.id_nota_entrada = v.sequencial_nota_entrada"),
-        QStringLiteral("  LEFT JOIN korva_mat.categoria_nota_entrada cat ON cat.sequencial_categoria_entrada = n.sequencial_categoria_entrada"),
-        QStringLiteral(" WHERE v.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR"),
-        QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM korva_pec.acerto_forma_pagamento f WHERE f.sequencial_titulo_pagar = v.sequencial_titulo_pagar)"),
-        QStringLiteral("UNION ALL"),
-        QStringLiteral("SELECT ") + colunasNota,
-        QStringLiteral("       n.valor_total,"),
-        QStringLiteral("       coalesce(a.valor_adiantamento, 0),"),
-        QStringLiteral("       CAST(a.id_ordem_compra_gado AS varchar) || ' - ' || to_char(a.data_acerto, 'DD/MM/YYYY')"),
-        QStringLiteral("  FROM korva_pec.acerto a"),
-        QStringLiteral("  JOIN korva_pec.acerto_nota_fiscal anf ON anf.id_acerto = a.id_acerto"),
-        QStringLiteral("  JOIN korva_mat.nota_entrada n ON n.id_nota_entrada = anf.id_nota_entrada"),
-        QStringLiteral("  LEFT JOIN korva_mat.categoria_nota_entrada cat ON cat.sequencial_categoria_entrada = n.sequencial_categoria_entrada"),
-        QStringLiteral(" WHERE EXISTS (SELECT 1 FROM korva_pec.acerto_forma_pagamento f"),
-        QStringLiteral("               WHERE f.id_acerto = a.id_acerto AND f.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR)"),
-    });
-    formata(Q_NotaEntrada, {"VALOR_TOTAL", "VALOR_PAGO", "ADIANTAMENTO"}, FormatoValor);
-    Q_NotaEntrada.afterOpen = [this](korva::DataSet &) { Q_NotaEntradaAfterScroll(); };
-    Q_NotaEntrada.afterScroll = [this](korva::DataSet &) { Q_NotaEntradaAfterScroll(); };
-
-    // An advance: the titles it paid, and its balance.
-    prepara(Q_TipoBaixa, "Q_TipoBaixa", {
-        QStringLiteral("SELECT /*PRG #4044*/ a.sequencial_titulo_pagar, t.numero_titulo, f.razao_social,"),
-        QStringLiteral("       t.data_baixa, a.valor valor_pago"),
-        QStringLiteral("  FROM korva_fin.pagamento_tit_com_adiantamento a"),
-        QStringLiteral("  JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = a.sequencial_titulo_pagar"),
-        QStringLiteral("  LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor"),
-        QStringLiteral(" WHERE a.sequencial_titulo_adiantamento = :CHAVE"),
-        QStringLiteral(" ORDER BY a.data_pagamento, a.sequencial_titulo_pagar"),
-    });
-    formata(Q_TipoBaixa, {"VALOR_PAGO"}, FormatoValor);
-    const QString qualifica = QStringLiteral(
-        "t.origem = 'A' AND coalesce(t.situacao_aprovacao, 'N') <> 'R'"
-        " AND EXISTS (SELECT 1 FROM korva_fin.custo_titulo_pagar c JOIN korva_ger.empenho e ON e.codigo_empenho = c.codigo_empenho"
-        " WHERE c.sequencial_titulo_pagar = t.sequencial_titulo_pagar)"
-        " AND NOT EXISTS (SELECT 1 FROM korva_ven.adiantamento_viagem av"
-        " JOIN korva_fin.adiantamento_fornecedor afv ON afv.id_adiantamento_fornecedor = av.id_adiantamento_fornecedor"
-        " WHERE afv.sequencial_titulo_pagar = t.sequencial_titulo_pagar)");
-    prepara(Q_Total, "Q_Total", {
-        QStringLiteral("SELECT /*PRG #4044*/ x.valor_adiantamento, sum(coalesce(x.compensado, 0)) t_compensado,"),
-        QStringLiteral("       sum(coalesce(x.resarcido, 0)) t_resarcido,"),
-        QStringLiteral("       x.valor_adiantamento - (sum(coalesce(x.compensado, 0)) + sum(coalesce(x.resarcido, 0))) saldo"),
-        QStringLiteral("  FROM ("),
-        QStringLiteral("SELECT af.valor_adiantamento, 0 compensado,"),
-        QStringLiteral("       tr.valor - pkg_titulo_receber.valor_aberto(tr.sequencial_titulo_receber, CAST(current_date AS timestamp)) resarcido"),
-        QStringLiteral("  FROM korva_fin.titulo_pagar t"),
-        QStringLiteral("  JOIN korva_fin.adiantamento_fornecedor af ON af.sequencial_titulo_pagar = t.sequencial_titulo_pagar"),
-        QStringLiteral("  JOIN korva_fin.adiantamento_resarcimento ar ON ar.id_adiantamento_fornecedor = af.id_adiantamento_fornecedor"),
-        QStringLiteral("  JOIN korva_fin.titulo_receber tr ON tr.sequencial_titulo_receber = ar.sequencial_titulo_receber"),
-        QStringLiteral(" WHERE t.sequencial_titulo_pagar = :CHAVE AND ") + qualifica,
-        QStringLiteral("UNION ALL"),
-        QStringLiteral("SELECT t.valor, v.valor_pago, 0"),
-        QStringLiteral("  FROM korva_fin.titulo_pagar t"),
-        QStringLiteral("  JOIN korva_mat.vencimentos_nota v ON v.sequencial_titulo_pagar = t.sequencial_titulo_pagar"),
-        QStringLiteral(" WHERE t.sequencial_titulo_pagar = :CHAVE AND ") + qualifica,
-        QStringLiteral("UNION ALL"),
-        QStringLiteral("SELECT t.valor, t.valor - coalesce((SELECT sum(v.valor_pago) FROM korva_mat.vencimentos_nota v"),
-        QStringLiteral("                                      WHERE v.sequencial_titulo_pagar = t.sequencial_titulo_pagar), 0), 0"),
-        QStringLiteral("  FROM korva_fin.titulo_pagar t"),
-        QStringLiteral(" WHERE t.sequencial_titulo_pagar = :CHAVE AND t.origem = 'A' AND coalesce(t.situacao_aprovacao, 'N') <> 'R'"),
-        QStringLiteral("   AND EXISTS (SELECT 1 FROM korva_fin.custo_titulo_pagar c WHERE c.sequencial_titulo_pagar = t.sequencial_titulo_pagar)"),
-        QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM korva_ven.adiantamento_viagem av"),
-        QStringLiteral("                    JOIN korva_fin.adiantamento_fornecedor afv ON afv.id_adiantamento_fornecedor = av.id_adiantamento_fornecedor"),
-        QStringLiteral("                   WHERE afv.sequencial_titulo_pagar = t.sequencial_titulo_pagar)"),
-        QStringLiteral("   AND EXISTS (SELECT 1 FROM korva_fin.historico_ocorrencia h"),
-        QStringLiteral("                 JOIN korva_fin.parametros pa ON pa.codigo_empresa = t.codigo_empresa"),
-        QStringLiteral("                WHERE h.sequencial_titulo_pagar = t.sequencial_titulo_pagar"),
-        QStringLiteral("                  AND h.id_ocorrencia_pagar = pa.ocorrencia_adiantamento)"),
-        QStringLiteral("UNION ALL"),
-        QStringLiteral("SELECT t.valor, least(n.valor_total, t.valor), 0"),
-        QStringLiteral("  FROM korva_fin.titulo_pagar t"),
-        QStringLiteral("  JOIN korva_mat.nota_entrada n ON n.id_nota_entrada = t.sequencial_nota_entrada"),
-        QStringLiteral(" WHERE t.sequencial_titulo_pagar = :CHAVE AND ") + qualifica,
-        QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM korva_mat.vencimentos_nota v WHERE v.sequencial_titulo_pagar = t.sequencial_titulo_pagar)"),
-        QStringLiteral("UNION ALL"),
-        QStringLiteral("SELECT t.valor, p.valor, 0"),
-        QStringLiteral("  FROM korva_fin.titulo_pagar t"),
-        QStringLiteral("  JOIN korva_fin.pagamento_tit_com_adiantamento p ON p.sequencial_titulo_adiantamento = t.sequencial_titulo_pagar"),
-        QStringLiteral(" WHERE t.sequencial_titulo_pagar = :CHAVE"),
-        QStringLiteral("UNION ALL"),
-        QStringLiteral("SELECT t.valor, 0, 0"),
-        QStringLiteral("  FROM korva_fin.titulo_pagar t"),
-        QStringLiteral(" WHERE t.sequencial_titulo_pagar = :CHAVE AND t.sequencial_nota_entrada IS NULL AND ") + qualifica,
-        QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM korva_fin.adiantamento_fornecedor af"),
-        QStringLiteral("                    JOIN korva_fin.adiantamento_resarcimento ar ON ar.id_adiantamento_fornecedor = af.id_adiantamento_fornecedor"),
-        QStringLiteral("                   WHERE af.sequencial_titulo_pagar = t.sequencial_titulo_pagar)"),
-        QStringLiteral("       ) x"),
-        QStringLiteral(" GROUP BY x.valor_adiantamento"),
-    });
-    formata(Q_Total, {"SALDO", "VALOR_ADIANTAMENTO", "T_RESARCIDO", "T_COMPENSADO"}, FormatoHistorico);
-
-    prepara(Q_TitulosAdiantamento, "Q_TitulosAdiantamento", {
-        QStringLiteral("SELECT /*PRG #4044*/ t.sequencial_titulo_pagar, t.numero_titulo, t.valor, t.data_baixa,"),
-        QStringLiteral("       t.codigo_fornecedor, f.razao_social, a.valor valor_pago, sum(a.valor) OVER () total_pago"),
-        QStringLiteral("  FROM korva_fin.pagamento_tit_com_adiantamento a"),
-        QStringLiteral("  JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = a.sequencial_titulo_adiantamento"),
-        QStringLiteral("  LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor"),
-        QStringLiteral(" WHERE a.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR"),
-        QStringLiteral(" ORDER BY a.data_pagamento, t.sequencial_titulo_pagar"),
-    });
-    formata(Q_TitulosAdiantamento, {"VALOR", "VALOR_PAGO", "TOTAL_PAGO"}, FormatoConversao);
-
-    // The conversion the title took part in: its origin titles (with the value each gave) and its
-    // destination titles.
-    const QString colunasConversao = QStringLiteral(
-        "SELECT /*PRG #4044*/ %1 t.sequencial_titulo_pagar \"Chave\", f.razao_social \"Fornecedor\","
-        " t.data_emissao \"Emissão\", t.data_vencimento \"Vencimento\", %2 \"Valor\","
-        " t.codigo_empresa_local \"Local\", t.codigo_empresa \"Empresa\", t.numero_titulo \"Número Título\","
-        " c.sequencial_conversao \"Conversão\", c.data \"Data\", e.codigo_especie \"Esp\""
-        "  FROM korva_fin.conversao_titulo_pagar c"
-        "  JOIN korva_fin.item_conversao_pagar i ON i.sequencial_conversao = c.sequencial_conversao"
-        "  JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = i.%3"
-        "  JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo"
-        "  LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor"
-        " WHERE c.sequencial_conversao = :SEQUENCIAL_CONVERSAO");
-    prepara(Q_ConversaoOrigem, "Q_ConversaoOrigem", {
-        colunasConversao.arg(QString(), QStringLiteral("i.valor"), QStringLiteral("sequencial_titulo_origem")),
-        QStringLiteral("   AND t.codigo_empresa = coalesce(c.codigo_empresa, t.codigo_empresa)"),
-        QStringLiteral(" ORDER BY t.sequencial_titulo_pagar"),
-    });
-    prepara(Q_ConversaoDestino, "Q_ConversaoDestino", {
-        colunasConversao.arg(QStringLiteral("DISTINCT"), QStringLiteral("t.valor"),
-                             QStringLiteral("sequencial_titulo_destino")),
-        QStringLiteral(" ORDER BY 2"),
-    });
-    formata(Q_ConversaoOrigem, {"Valor"}, FormatoConversao);
-    formata(Q_ConversaoDestino, {"Valor"}, FormatoConversao);
-    const std::vector<korva::DBGridColumn> gradeConversao = {
-        {"Local", QStringLiteral("Local"), 44}, {"Empresa", QStringLiteral("Empresa"), 56},
-        {"Chave", QStringLiteral("Chave"), 60}, {"Esp", QStringLiteral("Esp"), 40},
-        {"Número Título", QStringLiteral("Número Título"), 100}, {"Emissão", QStringLiteral("Emissão"), 80},
-        {"Vencimento", QStringLiteral("Vencimento"), 80}, {"Valor", QStringLiteral("Valor"), 90}};
-    for (korva::DBGrid *grade : {DBGrid8, DBGrid9}) {
-        grade->setColumns(gradeConversao);
-        grade->onDrawColumnCell = [this, grade](korva::DataSetModel::CellStyle &cell) {
-            GradeConversaoDrawColumnCell(grade, cell);
-        };
-    }
-    Label58->setText(QStringLiteral("Origem"));
-    Label59->setText(QStringLiteral("Destino"));
-    // The header: conversion, date and value of the current destination row.
-    if (auto *caixa = qobject_cast<QBoxLayout *>(tbs_Conversao->layout())) {
-        auto *linha = new QHBoxLayout;
-        for (const auto &[rotulo, campo] : {std::pair{"Conversão", "Conversão"}, std::pair{"Data", "Data"},
-                                            std::pair{"Valor", "Valor"}}) {
-            linha->addWidget(new QLabel(QString::fromUtf8(rotulo), tbs_Conversao));
-            auto *texto = new korva::DBText(tbs_Conversao);
-            texto->setObjectName(QStringLiteral("txtConversao") + QString::fromUtf8(campo).left(4));
-            texto->setDataSource(&DS_ConversaoDestino);
-            texto->setDataField(QString::fromUtf8(campo));
-            texto->setMinimumWidth(90);
-            linha->addWidget(texto);
-        }
-        linha->addStretch();
-        caixa->insertLayout(0, linha);
-    }
 
     // The grids.
     DBGrid1->setColumns({{"CONCILIADO", QStringLiteral("Conc."), 36},
@@ -381,31 +192,6 @@ void TF_Titulo_Pagar_Detalhe::defineHistorico()
     DBGrid1->onDrawColumnCell = [this](korva::DataSetModel::CellStyle &cell) {
         DBGrid1DrawColumnCell(cell);
     };
-    DBGrid5->setColumns({{"NOTA_ENTRADA", QStringLiteral("Nota Entrada"), 80},
-                         {"ESPECIE", QStringLiteral("Espécie"), 50},
-                         {"SERIE", QStringLiteral("Série"), 40},
-                         {"DATA_ENTRADA", QStringLiteral("Data Entrada"), 80},
-                         {"DATA_EMISSAO", QStringLiteral("Data Emissão"), 80},
-                         {"DESC_CATEGORIA", QStringLiteral("Categoria"), 150},
-                         {"VALOR_TOTAL", QStringLiteral("Valor Total"), 90},
-                         {"VALOR_PAGO", QStringLiteral("Valor Pago"), 90},
-                         {"ADIANTAMENTO", QStringLiteral("Valor Adiantamento"), 110},
-                         {"ORDEM_COMPRA", QStringLiteral("Ordem Compra"), 150}});
-    DBGrid6->setColumns({{"SEQUENCIAL_TITULO_PAGAR", QStringLiteral("Chave"), 60},
-                         {"NUMERO_TITULO", QStringLiteral("Número"), 90},
-                         {"RAZAO_SOCIAL", QStringLiteral("Fornecedor"), 220},
-                         {"DATA_BAIXA", QStringLiteral("Data Baixa"), 80},
-                         {"VALOR_PAGO", QStringLiteral("Valor Pago"), 90}});
-    DBGrid10->setColumns({{"SEQUENCIAL_TITULO_PAGAR", QStringLiteral("Chave"), 60},
-                          {"NUMERO_TITULO", QStringLiteral("Número Título"), 90},
-                          {"VALOR", QStringLiteral("Valor Título"), 90},
-                          {"DATA_BAIXA", QStringLiteral("Data Baixa"), 80},
-                          {"RAZAO_SOCIAL", QStringLiteral("Fornecedor"), 220},
-                          {"VALOR_PAGO", QStringLiteral("Valor Pago"), 90}});
-    // The advance's panel reads the balance's own columns.
-    Label54->setText(QStringLiteral("Valor Título"));
-    DBText39->setDataField(QStringLiteral("T_COMPENSADO"));
-    DBText40->setDataField(QStringLiteral("T_RESARCIDO"));
     b_imprimir->setText(QStringLiteral("Im&prime"));
     korva::setHint(b_imprimir, QStringLiteral("Imprime Histórico Pagamento"));
     korva::events(b_imprimir).onClick = [this](QObject *sender) { b_imprimirClick(sender); };
@@ -464,27 +250,6 @@ void TF_Titulo_Pagar_Detalhe::Q_BaixaAfterOpen()
     else if (MainTable && MainTable->isActive())
         texto = MainTable->fieldByName(QStringLiteral("VALOR_ATUALIZADO"))->displayText();
     DBText33->setText(texto);
-}
-
-void TF_Titulo_Pagar_Detalhe::Q_NotaEntradaAfterScroll()
-{
-    if (B_AnexosNotaEntrada)
-        B_AnexosNotaEntrada->setEnabled(Q_NotaEntrada.isActive() && !Q_NotaEntrada.isEmpty());
-}
-
-void TF_Titulo_Pagar_Detalhe::GradeConversaoDrawColumnCell(korva::DBGrid *grade,
-                                                           korva::DataSetModel::CellStyle &cell)
-{
-    if (cell.selected && grade->hasFocus()) {
-        cell.textColor = Qt::white;
-        return;
-    }
-    korva::DataSet *dados = grade == DBGrid8 ? static_cast<korva::DataSet *>(&Q_ConversaoOrigem)
-                                             : static_cast<korva::DataSet *>(&Q_ConversaoDestino);
-    const QVariant chave = dados->valueAt(cell.row, dados->fieldByName(QStringLiteral("Chave")));
-    const bool atual = !chave.isNull() && chave.toString() == chaveTitulo().toString();
-    cell.textColor = atual ? QColor(Qt::darkBlue) : QColor(Qt::black);
-    cell.bold = atual;
 }
 
 void TF_Titulo_Pagar_Detalhe::DBGrid1DrawColumnCell(korva::DataSetModel::CellStyle &cell)
@@ -729,58 +494,4 @@ void TF_Titulo_Pagar_Detalhe::b_imprimirClick(QObject *)
         F_Preview = nullptr;
     });
     F_Preview->Execute(*RB_Relatorio);
-}
-
-// ---- the "Nota Entrada" tab's buttons: the invoice's attachments and the due dates of its titles
-
-void TF_Titulo_Pagar_Detalhe::defineNotaEntrada()
-{
-    B_AnexosNotaEntrada = BotaoAba(gbNotaEntrada, "B_AnexosNotaEntrada", QStringLiteral(" &Anexos"),
-                                QStringLiteral("Anexos da Nota de Entrada"));
-    if (auto *caixa = qobject_cast<QBoxLayout *>(gbNotaEntrada->layout())) {
-        auto *linha = new QHBoxLayout;
-        caixa->removeWidget(SpeedButton6);
-        linha->addWidget(SpeedButton6);
-        linha->addWidget(B_AnexosNotaEntrada);
-        linha->addStretch();
-        caixa->addLayout(linha);
-    }
-    B_AnexosNotaEntrada->setEnabled(false);
-    korva::events(B_AnexosNotaEntrada).onClick = [this](QObject *s) { B_AnexosNotaEntradaClick(s); };
-    korva::events(SpeedButton6).onClick = [this](QObject *s) { SpeedButton6Click(s); };
-    auto *vencimentos = EntradaBotao(this, "Vencimentos1", QStringLiteral("&Vencimentos"), QKeySequence(Qt::ALT | Qt::Key_V), SpeedButton6);
-    addAction(vencimentos);
-    DBGrid5->onDblClick = [this](QObject *) { korva::click(paginaAnexos_->btnModificaAnexo); };
-    // The advance-payment grid of the same tab ("Tipo Baixa").
-    DBGrid6->onDblClick = [this](QObject *) { korva::click(paginaAnexos_->btnModificaAnexo); };
-}
-
-void TF_Titulo_Pagar_Detalhe::B_AnexosNotaEntradaClick(QObject *)
-{
-    if (!B_AnexosNotaEntrada->isEnabled())
-        return;
-    TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada *janela = nullptr;
-    korva::createForm(janela, &korva::Application::current());
-    auto libera = qScopeGuard([&janela] { janela->free(); });
-    Pagar::reabre(janela->Q_NotaEntradaAnexos, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"),
-                  Q_NotaEntrada.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->value());
-    if (janela->Q_NotaEntradaAnexos.isEmpty()) {
-        korva::dialogs().message(korva::MessageKind::Warning,
-                                 QStringLiteral("ATENÇÃO! A Nota Fiscal selecionada não possue anexos."));
-        return;
-    }
-    janela->showModal();
-}
-
-void TF_Titulo_Pagar_Detalhe::SpeedButton6Click(QObject *)
-{
-    if (!Q_NotaEntrada.isActive() || Q_NotaEntrada.isEmpty()
-        || Q_NotaEntrada.fieldByName(QStringLiteral("NOTA_ENTRADA"))->asFloat() < 1)
-        return;
-    TF_Titulo_Pagar_Vencimentos_Notas_Entrada *janela = nullptr;
-    korva::createForm(janela, &korva::Application::current());
-    auto libera = qScopeGuard([&janela] { janela->free(); });
-    janela->pb_Sequencial_Nota_Entrada =
-        int(Q_NotaEntrada.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->asInteger());
-    janela->showModal();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QAction;
+class QDate;
 class QKeySequence;
 class QObject;
 class QString;
@@ -39,6 +40,22 @@ public:
     virtual void recarregaTitulo() = 0;
     // The company's unified chart of accounts (PLANO_CONTAS_UNIFICADO = 1), read at every show.
     virtual bool planoContasUnificado() const = 0;
+
+    // What the modality list reads of the title's values and payment history.
+    // The net value of the current row with its charges, on the workstation's date.
+    virtual double valorComEncargos() = 0;
+    // VALOR_ATUALIZADO from the server and VALOR_LIQUIDO, written only while the title is edited.
+    virtual void calculaValorLiquido() = 0;
+    // The updated-value list calculaValorLiquido reads, closed and bound to the title, for a
+    // caller's batch.
+    virtual korva::Query *leituraValorAtualizado() = 0;
+    // The payment history's statement as designed (every payment, no filter).
+    virtual QString sqlHistoricoPagamento() const = 0;
+    // The payment history closed, with that statement, bound to the title and the server's
+    // day: the caller reads it ahead in its batch and opens it.
+    virtual korva::Query *preparaHistoricoPagamento(const QDate &dia) = 0;
+    // The history's "Em Aberto" follows the title row as it is now.
+    virtual void atualizaEmAberto() = 0;
 
 protected:
     ~ITituloPagarDetalhe() = default;

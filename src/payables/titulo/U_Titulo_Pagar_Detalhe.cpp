@@ -4,10 +4,10 @@
 
 #include "U_GerarParcelasContasPagar.h"
 #include "U_Titulo_Pagar.h"
-#include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "U_TituloPagarAnexos.h"
 #include "U_TituloPagarCusto.h"
 #include "U_TituloPagarFavorecido.h"
+#include "U_TituloPagarModalidades.h"
 #include "U_TituloPagarOcorrencias.h"
 #include "consultas_pagar.h"
 
@@ -106,7 +106,6 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QObject *owner) : TF_DetailGrid
     // On a laptop screen the pages scroll under the tool bar, which stays in view.
     RolaAreaCliente(this, Panel_Client);
     MedeAbasPelaAtual(Panel_Client);
-    korva::setPopupMenu(DBGrid3, PopupMenu3);
     defineConsultas();
     defineHistorico();
     defineNotaEntrada();
@@ -123,7 +122,6 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QObject *owner) : TF_DetailGrid
         if (PageControl1->widget(indice) == tabAnexos)
             paginaAnexos_->EntraNaAba();
     });
-    defineModalidades();
 }
 
 void TF_Titulo_Pagar_Detalhe::criaPaginas()
@@ -134,6 +132,9 @@ void TF_Titulo_Pagar_Detalhe::criaPaginas()
     paginaAnexos_->defineJanela(this);
     paginaFavorecido_ = new TP_TituloPagarFavorecido(tbFavorecido, *this);
     paginas_ = {paginaCusto_, paginaOcorrencias_, paginaAnexos_, paginaFavorecido_};
+    paginaModalidades_ = new TP_TituloPagarModalidades(TabSheet4, *this);
+    paginaModalidades_->defineJanela(this);
+    paginas_.push_back(paginaModalidades_);
     registerComponents();
 
     // What one tab does to another.
@@ -142,6 +143,11 @@ void TF_Titulo_Pagar_Detalhe::criaPaginas()
         if (DBEdit7->hasFocus() && korva::canFocus(dbMultaPerc))
             korva::setFocus(dbMultaPerc);
     });
+    // The supplier of a title with modalities stays.
+    connect(paginaModalidades_, &TP_TituloPagarModalidades::FornecedorLiberado, this, [this](bool liberado) {
+        DBEdit2->setEnabled(liberado);
+        b_Fornecedor->setEnabled(liberado);
+    });
 }
 
 QVariant TF_Titulo_Pagar_Detalhe::chaveTitulo() const
@@ -149,6 +155,33 @@ QVariant TF_Titulo_Pagar_Detalhe::chaveTitulo() const
     return MainTable && MainTable->isActive()
                ? MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->value()
                : QVariant();
+}
+
+korva::Query *TF_Titulo_Pagar_Detalhe::leituraValorAtualizado()
+{
+    Q_ValorAtualizado.close();
+    Q_ValorAtualizado.paramByName(QStringLiteral("sequencial_titulo_pagar")).setValue(chaveTitulo());
+    return &Q_ValorAtualizado;
+}
+
+QString TF_Titulo_Pagar_Detalhe::sqlHistoricoPagamento() const
+{
+    return sql_baixa.isEmpty() ? Q_Baixa.sql().text() : sql_baixa;
+}
+
+korva::Query *TF_Titulo_Pagar_Detalhe::preparaHistoricoPagamento(const QDate &dia)
+{
+    Q_Baixa.close();
+    Q_Baixa.sql().setText(sqlHistoricoPagamento());
+    Q_Baixa.paramByName(QStringLiteral("sequencial")).setValue(chaveTitulo());
+    Q_Baixa.paramByName(QStringLiteral("HOJE")).setValue(dia);
+    return &Q_Baixa;
+}
+
+void TF_Titulo_Pagar_Detalhe::atualizaEmAberto()
+{
+    if (Q_Baixa.isActive())
+        Q_BaixaAfterOpen();
 }
 
 // ---- life cycle -------------------------------------------------------------------------------
@@ -296,7 +329,6 @@ std::vector<korva::Query *> TF_Titulo_Pagar_Detalhe::leiturasAbertura(const QVar
     const QString sequencial = QStringLiteral("sequencial_titulo_pagar");
     std::vector<std::pair<korva::Query *, QString>> listas = {
         {&Q_ConfigKorva, sequencial},
-        {&Q_Titulo_Modalidade, sequencial},    {&Q_Total_Modalidade, sequencial},
 
         {&Q_HistoricoCancelamentoPagFor, sequencial}, {&Q_NotaEntrada, sequencial},
         {&Q_TipoBaixa, QStringLiteral("CHAVE")},
@@ -360,8 +392,7 @@ void TF_Titulo_Pagar_Detalhe::reabreListas(const QVariant &chave)
     Q_Cotacao.close();
     Q_Cotacao.open();
     paginaCusto_->Reabre(chave);
-    for (korva::Query *lista : {&Q_Titulo_Modalidade, &Q_Total_Modalidade})
-        Pagar::reabre(*lista, QStringLiteral("sequencial_titulo_pagar"), chave);
+    paginaModalidades_->Reabre(chave);
     paginaOcorrencias_->Reabre(chave);
     paginaAnexos_->Reabre(chave);
     for (korva::Query *lista : {&Q_HistoricoCancelamentoPagFor, &Q_NotaEntrada})
@@ -523,7 +554,7 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(int indice)
     if (!MainTable || !MainTable->isActive())
         return;
     if (aba == TabSheet4) {
-        reabreModalidades(false);
+        paginaModalidades_->reabreModalidades(false);
     } else if (aba == TabSheet2) {
         GeraCustoTituloPagar();
     } else if (aba == TabSheet3) {

@@ -12,7 +12,6 @@
 
 #include "ui_U_Titulo_Pagar_Detalhe.h"
 
-#include <QPointer>
 #include <QString>
 
 #include <vector>
@@ -25,10 +24,10 @@ class DBGrid;
 class PopupMenu;
 class SpeedButton;
 } // namespace korva
-class TF_Titulo_Pagar_Detalhe_Modalidade;
 class TP_TituloPagarAnexos;
 class TP_TituloPagarCusto;
 class TP_TituloPagarFavorecido;
+class TP_TituloPagarModalidades;
 class TP_TituloPagarOcorrencias;
 
 // "Título Pagar Detalhe": the modal editor of one payable title. It never owns the row: its
@@ -49,6 +48,7 @@ public:
     TP_TituloPagarAnexos *paginaAnexos() const { return paginaAnexos_; }
     TP_TituloPagarFavorecido *paginaFavorecido() const { return paginaFavorecido_; }
     TP_TituloPagarOcorrencias *paginaOcorrencias() const { return paginaOcorrencias_; }
+    TP_TituloPagarModalidades *paginaModalidades() const { return paginaModalidades_; }
 
     // What the pages reach of the title (ITituloPagarDetalhe).
     korva::Query *titulo() const override { return MainTable; }
@@ -58,6 +58,12 @@ public:
     void gravaSemTransacao(korva::DataSet &dados) override { Gravar(dados); }
     void recarregaTitulo() override { RecarregaTituloPagar(); }
     bool planoContasUnificado() const override { return plano_contas_unificado == 1; }
+    double valorComEncargos() override { return CalculaValorComEncargos(); }
+    void calculaValorLiquido() override { Calcula_Valor_Liquido(); }
+    korva::Query *leituraValorAtualizado() override;
+    QString sqlHistoricoPagamento() const override;
+    korva::Query *preparaHistoricoPagamento(const QDate &dia) override;
+    void atualizaEmAberto() override;
 
     // The register's title row, bound by every control of the header and of "Documento".
     korva::DataSourceComponent DS_TituloPagar{this, "DS_TituloPagar"};
@@ -68,11 +74,6 @@ public:
     korva::Query Q_Resumo;
     korva::DataSourceComponent DS_Resumo{this, "DS_Resumo", &Q_Resumo};
     korva::Query Q_Cotacao;
-    korva::Query Q_Titulo_Modalidade;
-    korva::DataSourceComponent DS_Titulo_Modalidade{this, "DS_Titulo_Modalidade",
-                                                    &Q_Titulo_Modalidade};
-    korva::UpdateSql Upd_Titulo_Modalidade;
-    korva::Query Q_Total_Modalidade;
     korva::Query Q_HistoricoCancelamentoPagFor;
     korva::DataSourceComponent DS_HistoricoCancelamentoPagFor{this, "DS_HistoricoCancelamentoPagFor",
                                                               &Q_HistoricoCancelamentoPagFor};
@@ -207,21 +208,6 @@ public slots:
     // "G&erar Parcelas" (U_Titulo_Pagar_Detalhe_Parcelas.cpp).
     void b_parcelaClick(QObject *sender);
 
-    // ---- the payment modalities (U_Titulo_Pagar_Detalhe_Modalidade_Lista.cpp)
-    void Q_Titulo_ModalidadeAfterOpen();
-    void Q_Titulo_ModalidadeAfterInsert();
-    // The checks before a modality row is posted: a refusal shows its box and aborts silently.
-    void Q_Titulo_ModalidadeBeforePost();
-    void AdicionaModalidade();
-    void ModificaModalidade();
-    void ExcluiModalidade();
-    // The payment-modality window, made the first time a modality is added, modified or deleted
-    // (not with the title: most openings never show it); freed with this window.
-    TF_Titulo_Pagar_Detalhe_Modalidade *janelaModalidade();
-    // Reopens the modality list, and its totals when asked, in one batch with what its
-    // after-open handler reads.
-    void reabreModalidades(bool comTotais);
-
 protected:
     void FormCreate(QObject *sender) override;
     void FormShow(QObject *sender) override;
@@ -236,7 +222,6 @@ private:
     void defineHistorico();
     void defineNotaEntrada();
     void defineContrato();
-    void defineModalidades();
     void reabreListas(const QVariant &chave);
     std::vector<korva::Query *> leiturasAbertura(const QVariant &chave, const QString &origem);
     static QStringList sqlConversaoDoTitulo();
@@ -253,6 +238,7 @@ private:
     TP_TituloPagarAnexos *paginaAnexos_ = nullptr;
     TP_TituloPagarFavorecido *paginaFavorecido_ = nullptr;
     TP_TituloPagarOcorrencias *paginaOcorrencias_ = nullptr;
+    TP_TituloPagarModalidades *paginaModalidades_ = nullptr;
     // Binds the handlers of the value, document and instalment controls.
     void ligaEventosDocumento();
     // The origin items take the origin's enter and exit (the items hold the focus, not the
@@ -260,7 +246,6 @@ private:
     void ligaOrigem();
     // The payment totals laid out at fixed places (PosicionaPaineisMoeda).
     QWidget *pTotais = nullptr;
-    QPointer<TF_Titulo_Pagar_Detalhe_Modalidade> janelaModalidade_;
 };
 
 extern TF_Titulo_Pagar_Detalhe *F_Titulo_Pagar_Detalhe;

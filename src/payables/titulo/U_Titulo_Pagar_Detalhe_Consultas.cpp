@@ -26,17 +26,6 @@ void TF_Titulo_Pagar_Detalhe::defineConsultas()
         Q_Cotacao.paramByName(QStringLiteral("data_emissao")).setValue(valor("DATA_EMISSAO"));
     };
 
-    prepara(Q_Total_Modalidade, "Q_Total_Modalidade", {
-        QStringLiteral("SELECT /*PRG #4044*/"),
-        QStringLiteral("       sum(m.valor) FILTER (WHERE NOT EXISTS (SELECT 1 FROM korva_fin.item_pagamento_eletronico i"),
-        QStringLiteral("            WHERE i.id_titulo_pagar_modalidade = m.id_titulo_pagar_modalidade AND i.retorno = 'R'))"),
-        QStringLiteral("         OVER () valor_total,"),
-        QStringLiteral("       sum(m.valor) FILTER (WHERE EXISTS (SELECT 1 FROM korva_fin.pagamento_titulo p"),
-        QStringLiteral("            WHERE p.id_titulo_pagar_modalidade = m.id_titulo_pagar_modalidade))"),
-        QStringLiteral("         OVER () valor_modalidade_baixada"),
-        QStringLiteral("  FROM korva_fin.titulo_pagar_modalidade m"),
-        QStringLiteral(" WHERE m.sequencial_titulo_pagar = :sequencial_titulo_pagar"),
-    });
     prepara(Q_HistoricoCancelamentoPagFor, "Q_HistoricoCancelamentoPagFor", {
         QStringLiteral("SELECT /*PRG #4044*/ h.sequencial_pagamento \"Chave\", p.numero_pagamento \"Número Pagamento\","),
         QStringLiteral("       h.data_pagamento \"Data Pagamento\", m.modalidade_pagamento \"Modalidade\","),

@@ -2,6 +2,7 @@
 // rejected and a paid modality, "Ad&iciona" while something remains, a new row's defaults.
 #include "payables_fixture.h"
 
+#include "U_TituloPagarHistorico.h"
 #include "U_TituloPagarModalidades.h"
 
 #include "platform/ui/speed_button.h"
@@ -20,7 +21,8 @@ protected:
         korva::createForm(F_Titulo_Pagar_Detalhe, &registro());
         F_Titulo_Pagar_Detalhe->MainTable = &titulos();
         F_Titulo_Pagar_Detalhe->DS_TituloPagar.setDataSet(&titulos());
-        F_Titulo_Pagar_Detalhe->sql_baixa = F_Titulo_Pagar_Detalhe->Q_Baixa.sql().text();
+        F_Titulo_Pagar_Detalhe->paginaHistorico()->sql_baixa =
+            F_Titulo_Pagar_Detalhe->paginaHistorico()->Q_Baixa.sql().text();
         return *F_Titulo_Pagar_Detalhe;
     }
     void reabre(TF_Titulo_Pagar_Detalhe &d)

@@ -7,6 +7,7 @@
 #include "U_TituloPagarAnexos.h"
 #include "U_TituloPagarCusto.h"
 #include "U_TituloPagarFavorecido.h"
+#include "U_TituloPagarHistorico.h"
 #include "U_TituloPagarModalidades.h"
 #include "U_TituloPagarOcorrencias.h"
 #include "consultas_pagar.h"
@@ -135,6 +136,9 @@ void TF_Titulo_Pagar_Detalhe::criaPaginas()
     paginaModalidades_ = new TP_TituloPagarModalidades(TabSheet4, *this);
     paginaModalidades_->defineJanela(this);
     paginas_.push_back(paginaModalidades_);
+    paginaHistorico_ = new TP_TituloPagarHistorico(TabSheet3, *this);
+    paginas_.push_back(paginaHistorico_);
+    addAction(paginaHistorico_->Imprime1); // Ctrl+P prints whichever tab is shown
     registerComponents();
 
     // What one tab does to another.
@@ -166,22 +170,17 @@ korva::Query *TF_Titulo_Pagar_Detalhe::leituraValorAtualizado()
 
 QString TF_Titulo_Pagar_Detalhe::sqlHistoricoPagamento() const
 {
-    return sql_baixa.isEmpty() ? Q_Baixa.sql().text() : sql_baixa;
+    return paginaHistorico_->sqlHistorico();
 }
 
 korva::Query *TF_Titulo_Pagar_Detalhe::preparaHistoricoPagamento(const QDate &dia)
 {
-    Q_Baixa.close();
-    Q_Baixa.sql().setText(sqlHistoricoPagamento());
-    Q_Baixa.paramByName(QStringLiteral("sequencial")).setValue(chaveTitulo());
-    Q_Baixa.paramByName(QStringLiteral("HOJE")).setValue(dia);
-    return &Q_Baixa;
+    return paginaHistorico_->preparaHistorico(dia);
 }
 
 void TF_Titulo_Pagar_Detalhe::atualizaEmAberto()
 {
-    if (Q_Baixa.isActive())
-        Q_BaixaAfterOpen();
+    paginaHistorico_->AtualizaEmAberto();
 }
 
 // ---- life cycle -------------------------------------------------------------------------------
@@ -231,7 +230,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *sender)
         PageControl1->setTabText(aba6, QStringLiteral("Nota Entrada"));
     }
     // 3, 4
-    sql_baixa = Q_Baixa.sql().text();
+    paginaHistorico_->LembraSqlHistorico();
     if (ValorConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QLatin1String("METODO_C"))
         Label6->setText(QStringLiteral("Movimento"));
     // 5
@@ -271,7 +270,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *sender)
                        static_cast<QWidget *>(b_Matricula)})
         w->setVisible(academico);
     // 8
-    MostraCifrasMoeda();
+    paginaHistorico_->MostraCifrasMoeda();
     ligaOrigem();
     // A title given its value by its caller (an advance's) shows its net and updated values,
     // and the modality list reads them, before the user leaves any edit.
@@ -328,7 +327,6 @@ std::vector<korva::Query *> TF_Titulo_Pagar_Detalhe::leiturasAbertura(const QVar
 {
     const QString sequencial = QStringLiteral("sequencial_titulo_pagar");
     std::vector<std::pair<korva::Query *, QString>> listas = {
-        {&Q_ConfigKorva, sequencial},
 
         {&Q_HistoricoCancelamentoPagFor, sequencial}, {&Q_NotaEntrada, sequencial},
         {&Q_TipoBaixa, QStringLiteral("CHAVE")},
@@ -373,22 +371,7 @@ QStringList TF_Titulo_Pagar_Detalhe::sqlConversaoDoTitulo()
 
 void TF_Titulo_Pagar_Detalhe::reabreListas(const QVariant &chave)
 {
-    // The payment history and the paid totals (which need the currencies of the configuration
-    // list and the server's day) are read together.
-    Pagar::reabre(Q_ConfigKorva, QStringLiteral("sequencial_titulo_pagar"), chave);
-    Q_Baixa.close();
-    Q_Baixa.sql().setText(sql_baixa);
-    Q_Baixa.paramByName(QStringLiteral("sequencial")).setValue(chave);
-    Q_Baixa.paramByName(QStringLiteral("HOJE")).setValue(DataHoraServidor().date());
-    Q_Resumo.close();
-    Q_Resumo.paramByName(QStringLiteral("sequencial")).setValue(chave);
-    for (const char *nome : {"moeda_internacional1", "moeda_internacional2"}) {
-        const QString n = QString::fromLatin1(nome);
-        Q_Resumo.paramByName(n).setValue(Q_ConfigKorva.isEmpty() ? QVariant()
-                                                                  : Q_ConfigKorva.fieldByName(n)->value());
-    }
-    korva::Query::openTogether({&Q_Baixa, &Q_Resumo});
-    b_imprimir->setEnabled(!Q_Baixa.isEmpty());
+    paginaHistorico_->Reabre(chave);
     Q_Cotacao.close();
     Q_Cotacao.open();
     paginaCusto_->Reabre(chave);
@@ -450,7 +433,7 @@ Pagar::SituacaoTitulo TF_Titulo_Pagar_Detalhe::SituacaoAtual()
         }
     }
     s.titulo = F_Titulo_Pagar && F_Titulo_Pagar->titulo;
-    s.temPagamentos = Q_Baixa.isActive() && !Q_Baixa.isEmpty();
+    s.temPagamentos = paginaHistorico_->temPagamentos();
     s.tributacaoEntrada = !t.fieldByName(QStringLiteral("SEQUENCIAL_TRIBUTACAO_ENTRADA"))->isNull();
     s.planoContasUnificado = plano_contas_unificado == 1;
     s.academico = RG_Origem->items().size() == 8;
@@ -558,12 +541,7 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(int indice)
     } else if (aba == TabSheet2) {
         GeraCustoTituloPagar();
     } else if (aba == TabSheet3) {
-        const QVariant indice = MainTable->fieldByName(QStringLiteral("CODIGO_INDICE"))->value();
-        PosicionaPaineisMoeda(!indice.isNull()
-                              && indice.toDouble()
-                                     != ValorConfiguracao(QStringLiteral("MOEDA_NACIONAL")).toDouble());
-        if (MainTable->fieldByName(QStringLiteral("VALOR_ABERTO"))->asFloat() == 0 && emEdicao(MainTable))
-            MainTable->fieldByName(QStringLiteral("COTACAO_HOJE"))->setValue(0);
+        paginaHistorico_->EntraNaAba();
     } else if (aba == tbFavorecido) {
         paginaFavorecido_->EntraNaAba();
     }
@@ -778,10 +756,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(QObject *sender, korva::CloseAction &act
         }
     }
     // Ready for the next title: captions back, and what a payroll title locked enabled again.
-    LbNacional->setText(QStringLiteral("Liquidado"));
-    LbEstrangeira1->setText(QStringLiteral("Liquidado"));
-    LbEstrangeira2->setText(QStringLiteral("Liquidado"));
-    lbMoedaNacional->setText(QStringLiteral("Moeda Nacional"));
+    paginaHistorico_->RestauraLegendas();
     for (const char *nome : ControlesFolha)
         if (QObject *c = findComponent(QString::fromLatin1(nome)); c && c != DBDateEdit1)
             korva::setEnabled(c, true);

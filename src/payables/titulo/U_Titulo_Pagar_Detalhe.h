@@ -6,7 +6,6 @@
 
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
-#include "platform/report/report.h"
 #include "platform/ui/data/data_set_model.h"
 #include "platform/ui/data/data_source_component.h"
 
@@ -27,6 +26,7 @@ class SpeedButton;
 class TP_TituloPagarAnexos;
 class TP_TituloPagarCusto;
 class TP_TituloPagarFavorecido;
+class TP_TituloPagarHistorico;
 class TP_TituloPagarModalidades;
 class TP_TituloPagarOcorrencias;
 
@@ -49,6 +49,7 @@ public:
     TP_TituloPagarFavorecido *paginaFavorecido() const { return paginaFavorecido_; }
     TP_TituloPagarOcorrencias *paginaOcorrencias() const { return paginaOcorrencias_; }
     TP_TituloPagarModalidades *paginaModalidades() const { return paginaModalidades_; }
+    TP_TituloPagarHistorico *paginaHistorico() const { return paginaHistorico_; }
 
     // What the pages reach of the title (ITituloPagarDetalhe).
     korva::Query *titulo() const override { return MainTable; }
@@ -68,11 +69,6 @@ public:
     // The register's title row, bound by every control of the header and of "Documento".
     korva::DataSourceComponent DS_TituloPagar{this, "DS_TituloPagar"};
 
-    korva::Query Q_Baixa;
-    korva::DataSourceComponent DS_Baixa{this, "DS_Baixa", &Q_Baixa};
-    korva::Query Q_ConfigKorva;
-    korva::Query Q_Resumo;
-    korva::DataSourceComponent DS_Resumo{this, "DS_Resumo", &Q_Resumo};
     korva::Query Q_Cotacao;
     korva::Query Q_HistoricoCancelamentoPagFor;
     korva::DataSourceComponent DS_HistoricoCancelamentoPagFor{this, "DS_HistoricoCancelamentoPagFor",
@@ -106,7 +102,6 @@ public:
     bool altera_distribuicao = false;
     int plano_contas_unificado = 0;
     int oldOrigem = -1;
-    QString sql_baixa;
 
     void AtivaDesativaControle();
     void habilita_origem_previsao();
@@ -127,19 +122,8 @@ public:
     // Applies the control-state rules of the current title.
     void AplicaEstadoControles();
 
-    // ---- payment history, entry invoices, advances (U_Titulo_Pagar_Detalhe_Historico.cpp)
-    // The printed payment history.
-    std::unique_ptr<korva::Report> RB_Relatorio;
-    // Reopens the history with only the direct payments made outside any payment modality and
-    // returns their gross total (reversal entries subtracted); the history stays filtered.
-    double AbreHistoricoPagamento();
-    void MontaRelatorioHistorico();
-    // Places the report's settled lines by the currency lines the tab shows.
-    void PreparaRelatorioHistorico();
-    void b_imprimirClick(QObject *sender);
-    void Q_BaixaAfterOpen();
+    // ---- entry invoices, advances (U_Titulo_Pagar_Detalhe_Historico.cpp)
     void Q_NotaEntradaAfterScroll();
-    void DBGrid1DrawColumnCell(korva::DataSetModel::CellStyle &cell);
     // The current title's row navy and bold in either conversion list.
     void GradeConversaoDrawColumnCell(korva::DBGrid *grade, korva::DataSetModel::CellStyle &cell);
 
@@ -158,14 +142,8 @@ public:
     // VALOR_ATUALIZADO from the server and VALOR_LIQUIDO, written only while the title is edited.
     void Calcula_Valor_Liquido();
     void ValoresTituloNovo();
-    // The symbol of a currency (index), empty when unknown.
-    QString CifraMoeda(const QVariant &indice);
     // Today's (the server's) rate of a currency; 1 when the query returns no row.
     double ValorIndiceData(const QVariant &indice);
-    // Lays out the payment totals, with the quotation and foreign columns or without.
-    void PosicionaPaineisMoeda(bool estrangeira);
-    // The currency captions of the payment totals at show.
-    void MostraCifrasMoeda();
 
     // ---- the document fields (U_Titulo_Pagar_Detalhe_Documento.cpp)
     // Raises "Empresa não permitida!" (focus on `controle`) for a company the user may not use.
@@ -229,7 +207,6 @@ private:
     // Announces the short reads of the value and currency rules that the opening makes
     // (U_Titulo_Pagar_Detalhe_Valores.cpp, ..._Documento.cpp).
     void antecipaLeiturasValores(const QVariant &chave);
-    static QStringList sqlCifrasMoeda();
     static QStringList sqlLocalCobranca();
     // Makes the pages in their tabs and connects what one does to another.
     void criaPaginas();
@@ -239,13 +216,12 @@ private:
     TP_TituloPagarFavorecido *paginaFavorecido_ = nullptr;
     TP_TituloPagarOcorrencias *paginaOcorrencias_ = nullptr;
     TP_TituloPagarModalidades *paginaModalidades_ = nullptr;
+    TP_TituloPagarHistorico *paginaHistorico_ = nullptr;
     // Binds the handlers of the value, document and instalment controls.
     void ligaEventosDocumento();
     // The origin items take the origin's enter and exit (the items hold the focus, not the
     // group); they are made again when the origins are listed, so this runs at every show.
     void ligaOrigem();
-    // The payment totals laid out at fixed places (PosicionaPaineisMoeda).
-    QWidget *pTotais = nullptr;
 };
 
 extern TF_Titulo_Pagar_Detalhe *F_Titulo_Pagar_Detalhe;

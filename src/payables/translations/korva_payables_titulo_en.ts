@@ -131,14 +131,6 @@
         <translation>Invalid Currency</translation>
     </message>
     <message>
-        <source>Liquidado</source>
-        <translation>Settled</translation>
-    </message>
-    <message>
-        <source>Moeda Nacional</source>
-        <translation>National Currency</translation>
-    </message>
-    <message>
         <source>Empresa não permitida!</source>
         <translation>Company not allowed!</translation>
     </message>
@@ -173,6 +165,17 @@
     <message>
         <source>Valor deve ser digitado !</source>
         <translation>The value must be typed !</translation>
+    </message>
+</context>
+<context>
+    <name>TP_TituloPagarHistorico</name>
+    <message>
+        <source>Liquidado</source>
+        <translation>Settled</translation>
+    </message>
+    <message>
+        <source>Moeda Nacional</source>
+        <translation>National Currency</translation>
     </message>
 </context>
 </TS>

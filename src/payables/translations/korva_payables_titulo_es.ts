@@ -131,14 +131,6 @@
         <translation>Moneda Inválida</translation>
     </message>
     <message>
-        <source>Liquidado</source>
-        <translation>Liquidado</translation>
-    </message>
-    <message>
-        <source>Moeda Nacional</source>
-        <translation>Moneda Nacional</translation>
-    </message>
-    <message>
         <source>Empresa não permitida!</source>
         <translation>¡Empresa no permitida!</translation>
     </message>
@@ -173,6 +165,17 @@
     <message>
         <source>Valor deve ser digitado !</source>
         <translation>¡El valor debe ser digitado !</translation>
+    </message>
+</context>
+<context>
+    <name>TP_TituloPagarHistorico</name>
+    <message>
+        <source>Liquidado</source>
+        <translation>Liquidado</translation>
+    </message>
+    <message>
+        <source>Moeda Nacional</source>
+        <translation>Moneda Nacional</translation>
     </message>
 </context>
 </TS>

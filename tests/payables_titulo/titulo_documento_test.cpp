@@ -15,6 +15,7 @@
 
 #include "platform/silent_abort.h"
 #include "platform/ui/control_events.h"
+#include "platform/ui/translation_dispatcher.h"
 #include "platform/ui/data/db_date_edit.h"
 #include "platform/ui/data/db_edit.h"
 #include "platform/ui/data/db_radio_group.h"
@@ -22,6 +23,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 using korva::MessageKind;
 namespace ModalResult = korva::ModalResult;
@@ -395,6 +397,29 @@ TEST_F(TituloDocumentoTest, PaymentTotalsShowTheCurrenciesAndResetOnClose)
     ASSERT_TRUE(janela);
     EXPECT_EQ(janela->paginaHistorico()->lbMoedaNacional->text(), "Moeda Nacional");
     EXPECT_EQ(janela->paginaHistorico()->LbEstrangeira1->text(), "Liquidado");
+}
+
+// The payment totals' captions speak the user's language, and Portuguese again afterwards.
+TEST_F(TituloDocumentoTest, PaymentTotalsCaptionsFollowTheLanguage)
+{
+    exec("UPDATE korva_fin.indice SET cifra_moeda = CASE codigo_indice WHEN 1 THEN 'R$' ELSE 'US$' END");
+    auto restaura = qScopeGuard([&] { app->translations().setActiveLanguage(1); });
+    const struct
+    {
+        int idioma;
+        const char *nacional;
+        const char *liquidado;
+    } casos[] = {{2, "Moneda Nacional (R$) ", "Liquidado"},
+                 {3, "National Currency (R$) ", "Settled"},
+                 {1, "Moeda Nacional (R$) ", "Liquidado"}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.idioma);
+        app->translations().setActiveLanguage(caso.idioma);
+        modifica([&](TF_Titulo_Pagar_Detalhe &d) {
+            EXPECT_EQ(d.paginaHistorico()->lbMoedaNacional->text(), caso.nacional);
+            EXPECT_EQ(d.paginaHistorico()->LbNacional->text(), caso.liquidado);
+        });
+    }
 }
 
 // The daily discount's field says it runs until the due date, beside it in its row.

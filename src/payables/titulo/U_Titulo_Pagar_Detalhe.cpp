@@ -148,10 +148,11 @@ void TF_Titulo_Pagar_Detalhe::criaPaginas()
             korva::setFocus(dbMultaPerc);
     });
     // The supplier of a title with modalities stays.
-    connect(paginaModalidades_, &TP_TituloPagarModalidades::FornecedorLiberado, this, [this](bool liberado) {
-        DBEdit2->setEnabled(liberado);
-        b_Fornecedor->setEnabled(liberado);
-    });
+    connect(paginaModalidades_, &TP_TituloPagarModalidades::FornecedorLiberado, this,
+            [this](bool liberado) {
+                DBEdit2->setEnabled(liberado);
+                b_Fornecedor->setEnabled(liberado);
+            });
 }
 
 QVariant TF_Titulo_Pagar_Detalhe::chaveTitulo() const

@@ -42,6 +42,7 @@
 #include "U_Titulo_Pagar.h"
 #include "U_Titulo_Pagar_Detalhe.h"
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "U_TituloPagarModalidades.h"
 #include "lote_abate_preco_sql.h"
 
 #include "platform/db/data_source.h"
@@ -523,7 +524,7 @@ Measure abaModalidades(const korva_bench::TcpRelay &relay, TF_Titulo_Pagar_Detal
 void modificaModalidade(const korva_bench::TcpRelay &relay, TF_Titulo_Pagar_Detalhe &w,
                         Measure &aberta, Measure &gravada)
 {
-    w.Q_Titulo_Modalidade.first();
+    w.paginaModalidades()->Q_Titulo_Modalidade.first();
     std::unique_ptr<Rastro> rastro;
     std::unique_ptr<Meter> meter = std::make_unique<Meter>(relay);
     modalHandlers()[QStringLiteral("F_Titulo_Pagar_Detalhe_Modalidade")] = [&](korva::Form &f) {
@@ -541,7 +542,7 @@ void modificaModalidade(const korva_bench::TcpRelay &relay, TF_Titulo_Pagar_Deta
             korva::userClick(m.B_Sair);
         }
     };
-    korva::userClick(w.SpeedButton2);
+    korva::userClick(w.paginaModalidades()->SpeedButton2);
     gravada = meter->done();
     rastro.reset();
     modalHandlers().erase(QStringLiteral("F_Titulo_Pagar_Detalhe_Modalidade"));
@@ -560,9 +561,9 @@ Measure adicionaModalidade(const korva_bench::TcpRelay &relay, TF_Titulo_Pagar_D
         m.MainTable->cancel();
         korva::userClick(m.B_Sair);
     };
-    if (!w.SpeedButton1->isEnabled())
+    if (!w.paginaModalidades()->SpeedButton1->isEnabled())
         std::fprintf(stderr, "  \"Ad&iciona\" is disabled\n");
-    korva::userClick(w.SpeedButton1);
+    korva::userClick(w.paginaModalidades()->SpeedButton1);
     modalHandlers().erase(QStringLiteral("F_Titulo_Pagar_Detalhe_Modalidade"));
     return aberta;
 }

@@ -26,7 +26,7 @@ catalogs=(
     "src/platform/ui/translations/korva_platform_ui|src/platform/ui src/platform/report"
     "src/platform/db/translations/korva_platform_db|src/platform/db"
     "src/banking/translations/korva_banking|src/banking/banco"
-    "src/payables/translations/korva_payables_titulo|src/payables/titulo/U_GerarParcelasContasPagar.cpp src/payables/titulo/U_GerarParcelasContasPagar.h src/payables/titulo/U_GerarParcelasContasPagar.ui src/payables/titulo/U_Titulo_Pagar_Detalhe_Valores.cpp src/payables/titulo/U_Titulo_Pagar_Detalhe_Documento.cpp src/payables/titulo/U_TituloPagarDocumento.cpp src/payables/titulo/U_Titulo_Pagar_Detalhe_Parcelas.cpp"
+    "src/payables/translations/korva_payables_titulo|src/payables/titulo/U_GerarParcelasContasPagar.cpp src/payables/titulo/U_GerarParcelasContasPagar.h src/payables/titulo/U_GerarParcelasContasPagar.ui src/payables/titulo/U_Titulo_Pagar_Detalhe_Valores.cpp src/payables/titulo/U_Titulo_Pagar_Detalhe_Documento.cpp src/payables/titulo/U_TituloPagarDocumento.cpp src/payables/titulo/U_Titulo_Pagar_Detalhe_Parcelas.cpp src/payables/titulo/U_TituloPagarHistorico.cpp"
     "src/banking/translations/korva_banking_modalidade|$(ls src/banking/U_Titulo_Pagar_Detalhe_Modalidade* | tr '\n' ' ') src/banking/modalidade"
     "src/purchase/translations/korva_purchase_detalhe|$(cd src/purchase && ls detalhe/U_OrdemCompraDetalhe*.cpp detalhe/U_OrdemCompraDetalhe*.h detalhe/U_OrdemCompraDetalhe*.ui lotes/U_OrdemCompraDetalhe*.cpp lotes/U_OrdemCompraDetalhe*.h detalhe/U_OrdemCompraItens.* lotes/U_OrdemCompraAlteraEscalaAbate.* lotes/C_AlteraEscalaAbate.* | sed 's|^|src/purchase/|' | tr '\n' ' ')"
 )

@@ -2,6 +2,9 @@
 // rejected and a paid modality, "Ad&iciona" while something remains, a new row's defaults.
 #include "payables_fixture.h"
 
+#include "U_TituloPagarHistorico.h"
+#include "U_TituloPagarModalidades.h"
+
 #include "platform/ui/speed_button.h"
 
 #include <QAction>
@@ -18,13 +21,14 @@ protected:
         korva::createForm(F_Titulo_Pagar_Detalhe, &registro());
         F_Titulo_Pagar_Detalhe->MainTable = &titulos();
         F_Titulo_Pagar_Detalhe->DS_TituloPagar.setDataSet(&titulos());
-        F_Titulo_Pagar_Detalhe->sql_baixa = F_Titulo_Pagar_Detalhe->Q_Baixa.sql().text();
+        F_Titulo_Pagar_Detalhe->paginaHistorico()->sql_baixa =
+            F_Titulo_Pagar_Detalhe->paginaHistorico()->Q_Baixa.sql().text();
         return *F_Titulo_Pagar_Detalhe;
     }
     void reabre(TF_Titulo_Pagar_Detalhe &d)
     {
-        Pagar::reabre(d.Q_Titulo_Modalidade, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 2);
-        Pagar::reabre(d.Q_Total_Modalidade, QStringLiteral("sequencial_titulo_pagar"), 2);
+        Pagar::reabre(d.paginaModalidades()->Q_Titulo_Modalidade, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 2);
+        Pagar::reabre(d.paginaModalidades()->Q_Total_Modalidade, QStringLiteral("sequencial_titulo_pagar"), 2);
     }
     QString campo(korva::DataSet &q, const char *nome) { return q.fieldByName(QString::fromLatin1(nome))->asString(); }
 };
@@ -54,7 +58,7 @@ TEST_F(ListaModalidadeTest, PayeeColumnsDefaultFromRowSupplierThenLowestActiveAc
     )");
     TF_Titulo_Pagar_Detalhe &d = detalhe();
     reabre(d);
-    korva::Query &m = d.Q_Titulo_Modalidade;
+    korva::Query &m = d.paginaModalidades()->Q_Titulo_Modalidade;
     ASSERT_EQ(m.recordCount(), 3);
     auto linha = [&](const char *nome) {
         return QStringList{campo(m, "CODIGO_BANCO_FORNECEDOR"), campo(m, "CODIGO_AGENCIA_FORNECEDOR"),
@@ -104,10 +108,10 @@ TEST_F(ListaModalidadeTest, TotalsLeaveOutRejectedAndAddStopsWhenNothingRemains)
     )");
     TF_Titulo_Pagar_Detalhe &d = detalhe();
     reabre(d);
-    korva::Query &m = d.Q_Titulo_Modalidade;
+    korva::Query &m = d.paginaModalidades()->Q_Titulo_Modalidade;
     EXPECT_EQ(campo(m, "VALOR_TOTAL_LANCADO"), "60");
     EXPECT_EQ(campo(m, "VALOR_TOTAL_REJEITADO"), "60");
-    EXPECT_TRUE(d.SpeedButton1->isEnabled());
+    EXPECT_TRUE(d.paginaModalidades()->SpeedButton1->isEnabled());
     EXPECT_FALSE(d.DBEdit2->isEnabled()); // the supplier stays while the title has modalities
     // A paid modality of the rest: nothing remains.
     exec("INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, "
@@ -117,10 +121,10 @@ TEST_F(ListaModalidadeTest, TotalsLeaveOutRejectedAndAddStopsWhenNothingRemains)
     reabre(d);
     EXPECT_EQ(campo(m, "VALOR_TOTAL_LANCADO"), "160");
     EXPECT_EQ(campo(m, "VALOR_TOTAL_LIQUIDADO"), "0");
-    EXPECT_FALSE(d.SpeedButton1->isEnabled());
-    EXPECT_FALSE(d.Adiciona3->isEnabled());
-    EXPECT_EQ(campo(d.Q_Total_Modalidade, "VALOR_TOTAL"), "100");
-    EXPECT_EQ(campo(d.Q_Total_Modalidade, "VALOR_MODALIDADE_BAIXADA"), "100");
+    EXPECT_FALSE(d.paginaModalidades()->SpeedButton1->isEnabled());
+    EXPECT_FALSE(d.paginaModalidades()->Adiciona3->isEnabled());
+    EXPECT_EQ(campo(d.paginaModalidades()->Q_Total_Modalidade, "VALOR_TOTAL"), "100");
+    EXPECT_EQ(campo(d.paginaModalidades()->Q_Total_Modalidade, "VALOR_MODALIDADE_BAIXADA"), "100");
     // A new row: what the updated value leaves once the unpaid modalities are out, the code
     // "01", the supplier's account type.
     exec("UPDATE korva_mat.fornecedor SET tipo_conta = '2' WHERE codigo_fornecedor = 500");

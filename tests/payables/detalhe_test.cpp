@@ -5,6 +5,7 @@
 #include "U_TituloPagarDocumento.h"
 
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "U_TituloPagarModalidades.h"
 
 #include "support/modal_script.h"
 
@@ -243,7 +244,7 @@ TEST_F(DetalheTituloTest, AModalitysSaveAndAddTakeAFewRoundTripsWhateverTheTitle
         script->expect("F_Titulo_Pagar_Detalhe", [&](korva::Form &f) {
             auto &d = static_cast<TF_Titulo_Pagar_Detalhe &>(f);
             d.PageControl1->setCurrentWidget(d.TabSheet4);
-            d.Q_Titulo_Modalidade.first();
+            d.paginaModalidades()->Q_Titulo_Modalidade.first();
             std::unique_ptr<korva::test::RoundTripCount> contador;
             script->expect("F_Titulo_Pagar_Detalhe_Modalidade", [&](korva::Form &j) {
                 auto &m = static_cast<Modalidade &>(j);
@@ -254,7 +255,7 @@ TEST_F(DetalheTituloTest, AModalitysSaveAndAddTakeAFewRoundTripsWhateverTheTitle
                 korva::userClick(m.B_Grava);
                 EXPECT_NE(m.modalResult(), ModalResult::None);
             });
-            korva::userClick(d.SpeedButton2);
+            korva::userClick(d.paginaModalidades()->SpeedButton2);
             c.gravacao = contador->stop();
             c.enviado = "save:\n" + contador->sent();
             contador.reset();
@@ -266,7 +267,7 @@ TEST_F(DetalheTituloTest, AModalitysSaveAndAddTakeAFewRoundTripsWhateverTheTitle
                 korva::userClick(m.B_Sair);
             });
             contador = std::make_unique<korva::test::RoundTripCount>(conn.get());
-            korva::userClick(d.SpeedButton1);
+            korva::userClick(d.paginaModalidades()->SpeedButton1);
             d.MainTable->cancel();
             d.close();
         });
@@ -278,6 +279,8 @@ TEST_F(DetalheTituloTest, AModalitysSaveAndAddTakeAFewRoundTripsWhateverTheTitle
     conta(3);
     const Contagem um = conta(2);
     const Contagem muitos = conta(3);
+    RecordProperty("round_trips_save", um.gravacao);
+    RecordProperty("round_trips_add", um.nova);
     EXPECT_EQ(muitos.gravacao, um.gravacao) << muitos.enviado;
     EXPECT_EQ(muitos.nova, um.nova) << muitos.enviado;
     EXPECT_GT(um.gravacao, 3);

@@ -9,6 +9,7 @@
 #include "U_TituloPagarFavorecido.h"
 #include "U_TituloPagarTitulosAdiantamento.h"
 #include "U_TituloPagarNotaEntrada.h"
+#include "U_TituloPagarHistorico.h"
 
 #include "platform/report/report_engine.h"
 #include "platform/silent_abort.h"
@@ -66,7 +67,7 @@ protected:
 TEST_F(HistoricoPagamentoTest, HistoryListsEveryKindOfRowAndNetsReversals)
 {
     modifica(2, [&](TF_Titulo_Pagar_Detalhe &d) {
-        korva::Query &b = d.Q_Baixa;
+        korva::Query &b = d.paginaHistorico()->Q_Baixa;
         ASSERT_EQ(b.recordCount(), 6);
         struct Linha { const char *data; int estorno; const char *situacao; const char *documento; const char *liquido; };
         const Linha linhas[] = {
@@ -96,33 +97,33 @@ TEST_F(HistoricoPagamentoTest, HistoryListsEveryKindOfRowAndNetsReversals)
         for (int linha = 0; linha < 6; ++linha) {
             korva::DataSetModel::CellStyle cell;
             cell.row = linha;
-            d.DBGrid1DrawColumnCell(cell);
+            d.paginaHistorico()->DBGrid1DrawColumnCell(cell);
             EXPECT_EQ(cell.textColor, linha == 4 ? QColor(Qt::red) : QColor(Qt::black)) << linha;
         }
         // Direct payments outside modalities: 31 + 20 + 10 + 5 - 20 (gross), the history left
         // filtered.
-        EXPECT_DOUBLE_EQ(d.AbreHistoricoPagamento(), 46.0);
+        EXPECT_DOUBLE_EQ(d.paginaHistorico()->AbreHistoricoPagamento(), 46.0);
         EXPECT_EQ(b.recordCount(), 5);
         // "Em Aberto" shows the history's open amount: 100 less what was paid.
-        EXPECT_EQ(d.DBText33->text(), b.fieldByName("VALOR_ABERTO")->displayText());
+        EXPECT_EQ(d.paginaHistorico()->DBText33->text(), b.fieldByName("VALOR_ABERTO")->displayText());
         // An edit of the title row (a cost line, an occurrence) leaves it as the history wrote it.
-        const QString aberto = d.DBText33->text();
+        const QString aberto = d.paginaHistorico()->DBText33->text();
         ASSERT_FALSE(aberto.isEmpty());
         if (d.MainTable->state() == korva::DataSetState::Browse)
             d.MainTable->edit();
         d.MainTable->fieldByName("DESPESAS")->setAsFloat(1.0);
-        EXPECT_EQ(d.DBText33->text(), aberto);
+        EXPECT_EQ(d.paginaHistorico()->DBText33->text(), aberto);
         d.MainTable->cancel();
-        EXPECT_EQ(d.DBText33->text(), aberto);
+        EXPECT_EQ(d.paginaHistorico()->DBText33->text(), aberto);
     });
 }
 
 TEST_F(HistoricoPagamentoTest, PrintedHistoryMovesOpenAmountUpWithoutTheForeignLine)
 {
     modifica(2, [&](TF_Titulo_Pagar_Detalhe &d) {
-        EXPECT_TRUE(d.b_imprimir->isEnabled());
-        d.PreparaRelatorioHistorico();
-        korva::Report &r = *d.RB_Relatorio;
+        EXPECT_TRUE(d.paginaHistorico()->b_imprimir->isEnabled());
+        d.paginaHistorico()->PreparaRelatorioHistorico();
+        korva::Report &r = *d.paginaHistorico()->RB_Relatorio;
         EXPECT_FALSE(r.findComponent("ppLabelLiquidado1")->visible);
         EXPECT_DOUBLE_EQ(r.findComponent("ppLabelEmAberto")->top, 21.96);
         EXPECT_DOUBLE_EQ(r.findComponent("ppValorEmAberto")->top, 21.96);
@@ -145,18 +146,18 @@ TEST_F(HistoricoPagamentoTest, HistoryTotalsAgreeOnScreenAndInPrint)
     exec("UPDATE korva.config_korva SET moeda_estrangeira1 = 2;"
          "UPDATE korva_fin.indice SET cifra_moeda = 'US$' WHERE codigo_indice = 2");
     modifica(2, [&](TF_Titulo_Pagar_Detalhe &d) {
-        EXPECT_EQ(d.DBText32->text(), QStringLiteral("47,00"));
-        EXPECT_EQ(d.DBText33->text(), QStringLiteral("53,00"));
+        EXPECT_EQ(d.paginaHistorico()->DBText32->text(), QStringLiteral("47,00"));
+        EXPECT_EQ(d.paginaHistorico()->DBText33->text(), QStringLiteral("53,00"));
         EXPECT_EQ(d.MainTable->fieldByName("VALOR_ATUALIZADO")->asFloat(), 53.0);
         // The tab's national column shows the title's original and updated values above them.
         auto tela = [&](const char *nome) {
-            auto *t = d.pMoedaNacional->findChild<korva::DBText *>(QString::fromLatin1(nome));
+            auto *t = d.paginaHistorico()->pMoedaNacional->findChild<korva::DBText *>(QString::fromLatin1(nome));
             return t ? t->text() : QStringLiteral("(none)");
         };
         EXPECT_EQ(tela("DBTextOriginal"), QStringLiteral("100,00"));
         EXPECT_EQ(tela("DBTextAtualizado"), QStringLiteral("53,00"));
-        d.PreparaRelatorioHistorico();
-        korva::Report &r = *d.RB_Relatorio;
+        d.paginaHistorico()->PreparaRelatorioHistorico();
+        korva::Report &r = *d.paginaHistorico()->RB_Relatorio;
         auto texto = [&](const char *nome) {
             return static_cast<korva::ReportLabel *>(r.findComponent(QString::fromLatin1(nome)))->caption;
         };
@@ -165,22 +166,22 @@ TEST_F(HistoricoPagamentoTest, HistoryTotalsAgreeOnScreenAndInPrint)
         EXPECT_EQ(texto("ppValorLiquidadoN"), QStringLiteral("47,00"));
         EXPECT_EQ(texto("ppValorEmAberto"), QStringLiteral("53,00"));
         // Each settled line prints under the caption the tab gives it, currency and all.
-        EXPECT_TRUE(d.LbEstrangeira1->isVisibleTo(d.TabSheet3));
+        EXPECT_TRUE(d.paginaHistorico()->LbEstrangeira1->isVisibleTo(d.TabSheet3));
         EXPECT_EQ(texto("ppLabelLiquidadoN"), QStringLiteral("Liquidado"));
-        EXPECT_EQ(d.LbNacional->text().trimmed(), QStringLiteral("Liquidado"));
+        EXPECT_EQ(d.paginaHistorico()->LbNacional->text().trimmed(), QStringLiteral("Liquidado"));
         EXPECT_EQ(texto("ppLabelLiquidado1"), QStringLiteral("Liquidado (US$)"));
-        EXPECT_EQ(d.LbEstrangeira1->text().trimmed(), QStringLiteral("Liquidado (US$)"));
+        EXPECT_EQ(d.paginaHistorico()->LbEstrangeira1->text().trimmed(), QStringLiteral("Liquidado (US$)"));
     });
 }
 
 TEST_F(HistoricoTest, TitleWithoutPaymentsShowsItsUpdatedValueAndRefusesToPrint)
 {
     modifica(2, [&](TF_Titulo_Pagar_Detalhe &d) {
-        EXPECT_TRUE(d.Q_Baixa.isEmpty());
-        EXPECT_FALSE(d.b_imprimir->isEnabled());
-        EXPECT_EQ(d.DBText33->text(), d.MainTable->fieldByName("VALOR_ATUALIZADO")->displayText());
+        EXPECT_TRUE(d.paginaHistorico()->Q_Baixa.isEmpty());
+        EXPECT_FALSE(d.paginaHistorico()->b_imprimir->isEnabled());
+        EXPECT_EQ(d.paginaHistorico()->DBText33->text(), d.MainTable->fieldByName("VALOR_ATUALIZADO")->displayText());
         dialogs->expectMessage(MessageKind::Information, "Não há Dados para Imprimir! ");
-        EXPECT_THROW(d.b_imprimirClick(nullptr), korva::SilentAbort);
+        EXPECT_THROW(d.paginaHistorico()->b_imprimirClick(nullptr), korva::SilentAbort);
     });
 }
 
@@ -289,11 +290,11 @@ TEST_F(HistoricoTest, ForeignCurrenciesComeInBankMovementOrder)
             (3, 2, 20, DATE '2026-12-10', 4, 2);
     )");
     modifica(2, [&](TF_Titulo_Pagar_Detalhe &d) {
-        EXPECT_EQ(d.Q_ConfigKorva.fieldByName("MOEDA_INTERNACIONAL1")->asInteger(), 3);
-        EXPECT_EQ(d.Q_ConfigKorva.fieldByName("MOEDA_INTERNACIONAL2")->asInteger(), 2);
-        EXPECT_EQ(d.Q_Resumo.fieldByName("VALOR_LIQUIDADO1_E")->displayText(), QStringLiteral("10,00"));
-        EXPECT_EQ(d.Q_Resumo.fieldByName("VALOR_LIQUIDADO2_E")->displayText(), QStringLiteral("14,00"));
-        EXPECT_EQ(d.Q_Resumo.fieldByName("VALOR_LIQUIDADO_N")->displayText(), QStringLiteral("0,00"));
+        EXPECT_EQ(d.paginaHistorico()->Q_ConfigKorva.fieldByName("MOEDA_INTERNACIONAL1")->asInteger(), 3);
+        EXPECT_EQ(d.paginaHistorico()->Q_ConfigKorva.fieldByName("MOEDA_INTERNACIONAL2")->asInteger(), 2);
+        EXPECT_EQ(d.paginaHistorico()->Q_Resumo.fieldByName("VALOR_LIQUIDADO1_E")->displayText(), QStringLiteral("10,00"));
+        EXPECT_EQ(d.paginaHistorico()->Q_Resumo.fieldByName("VALOR_LIQUIDADO2_E")->displayText(), QStringLiteral("14,00"));
+        EXPECT_EQ(d.paginaHistorico()->Q_Resumo.fieldByName("VALOR_LIQUIDADO_N")->displayText(), QStringLiteral("0,00"));
     });
 }
 

@@ -8,6 +8,7 @@
 #include "C_Pesquisa.h"
 #include "U_TituloPagarFavorecido.h"
 #include "U_TituloPagarNotaEntrada.h"
+#include "U_TituloPagarHistorico.h"
 #include "U_PesquisaGlobal.h"
 #include "U_GerarParcelasContasPagar.h"
 #include "titulo_pagar_documento.h"
@@ -17,6 +18,7 @@
 
 #include "platform/silent_abort.h"
 #include "platform/ui/control_events.h"
+#include "platform/ui/translation_dispatcher.h"
 #include "platform/ui/data/db_date_edit.h"
 #include "platform/ui/data/db_edit.h"
 #include "platform/ui/data/db_radio_group.h"
@@ -379,26 +381,49 @@ TEST_F(TituloDocumentoTest, PaymentTotalsShowTheCurrenciesAndResetOnClose)
     TF_Titulo_Pagar_Detalhe *janela = nullptr;
     modifica([&](TF_Titulo_Pagar_Detalhe &d) {
         janela = &d;
-        EXPECT_EQ(d.lbMoedaNacional->text(), "Moeda Nacional (R$) ");
-        EXPECT_EQ(d.lbMoedaEstrangeira->text(), "US$ (US$) ");
-        EXPECT_EQ(d.LbEstrangeira1->text(), "Liquidado (US$) ");
-        EXPECT_TRUE(d.LbEstrangeira2->isHidden());
-        EXPECT_FALSE(d.pCotacao->isHidden());
-        EXPECT_EQ(d.pMoedaNacional->geometry().x(), 185);
-        EXPECT_EQ(d.pMoedaNacional->width(), 409);
-        EXPECT_EQ(d.pCotacao->x(), 602);
-        EXPECT_EQ(d.pMoedaEstrangeira->x(), 680);
+        EXPECT_EQ(d.paginaHistorico()->lbMoedaNacional->text(), "Moeda Nacional (R$) ");
+        EXPECT_EQ(d.paginaHistorico()->lbMoedaEstrangeira->text(), "US$ (US$) ");
+        EXPECT_EQ(d.paginaHistorico()->LbEstrangeira1->text(), "Liquidado (US$) ");
+        EXPECT_TRUE(d.paginaHistorico()->LbEstrangeira2->isHidden());
+        EXPECT_FALSE(d.paginaHistorico()->pCotacao->isHidden());
+        EXPECT_EQ(d.paginaHistorico()->pMoedaNacional->geometry().x(), 185);
+        EXPECT_EQ(d.paginaHistorico()->pMoedaNacional->width(), 409);
+        EXPECT_EQ(d.paginaHistorico()->pCotacao->x(), 602);
+        EXPECT_EQ(d.paginaHistorico()->pMoedaEstrangeira->x(), 680);
         // Back to reais: the foreign columns go and the national one widens.
         d.MainTable->fieldByName("CODIGO_INDICE")->setValue(1);
         d.paginaDocumento()->DBEdit4->setText(QStringLiteral("1"));
         d.paginaDocumento()->DBEdit4Exit(d.paginaDocumento()->DBEdit4);
-        EXPECT_TRUE(d.pCotacao->isHidden());
-        EXPECT_EQ(d.pMoedaNacional->width(), 608);
+        EXPECT_TRUE(d.paginaHistorico()->pCotacao->isHidden());
+        EXPECT_EQ(d.paginaHistorico()->pMoedaNacional->width(), 608);
         EXPECT_EQ(d.MainTable->fieldByName("DESCRICAO_INDICE")->asString(), "Real");
     });
     ASSERT_TRUE(janela);
-    EXPECT_EQ(janela->lbMoedaNacional->text(), "Moeda Nacional");
-    EXPECT_EQ(janela->LbEstrangeira1->text(), "Liquidado");
+    EXPECT_EQ(janela->paginaHistorico()->lbMoedaNacional->text(), "Moeda Nacional");
+    EXPECT_EQ(janela->paginaHistorico()->LbEstrangeira1->text(), "Liquidado");
+}
+
+// The payment totals' captions speak the user's language, and Portuguese again afterwards.
+TEST_F(TituloDocumentoTest, PaymentTotalsCaptionsFollowTheLanguage)
+{
+    exec("UPDATE korva_fin.indice SET cifra_moeda = CASE codigo_indice WHEN 1 THEN 'R$' ELSE 'US$' END");
+    auto restaura = qScopeGuard([&] { app->translations().setActiveLanguage(1); });
+    const struct
+    {
+        int idioma;
+        const char *nacional;
+        const char *liquidado;
+    } casos[] = {{2, "Moneda Nacional (R$) ", "Liquidado"},
+                 {3, "National Currency (R$) ", "Settled"},
+                 {1, "Moeda Nacional (R$) ", "Liquidado"}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.idioma);
+        app->translations().setActiveLanguage(caso.idioma);
+        modifica([&](TF_Titulo_Pagar_Detalhe &d) {
+            EXPECT_EQ(d.paginaHistorico()->lbMoedaNacional->text(), caso.nacional);
+            EXPECT_EQ(d.paginaHistorico()->LbNacional->text(), caso.liquidado);
+        });
+    }
 }
 
 // The daily discount's field says it runs until the due date, beside it in its row.

@@ -7,6 +7,7 @@
 #include "U_TituloPagarAnexos.h"
 #include "U_TituloPagarCusto.h"
 #include "U_TituloPagarNotaEntrada.h"
+#include "U_TituloPagarHistorico.h"
 #include "U_TituloPagarOcorrencias.h"
 #include "banking/conversion_error.h"
 
@@ -269,7 +270,7 @@ TEST_F(ParcelasTest, EveryTabFollowsTheInstalmentShown)
                                     &d.paginaAnexos()->Q_TituloPagarAnexos, &d.paginaNotaEntrada()->Q_NotaEntrada})
                 EXPECT_EQ(q->paramByName("sequencial_titulo_pagar").value().toDouble(), ultima)
                     << q->name().toStdString();
-            EXPECT_EQ(d.Q_Baixa.paramByName("sequencial").value().toDouble(), ultima);
+            EXPECT_EQ(d.paginaHistorico()->Q_Baixa.paramByName("sequencial").value().toDouble(), ultima);
             EXPECT_TRUE(d.paginaOcorrencias()->Q_HistoricoOcorrencia.isEmpty());
         });
     EXPECT_EQ(scalar("SELECT count(*) FROM korva_fin.historico_ocorrencia WHERE sequencial_titulo_pagar = 2"),

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QAction;
+class QDate;
 class QKeySequence;
 class QObject;
 class QString;
@@ -46,6 +47,20 @@ public:
     // A new title's converted, updated and open values and quotations, from its value and
     // currency; nothing for a stored title.
     virtual void valoresTituloNovo() = 0;
+
+    // What the modality list reads of the title's values and payment history.
+    // The net value of the current row with its charges, on the workstation's date.
+    virtual double valorComEncargos() = 0;
+    // The updated-value list calculaValorLiquido reads, closed and bound to the title, for a
+    // caller's batch.
+    virtual korva::Query *leituraValorAtualizado() = 0;
+    // The payment history's statement as designed (every payment, no filter).
+    virtual QString sqlHistoricoPagamento() const = 0;
+    // The payment history closed, with that statement, bound to the title and the server's
+    // day: the caller reads it ahead in its batch and opens it.
+    virtual korva::Query *preparaHistoricoPagamento(const QDate &dia) = 0;
+    // The history's "Em Aberto" follows the title row as it is now.
+    virtual void atualizaEmAberto() = 0;
 
 protected:
     ~ITituloPagarDetalhe() = default;

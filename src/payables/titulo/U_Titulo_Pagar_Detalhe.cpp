@@ -4,7 +4,6 @@
 
 #include "U_GerarParcelasContasPagar.h"
 #include "U_Titulo_Pagar.h"
-#include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "U_TituloPagarAnexos.h"
 #include "U_TituloPagarConversao.h"
 #include "U_TituloPagarCusto.h"
@@ -12,6 +11,8 @@
 #include "U_TituloPagarFavorecido.h"
 #include "U_TituloPagarLista.h"
 #include "U_TituloPagarNotaEntrada.h"
+#include "U_TituloPagarHistorico.h"
+#include "U_TituloPagarModalidades.h"
 #include "U_TituloPagarOcorrencias.h"
 #include "U_TituloPagarTitulosAdiantamento.h"
 #include "consultas_pagar.h"
@@ -111,9 +112,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QObject *owner) : TF_DetailGrid
     // On a laptop screen the pages scroll under the tool bar, which stays in view.
     RolaAreaCliente(this, Panel_Client);
     MedeAbasPelaAtual(Panel_Client);
-    korva::setPopupMenu(DBGrid3, PopupMenu3);
     defineConsultas();
-    defineHistorico();
     defineContrato();
     ligaEventosDocumento();
     connect(PageControl1, &QTabWidget::currentChanged, this,
@@ -122,7 +121,6 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QObject *owner) : TF_DetailGrid
         if (PageControl1->widget(indice) == tabAnexos)
             paginaAnexos_->EntraNaAba();
     });
-    defineModalidades();
 }
 
 void TF_Titulo_Pagar_Detalhe::criaPaginas()
@@ -146,6 +144,12 @@ void TF_Titulo_Pagar_Detalhe::criaPaginas()
     paginaCancelamentoBaixa_ = TP_TituloPagarLista::CancelamentosBaixa(tbHistoricoCancelamentoBaixa, *this);
     paginas_.push_back(paginaCancelamentoPagFor_);
     paginas_.push_back(paginaCancelamentoBaixa_);
+    paginaModalidades_ = new TP_TituloPagarModalidades(TabSheet4, *this);
+    paginaModalidades_->defineJanela(this);
+    paginas_.push_back(paginaModalidades_);
+    paginaHistorico_ = new TP_TituloPagarHistorico(TabSheet3, *this);
+    paginas_.push_back(paginaHistorico_);
+    addAction(paginaHistorico_->Imprime1); // Ctrl+P prints whichever tab is shown
     registerComponents();
 
     // What one tab does to another.
@@ -155,15 +159,17 @@ void TF_Titulo_Pagar_Detalhe::criaPaginas()
     // The value left on "Documento" rebuilds an entry invoice's cost lines (before its charges are
     // computed again); its currency lays out the payment totals with the foreign columns or not.
     connect(paginaDocumento_, &TP_TituloPagarDocumento::ValorAlterado, this, [this] { GeraCustoTituloPagar(); });
-    connect(paginaDocumento_, &TP_TituloPagarDocumento::MoedaAlterada, this,
-            [this](bool estrangeira, const QVariant &indice) {
-                PosicionaPaineisMoeda(estrangeira);
-                if (estrangeira)
-                    lbMoedaEstrangeira->setText(CifraMoeda(indice));
-            });
+    connect(paginaDocumento_, &TP_TituloPagarDocumento::MoedaAlterada, paginaHistorico_,
+            &TP_TituloPagarHistorico::MudaMoeda);
     // A double click on the invoices or on the titles an advance paid modifies the attachment.
     for (korva::DBGrid *grade : {paginaNotaEntrada_->DBGrid5, paginaNotaEntrada_->DBGrid6})
         grade->onDblClick = [this](QObject *) { korva::click(paginaAnexos_->btnModificaAnexo); };
+    // The supplier of a title with modalities stays.
+    connect(paginaModalidades_, &TP_TituloPagarModalidades::FornecedorLiberado, this,
+            [this](bool liberado) {
+                DBEdit2->setEnabled(liberado);
+                b_Fornecedor->setEnabled(liberado);
+            });
 }
 
 QVariant TF_Titulo_Pagar_Detalhe::chaveTitulo() const
@@ -171,6 +177,28 @@ QVariant TF_Titulo_Pagar_Detalhe::chaveTitulo() const
     return MainTable && MainTable->isActive()
                ? MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->value()
                : QVariant();
+}
+
+korva::Query *TF_Titulo_Pagar_Detalhe::leituraValorAtualizado()
+{
+    Q_ValorAtualizado.close();
+    Q_ValorAtualizado.paramByName(QStringLiteral("sequencial_titulo_pagar")).setValue(chaveTitulo());
+    return &Q_ValorAtualizado;
+}
+
+QString TF_Titulo_Pagar_Detalhe::sqlHistoricoPagamento() const
+{
+    return paginaHistorico_->sqlHistorico();
+}
+
+korva::Query *TF_Titulo_Pagar_Detalhe::preparaHistoricoPagamento(const QDate &dia)
+{
+    return paginaHistorico_->preparaHistorico(dia);
+}
+
+void TF_Titulo_Pagar_Detalhe::atualizaEmAberto()
+{
+    paginaHistorico_->AtualizaEmAberto();
 }
 
 // ---- life cycle -------------------------------------------------------------------------------
@@ -211,7 +239,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *sender)
     PageControl1->setTabText(aba6, origem == QLatin1String("A") ? QStringLiteral("Compensação")
                                                                 : QStringLiteral("Nota Entrada"));
     // 3, 4
-    sql_baixa = Q_Baixa.sql().text();
+    paginaHistorico_->LembraSqlHistorico();
     // 5
     FirstTabField = DBEdit15;
     for (QWidget *campo : {static_cast<QWidget *>(RG_Origem), static_cast<QWidget *>(DBEdit13),
@@ -242,7 +270,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject *sender)
                        static_cast<QWidget *>(b_Matricula)})
         w->setVisible(academico);
     // 8
-    MostraCifrasMoeda();
+    paginaHistorico_->MostraCifrasMoeda();
     ligaOrigem();
     // A title given its value by its caller (an advance's) shows its net and updated values,
     // and the modality list reads them, before the user leaves any edit.
@@ -291,8 +319,6 @@ std::vector<korva::Query *> TF_Titulo_Pagar_Detalhe::leiturasAbertura(const QVar
 {
     const QString sequencial = QStringLiteral("sequencial_titulo_pagar");
     std::vector<std::pair<korva::Query *, QString>> listas = {
-        {&Q_ConfigKorva, sequencial},
-        {&Q_Titulo_Modalidade, sequencial},    {&Q_Total_Modalidade, sequencial},
 
         {&Q_ValorAtualizado, sequencial}};
     LeiturasDaAcao::antecipa(ComandoBuscaValor(QStringLiteral("KORVA_FIN.TITULO_PAGAR"),
@@ -323,27 +349,11 @@ QStringList TF_Titulo_Pagar_Detalhe::sqlAlteraDistribuicao()
 
 void TF_Titulo_Pagar_Detalhe::reabreListas(const QVariant &chave)
 {
-    // The payment history and the paid totals (which need the currencies of the configuration
-    // list and the server's day) are read together.
-    Pagar::reabre(Q_ConfigKorva, QStringLiteral("sequencial_titulo_pagar"), chave);
-    Q_Baixa.close();
-    Q_Baixa.sql().setText(sql_baixa);
-    Q_Baixa.paramByName(QStringLiteral("sequencial")).setValue(chave);
-    Q_Baixa.paramByName(QStringLiteral("HOJE")).setValue(DataHoraServidor().date());
-    Q_Resumo.close();
-    Q_Resumo.paramByName(QStringLiteral("sequencial")).setValue(chave);
-    for (const char *nome : {"moeda_internacional1", "moeda_internacional2"}) {
-        const QString n = QString::fromLatin1(nome);
-        Q_Resumo.paramByName(n).setValue(Q_ConfigKorva.isEmpty() ? QVariant()
-                                                                  : Q_ConfigKorva.fieldByName(n)->value());
-    }
-    korva::Query::openTogether({&Q_Baixa, &Q_Resumo});
-    b_imprimir->setEnabled(!Q_Baixa.isEmpty());
+    paginaHistorico_->Reabre(chave);
     Q_Cotacao.close();
     Q_Cotacao.open();
     paginaCusto_->Reabre(chave);
-    for (korva::Query *lista : {&Q_Titulo_Modalidade, &Q_Total_Modalidade})
-        Pagar::reabre(*lista, QStringLiteral("sequencial_titulo_pagar"), chave);
+    paginaModalidades_->Reabre(chave);
     paginaOcorrencias_->Reabre(chave);
     paginaAnexos_->Reabre(chave);
     const bool cancelamentosPagFor = paginaCancelamentoPagFor_->Reabre(chave);
@@ -399,7 +409,7 @@ Pagar::SituacaoTitulo TF_Titulo_Pagar_Detalhe::SituacaoAtual()
         }
     }
     s.titulo = F_Titulo_Pagar && F_Titulo_Pagar->titulo;
-    s.temPagamentos = Q_Baixa.isActive() && !Q_Baixa.isEmpty();
+    s.temPagamentos = paginaHistorico_->temPagamentos();
     s.tributacaoEntrada = !t.fieldByName(QStringLiteral("SEQUENCIAL_TRIBUTACAO_ENTRADA"))->isNull();
     s.planoContasUnificado = plano_contas_unificado == 1;
     s.academico = RG_Origem->items().size() == 8;
@@ -473,16 +483,11 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(int indice)
     if (!MainTable || !MainTable->isActive())
         return;
     if (aba == TabSheet4) {
-        reabreModalidades(false);
+        paginaModalidades_->reabreModalidades(false);
     } else if (aba == TabSheet2) {
         GeraCustoTituloPagar();
     } else if (aba == TabSheet3) {
-        const QVariant indice = MainTable->fieldByName(QStringLiteral("CODIGO_INDICE"))->value();
-        PosicionaPaineisMoeda(!indice.isNull()
-                              && indice.toDouble()
-                                     != ValorConfiguracao(QStringLiteral("MOEDA_NACIONAL")).toDouble());
-        if (MainTable->fieldByName(QStringLiteral("VALOR_ABERTO"))->asFloat() == 0 && emEdicao(MainTable))
-            MainTable->fieldByName(QStringLiteral("COTACAO_HOJE"))->setValue(0);
+        paginaHistorico_->EntraNaAba();
     } else if (aba == tbFavorecido) {
         paginaFavorecido_->EntraNaAba();
     }
@@ -699,10 +704,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(QObject *sender, korva::CloseAction &act
         }
     }
     // Ready for the next title: captions back, and what a payroll title locked enabled again.
-    LbNacional->setText(QStringLiteral("Liquidado"));
-    LbEstrangeira1->setText(QStringLiteral("Liquidado"));
-    LbEstrangeira2->setText(QStringLiteral("Liquidado"));
-    lbMoedaNacional->setText(QStringLiteral("Moeda Nacional"));
+    paginaHistorico_->RestauraLegendas();
     for (const char *nome : ControlesFolha)
         if (QObject *c = findComponent(QString::fromLatin1(nome)); c && c != paginaDocumento_->DBDateEdit1)
             korva::setEnabled(c, true);

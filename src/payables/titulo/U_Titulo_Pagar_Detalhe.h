@@ -6,13 +6,11 @@
 
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
-#include "platform/report/report.h"
 #include "platform/ui/data/data_set_model.h"
 #include "platform/ui/data/data_source_component.h"
 
 #include "ui_U_Titulo_Pagar_Detalhe.h"
 
-#include <QPointer>
 #include <QString>
 
 #include <vector>
@@ -25,7 +23,6 @@ class DBGrid;
 class PopupMenu;
 class SpeedButton;
 } // namespace korva
-class TF_Titulo_Pagar_Detalhe_Modalidade;
 class TP_TituloPagarAnexos;
 class TP_TituloPagarConversao;
 class TP_TituloPagarCusto;
@@ -33,6 +30,8 @@ class TP_TituloPagarDocumento;
 class TP_TituloPagarFavorecido;
 class TP_TituloPagarLista;
 class TP_TituloPagarNotaEntrada;
+class TP_TituloPagarHistorico;
+class TP_TituloPagarModalidades;
 class TP_TituloPagarOcorrencias;
 class TP_TituloPagarTitulosAdiantamento;
 
@@ -60,6 +59,8 @@ public:
     TP_TituloPagarTitulosAdiantamento *paginaTitulosAdiantamento() const { return paginaTitulosAdiantamento_; }
     TP_TituloPagarLista *paginaCancelamentoPagFor() const { return paginaCancelamentoPagFor_; }
     TP_TituloPagarLista *paginaCancelamentoBaixa() const { return paginaCancelamentoBaixa_; }
+    TP_TituloPagarModalidades *paginaModalidades() const { return paginaModalidades_; }
+    TP_TituloPagarHistorico *paginaHistorico() const { return paginaHistorico_; }
 
     // What the pages reach of the title (ITituloPagarDetalhe).
     korva::Query *titulo() const override { return MainTable; }
@@ -69,23 +70,18 @@ public:
     void gravaSemTransacao(korva::DataSet &dados) override { Gravar(dados); }
     void recarregaTitulo() override { RecarregaTituloPagar(); }
     bool planoContasUnificado() const override { return plano_contas_unificado == 1; }
+    double valorComEncargos() override { return CalculaValorComEncargos(); }
     void calculaValorLiquido() override { Calcula_Valor_Liquido(); }
     void valoresTituloNovo() override { ValoresTituloNovo(); }
+    korva::Query *leituraValorAtualizado() override;
+    QString sqlHistoricoPagamento() const override;
+    korva::Query *preparaHistoricoPagamento(const QDate &dia) override;
+    void atualizaEmAberto() override;
 
     // The register's title row, bound by every control of the header and of "Documento".
     korva::DataSourceComponent DS_TituloPagar{this, "DS_TituloPagar"};
 
-    korva::Query Q_Baixa;
-    korva::DataSourceComponent DS_Baixa{this, "DS_Baixa", &Q_Baixa};
-    korva::Query Q_ConfigKorva;
-    korva::Query Q_Resumo;
-    korva::DataSourceComponent DS_Resumo{this, "DS_Resumo", &Q_Resumo};
     korva::Query Q_Cotacao;
-    korva::Query Q_Titulo_Modalidade;
-    korva::DataSourceComponent DS_Titulo_Modalidade{this, "DS_Titulo_Modalidade",
-                                                    &Q_Titulo_Modalidade};
-    korva::UpdateSql Upd_Titulo_Modalidade;
-    korva::Query Q_Total_Modalidade;
     korva::Query Q_ValorAtualizado;
 
     // The tool bar's divider and "G&erar Parcelas", after the base window's buttons.
@@ -98,7 +94,6 @@ public:
     bool altera_distribuicao = false;
     int plano_contas_unificado = 0;
     int oldOrigem = -1;
-    QString sql_baixa;
 
     void AtivaDesativaControle();
     void habilita_origem_previsao();
@@ -117,18 +112,6 @@ public:
     // Applies the control-state rules of the current title.
     void AplicaEstadoControles();
 
-    // ---- payment history (U_Titulo_Pagar_Detalhe_Historico.cpp)
-    // The printed payment history.
-    std::unique_ptr<korva::Report> RB_Relatorio;
-    // Reopens the history with only the direct payments made outside any payment modality and
-    // returns their gross total (reversal entries subtracted); the history stays filtered.
-    double AbreHistoricoPagamento();
-    void MontaRelatorioHistorico();
-    // Places the report's settled lines by the currency lines the tab shows.
-    void PreparaRelatorioHistorico();
-    void b_imprimirClick(QObject *sender);
-    void Q_BaixaAfterOpen();
-    void DBGrid1DrawColumnCell(korva::DataSetModel::CellStyle &cell);
 
     // ---- contract and enrolment (U_Titulo_Pagar_Detalhe_Contrato.cpp)
     void B_ContratoClick(QObject *sender);
@@ -140,14 +123,8 @@ public:
     // VALOR_ATUALIZADO from the server and VALOR_LIQUIDO, written only while the title is edited.
     void Calcula_Valor_Liquido();
     void ValoresTituloNovo();
-    // The symbol of a currency (index), empty when unknown.
-    QString CifraMoeda(const QVariant &indice);
     // Today's (the server's) rate of a currency; 1 when the query returns no row.
     double ValorIndiceData(const QVariant &indice);
-    // Lays out the payment totals, with the quotation and foreign columns or without.
-    void PosicionaPaineisMoeda(bool estrangeira);
-    // The currency captions of the payment totals at show.
-    void MostraCifrasMoeda();
 
     // ---- the header fields (U_Titulo_Pagar_Detalhe_Documento.cpp)
     // Raises "Empresa não permitida!" (focus on `controle`) for a company the user may not use.
@@ -174,21 +151,6 @@ public slots:
     // "G&erar Parcelas" (U_Titulo_Pagar_Detalhe_Parcelas.cpp).
     void b_parcelaClick(QObject *sender);
 
-    // ---- the payment modalities (U_Titulo_Pagar_Detalhe_Modalidade_Lista.cpp)
-    void Q_Titulo_ModalidadeAfterOpen();
-    void Q_Titulo_ModalidadeAfterInsert();
-    // The checks before a modality row is posted: a refusal shows its box and aborts silently.
-    void Q_Titulo_ModalidadeBeforePost();
-    void AdicionaModalidade();
-    void ModificaModalidade();
-    void ExcluiModalidade();
-    // The payment-modality window, made the first time a modality is added, modified or deleted
-    // (not with the title: most openings never show it); freed with this window.
-    TF_Titulo_Pagar_Detalhe_Modalidade *janelaModalidade();
-    // Reopens the modality list, and its totals when asked, in one batch with what its
-    // after-open handler reads.
-    void reabreModalidades(bool comTotais);
-
 protected:
     void FormCreate(QObject *sender) override;
     void FormShow(QObject *sender) override;
@@ -200,16 +162,13 @@ private:
     void PageControl1Change(int indice);
     void aplica(const Pagar::MapaControles &mapa);
     void defineConsultas();
-    void defineHistorico();
     void defineContrato();
-    void defineModalidades();
     void reabreListas(const QVariant &chave);
     std::vector<korva::Query *> leiturasAbertura(const QVariant &chave);
     static QStringList sqlAlteraDistribuicao();
     // Announces the short reads of the value and currency rules that the opening makes
     // (U_Titulo_Pagar_Detalhe_Valores.cpp, ..._Documento.cpp).
     void antecipaLeiturasValores(const QVariant &chave);
-    static QStringList sqlCifrasMoeda();
     static QStringList sqlLocalCobranca();
     // Makes the pages in their tabs and connects what one does to another.
     void criaPaginas();
@@ -224,14 +183,13 @@ private:
     TP_TituloPagarTitulosAdiantamento *paginaTitulosAdiantamento_ = nullptr;
     TP_TituloPagarLista *paginaCancelamentoPagFor_ = nullptr;
     TP_TituloPagarLista *paginaCancelamentoBaixa_ = nullptr;
+    TP_TituloPagarModalidades *paginaModalidades_ = nullptr;
+    TP_TituloPagarHistorico *paginaHistorico_ = nullptr;
     // Binds the handlers of the header and instalment controls.
     void ligaEventosDocumento();
     // The origin items take the origin's enter and exit (the items hold the focus, not the
     // group); they are made again when the origins are listed, so this runs at every show.
     void ligaOrigem();
-    // The payment totals laid out at fixed places (PosicionaPaineisMoeda).
-    QWidget *pTotais = nullptr;
-    QPointer<TF_Titulo_Pagar_Detalhe_Modalidade> janelaModalidade_;
 };
 
 extern TF_Titulo_Pagar_Detalhe *F_Titulo_Pagar_Detalhe;

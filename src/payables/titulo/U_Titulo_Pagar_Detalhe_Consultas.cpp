@@ -25,18 +25,9 @@ void TF_Titulo_Pagar_Detalhe::defineConsultas()
         Q_Cotacao.paramByName(QStringLiteral("codigo_indice")).setValue(valor("CODIGO_INDICE"));
         Q_Cotacao.paramByName(QStringLiteral("data_emissao")).setValue(valor("DATA_EMISSAO"));
     };
+    for (const char *nome : {"VALOR_CAMBIO", "COTACAO_HOJE"})
+        Q_Cotacao.addField(QString::fromLatin1(nome))->setDisplayFormat(QStringLiteral(",0.00"));
 
-    prepara(Q_Total_Modalidade, "Q_Total_Modalidade", {
-        QStringLiteral("SELECT /*PRG #4044*/"),
-        QStringLiteral("       sum(m.valor) FILTER (WHERE NOT EXISTS (SELECT 1 FROM korva_fin.item_pagamento_eletronico i"),
-        QStringLiteral("            WHERE i.id_titulo_pagar_modalidade = m.id_titulo_pagar_modalidade AND i.retorno = 'R'))"),
-        QStringLiteral("         OVER () valor_total,"),
-        QStringLiteral("       sum(m.valor) FILTER (WHERE EXISTS (SELECT 1 FROM korva_fin.pagamento_titulo p"),
-        QStringLiteral("            WHERE p.id_titulo_pagar_modalidade = m.id_titulo_pagar_modalidade))"),
-        QStringLiteral("         OVER () valor_modalidade_baixada"),
-        QStringLiteral("  FROM korva_fin.titulo_pagar_modalidade m"),
-        QStringLiteral(" WHERE m.sequencial_titulo_pagar = :sequencial_titulo_pagar"),
-    });
     prepara(Q_ValorAtualizado, "Q_ValorAtualizado", {
         QStringLiteral("SELECT /* PRG #4044 */ pkg_titulo_pagar.valor_atualizado(:sequencial_titulo_pagar,"),
         QStringLiteral("       CAST(current_date AS timestamp)) valor_atualizado"),

@@ -127,34 +127,6 @@ void TF_Titulo_Pagar_Detalhe::ligaEventosDocumento()
         korva::events(edit).onKeyDown = [this](QObject *s, int &key, Qt::KeyboardModifiers shift) {
             CampoKeyDown(s, key, shift);
         };
-
-    // The payment totals take fixed places (PosicionaPaineisMoeda): their row becomes a panel
-    // without a layout, and the quotation's values stack so they fit its column.
-    auto *historico = qobject_cast<QBoxLayout *>(TabSheet3->layout());
-    const int linha = historico->indexOf(layoutTotais);
-    historico->removeItem(layoutTotais);
-    pTotais = new QWidget(TabSheet3);
-    pTotais->setObjectName(QStringLiteral("pTotais"));
-    for (QWidget *painel : {pLegenda, pMoedaNacional, pCotacao, pMoedaEstrangeira}) {
-        layoutTotais->removeWidget(painel);
-        painel->setParent(pTotais);
-    }
-    delete layoutTotais;
-    layoutTotais = nullptr;
-    layoutCotacao->removeWidget(DBText34);
-    layoutCotacao->removeWidget(Label39);
-    layoutCotacao->removeWidget(DBText35);
-    layoutCotacao->addWidget(DBText34, 1, 0);
-    layoutCotacao->addWidget(Label39, 2, 0);
-    layoutCotacao->addWidget(DBText35, 3, 0);
-    Label39->setWordWrap(true); // "Cotação Hoje" in the quotation's narrow column
-    int altura = 0;
-    for (QWidget *painel : {pLegenda, pMoedaNacional, pCotacao, pMoedaEstrangeira})
-        altura = qMax(altura, painel->sizeHint().height());
-    pTotais->setFixedHeight(altura);
-    pTotais->setMinimumWidth(680 + 330);
-    historico->insertWidget(linha, pTotais);
-    PosicionaPaineisMoeda(false);
 }
 
 void TF_Titulo_Pagar_Detalhe::CampoKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers)

@@ -103,14 +103,6 @@
         <translation>Location</translation>
     </message>
     <message>
-        <source>Liquidado</source>
-        <translation>Settled</translation>
-    </message>
-    <message>
-        <source>Moeda Nacional</source>
-        <translation>National Currency</translation>
-    </message>
-    <message>
         <source>Empresa não permitida!</source>
         <translation>Company not allowed!</translation>
     </message>
@@ -167,7 +159,7 @@
     </message>
     <message>
         <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
-        <translation>ATTENTION: The Discount Deadline cannot be later than the Title's Due Date!</translation>
+        <translation>ATTENTION: The Discount Deadline cannot be later than the Title&apos;s Due Date!</translation>
     </message>
     <message>
         <source>Moeda Inválida</source>
@@ -176,6 +168,17 @@
     <message>
         <source>Atenção! Informe a data de vencimento! </source>
         <translation>Attention! Give the due date! </translation>
+    </message>
+</context>
+<context>
+    <name>TP_TituloPagarHistorico</name>
+    <message>
+        <source>Liquidado</source>
+        <translation>Settled</translation>
+    </message>
+    <message>
+        <source>Moeda Nacional</source>
+        <translation>National Currency</translation>
     </message>
 </context>
 </TS>

@@ -103,14 +103,6 @@
         <translation>Local</translation>
     </message>
     <message>
-        <source>Liquidado</source>
-        <translation>Liquidado</translation>
-    </message>
-    <message>
-        <source>Moeda Nacional</source>
-        <translation>Moneda Nacional</translation>
-    </message>
-    <message>
         <source>Empresa não permitida!</source>
         <translation>¡Empresa no permitida!</translation>
     </message>
@@ -176,6 +168,17 @@
     <message>
         <source>Atenção! Informe a data de vencimento! </source>
         <translation>¡Atención! ¡Informe la fecha de vencimiento! </translation>
+    </message>
+</context>
+<context>
+    <name>TP_TituloPagarHistorico</name>
+    <message>
+        <source>Liquidado</source>
+        <translation>Liquidado</translation>
+    </message>
+    <message>
+        <source>Moeda Nacional</source>
+        <translation>Moneda Nacional</translation>
     </message>
 </context>
 </TS>

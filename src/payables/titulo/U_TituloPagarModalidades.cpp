@@ -1,7 +1,7 @@
 // The tab "Modalidade Pagamento" of the payable-title detail window: the title's payment
 // modalities, their defaults, the checks before one is posted, and add, modify and delete
 // through the payment-modality window.
-#include "U_Titulo_Pagar_Detalhe.h"
+#include "U_TituloPagarModalidades.h"
 
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "consultas_pagar.h"
@@ -18,6 +18,7 @@
 #include "platform/ui/data/db_grid.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/popup_menu.h"
 #include "platform/ui/speed_button.h"
 
 #include <QScopeGuard>
@@ -26,12 +27,6 @@
 namespace {
 
 using korva::Decimal;
-
-bool emEdicao(const korva::DataSet *ds)
-{
-    return ds && (ds->state() == korva::DataSetState::Edit
-                  || ds->state() == korva::DataSetState::Insert);
-}
 
 Decimal decimal(const korva::Field *f)
 {
@@ -52,11 +47,44 @@ Decimal total(const korva::Query &q, const char *nome)
 
 } // namespace
 
-void TF_Titulo_Pagar_Detalhe::defineModalidades()
+using Pagar::prepara;
+
+TP_TituloPagarModalidades::TP_TituloPagarModalidades(QWidget *aba, ITituloPagarDetalhe &titulo)
+    : TP_TituloPagarPagina(aba, titulo)
 {
+    setupDesign(static_cast<Ui::TCP_TituloPagarModalidades &>(*this));
+    korva::setPopupMenu(DBGrid3, PopupMenu3);
+    defineModalidades();
+}
+
+std::vector<korva::Query *> TP_TituloPagarModalidades::leiturasAbertura(const QVariant &chave)
+{
+    return {parametriza(Q_Titulo_Modalidade, "sequencial_titulo_pagar", chave),
+            parametriza(Q_Total_Modalidade, "sequencial_titulo_pagar", chave)};
+}
+
+void TP_TituloPagarModalidades::Reabre(const QVariant &chave)
+{
+    for (korva::Query *lista : {&Q_Titulo_Modalidade, &Q_Total_Modalidade})
+        Pagar::reabre(*lista, QStringLiteral("sequencial_titulo_pagar"), chave);
+}
+
+void TP_TituloPagarModalidades::defineModalidades()
+{
+    prepara(Q_Total_Modalidade, "Q_Total_Modalidade", {
+        QStringLiteral("SELECT /*PRG #4044*/"),
+        QStringLiteral("       sum(m.valor) FILTER (WHERE NOT EXISTS (SELECT 1 FROM korva_fin.item_pagamento_eletronico i"),
+        QStringLiteral("            WHERE i.id_titulo_pagar_modalidade = m.id_titulo_pagar_modalidade AND i.retorno = 'R'))"),
+        QStringLiteral("         OVER () valor_total,"),
+        QStringLiteral("       sum(m.valor) FILTER (WHERE EXISTS (SELECT 1 FROM korva_fin.pagamento_titulo p"),
+        QStringLiteral("            WHERE p.id_titulo_pagar_modalidade = m.id_titulo_pagar_modalidade))"),
+        QStringLiteral("         OVER () valor_modalidade_baixada"),
+        QStringLiteral("  FROM korva_fin.titulo_pagar_modalidade m"),
+        QStringLiteral(" WHERE m.sequencial_titulo_pagar = :sequencial_titulo_pagar"),
+    });
     // The eight defaulted columns come first: the fields and the update statements take the
     // first column of a repeated name, so saving a modality stores the defaults shown.
-    Pagar::prepara(Q_Titulo_Modalidade, "Q_Titulo_Modalidade", {
+    prepara(Q_Titulo_Modalidade, "Q_Titulo_Modalidade", {
         QStringLiteral("SELECT /*PRG #4044*/"),
         QStringLiteral("       coalesce(m.codigo_banco_fornecedor, cp.codigo_banco, cce.codigo_banco) codigo_banco_fornecedor,"),
         QStringLiteral("       coalesce(CAST(m.codigo_agencia_fornecedor AS text), CAST(cp.codigo_agencia AS text),"),
@@ -345,30 +373,27 @@ QDate &ultimoDiaServidor()
 
 } // namespace
 
-void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen()
+void TP_TituloPagarModalidades::Q_Titulo_ModalidadeAfterOpen()
 {
     korva::Query &m = Q_Titulo_Modalidade;
     // 1
     for (const char *nome : {"VALOR", "VALOR_DOCUMENTO", "VALOR_RECEITA_BRUTA_ACUMULADA",
                              "VALOR_HONORARIO", "VALOR_OUTRAS_ENTIDADES"})
         m.fieldByName(QString::fromLatin1(nome))->setDisplayFormat(QStringLiteral("##,###,##0.00"));
-    if (!MainTable || !MainTable->isActive())
+    if (!titulo() || !titulo()->isActive())
         return;
-    korva::DataSet &t = *MainTable;
+    korva::DataSet &t = *titulo();
     // 2
-    // The payments no modality made (what AbreHistoricoPagamento sums), read on a query of its
-    // own so that the reopening's batch brings them: Q_Baixa keeps the whole history it shows.
+    // The payments no modality made (what the history's AbreHistoricoPagamento sums), read on a
+    // query of its own so that the reopening's batch brings them: the history list keeps the
+    // whole history it shows.
     const auto semModalidade = Pagar::consulta(
-        Pagar::historicoSemModalidade(sql_baixa.isEmpty() ? Q_Baixa.sql().text() : sql_baixa),
+        Pagar::historicoSemModalidade(titulo_.sqlHistoricoPagamento()),
         {{QStringLiteral("sequencial"), chaveTitulo()},
          {QStringLiteral("HOJE"), DataHoraServidor().date()}});
-    const Decimal n = Decimal::fromDouble(CalculaValorComEncargos())
+    const Decimal n = Decimal::fromDouble(titulo_.valorComEncargos())
                       - Decimal::fromDouble(Pagar::somaBrutaHistorico(*semModalidade).toDouble());
-    Q_Baixa.close();
-    Q_Baixa.sql().setText(sql_baixa.isEmpty() ? Q_Baixa.sql().text() : sql_baixa);
-    Q_Baixa.paramByName(QStringLiteral("sequencial")).setValue(chaveTitulo());
-    Q_Baixa.paramByName(QStringLiteral("HOJE")).setValue(DataHoraServidor().date());
-    Q_Baixa.open();
+    titulo_.preparaHistoricoPagamento(DataHoraServidor().date())->open();
     ultimoDiaServidor() = DataHoraServidor().date();
     // 3
     const Decimal lancado = m.isEmpty() ? Decimal() : decimal(m.fieldByName(QStringLiteral("VALOR_TOTAL_LANCADO")));
@@ -383,30 +408,29 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen()
         const Decimal carteira = m.isEmpty() ? n : restante;
         t.fieldByName(QStringLiteral("VALOR_CARTEIRA"))
             ->setValue(carteira.sign() < 0 ? 0.0 : carteira.toDouble());
-        Calcula_Valor_Liquido();
+        titulo_.calculaValorLiquido();
         // Stored when that changed the row (or it holds the user's changes): a title whose
         // portfolio and net values are already the stored ones is not written again at every
         // opening and every reopening of the list.
         const QStringList alteradas = colunasAlteradas(t);
         if (t.state() == korva::DataSetState::Edit && !t.updatesPending()
             && alteradas == QStringList{QStringLiteral("VALOR_CARTEIRA")}) {
-            gravaCarteira(*MainTable, chaveTitulo());
+            gravaCarteira(*titulo(), chaveTitulo());
         } else if (emEdicao(&t) && (!alteradas.isEmpty() || t.updatesPending())) {
-            Grava();
+            titulo_.gravaTitulo();
             t.edit();
         }
     }
     // "Em Aberto" follows the title as stored now.
-    Q_BaixaAfterOpen();
+    titulo_.atualizaEmAberto();
     // 5
-    DBEdit2->setEnabled(m.isEmpty());
-    b_Fornecedor->setEnabled(m.isEmpty());
+    emit FornecedorLiberado(m.isEmpty());
 }
 
-void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert()
+void TP_TituloPagarModalidades::Q_Titulo_ModalidadeAfterInsert()
 {
     korva::Query &m = Q_Titulo_Modalidade;
-    korva::DataSet &t = *MainTable;
+    korva::DataSet &t = *titulo();
     auto campo = [&](const char *nome) { return m.fieldByName(QString::fromLatin1(nome)); };
     // The totals of step 4 and the supplier's account type of step 5, read together.
     LeiturasDaAcao leituras;
@@ -447,9 +471,9 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert()
                                                                                : QStringLiteral("1"));
 }
 
-void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost()
+void TP_TituloPagarModalidades::Q_Titulo_ModalidadeBeforePost()
 {
-    korva::DataSet &t = *MainTable;
+    korva::DataSet &t = *titulo();
     TF_Titulo_Pagar_Detalhe_Modalidade *janela = janelaModalidade_; // posts come from it
     // The settings and the modality totals the checks read, in one batch.
     LeiturasDaAcao leituras;
@@ -493,28 +517,26 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost()
 // payment history its after-open handler reads, all in one batch. The history is read for the
 // server's day: the one of this action when it is known, else the last one seen, and read
 // again on its own when the day read with the batch is another.
-void TF_Titulo_Pagar_Detalhe::reabreModalidades(bool comTotais)
+void TP_TituloPagarModalidades::reabreModalidades(bool comTotais)
 {
     LeiturasDaAcao leituras;
-    std::vector<korva::Query *> proprias{&Q_Titulo_Modalidade, &Q_ValorAtualizado};
+    std::vector<korva::Query *> proprias{&Q_Titulo_Modalidade};
     if (comTotais)
         proprias.push_back(&Q_Total_Modalidade);
     for (korva::Query *lista : proprias) {
         lista->close();
         lista->paramByName(QStringLiteral("sequencial_titulo_pagar")).setValue(chaveTitulo());
     }
+    // The updated value the after-open handler reads (through the net value).
+    proprias.insert(proprias.begin() + 1, titulo_.leituraValorAtualizado());
     std::vector<korva::Query *> lote = LeiturasDaAcao::lote(); // the scope's own die with it
     const korva::Query *hora = LeiturasDaAcao::horaServidor();
     const QDate dia = hora && hora->isActive() ? DataHoraServidor().date() : ultimoDiaServidor();
-    if (dia.isValid() && MainTable && MainTable->isActive()) {
+    if (dia.isValid() && titulo() && titulo()->isActive()) {
         lote.push_back(LeiturasDaAcao::antecipa(
-            Pagar::historicoSemModalidade(sql_baixa.isEmpty() ? Q_Baixa.sql().text() : sql_baixa),
+            Pagar::historicoSemModalidade(titulo_.sqlHistoricoPagamento()),
             {{QStringLiteral("sequencial"), chaveTitulo()}, {QStringLiteral("HOJE"), dia}}));
-        Q_Baixa.close();
-        Q_Baixa.sql().setText(sql_baixa.isEmpty() ? Q_Baixa.sql().text() : sql_baixa);
-        Q_Baixa.paramByName(QStringLiteral("sequencial")).setValue(chaveTitulo());
-        Q_Baixa.paramByName(QStringLiteral("HOJE")).setValue(dia);
-        proprias.push_back(&Q_Baixa);
+        proprias.push_back(titulo_.preparaHistoricoPagamento(dia));
     }
     lote.insert(lote.end(), proprias.begin(), proprias.end());
     korva::Query::readAhead(lote);
@@ -524,45 +546,46 @@ void TF_Titulo_Pagar_Detalhe::reabreModalidades(bool comTotais)
         Q_Total_Modalidade.open();
 }
 
-TF_Titulo_Pagar_Detalhe_Modalidade *TF_Titulo_Pagar_Detalhe::janelaModalidade()
+TF_Titulo_Pagar_Detalhe_Modalidade *TP_TituloPagarModalidades::janelaModalidade()
 {
     if (!janelaModalidade_)
-        janelaModalidade_ = korva::createForm(F_Titulo_Pagar_Detalhe_Modalidade, this,
-                                              DS_TituloPagar, DS_Titulo_Modalidade);
+        janelaModalidade_ = korva::createForm(F_Titulo_Pagar_Detalhe_Modalidade, janela_,
+                                              *titulo_.fonteTitulo(), DS_Titulo_Modalidade);
     return janelaModalidade_;
 }
 
-void TF_Titulo_Pagar_Detalhe::AdicionaModalidade()
+void TP_TituloPagarModalidades::AdicionaModalidade()
 {
     if (!SpeedButton1->isEnabled())
         return;
-    if (emEdicao(MainTable)) {
+    korva::Query *t = titulo();
+    if (emEdicao(t)) {
         // The new row needs its title stored: a stored title with nothing to store is not
         // written again.
-        if (MainTable->state() == korva::DataSetState::Insert || tituloDifereDoGravado(*MainTable)
-            || MainTable->updatesPending()) {
-            Grava();
-            MainTable->edit();
+        if (t->state() == korva::DataSetState::Insert || tituloDifereDoGravado(*t)
+            || t->updatesPending()) {
+            titulo_.gravaTitulo();
+            t->edit();
         }
         janelaModalidade()->NovoRegistro(Q_Titulo_Modalidade);
     }
-    if (!emEdicao(MainTable))
-        MainTable->edit();
+    if (!emEdicao(t))
+        t->edit();
     reabreModalidades(true);
 }
 
-void TF_Titulo_Pagar_Detalhe::ModificaModalidade()
+void TP_TituloPagarModalidades::ModificaModalidade()
 {
-    if (MainTable->state() == korva::DataSetState::Insert) {
-        Grava();
-        MainTable->edit();
+    if (titulo()->state() == korva::DataSetState::Insert) {
+        titulo_.gravaTitulo();
+        titulo()->edit();
     }
     if (!Q_Titulo_Modalidade.isEmpty())
         janelaModalidade()->AlteraRegistro(Q_Titulo_Modalidade);
     reabreModalidades(true);
 }
 
-void TF_Titulo_Pagar_Detalhe::ExcluiModalidade()
+void TP_TituloPagarModalidades::ExcluiModalidade()
 {
     if (!SpeedButton3->isEnabled())
         return;

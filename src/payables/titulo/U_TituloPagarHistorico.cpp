@@ -1,11 +1,12 @@
-// The payable-title detail window's payment history with its totals and printed report.
-#include "U_Titulo_Pagar_Detalhe.h"
+// The payable-title window's "Histórico Pagamento" tab: the payments with their reversals, the
+// settled totals by currency beside the title's values and what is open, and the printed history.
+#include "U_TituloPagarHistorico.h"
 
 #include "U_Preview.h"
-#include "U_Titulo_Pagar.h"
 #include "consultas_pagar.h"
 #include "funcoes_globais.h"
 
+#include "platform/db/decimal.h"
 #include "platform/db/field.h"
 #include "platform/silent_abort.h"
 #include "platform/report/report.h"
@@ -17,13 +18,13 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/format_settings.h"
 #include "platform/ui/speed_button.h"
-
-#include <QScopeGuard>
+#include "titulo_pagar_documento.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScopeGuard>
 
 using Pagar::prepara;
 
@@ -40,7 +41,75 @@ void formata(korva::Query &q, std::initializer_list<const char *> campos, const 
 
 } // namespace
 
-void TF_Titulo_Pagar_Detalhe::defineHistorico()
+TP_TituloPagarHistorico::TP_TituloPagarHistorico(QWidget *aba, ITituloPagarDetalhe &titulo)
+    : TP_TituloPagarPagina(aba, titulo)
+{
+    setupDesign(static_cast<Ui::TCP_TituloPagarHistorico &>(*this));
+    defineHistorico();
+    defineTotais();
+}
+
+std::vector<korva::Query *> TP_TituloPagarHistorico::leiturasAbertura(const QVariant &chave)
+{
+    LeiturasDaAcao::antecipa(sqlCifrasMoeda(), {{QStringLiteral("CHAVE"), chave}});
+    return {parametriza(Q_ConfigKorva, "sequencial_titulo_pagar", chave)};
+}
+
+void TP_TituloPagarHistorico::Reabre(const QVariant &chave)
+{
+    // The payment history and the paid totals (which need the currencies of the configuration
+    // list and the server's day) are read together.
+    Pagar::reabre(Q_ConfigKorva, QStringLiteral("sequencial_titulo_pagar"), chave);
+    Q_Baixa.close();
+    Q_Baixa.sql().setText(sql_baixa);
+    Q_Baixa.paramByName(QStringLiteral("sequencial")).setValue(chave);
+    Q_Baixa.paramByName(QStringLiteral("HOJE")).setValue(DataHoraServidor().date());
+    Q_Resumo.close();
+    Q_Resumo.paramByName(QStringLiteral("sequencial")).setValue(chave);
+    for (const char *nome : {"moeda_internacional1", "moeda_internacional2"}) {
+        const QString n = QString::fromLatin1(nome);
+        Q_Resumo.paramByName(n).setValue(Q_ConfigKorva.isEmpty() ? QVariant()
+                                                                  : Q_ConfigKorva.fieldByName(n)->value());
+    }
+    korva::Query::openTogether({&Q_Baixa, &Q_Resumo});
+    b_imprimir->setEnabled(!Q_Baixa.isEmpty());
+}
+
+korva::Query *TP_TituloPagarHistorico::preparaHistorico(const QDate &dia)
+{
+    Q_Baixa.close();
+    Q_Baixa.sql().setText(sqlHistorico());
+    Q_Baixa.paramByName(QStringLiteral("sequencial")).setValue(chaveTitulo());
+    Q_Baixa.paramByName(QStringLiteral("HOJE")).setValue(dia);
+    return &Q_Baixa;
+}
+
+void TP_TituloPagarHistorico::EntraNaAba()
+{
+    korva::Query *t = titulo();
+    const QVariant indice = t->fieldByName(QStringLiteral("CODIGO_INDICE"))->value();
+    PosicionaPaineisMoeda(!indice.isNull()
+                          && indice.toDouble()
+                                 != ValorConfiguracao(QStringLiteral("MOEDA_NACIONAL")).toDouble());
+    if (t->fieldByName(QStringLiteral("VALOR_ABERTO"))->asFloat() == 0 && emEdicao(t))
+        t->fieldByName(QStringLiteral("COTACAO_HOJE"))->setValue(0);
+}
+
+void TP_TituloPagarHistorico::AtualizaEmAberto()
+{
+    if (Q_Baixa.isActive())
+        Q_BaixaAfterOpen();
+}
+
+void TP_TituloPagarHistorico::RestauraLegendas()
+{
+    LbNacional->setText(QStringLiteral("Liquidado"));
+    LbEstrangeira1->setText(QStringLiteral("Liquidado"));
+    LbEstrangeira2->setText(QStringLiteral("Liquidado"));
+    lbMoedaNacional->setText(QStringLiteral("Moeda Nacional"));
+}
+
+void TP_TituloPagarHistorico::defineHistorico()
 {
     // Payments, invoice payments, invoice payments awaiting the workflow, and both movements of
     // each reversal. The reversal entry (ESTORNO 1) takes back its payment in the settled total.
@@ -168,10 +237,7 @@ void TF_Titulo_Pagar_Detalhe::defineHistorico()
         QStringLiteral("                 WHERE f.sequencial_titulo_pagar = :sequencial) x ON TRUE) s"),
     });
     formata(Q_Resumo, {"VALOR_LIQUIDADO_N", "VALOR_LIQUIDADO1_E", "VALOR_LIQUIDADO2_E"}, FormatoValor);
-    formata(Q_Cotacao, {"VALOR_CAMBIO", "COTACAO_HOJE"}, FormatoValor);
 
-
-    // The grids.
     DBGrid1->setColumns({{"CONCILIADO", QStringLiteral("Conc."), 36},
                          {"DATA", QStringLiteral("Data"), 86},
                          {"CODIGO_TIPO_BAIXA", QStringLiteral("Tipo"), 40},
@@ -195,14 +261,13 @@ void TF_Titulo_Pagar_Detalhe::defineHistorico()
     b_imprimir->setText(QStringLiteral("Im&prime"));
     korva::setHint(b_imprimir, QStringLiteral("Imprime Histórico Pagamento"));
     korva::events(b_imprimir).onClick = [this](QObject *sender) { b_imprimirClick(sender); };
-    auto *imprime = new QAction(QStringLiteral("Imprime"), this);
-    imprime->setObjectName(QStringLiteral("Imprime1"));
-    imprime->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    korva::events(imprime).onClick = [this](QObject *) {
+    Imprime1 = new QAction(QStringLiteral("Imprime"), this);
+    Imprime1->setObjectName(QStringLiteral("Imprime1"));
+    Imprime1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    korva::events(Imprime1).onClick = [this](QObject *) {
         if (b_imprimir->isEnabled())
             korva::click(b_imprimir);
     };
-    addAction(imprime);
     Label36->setStyleSheet(QStringLiteral("color: red"));
 
     // The national column of the totals: "Original" and "Atualizado" of the title above what was
@@ -212,7 +277,7 @@ void TF_Titulo_Pagar_Detalhe::defineHistorico()
         auto valor = [this](const char *nome, const char *campo) {
             auto *t = new korva::DBText(pMoedaNacional);
             t->setObjectName(QString::fromLatin1(nome));
-            t->setDataSource(&DS_TituloPagar);
+            t->setDataSource(titulo_.fonteTitulo());
             t->setDataField(QString::fromLatin1(campo));
             return t;
         };
@@ -240,19 +305,50 @@ void TF_Titulo_Pagar_Detalhe::defineHistorico()
     }
 }
 
-void TF_Titulo_Pagar_Detalhe::Q_BaixaAfterOpen()
+void TP_TituloPagarHistorico::defineTotais()
+{
+    // The payment totals take fixed places (PosicionaPaineisMoeda): their row becomes a panel
+    // without a layout, and the quotation's values stack so they fit its column.
+    auto *historico = layoutHistorico;
+    const int linha = historico->indexOf(layoutTotais);
+    historico->removeItem(layoutTotais);
+    pTotais = new QWidget(this);
+    pTotais->setObjectName(QStringLiteral("pTotais"));
+    for (QWidget *painel : {pLegenda, pMoedaNacional, pCotacao, pMoedaEstrangeira}) {
+        layoutTotais->removeWidget(painel);
+        painel->setParent(pTotais);
+    }
+    delete layoutTotais;
+    layoutTotais = nullptr;
+    layoutCotacao->removeWidget(DBText34);
+    layoutCotacao->removeWidget(Label39);
+    layoutCotacao->removeWidget(DBText35);
+    layoutCotacao->addWidget(DBText34, 1, 0);
+    layoutCotacao->addWidget(Label39, 2, 0);
+    layoutCotacao->addWidget(DBText35, 3, 0);
+    Label39->setWordWrap(true); // "Cotação Hoje" in the quotation's narrow column
+    int altura = 0;
+    for (QWidget *painel : {pLegenda, pMoedaNacional, pCotacao, pMoedaEstrangeira})
+        altura = qMax(altura, painel->sizeHint().height());
+    pTotais->setFixedHeight(altura);
+    pTotais->setMinimumWidth(680 + 330);
+    historico->insertWidget(linha, pTotais);
+    PosicionaPaineisMoeda(false);
+}
+
+void TP_TituloPagarHistorico::Q_BaixaAfterOpen()
 {
     // "Em Aberto": the history's open amount, or the title's updated value without payments. The
     // label is bound to no data source, so a change of the title row does not blank it.
     QString texto;
     if (!Q_Baixa.isEmpty())
         texto = Q_Baixa.fieldByName(QStringLiteral("VALOR_ABERTO"))->displayText();
-    else if (MainTable && MainTable->isActive())
-        texto = MainTable->fieldByName(QStringLiteral("VALOR_ATUALIZADO"))->displayText();
+    else if (titulo() && titulo()->isActive())
+        texto = titulo()->fieldByName(QStringLiteral("VALOR_ATUALIZADO"))->displayText();
     DBText33->setText(texto);
 }
 
-void TF_Titulo_Pagar_Detalhe::DBGrid1DrawColumnCell(korva::DataSetModel::CellStyle &cell)
+void TP_TituloPagarHistorico::DBGrid1DrawColumnCell(korva::DataSetModel::CellStyle &cell)
 {
     if (cell.selected && DBGrid1->hasFocus()) {
         cell.textColor = Qt::white;
@@ -262,7 +358,7 @@ void TF_Titulo_Pagar_Detalhe::DBGrid1DrawColumnCell(korva::DataSetModel::CellSty
     cell.textColor = valor.toInt() == 1 ? QColor(Qt::red) : QColor(Qt::black);
 }
 
-double TF_Titulo_Pagar_Detalhe::AbreHistoricoPagamento()
+double TP_TituloPagarHistorico::AbreHistoricoPagamento()
 {
     Q_Baixa.close();
     Q_Baixa.sql().setLines(
@@ -286,6 +382,113 @@ double TF_Titulo_Pagar_Detalhe::AbreHistoricoPagamento()
     }
     Q_Baixa.enableControls();
     return soma.toDouble();
+}
+
+// ---- currencies ---------------------------------------------------------------------------------
+
+QString TP_TituloPagarHistorico::CifraMoeda(const QVariant &indice)
+{
+    return BuscaValor(QStringLiteral("KORVA_FIN.INDICE"), QStringLiteral("CIFRA_MOEDA"),
+                      QStringLiteral("CODIGO_INDICE"), {}, indice)
+        .toString();
+}
+
+void TP_TituloPagarHistorico::PosicionaPaineisMoeda(bool estrangeira)
+{
+    pCotacao->setVisible(estrangeira);
+    pMoedaEstrangeira->setVisible(estrangeira);
+    const int altura = pTotais ? pTotais->height() : pMoedaNacional->height();
+    pLegenda->setGeometry(0, 0, 185, altura);
+    if (estrangeira) {
+        pCotacao->raise();
+        pMoedaEstrangeira->raise();
+        pMoedaNacional->raise();
+        pMoedaNacional->setGeometry(185, 0, 409, altura);
+        pCotacao->setGeometry(602, 0, 78, altura);
+        const int largura = pTotais ? qMax(330, pTotais->width() - 680) : 330;
+        pMoedaEstrangeira->setGeometry(680, 0, largura, altura);
+    } else {
+        pMoedaNacional->setGeometry(185, 0, 608, altura);
+    }
+}
+
+void TP_TituloPagarHistorico::MudaMoeda(bool estrangeira, const QVariant &indice)
+{
+    PosicionaPaineisMoeda(estrangeira);
+    if (estrangeira)
+        lbMoedaEstrangeira->setText(CifraMoeda(indice));
+}
+
+// The currency symbols of the payment totals: the national one, the first foreign one and
+// those of the first two foreign currencies the title was paid in.
+QStringList TP_TituloPagarHistorico::sqlCifrasMoeda()
+{
+    return {QStringLiteral("WITH pagas AS ("),
+            QStringLiteral("  SELECT p.moeda_pagamento moeda, min(p.id_movimento_bancario) primeiro"),
+            QStringLiteral("    FROM korva_fin.pagamento_titulo p"),
+            QStringLiteral("   WHERE p.sequencial_titulo_pagar = :CHAVE"),
+            QStringLiteral("     AND p.moeda_pagamento <> coalesce((SELECT max(moeda_nacional) FROM korva.config_korva), -1)"),
+            QStringLiteral("   GROUP BY p.moeda_pagamento)"),
+            QStringLiteral("SELECT /*PRG #4044*/ n.cifra_moeda cifra_nacional, e.cifra_moeda cifra_estrangeira1,"),
+            QStringLiteral("       coalesce(c.conta_moeda_internacional, 0) conta_moeda_internacional,"),
+            QStringLiteral("       (SELECT i.cifra_moeda FROM pagas JOIN korva_fin.indice i ON i.codigo_indice = pagas.moeda"),
+            QStringLiteral("         ORDER BY pagas.primeiro NULLS LAST, pagas.moeda LIMIT 1) cifra_internacional1,"),
+            QStringLiteral("       (SELECT i.cifra_moeda FROM pagas JOIN korva_fin.indice i ON i.codigo_indice = pagas.moeda"),
+            QStringLiteral("         ORDER BY pagas.primeiro NULLS LAST, pagas.moeda OFFSET 1 LIMIT 1) cifra_internacional2"),
+            QStringLiteral("  FROM korva.config_korva c"),
+            QStringLiteral("  LEFT JOIN korva_fin.indice n ON n.codigo_indice = c.moeda_nacional"),
+            QStringLiteral("  LEFT JOIN korva_fin.indice e ON e.codigo_indice = c.moeda_estrangeira1"),
+            QStringLiteral(" LIMIT 1")};
+}
+
+void TP_TituloPagarHistorico::MostraCifrasMoeda()
+{
+    auto cifras = Pagar::consulta(
+        sqlCifrasMoeda(),
+        {{QStringLiteral("CHAVE"), chaveTitulo()}});
+    auto texto = [&](const char *nome) {
+        return cifras->isEmpty() ? QString() : cifras->fieldByName(QString::fromLatin1(nome))->asString();
+    };
+    // Each caption is built from its own text, so a second show (after "Novo") adds no symbol.
+    const QString liquidado = tr("Liquidado");
+    lbMoedaNacional->setText(texto("cifra_nacional").isEmpty()
+                                 ? tr("Moeda Nacional")
+                                 : ComCifra(tr("Moeda Nacional"), texto("cifra_nacional")));
+    LbNacional->setText(liquidado);
+    LbEstrangeira1->setText(liquidado);
+    LbEstrangeira2->setText(liquidado);
+
+    const QVariant indice = titulo()->fieldByName(QStringLiteral("CODIGO_INDICE"))->value();
+    const bool outra = !indice.isNull()
+                       && indice.toDouble() != ValorConfiguracao(QStringLiteral("MOEDA_NACIONAL")).toDouble();
+    lbMoedaEstrangeira->setText(titulo()->fieldByName(QStringLiteral("CIFRA"))->asString());
+    MudaMoeda(outra, indice);
+
+    auto mostra = [](std::initializer_list<QWidget *> controles, bool visivel) {
+        for (QWidget *w : controles)
+            w->setVisible(visivel);
+    };
+    const QString estrangeira1 = texto("cifra_estrangeira1");
+    const QString internacional1 = texto("cifra_internacional1");
+    const QString internacional2 = texto("cifra_internacional2");
+    const int conta = cifras->isEmpty() ? 0
+                                         : cifras->fieldByName(QStringLiteral("conta_moeda_internacional"))->asInteger();
+    if (cifras->isEmpty()
+        || (estrangeira1.isEmpty() && conta == 0 && internacional1.isEmpty())) {
+        mostra({LbEstrangeira1, DBText27, DBText41, LbEstrangeira2, DBText15, DBText43}, false);
+    } else if (conta != 1 && internacional1.isEmpty()) {
+        LbEstrangeira1->setText(ComCifra(liquidado, estrangeira1));
+        mostra({LbEstrangeira1, DBText27, DBText41}, true);
+        mostra({LbEstrangeira2, DBText15, DBText43}, false);
+    } else {
+        lbMoedaEstrangeira->setText(ComCifra(lbMoedaEstrangeira->text(), internacional1));
+        if (!internacional1.isEmpty())
+            LbEstrangeira1->setText(ComCifra(liquidado, internacional1));
+        mostra({LbEstrangeira1, DBText27, DBText41}, !internacional1.isEmpty());
+        if (!internacional2.isEmpty())
+            LbEstrangeira2->setText(ComCifra(liquidado, internacional2));
+        mostra({LbEstrangeira2, DBText15, DBText43}, !internacional2.isEmpty());
+    }
 }
 
 // ---- the printed history ----------------------------------------------------------------------
@@ -325,7 +528,7 @@ korva::ReportShape *linha(korva::ReportBand *banda, const QString &nome, double 
 
 } // namespace
 
-void TF_Titulo_Pagar_Detalhe::MontaRelatorioHistorico()
+void TP_TituloPagarHistorico::MontaRelatorioHistorico()
 {
     RB_Relatorio = std::make_unique<korva::Report>();
     korva::Report &r = *RB_Relatorio;
@@ -353,11 +556,11 @@ void TF_Titulo_Pagar_Detalhe::MontaRelatorioHistorico()
         ++n;
         poe(cabecalho, cabecalho->add<korva::ReportLabel>(QStringLiteral("ppLabelTitulo%1").arg(n), QString::fromUtf8(c.rotulo)), 0, c.top, 20, 8);
         auto *t = poe(cabecalho, cabecalho->add<korva::ReportDBText>(QStringLiteral("ppDBTextTitulo%1").arg(n), QString::fromLatin1(c.campo)), 21, c.top, 110, 8);
-        t->dataSet = MainTable;
+        t->dataSet = titulo_.titulo();
     }
     poe(cabecalho, cabecalho->add<korva::ReportLabel>(QStringLiteral("ppLabelValor"), QStringLiteral("Valor:")), 135, 32, 12, 8);
     auto *valor = poe(cabecalho, cabecalho->add<korva::ReportDBText>(QStringLiteral("ppDBTextValor"), QStringLiteral("VALOR")), 148, 32, 30, 8, Qt::AlignRight);
-    valor->dataSet = MainTable;
+    valor->dataSet = titulo_.titulo();
     valor->displayFormat = formato;
     linha(cabecalho, QStringLiteral("ppLine2"), 37, largura);
     linha(cabecalho, QStringLiteral("ppLine3"), 42.5, largura);
@@ -418,7 +621,7 @@ void TF_Titulo_Pagar_Detalhe::MontaRelatorioHistorico()
     };
 }
 
-void TF_Titulo_Pagar_Detalhe::PreparaRelatorioHistorico()
+void TP_TituloPagarHistorico::PreparaRelatorioHistorico()
 {
     if (!RB_Relatorio)
         MontaRelatorioHistorico();
@@ -444,9 +647,9 @@ void TF_Titulo_Pagar_Detalhe::PreparaRelatorioHistorico()
     rotulo(QStringLiteral("ppLabelLiquidadoN"))->caption = QStringLiteral("Liquidado");
     rotulo(QStringLiteral("ppLabelLiquidado1"))->caption = QStringLiteral("Liquidado");
 
-    rotulo(QStringLiteral("ppValorOriginal"))->caption = valorDe(MainTable, "VALOR");
+    rotulo(QStringLiteral("ppValorOriginal"))->caption = valorDe(titulo(), "VALOR");
     // The updated value the window shows beside it: one figure on screen and on paper.
-    rotulo(QStringLiteral("ppValorAtualizado"))->caption = valorDe(MainTable, "VALOR_ATUALIZADO");
+    rotulo(QStringLiteral("ppValorAtualizado"))->caption = valorDe(titulo(), "VALOR_ATUALIZADO");
     rotulo(QStringLiteral("ppValorLiquidadoN"))->caption = valorDe(&Q_Resumo, "VALOR_LIQUIDADO_N");
     rotulo(QStringLiteral("ppValorLiquidado1"))->caption = valorDe(&Q_Resumo, "VALOR_LIQUIDADO1_E");
     QString aberto = fmt.formatFloat(formato, 0);
@@ -464,7 +667,7 @@ void TF_Titulo_Pagar_Detalhe::PreparaRelatorioHistorico()
         comp(QStringLiteral("ppLabelEmAberto"))->top = comp(QStringLiteral("ppValorEmAberto"))->top = 21.96;
     };
     // What the tab shows, whichever tab is current.
-    auto visivel = [this](const QWidget *w) { return w->isVisibleTo(TabSheet3); };
+    auto visivel = [this](const QWidget *w) { return w->isVisibleTo(this); };
     // Each settled line prints under the caption the tab gives it (with its currency).
     rotulo(QStringLiteral("ppLabelLiquidadoN"))->caption = LbNacional->text().trimmed();
     rotulo(QStringLiteral("ppLabelLiquidado1"))->caption = LbEstrangeira1->text().trimmed();
@@ -479,7 +682,7 @@ void TF_Titulo_Pagar_Detalhe::PreparaRelatorioHistorico()
     r.deviceType = korva::Report::Device::Screen;
 }
 
-void TF_Titulo_Pagar_Detalhe::b_imprimirClick(QObject *)
+void TP_TituloPagarHistorico::b_imprimirClick(QObject *)
 {
     if (!Q_Baixa.isActive() || Q_Baixa.isEmpty()) {
         korva::dialogs().message(korva::MessageKind::Information,

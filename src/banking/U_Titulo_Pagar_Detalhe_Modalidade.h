@@ -253,14 +253,14 @@ public slots:
 private:
     // The fixed lists' entries, in the order shown.
     void montaListasFormaLancamento();
-    korva::Field *campoModalidade(const char *nome) const;
-    QString valorModalidade(const char *nome) const;
-    bool temLinha() const;
-    bool escolhaNaLista(const QComboBox *lista) const;
-    bool linhaNova() const;
-    bool linhaAlterada() const;
-    void gravaModalidade(const char *nome, const QVariant &valor);
-    void limpaModalidade(std::initializer_list<const char *> nomes);
+    korva::Field *campoModalidade(const char *nome) const override;
+    QString valorModalidade(const char *nome) const override;
+    bool temLinha() const override;
+    bool escolhaNaLista(const QComboBox *lista) const override;
+    bool linhaNova() const override;
+    bool linhaAlterada() const override;
+    void gravaModalidade(const char *nome, const QVariant &valor) override;
+    void limpaModalidade(std::initializer_list<const char *> nomes) override;
     void limpaCodigoGPS();
     void limpaContribuinte();
     void limpaAgenciaConta();

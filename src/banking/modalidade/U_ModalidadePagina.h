@@ -3,11 +3,17 @@
 #include "platform/ui/form_page.h"
 
 #include <QChar>
+#include <QString>
+#include <QVariant>
 #include <Qt>
 
+#include <initializer_list>
+
+class QComboBox;
 class QObject;
 class QWidget;
 namespace korva {
+class Field;
 class DBLookupComboBox;
 class DBMemo;
 class DBRadioGroup;
@@ -21,6 +27,25 @@ class DBRadioGroup;
 class IModalidade
 {
 public:
+    // ---- the modality row being edited (the modality list's current row)
+    // A column of the row.
+    virtual korva::Field *campoModalidade(const char *nome) const = 0;
+    // A column's text.
+    virtual QString valorModalidade(const char *nome) const = 0;
+    // Writes a column, null clears it; a browsed row (not being changed) takes nothing.
+    virtual void gravaModalidade(const char *nome, const QVariant &valor) = 0;
+    // Clears the columns (as gravaModalidade with null).
+    virtual void limpaModalidade(std::initializer_list<const char *> nomes) = 0;
+    // There is a row (the window was shown and the list is not empty, or a row is being added).
+    virtual bool temLinha() const = 0;
+    // The row is being added.
+    virtual bool linhaNova() const = 0;
+    // The row is being added or changed.
+    virtual bool linhaAlterada() const = 0;
+    // The list is the user's choice: on the page in view, showing the row's own choice, on a
+    // row being changed (every page's list shows the same column).
+    virtual bool escolhaNaLista(const QComboBox *lista) const = 0;
+
     // A page's list of the forms of payment its bank has in the database changed its choice.
     virtual void FormaLancamentoBancoEscolhida(korva::DBLookupComboBox *lista) = 0;
     // The handlers the pages' designs name that are the window's rules, by their design names.

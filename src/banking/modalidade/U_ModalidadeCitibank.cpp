@@ -1,4 +1,7 @@
 #include "U_ModalidadeCitibank.h"
+#include "U_ModalidadeFormas.h"
+
+#include "platform/db/field.h"
 
 TP_ModalidadeCitibank::TP_ModalidadeCitibank(QWidget *aba, IModalidade &janela)
     : TP_ModalidadePagina(aba, janela)
@@ -6,9 +9,48 @@ TP_ModalidadeCitibank::TP_ModalidadeCitibank(QWidget *aba, IModalidade &janela)
     setupDesign(*this);
 }
 
-void TP_ModalidadeCitibank::dbFormaLancamentoCtbChange(QObject *sender)
+// ---- the list of forms of payment and its rules ------------------------------------------------
+
+namespace {
+
+using modalidade_formas::Entrada;
+
+const Entrada entradasCtb[] = {
+    {"DOC COMPE", "071"},
+    {"Transf. de fundos de uma conta Citibank para outra conta Citibank", "072"},
+    {"Cheque administrativo", "073"},
+    {"Pagamento de título bancário (Ficha de Compensação)", "081"},
+    {"TED (novo)", "083"},
+};
+
+} // namespace
+
+void TP_ModalidadeCitibank::preencheFormasLancamento()
 {
-    janela_.dbFormaLancamentoCtbChange(sender);
+    modalidade_formas::preencheLista(dbFormaLancamentoCtb, entradasCtb);
+}
+
+void TP_ModalidadeCitibank::mostraFormaLancamentoDoCodigo(const QString &codigo)
+{
+    modalidade_formas::mostraEntradaDoCodigo(dbFormaLancamentoCtb, entradasCtb, codigo);
+}
+
+void TP_ModalidadeCitibank::dbFormaLancamentoCtbChange(QObject *)
+{
+    if (!janela_.escolhaNaLista(dbFormaLancamentoCtb))
+        return;
+    limpaCodigoGPS();
+    janela_.limpaModalidade({"FINALIDADE_DOC", "CODIGO_COMPENSACAO"});
+    if (janela_.linhaNova())
+        janela_.gravaModalidade("TIPO_PESSOA_FAVORECIDO", QStringLiteral("F"));
+    const QString codigo = modalidade_formas::codigoDaPosicao(entradasCtb, dbFormaLancamentoCtb->currentIndex());
+    if (!codigo.isEmpty()) {
+        janela_.gravaModalidade("MODALIDADE_PAGAMENTO", codigo);
+        // The branch is asked only for the administrative cheque.
+        if (codigo != QLatin1String("073"))
+            janela_.limpaModalidade({"CODIGO_FILIAL"});
+    }
+    janela_.ConfiguraCamposModalidade();
 }
 
 // The page's meta-object code here, so that no other unit reads its design.

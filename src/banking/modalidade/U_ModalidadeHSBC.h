@@ -22,4 +22,12 @@ public slots:
     void DBEdit5Exit(QObject *sender);
     void AdrockDBRadioGroup6Exit(QObject *sender);
     void SpeedButton11Click(QObject *sender);
+
+    // ---- the list of forms of payment
+public:
+    void preencheFormasLancamento() override;
+    void mostraFormaLancamentoDoCodigo(const QString &codigo) override;
+
+private:
+    void bancoPadraoHSBC(QWidget *editBanco);
 };

@@ -5,6 +5,7 @@
 #include "platform/ui/data/db_memo.h"
 #include "platform/ui/data/db_radio_group.h"
 
+#include <QTabWidget>
 #include <QTextCursor>
 
 TP_ModalidadePagina::TP_ModalidadePagina(QWidget *aba, IModalidade &janela)
@@ -106,4 +107,49 @@ void TP_ModalidadePagina::rgTipoLayoutCtaTriClick(QObject *sender)
 void TP_ModalidadePagina::rgpBanrisulCamaraCompensacaoClick(QObject *sender)
 {
     janela_.rgpBanrisulCamaraCompensacaoClick(sender);
+}
+
+// ---- columns cleared together ---------------------------------------------------------------
+
+void TP_ModalidadePagina::limpaCodigoGPS()
+{
+    janela_.limpaModalidade({"CODIGO_PARAMETRO_PAG_INSS", "ID_PARAMETRO_PAGAMENTO_INSS"});
+}
+
+void TP_ModalidadePagina::limpaContribuinte()
+{
+    janela_.limpaModalidade({"TIPO_CONTRIBUINTE", "ID_CONTRIBUINTE"});
+}
+
+void TP_ModalidadePagina::limpaAgenciaConta()
+{
+    janela_.limpaModalidade({"CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR",
+                             "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR"});
+}
+
+void TP_ModalidadePagina::limpaDadosBancarios()
+{
+    limpaAgenciaConta();
+    janela_.limpaModalidade({"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO"});
+}
+
+void TP_ModalidadePagina::mostraFormaLancamentoDoCodigo(const QString &)
+{
+}
+
+void TP_ModalidadePagina::passoPixTransferencia(QTabWidget *folhas, QWidget *folhaPix)
+{
+    janela_.gravaModalidade("MODALIDADE_PAGAMENTO", QStringLiteral("45"));
+    janela_.chavePixDoFornecedor();
+    folhas->setCurrentWidget(folhaPix);
+    limpaDadosBancarios();
+    janela_.limpaModalidade({"PIX_QRCODE"});
+}
+
+void TP_ModalidadePagina::passoPixQRCode(QTabWidget *folhas, QWidget *folhaPix)
+{
+    janela_.gravaModalidade("MODALIDADE_PAGAMENTO", QStringLiteral("47"));
+    folhas->setCurrentWidget(folhaPix);
+    limpaDadosBancarios();
+    janela_.limpaModalidade({"TIPO_CHAVE", "CHAVE_PIX"});
 }

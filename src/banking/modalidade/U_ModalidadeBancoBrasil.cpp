@@ -1,26 +1,10 @@
 #include "U_ModalidadeBancoBrasil.h"
-#include "U_ModalidadeFormas.h"
 
 #include "platform/db/field.h"
 
-TP_ModalidadeBancoBrasil::TP_ModalidadeBancoBrasil(QWidget *aba, IModalidade &janela)
-    : TP_ModalidadePagina(aba, janela)
-{
-    setupDesign(*this);
-}
-
-void TP_ModalidadeBancoBrasil::cxDBCheckBox1PropertiesChange(QObject *sender)
-{
-    janela_.cxDBCheckBox1PropertiesChange(sender);
-}
-
-// ---- the list of forms of payment and its rules ------------------------------------------------
-
 namespace {
 
-using modalidade_formas::Entrada;
-
-const Entrada entradasBB[] = {
+const EntradaFormaLancamento entradasBB[] = {
     {"Crédito em Conta Corrente", "01"},
     {"Crédito Administrativo", "02"},
     {"DOC/TED - Documento de Crédito", "03"},
@@ -41,15 +25,19 @@ const Entrada entradasBB[] = {
 
 } // namespace
 
-void TP_ModalidadeBancoBrasil::preencheFormasLancamento()
+TP_ModalidadeBancoBrasil::TP_ModalidadeBancoBrasil(QWidget *aba, IModalidade &janela)
+    : TP_ModalidadePagina(aba, janela)
 {
-    modalidade_formas::preencheLista(dbFormaLancamento, entradasBB);
+    setupDesign(*this);
+    usaFormasLancamento(dbFormaLancamento, entradasBB);
 }
 
-void TP_ModalidadeBancoBrasil::mostraFormaLancamentoDoCodigo(const QString &codigo)
+void TP_ModalidadeBancoBrasil::cxDBCheckBox1PropertiesChange(QObject *sender)
 {
-    modalidade_formas::mostraEntradaDoCodigo(dbFormaLancamento, entradasBB, codigo);
+    janela_.cxDBCheckBox1PropertiesChange(sender);
 }
+
+// ---- the list of forms of payment and its rules ------------------------------------------------
 
 void TP_ModalidadeBancoBrasil::AplicaFormaLancamentoBB()
 {
@@ -62,7 +50,7 @@ void TP_ModalidadeBancoBrasil::AplicaFormaLancamentoBB()
         janela_.gravaModalidade("FINALIDADE_DOC", QStringLiteral("20"));
     }
     const int posicao = dbFormaLancamento->currentIndex();
-    const QString codigo = modalidade_formas::codigoDaPosicao(entradasBB, posicao);
+    const QString codigo = codigoDaPosicao(posicao);
     if (codigo.isEmpty())
         return;
     janela_.gravaModalidade("MODALIDADE_PAGAMENTO", codigo);

@@ -20,8 +20,6 @@ public slots:
 
     // ---- the list of forms of payment
 public:
-    void preencheFormasLancamento() override;
-    void mostraFormaLancamentoDoCodigo(const QString &codigo) override;
     // The form of payment of the list into the row with its defaults (also as the window opens).
     void AplicaFormaLancamentoBB();
 };

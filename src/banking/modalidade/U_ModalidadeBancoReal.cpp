@@ -1,26 +1,10 @@
 #include "U_ModalidadeBancoReal.h"
-#include "U_ModalidadeFormas.h"
 
 #include "platform/db/field.h"
 
-TP_ModalidadeBancoReal::TP_ModalidadeBancoReal(QWidget *aba, IModalidade &janela)
-    : TP_ModalidadePagina(aba, janela)
-{
-    setupDesign(*this);
-}
-
-void TP_ModalidadeBancoReal::ckPagFGTSRealPropertiesChange(QObject *sender)
-{
-    janela_.ckPagFGTSRealPropertiesChange(sender);
-}
-
-// ---- the list of forms of payment and its rules ------------------------------------------------
-
 namespace {
 
-using modalidade_formas::Entrada;
-
-const Entrada entradasReal[] = {
+const EntradaFormaLancamento entradasReal[] = {
     {"Crédito em Conta Corrente", "01"},
     {"Cheque Pagamento / Administrativo", "02"},
     {"DOC / TED", "03"},
@@ -44,15 +28,19 @@ const Entrada entradasReal[] = {
 
 } // namespace
 
-void TP_ModalidadeBancoReal::preencheFormasLancamento()
+TP_ModalidadeBancoReal::TP_ModalidadeBancoReal(QWidget *aba, IModalidade &janela)
+    : TP_ModalidadePagina(aba, janela)
 {
-    modalidade_formas::preencheLista(dbFormaLancamentoReal, entradasReal);
+    setupDesign(*this);
+    usaFormasLancamento(dbFormaLancamentoReal, entradasReal);
 }
 
-void TP_ModalidadeBancoReal::mostraFormaLancamentoDoCodigo(const QString &codigo)
+void TP_ModalidadeBancoReal::ckPagFGTSRealPropertiesChange(QObject *sender)
 {
-    modalidade_formas::mostraEntradaDoCodigo(dbFormaLancamentoReal, entradasReal, codigo);
+    janela_.ckPagFGTSRealPropertiesChange(sender);
 }
+
+// ---- the list of forms of payment and its rules ------------------------------------------------
 
 void TP_ModalidadeBancoReal::dbFormaLancamentoRealChange(QObject *)
 {
@@ -66,7 +54,7 @@ void TP_ModalidadeBancoReal::dbFormaLancamentoRealChange(QObject *)
         janela_.gravaModalidade("FINALIDADE_DOC", QStringLiteral("20"));
     }
     const int posicao = dbFormaLancamentoReal->currentIndex();
-    const QString codigo = modalidade_formas::codigoDaPosicao(entradasReal, posicao);
+    const QString codigo = codigoDaPosicao(posicao);
     if (!codigo.isEmpty()) {
         janela_.gravaModalidade("MODALIDADE_PAGAMENTO", codigo);
         switch (codigo.toInt()) {

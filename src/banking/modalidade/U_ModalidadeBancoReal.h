@@ -17,9 +17,4 @@ public slots:
     // The handlers of the page's own controls.
     void dbFormaLancamentoRealChange(QObject *sender);
     void ckPagFGTSRealPropertiesChange(QObject *sender);
-
-    // ---- the list of forms of payment
-public:
-    void preencheFormasLancamento() override;
-    void mostraFormaLancamentoDoCodigo(const QString &codigo) override;
 };

@@ -1,37 +1,11 @@
 #include "U_ModalidadeBradescoCnab240.h"
-#include "U_ModalidadeFormas.h"
 
 #include "platform/db/field.h"
 
-TP_ModalidadeBradescoCnab240::TP_ModalidadeBradescoCnab240(QWidget *aba, IModalidade &janela)
-    : TP_ModalidadePagina(aba, janela)
-{
-    setupDesign(*this);
-}
-
-void TP_ModalidadeBradescoCnab240::cxDBRG_tipo_chave_pixPropertiesChange(QObject *sender)
-{
-    janela_.cxDBRG_tipo_chave_pixPropertiesChange(sender);
-}
-
-void TP_ModalidadeBradescoCnab240::DBM_chave_pixKeyPress(QObject *, QChar &key)
-{
-    teclaChavePix(rgTipoChaveBradesco, memoChaveBradesco, key);
-}
-
-void TP_ModalidadeBradescoCnab240::DBM_chave_pixExit(QObject *sender)
-{
-    janela_.DBM_chave_pixExit(sender);
-}
-
-// ---- the list of forms of payment and its rules ------------------------------------------------
-
 namespace {
 
-using modalidade_formas::Entrada;
-
 // Sorted as the list shows it; most texts end in a tab the bank's file expects with them.
-const Entrada entradasBradesco[] = {
+const EntradaFormaLancamento entradasBradesco[] = {
     {"Cadastro de favorecidos \t", "99"},
     {"Cartão Salário\t", "04"},
     {"Cheque Pagamento / Administrativo\t", "02"},
@@ -69,15 +43,29 @@ const Entrada entradasBradesco[] = {
 
 } // namespace
 
-void TP_ModalidadeBradescoCnab240::preencheFormasLancamento()
+TP_ModalidadeBradescoCnab240::TP_ModalidadeBradescoCnab240(QWidget *aba, IModalidade &janela)
+    : TP_ModalidadePagina(aba, janela)
 {
-    modalidade_formas::preencheLista(DBCBFormaLancamentoBradesco, entradasBradesco);
+    setupDesign(*this);
+    usaFormasLancamento(DBCBFormaLancamentoBradesco, entradasBradesco);
 }
 
-void TP_ModalidadeBradescoCnab240::mostraFormaLancamentoDoCodigo(const QString &codigo)
+void TP_ModalidadeBradescoCnab240::cxDBRG_tipo_chave_pixPropertiesChange(QObject *sender)
 {
-    modalidade_formas::mostraEntradaDoCodigo(DBCBFormaLancamentoBradesco, entradasBradesco, codigo);
+    janela_.cxDBRG_tipo_chave_pixPropertiesChange(sender);
 }
+
+void TP_ModalidadeBradescoCnab240::DBM_chave_pixKeyPress(QObject *, QChar &key)
+{
+    teclaChavePix(rgTipoChaveBradesco, memoChaveBradesco, key);
+}
+
+void TP_ModalidadeBradescoCnab240::DBM_chave_pixExit(QObject *sender)
+{
+    janela_.DBM_chave_pixExit(sender);
+}
+
+// ---- the list of forms of payment and its rules ------------------------------------------------
 
 void TP_ModalidadeBradescoCnab240::DBCBFormaLancamentoBradescoChange(QObject *)
 {
@@ -89,7 +77,7 @@ void TP_ModalidadeBradescoCnab240::DBCBFormaLancamentoBradescoChange(QObject *)
         janela_.gravaModalidade("FINALIDADE_DOC", QStringLiteral("01"));
     }
     const QString codigo =
-        modalidade_formas::codigoDaPosicao(entradasBradesco, DBCBFormaLancamentoBradesco->currentIndex());
+        codigoDaPosicao(DBCBFormaLancamentoBradesco->currentIndex());
     if (codigo == QLatin1String("45")) {
         passoPixTransferencia(pgcBradesco, tbPIX);
     } else if (codigo == QLatin1String("47")) {

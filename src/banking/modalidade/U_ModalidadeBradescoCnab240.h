@@ -19,9 +19,4 @@ public slots:
     void cxDBRG_tipo_chave_pixPropertiesChange(QObject *sender);
     void DBM_chave_pixKeyPress(QObject *sender, QChar &key);
     void DBM_chave_pixExit(QObject *sender);
-
-    // ---- the list of forms of payment
-public:
-    void preencheFormasLancamento() override;
-    void mostraFormaLancamentoDoCodigo(const QString &codigo) override;
 };

@@ -1,12 +1,28 @@
 #include "U_ModalidadeBradescoPagFor.h"
-#include "U_ModalidadeFormas.h"
+#include "U_ModalidadeFolhas.h"
 
 #include "platform/db/field.h"
+
+namespace {
+
+const EntradaFormaLancamento entradasPagFor[] = {
+    {"Crédito Conta Corrente", "01"},
+    {"Cheque OP - Ordem Pagamento", "02"},
+    {"DOC - Documento Ordem de Crédito", "03"},
+    {"Crédito Conta Corrente Real Time", "05"},
+    {"TED CIP", "07"},
+    {"TED STR", "08"},
+    {"Título de Terceiro (Boleto Bancário)", "31"},
+    {"Rastreamento de Titulo (DDA)", "30"},
+};
+
+} // namespace
 
 TP_ModalidadeBradescoPagFor::TP_ModalidadeBradescoPagFor(QWidget *aba, IModalidade &janela)
     : TP_ModalidadePagina(aba, janela)
 {
     setupDesign(*this);
+    usaFormasLancamento(DBComboBox1, entradasPagFor);
 }
 
 // The list takes no typing: a form of payment is chosen from it.
@@ -37,57 +53,30 @@ void TP_ModalidadeBradescoPagFor::SpeedButton5Click(QObject *sender)
 
 // ---- the list of forms of payment and its rules ------------------------------------------------
 
-namespace {
-
-using modalidade_formas::Entrada;
-
-const Entrada entradasPagFor[] = {
-    {"Crédito Conta Corrente", "01"},
-    {"Cheque OP - Ordem Pagamento", "02"},
-    {"DOC - Documento Ordem de Crédito", "03"},
-    {"Crédito Conta Corrente Real Time", "05"},
-    {"TED CIP", "07"},
-    {"TED STR", "08"},
-    {"Título de Terceiro (Boleto Bancário)", "31"},
-    {"Rastreamento de Titulo (DDA)", "30"},
-};
-
-} // namespace
-
-void TP_ModalidadeBradescoPagFor::preencheFormasLancamento()
-{
-    modalidade_formas::preencheLista(DBComboBox1, entradasPagFor);
-}
-
-void TP_ModalidadeBradescoPagFor::mostraFormaLancamentoDoCodigo(const QString &codigo)
-{
-    modalidade_formas::mostraEntradaDoCodigo(DBComboBox1, entradasPagFor, codigo);
-}
-
 void TP_ModalidadeBradescoPagFor::DBComboBox1Change(QObject *)
 {
     if (!janela_.escolhaNaLista(DBComboBox1))
         return;
     const int posicao = DBComboBox1->currentIndex();
-    const QString codigo = modalidade_formas::codigoDaPosicao(entradasPagFor, posicao);
+    const QString codigo = codigoDaPosicao(posicao);
     if (codigo.isEmpty())
         return;
     janela_.gravaModalidade("MODALIDADE_PAGAMENTO", codigo);
     switch (posicao) {
     case 0: // 01
-        modalidade_formas::mostraSoFolha(PageControl2, TabSheet_cc, tr("Crédito em Conta Corrente"));
+        modalidade_folhas::mostraSoFolha(PageControl2, TabSheet_cc, tr("Crédito em Conta Corrente"));
         janela_.gravaModalidade("INSTRUCAO", QString());
         Label45->setVisible(true);
         AdrockRadioGroup5->setVisible(true);
-        modalidade_formas::editavel(DBEdit1, true);
+        modalidade_folhas::editavel(DBEdit1, true);
         AdrockDBDateTimeEdit1->setVisible(false);
         Label3->setVisible(false);
         if (janela_.linhaNova())
             janela_.gravaModalidade("TIPO_DOCUMENTO", QStringLiteral("05"));
         break;
     case 1: // 02
-        modalidade_formas::mostraSoFolha(PageControl2, TabSheet_ChequeOp);
-        modalidade_formas::editavel(DBEdit1, false);
+        modalidade_folhas::mostraSoFolha(PageControl2, TabSheet_ChequeOp);
+        modalidade_folhas::editavel(DBEdit1, false);
         break;
     case 2: // 03
     case 4: // 07
@@ -96,12 +85,12 @@ void TP_ModalidadeBradescoPagFor::DBComboBox1Change(QObject *)
         const QString titulo = posicao == 2   ? tr("DOC - Documento de Ordem de Crédito")
                                : posicao == 4 ? tr("TED CIP")
                                               : tr("TED STR");
-        modalidade_formas::mostraSoFolha(PageControl2, TabSheet_doc, titulo);
+        modalidade_folhas::mostraSoFolha(PageControl2, TabSheet_doc, titulo);
         AdrockRadioGroup2->setEnabled(true);
         AdrockRadioGroup2Click(AdrockRadioGroup2);
         AdrockRadioGroup3->setEnabled(true);
         AdrockRadioGroup4->setEnabled(true);
-        modalidade_formas::editavel(DBEdit1, posicao != 4);
+        modalidade_folhas::editavel(DBEdit1, posicao != 4);
         AdrockDBDateTimeEdit4->setVisible(posicao != 2);
         Label2->setVisible(posicao != 2);
         if (posicao == 4 && janela_.linhaNova())
@@ -109,22 +98,22 @@ void TP_ModalidadeBradescoPagFor::DBComboBox1Change(QObject *)
         break;
     }
     case 3: // 05
-        modalidade_formas::mostraSoFolha(PageControl2, TabSheet_cc, tr("Crédito em Conta Corrente Real Time"));
+        modalidade_folhas::mostraSoFolha(PageControl2, TabSheet_cc, tr("Crédito em Conta Corrente Real Time"));
         Label45->setVisible(false);
         AdrockRadioGroup5->setVisible(false);
-        modalidade_formas::editavel(DBEdit1, true);
+        modalidade_folhas::editavel(DBEdit1, true);
         AdrockDBDateTimeEdit1->setVisible(true);
         Label3->setVisible(true);
         break;
     case 6: // 31
-        modalidade_formas::mostraSoFolha(PageControl2, TabSheet_terceiro);
+        modalidade_folhas::mostraSoFolha(PageControl2, TabSheet_terceiro);
         if (janela_.campoModalidade("CODIGO_BANCO_FORNECEDOR")->asFloat() > 0)
             janela_.saidaCampoPesquisa(edBanco);
-        modalidade_formas::editavel(DBEdit1, false);
+        modalidade_folhas::editavel(DBEdit1, false);
         break;
     case 7: // 30
     {
-        modalidade_formas::mostraSoFolha(PageControl2, TabDDA, tr("Rastreamento de Titulos (DDA)"));
+        modalidade_folhas::mostraSoFolha(PageControl2, TabDDA, tr("Rastreamento de Titulos (DDA)"));
         const korva::Field *banco = janela_.campoModalidade("CODIGO_BANCO_FORNECEDOR");
         Panel14->setVisible(!banco->isNull() && banco->asFloat() != 237);
         break;
@@ -150,7 +139,7 @@ void TP_ModalidadeBradescoPagFor::AdrockRadioGroup2Exit(QObject *)
     if (!janela_.campoModalidade("FINALIDADE_DOC")->isNull())
         return;
     janela_.gravaModalidade("FINALIDADE_DOC", QStringLiteral("1"));
-    janela_.focaControle(modalidade_formas::focoDoGrupo(AdrockRadioGroup3->isVisible() ? AdrockRadioGroup3
+    janela_.focaControle(modalidade_folhas::focoDoGrupo(AdrockRadioGroup3->isVisible() ? AdrockRadioGroup3
                                                                 : AdrockRadioGroup4));
 }
 
@@ -163,10 +152,10 @@ void TP_ModalidadeBradescoPagFor::AdrockRadioGroup3Exit(QObject *)
     // layout's "01": savings is asked again there rather than turned into a current account.
     if (conta->isNull() || conta->asString() == QLatin1String("1")) {
         janela_.gravaModalidade("TIPO_CONTA", QStringLiteral("01"));
-        janela_.focaControle(modalidade_formas::focoDoGrupo(AdrockDBRadioGroup1));
+        janela_.focaControle(modalidade_folhas::focoDoGrupo(AdrockDBRadioGroup1));
     } else if (conta->asString() == QLatin1String("2")) {
         janela_.gravaModalidade("TIPO_CONTA", QStringLiteral("02"));
-        janela_.focaControle(modalidade_formas::focoDoGrupo(AdrockDBRadioGroup1));
+        janela_.focaControle(modalidade_folhas::focoDoGrupo(AdrockDBRadioGroup1));
     }
 }
 
@@ -177,7 +166,7 @@ void TP_ModalidadeBradescoPagFor::AdrockDBDateTimeEdit4Exit(QObject *)
     const QString tipo = janela_.valorModalidade("CAMPO_LIVRE");
     if (tipo != QLatin1String("C") && tipo != QLatin1String("D"))
         janela_.gravaModalidade("CAMPO_LIVRE", QStringLiteral("C"));
-    janela_.focaControle(modalidade_formas::focoDoGrupo(AdrockRadioGroup2));
+    janela_.focaControle(modalidade_folhas::focoDoGrupo(AdrockRadioGroup2));
 }
 
 void TP_ModalidadeBradescoPagFor::cxDBRadioGroup10Exit(QObject *)
@@ -188,7 +177,7 @@ void TP_ModalidadeBradescoPagFor::cxDBRadioGroup10Exit(QObject *)
         return;
     if (janela_.campoModalidade("TIPO_DOCUMENTO")->isNull())
         janela_.gravaModalidade("TIPO_DOCUMENTO", QStringLiteral("01"));
-    janela_.focaControle(modalidade_formas::focoDoGrupo(cxDBRadioGroup18));
+    janela_.focaControle(modalidade_folhas::focoDoGrupo(cxDBRadioGroup18));
 }
 
 // The page's meta-object code here, so that no other unit reads its design.

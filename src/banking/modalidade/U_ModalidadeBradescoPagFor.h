@@ -26,9 +26,4 @@ public slots:
     void SpeedButton1Click(QObject *sender);
     void SpeedButton5Click(QObject *sender);
     void cxDBRadioGroup10Exit(QObject *sender);
-
-    // ---- the list of forms of payment
-public:
-    void preencheFormasLancamento() override;
-    void mostraFormaLancamentoDoCodigo(const QString &codigo) override;
 };

@@ -1,21 +1,10 @@
 #include "U_ModalidadeCitibank.h"
-#include "U_ModalidadeFormas.h"
 
 #include "platform/db/field.h"
 
-TP_ModalidadeCitibank::TP_ModalidadeCitibank(QWidget *aba, IModalidade &janela)
-    : TP_ModalidadePagina(aba, janela)
-{
-    setupDesign(*this);
-}
-
-// ---- the list of forms of payment and its rules ------------------------------------------------
-
 namespace {
 
-using modalidade_formas::Entrada;
-
-const Entrada entradasCtb[] = {
+const EntradaFormaLancamento entradasCtb[] = {
     {"DOC COMPE", "071"},
     {"Transf. de fundos de uma conta Citibank para outra conta Citibank", "072"},
     {"Cheque administrativo", "073"},
@@ -25,15 +14,14 @@ const Entrada entradasCtb[] = {
 
 } // namespace
 
-void TP_ModalidadeCitibank::preencheFormasLancamento()
+TP_ModalidadeCitibank::TP_ModalidadeCitibank(QWidget *aba, IModalidade &janela)
+    : TP_ModalidadePagina(aba, janela)
 {
-    modalidade_formas::preencheLista(dbFormaLancamentoCtb, entradasCtb);
+    setupDesign(*this);
+    usaFormasLancamento(dbFormaLancamentoCtb, entradasCtb);
 }
 
-void TP_ModalidadeCitibank::mostraFormaLancamentoDoCodigo(const QString &codigo)
-{
-    modalidade_formas::mostraEntradaDoCodigo(dbFormaLancamentoCtb, entradasCtb, codigo);
-}
+// ---- the list of forms of payment and its rules ------------------------------------------------
 
 void TP_ModalidadeCitibank::dbFormaLancamentoCtbChange(QObject *)
 {
@@ -43,7 +31,7 @@ void TP_ModalidadeCitibank::dbFormaLancamentoCtbChange(QObject *)
     janela_.limpaModalidade({"FINALIDADE_DOC", "CODIGO_COMPENSACAO"});
     if (janela_.linhaNova())
         janela_.gravaModalidade("TIPO_PESSOA_FAVORECIDO", QStringLiteral("F"));
-    const QString codigo = modalidade_formas::codigoDaPosicao(entradasCtb, dbFormaLancamentoCtb->currentIndex());
+    const QString codigo = codigoDaPosicao(dbFormaLancamentoCtb->currentIndex());
     if (!codigo.isEmpty()) {
         janela_.gravaModalidade("MODALIDADE_PAGAMENTO", codigo);
         // The branch is asked only for the administrative cheque.

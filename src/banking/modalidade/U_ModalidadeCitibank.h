@@ -16,9 +16,4 @@ public:
 public slots:
     // The handlers of the page's own controls.
     void dbFormaLancamentoCtbChange(QObject *sender);
-
-    // ---- the list of forms of payment
-public:
-    void preencheFormasLancamento() override;
-    void mostraFormaLancamentoDoCodigo(const QString &codigo) override;
 };

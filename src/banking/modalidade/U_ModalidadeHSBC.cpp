@@ -1,12 +1,29 @@
 #include "U_ModalidadeHSBC.h"
-#include "U_ModalidadeFormas.h"
+#include "U_ModalidadeFolhas.h"
 
 #include "platform/db/field.h"
+
+namespace {
+
+const EntradaFormaLancamento entradasHSBC[] = {
+    {"Crédito Conta Corrente", "01"},
+    {"Crédito Administrativo", "02"},
+    {"DOC - Documento de Crédito", "03"},
+    {"Crédito em Conta Poupança", "05"},
+    {"Emissão de Cheque Salário", "07"},
+    {"Arrecadação de Tributos Federais", "34"},
+    {"Liquidação de Títulos em Carteira de Cobrança no HSBC", "30"},
+    {"Liquidação de Títulos em Carteira em outros Bancos", "31"},
+    {" ", nullptr},
+};
+
+} // namespace
 
 TP_ModalidadeHSBC::TP_ModalidadeHSBC(QWidget *aba, IModalidade &janela)
     : TP_ModalidadePagina(aba, janela)
 {
     setupDesign(*this);
+    usaFormasLancamento(DBComboBox2, entradasHSBC);
 }
 
 // The list takes no typing: a form of payment is chosen from it.
@@ -27,34 +44,6 @@ void TP_ModalidadeHSBC::SpeedButton11Click(QObject *sender)
 
 // ---- the list of forms of payment and its rules ------------------------------------------------
 
-namespace {
-
-using modalidade_formas::Entrada;
-
-const Entrada entradasHSBC[] = {
-    {"Crédito Conta Corrente", "01"},
-    {"Crédito Administrativo", "02"},
-    {"DOC - Documento de Crédito", "03"},
-    {"Crédito em Conta Poupança", "05"},
-    {"Emissão de Cheque Salário", "07"},
-    {"Arrecadação de Tributos Federais", "34"},
-    {"Liquidação de Títulos em Carteira de Cobrança no HSBC", "30"},
-    {"Liquidação de Títulos em Carteira em outros Bancos", "31"},
-    {" ", nullptr},
-};
-
-} // namespace
-
-void TP_ModalidadeHSBC::preencheFormasLancamento()
-{
-    modalidade_formas::preencheLista(DBComboBox2, entradasHSBC);
-}
-
-void TP_ModalidadeHSBC::mostraFormaLancamentoDoCodigo(const QString &codigo)
-{
-    modalidade_formas::mostraEntradaDoCodigo(DBComboBox2, entradasHSBC, codigo);
-}
-
 void TP_ModalidadeHSBC::bancoPadraoHSBC(QWidget *editBanco)
 {
     if (janela_.campoModalidade("CODIGO_BANCO_FORNECEDOR")->isNull())
@@ -70,7 +59,7 @@ void TP_ModalidadeHSBC::DBComboBox2Change(QObject *)
     if (!janela_.escolhaNaLista(DBComboBox2))
         return;
     const int posicao = DBComboBox2->currentIndex();
-    const QString codigo = modalidade_formas::codigoDaPosicao(entradasHSBC, posicao);
+    const QString codigo = codigoDaPosicao(posicao);
     if (codigo.isEmpty())
         return;
     janela_.gravaModalidade("MODALIDADE_PAGAMENTO", codigo);
@@ -78,7 +67,7 @@ void TP_ModalidadeHSBC::DBComboBox2Change(QObject *)
         const QString titulo = posicao == 6
             ? tr("Liquidação de Títulos em Carteira de Cobrança no HSBC")
             : tr("Liquidação de Títulos em Carteira de Cobrança em outros Bancos");
-        modalidade_formas::mostraSoFolha(PageControl3, TabSheet2, titulo);
+        modalidade_folhas::mostraSoFolha(PageControl3, TabSheet2, titulo);
         if (posicao == 7 && janela_.campoModalidade("CODIGO_BANCO_FORNECEDOR")->asFloat() == 399)
             janela_.limpaModalidade({"CODIGO_BANCO_FORNECEDOR"});
         janela_.gravaModalidade("TIPO_CONTA", QStringLiteral("1"));
@@ -91,7 +80,7 @@ void TP_ModalidadeHSBC::DBComboBox2Change(QObject *)
                                tr("DOC - Documento de Ordem de Crédito"),
                                tr("Crédito em Conta Poupança"), tr("Emissão de Cheque Salário"),
                                tr("Arrecadação de Tributos Federeais")};
-    modalidade_formas::mostraSoFolha(PageControl3, TabSheet1, titulos[posicao]);
+    modalidade_folhas::mostraSoFolha(PageControl3, TabSheet1, titulos[posicao]);
     // Which of agency (with digit) and account (with digit) stay editable, and the value.
     struct Regra
     {
@@ -107,16 +96,16 @@ void TP_ModalidadeHSBC::DBComboBox2Change(QObject *)
         janela_.gravaModalidade("TIPO_CONTA", 2);
     if (posicao == 5)
         janela_.gravaModalidade("FINALIDADE_DOC", 95);
-    modalidade_formas::editavel(AdrockDBRadioGroup12, posicao != 5);
+    modalidade_folhas::editavel(AdrockDBRadioGroup12, posicao != 5);
     AdrockDBRadioGroup12->setEnabled(posicao != 5);
     if (r.banco)
         bancoPadraoHSBC(DBEdit6);
-    modalidade_formas::editavel(DBEdit7, r.agencia);
-    modalidade_formas::editavel(DBEdit9, r.agencia);
-    modalidade_formas::editavel(DBEdit8, r.conta);
-    modalidade_formas::editavel(DBEdit10, r.conta);
+    modalidade_folhas::editavel(DBEdit7, r.agencia);
+    modalidade_folhas::editavel(DBEdit9, r.agencia);
+    modalidade_folhas::editavel(DBEdit8, r.conta);
+    modalidade_folhas::editavel(DBEdit10, r.conta);
     if (posicao == 0 || posicao == 2 || posicao == 3)
-        modalidade_formas::editavel(DBEdit3, true);
+        modalidade_folhas::editavel(DBEdit3, true);
     const bool gps = posicao == 5;
     if (!gps)
         limpaCodigoGPS();

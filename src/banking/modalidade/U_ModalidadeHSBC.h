@@ -24,10 +24,6 @@ public slots:
     void SpeedButton11Click(QObject *sender);
 
     // ---- the list of forms of payment
-public:
-    void preencheFormasLancamento() override;
-    void mostraFormaLancamentoDoCodigo(const QString &codigo) override;
-
 private:
     void bancoPadraoHSBC(QWidget *editBanco);
 };

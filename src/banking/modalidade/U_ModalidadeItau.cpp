@@ -1,36 +1,10 @@
 #include "U_ModalidadeItau.h"
-#include "U_ModalidadeFormas.h"
 
 #include "platform/db/field.h"
 
-TP_ModalidadeItau::TP_ModalidadeItau(QWidget *aba, IModalidade &janela)
-    : TP_ModalidadePagina(aba, janela)
-{
-    setupDesign(*this);
-}
-
-void TP_ModalidadeItau::cxTipoChavePropertiesChange(QObject *sender)
-{
-    janela_.cxTipoChavePropertiesChange(sender);
-}
-
-void TP_ModalidadeItau::memoChaveKeyPress(QObject *, QChar &key)
-{
-    teclaChavePix(rgTipoChaveItau, memoChaveItau, key);
-}
-
-void TP_ModalidadeItau::memoChaveExit(QObject *sender)
-{
-    janela_.memoChaveExit(sender);
-}
-
-// ---- the list of forms of payment and its rules ------------------------------------------------
-
 namespace {
 
-using modalidade_formas::Entrada;
-
-const Entrada entradasItau[] = {
+const EntradaFormaLancamento entradasItau[] = {
     {"CRÉDITO EM CONTA CORRENTE NO ITAÚ", "01"},
     {"CHEQUE PAGAMENTO/ADMINISTRATIVO", "02"},
     {"DOC \"C\"", "03"},
@@ -58,15 +32,29 @@ const Entrada entradasItau[] = {
 
 } // namespace
 
-void TP_ModalidadeItau::preencheFormasLancamento()
+TP_ModalidadeItau::TP_ModalidadeItau(QWidget *aba, IModalidade &janela)
+    : TP_ModalidadePagina(aba, janela)
 {
-    modalidade_formas::preencheLista(dbFormaLancamentoItau, entradasItau);
+    setupDesign(*this);
+    usaFormasLancamento(dbFormaLancamentoItau, entradasItau);
 }
 
-void TP_ModalidadeItau::mostraFormaLancamentoDoCodigo(const QString &codigo)
+void TP_ModalidadeItau::cxTipoChavePropertiesChange(QObject *sender)
 {
-    modalidade_formas::mostraEntradaDoCodigo(dbFormaLancamentoItau, entradasItau, codigo);
+    janela_.cxTipoChavePropertiesChange(sender);
 }
+
+void TP_ModalidadeItau::memoChaveKeyPress(QObject *, QChar &key)
+{
+    teclaChavePix(rgTipoChaveItau, memoChaveItau, key);
+}
+
+void TP_ModalidadeItau::memoChaveExit(QObject *sender)
+{
+    janela_.memoChaveExit(sender);
+}
+
+// ---- the list of forms of payment and its rules ------------------------------------------------
 
 void TP_ModalidadeItau::dbFormaLancamentoItauChange(QObject *)
 {
@@ -77,7 +65,7 @@ void TP_ModalidadeItau::dbFormaLancamentoItauChange(QObject *)
         janela_.gravaModalidade("TIPO_CONTRIBUINTE", QStringLiteral("2"));
         janela_.gravaModalidade("FINALIDADE_DOC", QStringLiteral("20"));
     }
-    const QString codigo = modalidade_formas::codigoDaPosicao(entradasItau, dbFormaLancamentoItau->currentIndex());
+    const QString codigo = codigoDaPosicao(dbFormaLancamentoItau->currentIndex());
     if (codigo == QLatin1String("45") || codigo == QLatin1String("47")) {
         if (codigo == QLatin1String("45"))
             passoPixTransferencia(pgcItau, TabPix);

@@ -19,9 +19,4 @@ public slots:
     void cxTipoChavePropertiesChange(QObject *sender);
     void memoChaveKeyPress(QObject *sender, QChar &key);
     void memoChaveExit(QObject *sender);
-
-    // ---- the list of forms of payment
-public:
-    void preencheFormasLancamento() override;
-    void mostraFormaLancamentoDoCodigo(const QString &codigo) override;
 };

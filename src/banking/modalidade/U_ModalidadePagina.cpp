@@ -5,6 +5,8 @@
 #include "platform/ui/data/db_memo.h"
 #include "platform/ui/data/db_radio_group.h"
 
+#include <QComboBox>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTextCursor>
 
@@ -133,9 +135,41 @@ void TP_ModalidadePagina::limpaDadosBancarios()
     janela_.limpaModalidade({"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO"});
 }
 
-void TP_ModalidadePagina::mostraFormaLancamentoDoCodigo(const QString &)
+// ---- the fixed list of forms of payment -------------------------------------------------------
+
+void TP_ModalidadePagina::preencheFormasLancamento()
 {
+    if (!listaFormas_)
+        return;
+    const QSignalBlocker bloqueio(listaFormas_);
+    listaFormas_->clear();
+    for (std::size_t i = 0; i < nEntradasFormas_; ++i)
+        listaFormas_->addItem(QString::fromUtf8(entradasFormas_[i].texto));
 }
+
+void TP_ModalidadePagina::mostraFormaLancamentoDoCodigo(const QString &codigo)
+{
+    if (!listaFormas_)
+        return;
+    int posicao = -1;
+    for (std::size_t i = 0; i < nEntradasFormas_ && posicao < 0; ++i) {
+        if (entradasFormas_[i].codigo && codigo == QLatin1String(entradasFormas_[i].codigo))
+            posicao = int(i);
+    }
+    if (posicao < 0 || listaFormas_->currentIndex() >= 0)
+        return;
+    const QSignalBlocker bloqueio(listaFormas_);
+    listaFormas_->setCurrentIndex(posicao);
+}
+
+QString TP_ModalidadePagina::codigoDaPosicao(int posicao) const
+{
+    if (posicao < 0 || std::size_t(posicao) >= nEntradasFormas_ || !entradasFormas_[posicao].codigo)
+        return {};
+    return QString::fromLatin1(entradasFormas_[posicao].codigo);
+}
+
+// ---- PIX chosen in a fixed list ---------------------------------------------------------------
 
 void TP_ModalidadePagina::passoPixTransferencia(QTabWidget *folhas, QWidget *folhaPix)
 {

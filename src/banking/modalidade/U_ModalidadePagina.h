@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <Qt>
 
+#include <cstddef>
 #include <initializer_list>
 
 class QComboBox;
@@ -111,6 +112,14 @@ protected:
     ~IModalidade() = default;
 };
 
+// An entry of a bank page's fixed list of forms of payment: its text as stored in
+// DESCRICAO_MODALIDADE, the code its position stores (none for a blank entry).
+struct EntradaFormaLancamento
+{
+    const char *texto;
+    const char *codigo;
+};
+
 // A bank page of the payment-modality window: the widgets of one paying bank's page family (its
 // own design, laid into its tab of the window's design). Its controls run the window's
 // routines through IModalidade; the handlers its design names are its slots, so a page that
@@ -150,12 +159,24 @@ public:
     // window runs both, set-up first.
     virtual void ConfiguraModalidade() {}
     virtual void LimpaCamposModalidade() {}
-    // The pages with a fixed list of forms of payment: the list filled at creation, and the entry
-    // of the row's code shown when the list shows none (a new row's own text).
-    virtual void preencheFormasLancamento() {}
-    virtual void mostraFormaLancamentoDoCodigo(const QString &codigo);
+    // The pages with a fixed list of forms of payment (usaFormasLancamento): the list filled at
+    // creation, and the entry of the row's code shown when the list shows none (a new row
+    // carries a text of its own, which no entry has; only the list shows it).
+    void preencheFormasLancamento();
+    void mostraFormaLancamentoDoCodigo(const QString &codigo);
 
 protected:
+    // The page's fixed list of forms of payment and its entries, in the order shown.
+    template <std::size_t N>
+    void usaFormasLancamento(QComboBox *lista, const EntradaFormaLancamento (&entradas)[N])
+    {
+        listaFormas_ = lista;
+        entradasFormas_ = entradas;
+        nEntradasFormas_ = N;
+    }
+    // The code of an entry of the page's list, empty for none.
+    QString codigoDaPosicao(int posicao) const;
+
     // Columns of the row the pages' rules clear together.
     void limpaCodigoGPS();
     void limpaContribuinte();
@@ -165,6 +186,11 @@ protected:
     // sheet, no bank data.
     void passoPixTransferencia(QTabWidget *folhas, QWidget *folhaPix);
     void passoPixQRCode(QTabWidget *folhas, QWidget *folhaPix);
+
+private:
+    QComboBox *listaFormas_ = nullptr;
+    const EntradaFormaLancamento *entradasFormas_ = nullptr;
+    std::size_t nEntradasFormas_ = 0;
 
 protected:
     IModalidade &janela_;

@@ -1,5 +1,4 @@
 #include "U_ModalidadeSantander.h"
-#include "U_ModalidadeFormas.h"
 
 #include "funcoes_globais.h"
 
@@ -10,19 +9,9 @@
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 
-TP_ModalidadeSantander::TP_ModalidadeSantander(QWidget *aba, IModalidade &janela)
-    : TP_ModalidadePagina(aba, janela)
-{
-    setupDesign(*this);
-}
-
-// ---- the list of forms of payment and its rules ------------------------------------------------
-
 namespace {
 
-using modalidade_formas::Entrada;
-
-const Entrada entradasSantander[] = {
+const EntradaFormaLancamento entradasSantander[] = {
     {"Crédito em Conta Corrente", "01"},
     {"Transferências para outros bancos (DOC, TED CIP e TED STR)", "03"},
     {"Crédito em Conta Poupança", "05"},
@@ -45,15 +34,14 @@ const Entrada entradasSantander[] = {
 
 } // namespace
 
-void TP_ModalidadeSantander::preencheFormasLancamento()
+TP_ModalidadeSantander::TP_ModalidadeSantander(QWidget *aba, IModalidade &janela)
+    : TP_ModalidadePagina(aba, janela)
 {
-    modalidade_formas::preencheLista(dbFormaLancamentoSantander, entradasSantander);
+    setupDesign(*this);
+    usaFormasLancamento(dbFormaLancamentoSantander, entradasSantander);
 }
 
-void TP_ModalidadeSantander::mostraFormaLancamentoDoCodigo(const QString &codigo)
-{
-    modalidade_formas::mostraEntradaDoCodigo(dbFormaLancamentoSantander, entradasSantander, codigo);
-}
+// ---- the list of forms of payment and its rules ------------------------------------------------
 
 // The payee's own bank, back after "Crédito em Conta Corrente" forced Santander's: as stored on
 // the row, else the supplier's, else the bank of the supplier's first active account.
@@ -97,7 +85,7 @@ void TP_ModalidadeSantander::dbFormaLancamentoSantanderChange(QObject *)
         restauraBancoFornecedorSantander();
     if (janela_.linhaNova())
         janela_.gravaModalidade("FINALIDADE_DOC", QStringLiteral("20"));
-    const QString codigo = modalidade_formas::codigoDaPosicao(entradasSantander, posicao);
+    const QString codigo = codigoDaPosicao(posicao);
     if (!codigo.isEmpty()) {
         janela_.gravaModalidade("MODALIDADE_PAGAMENTO", codigo);
         if (codigo == QLatin1String("01")) {

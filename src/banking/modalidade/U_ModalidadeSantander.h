@@ -18,10 +18,6 @@ public slots:
     void dbFormaLancamentoSantanderChange(QObject *sender);
 
     // ---- the list of forms of payment
-public:
-    void preencheFormasLancamento() override;
-    void mostraFormaLancamentoDoCodigo(const QString &codigo) override;
-
 private:
     void restauraBancoFornecedorSantander();
 };

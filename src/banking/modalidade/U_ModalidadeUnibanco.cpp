@@ -1,21 +1,10 @@
 #include "U_ModalidadeUnibanco.h"
-#include "U_ModalidadeFormas.h"
 
 #include "platform/db/field.h"
 
-TP_ModalidadeUnibanco::TP_ModalidadeUnibanco(QWidget *aba, IModalidade &janela)
-    : TP_ModalidadePagina(aba, janela)
-{
-    setupDesign(*this);
-}
-
-// ---- the list of forms of payment and its rules ------------------------------------------------
-
 namespace {
 
-using modalidade_formas::Entrada;
-
-const Entrada entradasUnb[] = {
+const EntradaFormaLancamento entradasUnb[] = {
     {"Crédito em Conta Corrente de Outros Bancos (DOC / TED)", "01"},
     {"Crédito em Conta Corrente do Unibanco", "02"},
     {"OCT (Ordem de Créd. por Teleprocessamento)/Cobrança Especial", "03"},
@@ -29,15 +18,14 @@ const Entrada entradasUnb[] = {
 
 } // namespace
 
-void TP_ModalidadeUnibanco::preencheFormasLancamento()
+TP_ModalidadeUnibanco::TP_ModalidadeUnibanco(QWidget *aba, IModalidade &janela)
+    : TP_ModalidadePagina(aba, janela)
 {
-    modalidade_formas::preencheLista(dbFormaLancamentoUnb, entradasUnb);
+    setupDesign(*this);
+    usaFormasLancamento(dbFormaLancamentoUnb, entradasUnb);
 }
 
-void TP_ModalidadeUnibanco::mostraFormaLancamentoDoCodigo(const QString &codigo)
-{
-    modalidade_formas::mostraEntradaDoCodigo(dbFormaLancamentoUnb, entradasUnb, codigo);
-}
+// ---- the list of forms of payment and its rules ------------------------------------------------
 
 void TP_ModalidadeUnibanco::dbFormaLancamentoUnbChange(QObject *)
 {
@@ -49,7 +37,7 @@ void TP_ModalidadeUnibanco::dbFormaLancamentoUnbChange(QObject *)
         janela_.gravaModalidade("TIPO_PESSOA_FAVORECIDO", QStringLiteral("F"));
         janela_.gravaModalidade("CODIGO_COMPENSACAO", QStringLiteral("5"));
     }
-    const QString codigo = modalidade_formas::codigoDaPosicao(entradasUnb, dbFormaLancamentoUnb->currentIndex());
+    const QString codigo = codigoDaPosicao(dbFormaLancamentoUnb->currentIndex());
     if (!codigo.isEmpty()) {
         janela_.gravaModalidade("MODALIDADE_PAGAMENTO", codigo);
         switch (codigo.toInt()) {

@@ -17,18 +17,11 @@
 #include "modalidade/U_ModalidadeSofisa.h"
 #include "modalidade/U_ModalidadeUnibanco.h"
 
-#include "funcoes_controles.h"
 #include "funcoes_globais.h"
 
-#include "platform/db/database.h"
 #include "platform/db/field.h"
-#include "platform/db/query.h"
-#include "platform/db/param.h"
-#include "platform/ui/application.h"
-#include "platform/ui/dialogs.h"
 
-#include <QRadioButton>
-#include <QTabWidget>
+#include <QLabel>
 
 // ---- field helpers --------------------------------------------------------------------------
 

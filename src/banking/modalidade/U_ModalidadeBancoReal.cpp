@@ -80,8 +80,8 @@ void TP_ModalidadeBancoReal::dbFormaLancamentoRealChange(QObject *)
             if (nova) {
                 const korva::Field *fgts = janela_.campoModalidade("PAGAMENTO_FGTS");
                 janela_.gravaModalidade("FINALIDADE_DOC", fgts->isNull() || fgts->asInteger() == 0
-                                                      ? QStringLiteral("98")
-                                                      : QStringLiteral("22"));
+                                                          ? QStringLiteral("98")
+                                                          : QStringLiteral("22"));
             }
             break;
         case 16: case 17: case 22: case 23: case 24: case 25:

@@ -86,7 +86,7 @@ void TP_ModalidadeBanrisul::ConfiguraModalidade()
     } else if (codigo == QLatin1String("11")) {
         mostraFolha(pgcBanrisulTipoDocumentos, tabBanrisulContasTributosComCodigoBarras);
         janela_.ProtegeCamposCodBarra(RdGTipoLayoutTributosBanrisul->itemIndex() == 0 ? QStringLiteral("B")
-                                                                              : QStringLiteral("L"));
+                                                                                      : QStringLiteral("L"));
     } else if (umDe(codigo, {"16", "17", "18"})) {
         mostraFolha(pgcBanrisulTipoDocumentos, tabBanrisulTributo);
         PnlBanrisulFavorecido->setVisible(false);
@@ -134,8 +134,8 @@ void TP_ModalidadeBanrisul::LimpaCamposModalidade()
                 janela_.limpaModalidade({"TIPO_CHAVE", "CHAVE_PIX"});
             }
             janela_.limpaModalidade({"PIX_QRCODE", "LINHA_DIGITAVEL_BLOCO1", "LINHA_DIGITAVEL_BLOCO2",
-                             "LINHA_DIGITAVEL_BLOCO3", "LINHA_DIGITAVEL_BLOCO4",
-                             "DATA_VENCIMENTO_BOLETO", "DATA_PAGAMENTO_BOLETO"});
+                                     "LINHA_DIGITAVEL_BLOCO3", "LINHA_DIGITAVEL_BLOCO4",
+                                     "DATA_VENCIMENTO_BOLETO", "DATA_PAGAMENTO_BOLETO"});
             janela_.gravaModalidade("CODIGO_COMPENSACAO", QStringLiteral("009"));
             janela_.chavePixDoFornecedor();
             ckb_Banrisul_tipo_chave_pixClick(ckb_Banrisul_tipo_chave_pix);

@@ -140,7 +140,7 @@ void TP_ModalidadeBradescoPagFor::AdrockRadioGroup2Exit(QObject *)
         return;
     janela_.gravaModalidade("FINALIDADE_DOC", QStringLiteral("1"));
     janela_.focaControle(modalidade_folhas::focoDoGrupo(AdrockRadioGroup3->isVisible() ? AdrockRadioGroup3
-                                                                : AdrockRadioGroup4));
+                                                                                       : AdrockRadioGroup4));
 }
 
 void TP_ModalidadeBradescoPagFor::AdrockRadioGroup3Exit(QObject *)

@@ -39,9 +39,10 @@ void TP_ModalidadeSafra::ConfiguraModalidade()
         const int aba = pgcSafraTipoDocumentos->indexOf(tabSafraContaCorrente);
         if (!cheque) {
             pgcSafraTipoDocumentos->setTabText(aba, tr("DOC / TED / Crédito em Conta"));
-            janela_.gravaModalidade("CODIGO_COMPENSACAO", codigo == QLatin1String("DOC")   ? QStringLiteral("01")
-                                                  : codigo == QLatin1String("TED") ? QStringLiteral("02")
-                                                                                   : QStringLiteral("03"));
+            janela_.gravaModalidade("CODIGO_COMPENSACAO",
+                                    codigo == QLatin1String("DOC")   ? QStringLiteral("01")
+                                    : codigo == QLatin1String("TED") ? QStringLiteral("02")
+                                                                     : QStringLiteral("03"));
             rgpSafraCamaraCompensacao->setEnabled(false);
         } else {
             pgcSafraTipoDocumentos->setTabText(aba, tr("Cheque Administrativo"));

@@ -44,8 +44,8 @@ void TP_ModalidadeSicoob::ConfiguraModalidade()
             rgpSicoobCamaraCompensacao->setEnabled(false);
             if (janela_.linhaAlterada() && !janela_.linhaNova())
                 janela_.gravaModalidade("CODIGO_COMPENSACAO", codigo == QLatin1String("03")
-                                                          ? QStringLiteral("700")
-                                                          : QStringLiteral("018"));
+                                                              ? QStringLiteral("700")
+                                                              : QStringLiteral("018"));
         } else {
             janela_.limpaModalidade({"CODIGO_COMPENSACAO"});
         }
@@ -57,7 +57,7 @@ void TP_ModalidadeSicoob::ConfiguraModalidade()
     } else if (codigo == QLatin1String("11")) {
         mostraFolha(pgcSicoobTipoDocumentos, tabSicoobContasTributosComCodigoBarras);
         janela_.ProtegeCamposCodBarra(RdGTipoLayoutTributosSicoob->itemIndex() == 0 ? QStringLiteral("B")
-                                                                            : QStringLiteral("L"));
+                                                                                    : QStringLiteral("L"));
     } else if (umDe(codigo, {"16", "17", "18"})) {
         mostraFolha(pgcSicoobTipoDocumentos, tabSicoobTributo);
         PnlFavorecidoCPF_CNPJSicoob->setVisible(false);

@@ -55,8 +55,8 @@ void TP_ModalidadeSofisa::ConfiguraModalidade()
             rgpSofisaCamaraCompensacao->setEnabled(false);
             if (janela_.linhaAlterada() && !janela_.linhaNova())
                 janela_.gravaModalidade("CODIGO_COMPENSACAO", codigo == QLatin1String("03")
-                                                          ? QStringLiteral("700")
-                                                          : QStringLiteral("018"));
+                                                              ? QStringLiteral("700")
+                                                              : QStringLiteral("018"));
         } else {
             janela_.limpaModalidade({"CODIGO_COMPENSACAO"});
         }
@@ -68,7 +68,7 @@ void TP_ModalidadeSofisa::ConfiguraModalidade()
     } else if (codigo == QLatin1String("11")) {
         mostraFolha(pgcSofisaTipoDocumentos, tabSofisaContasTributosComCodigoBarras);
         janela_.ProtegeCamposCodBarra(RdGTipoLayoutTributosSofisa->itemIndex() == 0 ? QStringLiteral("B")
-                                                                            : QStringLiteral("L"));
+                                                                                    : QStringLiteral("L"));
     } else if (codigo.size() == 2 && numero >= 16 && numero <= 27) {
         mostraFolha(pgcSofisaTipoDocumentos, tabSofisaTributo);
         pnlSofisaFavorecido->setVisible(false);
@@ -110,9 +110,9 @@ void TP_ModalidadeSofisa::LimpaCamposModalidade()
     } else if (umDe(codigo, {"45", "47"})) {
         limpaDadosBancarios();
         janela_.limpaModalidade({"TIPO_CHAVE", "CHAVE_PIX", "PIX_QRCODE", "LINHA_DIGITAVEL_BLOCO1",
-                         "LINHA_DIGITAVEL_BLOCO2", "LINHA_DIGITAVEL_BLOCO3",
-                         "LINHA_DIGITAVEL_BLOCO4", "DATA_VENCIMENTO_BOLETO",
-                         "DATA_PAGAMENTO_BOLETO"});
+                                 "LINHA_DIGITAVEL_BLOCO2", "LINHA_DIGITAVEL_BLOCO3",
+                                 "LINHA_DIGITAVEL_BLOCO4", "DATA_VENCIMENTO_BOLETO",
+                                 "DATA_PAGAMENTO_BOLETO"});
     }
 }
 

@@ -350,7 +350,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(QObject *sender)
     // 7
     paginaBradescoCnab240->pgcBradesco->setTabVisible(paginaBradescoCnab240->pgcBradesco->indexOf(paginaBradescoCnab240->tbPIX), false);
     if (podeEscrever())
-        AplicaFormaLancamentoBB();
+        paginaBancoBrasil->AplicaFormaLancamentoBB();
     ConfiguraCamposModalidade();
     // 8: the supplier's bank data for what a new row still lacks; a failed lookup is skipped.
     korva::DataSet *t = TituloPagar();
@@ -652,4 +652,26 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton1Click(QObject *)
 {
     paginaBradescoPagFor->ed_Codigo_Barra->clear();
     setActiveControl(paginaBradescoPagFor->ed_Codigo_Barra);
+}
+
+// ---- what the pages' own rules run of the window's --------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::fechaGradeBoleto()
+{
+    Q_Grid.close();
+}
+
+QString TF_Titulo_Pagar_Detalhe_Modalidade::modalidadeAnterior() const
+{
+    return V_ModalidadePagamento;
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::guardaModalidadeAnterior(const QString &codigo)
+{
+    V_ModalidadePagamento = codigo;
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::focaControle(QWidget *controle)
+{
+    setActiveControl(controle);
 }

@@ -119,7 +119,7 @@ public:
     // Shows the page of the paying bank and sets up its fields.
     void MostraTabBanco();
     // Per-bank and per-modality field set-up.
-    void ConfiguraCamposModalidade();
+    void ConfiguraCamposModalidade() override;
     void Grava() override;
     void AtualizaContaFornecedor();
 
@@ -134,26 +134,17 @@ public:
     QWidget *listaPagFor() const;
 
     // The title row (the register's data set), null before the first show.
-    korva::DataSet *TituloPagar() const;
+    korva::DataSet *TituloPagar() const override;
 
     // ---- routines of the later pages, called where the window's rules call them
     void AbreListasModalidadeBanco();
-    void ConfiguraModalidadeBanrisul();
-    void ConfiguraModalidadeSafra();
-    void ConfiguraModalidadeSofisa();
-    void ConfiguraModalidadeSicoob();
-    void LimpaCamposModalidadeBanrisul();
-    void LimpaCamposModalidadeSafra();
-    void LimpaCamposModalidadeSofisa();
-    void LimpaCamposModalidadeSicoob();
-    void AplicaFormaLancamentoBB();
     void MostraFormaLancamentoLinhaNova();
-    void MontaGridCamposBoleto();
+    void MontaGridCamposBoleto() override;
     void SetaValorCampoBoleto(bool todosCampos);
-    void ProtegeCamposCodBarra(const QString &tipo);
+    void ProtegeCamposCodBarra(const QString &tipo) override;
     void AbreLeitorCodBar();
     void NormalizaChavePix();
-    void PesquisaNomeBancoFornecedor();
+    void PesquisaNomeBancoFornecedor() override;
     void PesquisaFilialCitiBank();
 
 protected:
@@ -175,24 +166,7 @@ public slots:
     void TabRealShow(QObject *sender);
     void TabCreditoCCBBShow(QObject *sender);
     // List and field handlers of the bank pages.
-    void DBComboBox1Change(QObject *sender) override;
-    void DBComboBox2Change(QObject *sender) override;
-    void dbFormaLancamentoChange(QObject *sender) override;
-    void dbFormaLancamentoRealChange(QObject *sender) override;
-    void dbFormaLancamentoUnbChange(QObject *sender) override;
-    void dbFormaLancamentoCtbChange(QObject *sender) override;
-    void dbFormaLancamentoItauChange(QObject *sender) override;
-    void dbFormaLancamentoSantanderChange(QObject *sender) override;
-    void DBCBFormaLancamentoBradescoChange(QObject *sender) override;
-    void AdrockRadioGroup2Click(QObject *sender) override;
-    void AdrockRadioGroup2Exit(QObject *sender) override;
-    void AdrockRadioGroup3Exit(QObject *sender) override;
-    void AdrockDBDateTimeEdit4Exit(QObject *sender) override;
-    void cxDBRadioGroup10Exit(QObject *sender) override;
     void DBEdit32Exit(QObject *sender) override;
-    void DBEdit4Exit(QObject *sender) override;
-    void DBEdit5Exit(QObject *sender) override;
-    void AdrockDBRadioGroup6Exit(QObject *sender) override;
     void DBM_chave_pixExit(QObject *sender) override;
 
 public:
@@ -245,7 +219,6 @@ public slots:
     void memoChaveExit(QObject *sender) override;
     void edt_Sofisa_chave_pixExit(QObject *sender) override;
     void edt_Banrisul_chave_pixExit(QObject *sender) override;
-    void ckb_Banrisul_tipo_chave_pixClick(QObject *sender);
     void rgpBanrisulCamaraCompensacaoClick(QObject *sender) override;
     // A list of forms of payment read from the database changed its choice.
     void FormaLancamentoBancoEscolhida(korva::DBLookupComboBox *lista) override;
@@ -253,37 +226,26 @@ public slots:
 private:
     // The fixed lists' entries, in the order shown.
     void montaListasFormaLancamento();
-    korva::Field *campoModalidade(const char *nome) const;
-    QString valorModalidade(const char *nome) const;
-    bool temLinha() const;
-    bool escolhaNaLista(const QComboBox *lista) const;
-    bool linhaNova() const;
-    bool linhaAlterada() const;
-    void gravaModalidade(const char *nome, const QVariant &valor);
-    void limpaModalidade(std::initializer_list<const char *> nomes);
+    korva::Field *campoModalidade(const char *nome) const override;
+    QString valorModalidade(const char *nome) const override;
+    bool temLinha() const override;
+    bool escolhaNaLista(const QComboBox *lista) const override;
+    bool linhaNova() const override;
+    bool linhaAlterada() const override;
+    void gravaModalidade(const char *nome, const QVariant &valor) override;
+    void limpaModalidade(std::initializer_list<const char *> nomes) override;
     void limpaCodigoGPS();
     void limpaContribuinte();
     void limpaAgenciaConta();
     void limpaDadosBancarios();
     QVariant fornecedorDoTitulo() const;
-    void chavePixDoFornecedor();
-    void passoPixTransferencia(QTabWidget *folhas, QWidget *folhaPix);
-    void passoPixQRCode(QTabWidget *folhas, QWidget *folhaPix);
-    void restauraBancoFornecedorSantander();
-    void bancoPadraoHSBC(QWidget *editBanco);
+    void chavePixDoFornecedor() override;
     // The key memo's type group: position 0.. of its choice, -1 for none.
     void tipoChaveMudou(korva::DBRadioGroup *tipo, korva::DBMemo *chave, bool esvazia);
     void saidaChave(korva::DBRadioGroup *tipo, korva::DBMemo *chave);
     // The keys' maximum length follows the row's key type, however it got there.
     void AjustaTamanhoChavePix(const korva::Field *mudou);
     void modalidadeBancoMudou(korva::DBLookupComboBox *lista);
-    bool iniciaLimpeza();
-    void limpaGrupos(std::initializer_list<std::pair<const char *const *, int>> grupos);
-    void limpaLeituraBoleto();
-    void gravaSeVazio(const char *nome, const QString &valor);
-    void limpaTributoNovo(const QString &codigo, QLineEdit *codigoBarra);
-    void limpaContaNova(const QString &codigo, const QStringList &contas, const QStringList &doTed,
-                        korva::DBRadioGroup *camara, QLineEdit *codigoBarra);
     bool mudandoListaBanco_ = false;
 
     // ---- code lookups and the barcode reader
@@ -331,7 +293,7 @@ private:
     const CampoPesquisa *campoPesquisa(const QWidget *campo);
     void ligaPesquisas();
     void ligaLeitor();
-    void saidaCampoPesquisa(QLineEdit *campo);
+    void saidaCampoPesquisa(QLineEdit *campo) override;
     void saidaBancoFornecedor(const CampoPesquisa &campo);
     void saidaCodigoPagamento(bool silenciosa);
     void pesquisaCampo(QLineEdit *campo);
@@ -374,6 +336,12 @@ private:
     QString mascaraDoTipo(const QString &tipo) const;
     QString mascaraCnpj_;
     QString mascaraCpf_;
+
+    // ---- what the pages' own rules run of the window's (IModalidade)
+    void fechaGradeBoleto() override;
+    QString modalidadeAnterior() const override;
+    void guardaModalidadeAnterior(const QString &codigo) override;
+    void focaControle(QWidget *controle) override;
 
     // The bank pages, made into their tabs of the design.
     void criaPaginas();

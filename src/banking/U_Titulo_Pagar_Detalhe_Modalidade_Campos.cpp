@@ -534,20 +534,20 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraCamposModalidade()
             PesquisaFilialCitiBank();
         break;
     case 41:
-        ConfiguraModalidadeBanrisul();
-        LimpaCamposModalidadeBanrisul();
+        paginaBanrisul->ConfiguraModalidade();
+        paginaBanrisul->LimpaCamposModalidade();
         break;
     case 422:
-        ConfiguraModalidadeSafra();
-        LimpaCamposModalidadeSafra();
+        paginaSafra->ConfiguraModalidade();
+        paginaSafra->LimpaCamposModalidade();
         break;
     case 637:
-        ConfiguraModalidadeSofisa();
-        LimpaCamposModalidadeSofisa();
+        paginaSofisa->ConfiguraModalidade();
+        paginaSofisa->LimpaCamposModalidade();
         break;
     case 756:
-        ConfiguraModalidadeSicoob();
-        LimpaCamposModalidadeSicoob();
+        paginaSicoob->ConfiguraModalidade();
+        paginaSicoob->LimpaCamposModalidade();
         break;
     default:
         break;
@@ -694,7 +694,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::configuraPagFor()
         paginaBradescoPagFor->AdrockRadioGroup2->setEnabled(true);
         paginaBradescoPagFor->AdrockRadioGroup3->setEnabled(true);
         paginaBradescoPagFor->AdrockRadioGroup4->setEnabled(true);
-        AdrockRadioGroup2Click(paginaBradescoPagFor->AdrockRadioGroup2);
+        paginaBradescoPagFor->AdrockRadioGroup2Click(paginaBradescoPagFor->AdrockRadioGroup2);
     };
     if (cod == QLatin1String("01")) {
         escreve("INSTRUCAO", QString());

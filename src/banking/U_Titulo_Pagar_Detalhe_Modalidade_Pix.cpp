@@ -104,7 +104,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ckb_Barisul_tipo_chave_pixPropertiesCha
     if (!temLinha())
         return;
     tipoChaveMudou(paginaBanrisul->ckb_Banrisul_tipo_chave_pix, paginaBanrisul->edt_Banrisul_chave_pix, false);
-    ckb_Banrisul_tipo_chave_pixClick(sender);
+    paginaBanrisul->ckb_Banrisul_tipo_chave_pixClick(sender);
 }
 
 // ---- key left ------------------------------------------------------------------------------
@@ -149,22 +149,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::edt_Banrisul_chave_pixExit(QObject *)
 }
 
 // ---- Banrisul ------------------------------------------------------------------------------
-
-// A PIX payment by bank data takes the payee's account; a payment by key does not.
-void TF_Titulo_Pagar_Detalhe_Modalidade::ckb_Banrisul_tipo_chave_pixClick(QObject *)
-{
-    const int tipo = paginaBanrisul->ckb_Banrisul_tipo_chave_pix->itemIndex();
-    const bool contaEditavel = !paginaBanrisul->ckb_Banrisul_tipo_chave_pix->isEnabled()
-                               || tipo == korva::ChavePixDadosBancarios
-                               || tipo == korva::ChavePixNenhuma;
-    for (QWidget *c : {static_cast<QWidget *>(paginaBanrisul->edtBanrisulBancoFornecedorTT),
-                       static_cast<QWidget *>(paginaBanrisul->edtBanrisulAgencia),
-                       static_cast<QWidget *>(paginaBanrisul->edtBanrisulDigitoAgencia),
-                       static_cast<QWidget *>(paginaBanrisul->edtBanrisulConta),
-                       static_cast<QWidget *>(paginaBanrisul->edtBanrisulDigitoConta)})
-        HabilitaEdicao(c, contaEditavel);
-    paginaBanrisul->psqBancoBanrisul->setEnabled(contaEditavel);
-}
 
 // Also the Safra clearing group's click: it reads the Banrisul group, which a Safra row leaves
 // without a choice, so there only the key fields are cleared.

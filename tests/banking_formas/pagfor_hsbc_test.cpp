@@ -95,7 +95,7 @@ TEST_F(FormasTest, PagForFieldHandlersDefaultKindPurposeAndAccount)
     w->paginaBradescoPagFor->AdrockRadioGroup2->button(1)->click();
     EXPECT_FALSE(w->paginaBradescoPagFor->AdrockRadioGroup3->isVisible());
     EXPECT_TRUE(w->paginaBradescoPagFor->AdrockRadioGroup4->isVisible());
-    w->AdrockRadioGroup2Exit(w->paginaBradescoPagFor->AdrockRadioGroup2);
+    w->paginaBradescoPagFor->AdrockRadioGroup2Exit(w->paginaBradescoPagFor->AdrockRadioGroup2);
     EXPECT_EQ(campo("FINALIDADE_DOC"), QStringLiteral("1"));
     EXPECT_EQ(w->activeControl()->parentWidget(), w->paginaBradescoPagFor->AdrockRadioGroup4);
     // Leaving a purpose: "1" or null becomes "01", "2" (savings) "02".
@@ -103,15 +103,15 @@ TEST_F(FormasTest, PagForFieldHandlersDefaultKindPurposeAndAccount)
                                         {QStringLiteral("1"), "01"}, {QStringLiteral("2"), "02"},
                                         {QStringLiteral("11"), "11"}}) {
         grava("TIPO_CONTA", antes);
-        w->AdrockRadioGroup3Exit(w->paginaBradescoPagFor->AdrockRadioGroup3);
+        w->paginaBradescoPagFor->AdrockRadioGroup3Exit(w->paginaBradescoPagFor->AdrockRadioGroup3);
         EXPECT_EQ(campo("TIPO_CONTA"), depois);
     }
     // Leaving the time: a kind "D" stays, an unknown one becomes "C".
     grava("CAMPO_LIVRE", QStringLiteral("D"));
-    w->AdrockDBDateTimeEdit4Exit(w->paginaBradescoPagFor->AdrockDBDateTimeEdit4);
+    w->paginaBradescoPagFor->AdrockDBDateTimeEdit4Exit(w->paginaBradescoPagFor->AdrockDBDateTimeEdit4);
     EXPECT_EQ(campo("CAMPO_LIVRE"), QStringLiteral("D"));
     grava("CAMPO_LIVRE", QStringLiteral("X"));
-    w->AdrockDBDateTimeEdit4Exit(w->paginaBradescoPagFor->AdrockDBDateTimeEdit4);
+    w->paginaBradescoPagFor->AdrockDBDateTimeEdit4Exit(w->paginaBradescoPagFor->AdrockDBDateTimeEdit4);
     EXPECT_EQ(campo("CAMPO_LIVRE"), QStringLiteral("C"));
     EXPECT_EQ(w->activeControl()->parentWidget(), w->paginaBradescoPagFor->AdrockRadioGroup2);
     // The favoured party's name: a natural person unless a type was chosen.
@@ -124,7 +124,7 @@ TEST_F(FormasTest, PagForFieldHandlersDefaultKindPurposeAndAccount)
     EXPECT_EQ(campo("TIPO_PESSOA_FAVORECIDO"), QStringLiteral("F"));
     // DDA: the document type defaults when its group is shown.
     escolhe(w->paginaBradescoPagFor->DBComboBox1, 7);
-    w->cxDBRadioGroup10Exit(w->paginaBradescoPagFor->cxDBRadioGroup10);
+    w->paginaBradescoPagFor->cxDBRadioGroup10Exit(w->paginaBradescoPagFor->cxDBRadioGroup10);
     EXPECT_EQ(campo("TIPO_DOCUMENTO"), QStringLiteral("01"));
     EXPECT_EQ(w->activeControl()->parentWidget(), w->paginaBradescoPagFor->cxDBRadioGroup18);
 }
@@ -186,9 +186,9 @@ TEST_F(FormasTest, HsbcPicksSetSheetBankAndGpsCode)
 TEST_F(FormasTest, HsbcFieldsDefaultTheServiceType)
 {
     abre(399, true);
-    w->DBEdit5Exit(w->paginaHSBC->DBEdit5);
+    w->paginaHSBC->DBEdit5Exit(w->paginaHSBC->DBEdit5);
     EXPECT_EQ(campo("FINALIDADE_DOC"), QStringLiteral("20"));
     grava("FINALIDADE_DOC", QStringLiteral("10"));
-    w->AdrockDBRadioGroup6Exit(w->paginaHSBC->AdrockDBRadioGroup6);
+    w->paginaHSBC->AdrockDBRadioGroup6Exit(w->paginaHSBC->AdrockDBRadioGroup6);
     EXPECT_EQ(campo("FINALIDADE_DOC"), QStringLiteral("10"));
 }

@@ -75,8 +75,8 @@ TEST_F(FormasTest, BanrisulSetUpAndClearingByCode)
             q.fieldByName(QStringLiteral("CODIGO_COMPENSACAO"))->setValue(QStringLiteral("700"));
         });
         mostraPaginaDe(w->paginaBanrisul->pgcBanrisulTipoDocumentos);
-        w->ConfiguraModalidadeBanrisul();
-        w->LimpaCamposModalidadeBanrisul();
+        w->paginaBanrisul->ConfiguraModalidade();
+        w->paginaBanrisul->LimpaCamposModalidade();
         EXPECT_EQ(w->paginaBanrisul->pgcBanrisulTipoDocumentos->currentWidget(), w->paginaBanrisul->tabBanrisulContaCorrente);
         EXPECT_EQ(w->paginaBanrisul->rgpBanrisulCamaraCompensacao->isEnabled(), c.camaraHabilitada);
         if (c.compensacao)
@@ -108,7 +108,7 @@ TEST_F(FormasTest, BanrisulPixOnANewRowTakesTheSuppliersKeyUnlessPaidByBankData)
         grava("CONTA_CORRENTE_FORNECEDOR", 777);
         grava("TIPO_CHAVE", dadosBancarios ? QStringLiteral("05") : QString());
         grava("CHAVE_PIX", QString());
-        w->LimpaCamposModalidadeBanrisul();
+        w->paginaBanrisul->LimpaCamposModalidade();
         EXPECT_EQ(campo("CODIGO_COMPENSACAO"), QStringLiteral("009"));
         EXPECT_EQ(campo("TIPO_PESSOA_FAVORECIDO"), QStringLiteral("F"));
         if (dadosBancarios) {
@@ -151,23 +151,23 @@ TEST_F(FormasTest, TaxSheetsCaptionTheYearAndAskTheReferenceOnlyForDarfNormal)
         QWidget *referencia = nullptr;
         if (c.banco == 41) {
             mostraPaginaDe(w->paginaBanrisul->pgcBanrisulTipoDocumentos);
-            w->ConfiguraModalidadeBanrisul();
-            w->LimpaCamposModalidadeBanrisul();
+            w->paginaBanrisul->ConfiguraModalidade();
+            w->paginaBanrisul->LimpaCamposModalidade();
             legenda = w->paginaBanrisul->LblExercicioBanrisul;
             exercicio = w->paginaBanrisul->edtExercicioBanrisul;
             referencia = w->paginaBanrisul->edtBanrisulTributoNumeroReferencia;
             EXPECT_FALSE(w->paginaBanrisul->PnlBanrisulFavorecido->isVisible());
         } else if (c.banco == 637) {
             mostraPaginaDe(w->paginaSofisa->pgcSofisaTipoDocumentos);
-            w->ConfiguraModalidadeSofisa();
-            w->LimpaCamposModalidadeSofisa();
+            w->paginaSofisa->ConfiguraModalidade();
+            w->paginaSofisa->LimpaCamposModalidade();
             legenda = w->paginaSofisa->LblExercicioSofisa;
             exercicio = w->paginaSofisa->edtExercicioSofisa;
             referencia = w->paginaSofisa->edtSofisaTributoNumeroReferencia;
         } else {
             mostraPaginaDe(w->paginaSicoob->pgcSicoobTipoDocumentos);
-            w->ConfiguraModalidadeSicoob();
-            w->LimpaCamposModalidadeSicoob();
+            w->paginaSicoob->ConfiguraModalidade();
+            w->paginaSicoob->LimpaCamposModalidade();
             legenda = w->paginaSicoob->LblExercicioSicoob;
             exercicio = w->paginaSicoob->DBEditExercicioSicoob;
             referencia = w->paginaSicoob->edtSicoobTributoNumeroReferencia;
@@ -206,8 +206,8 @@ TEST_F(FormasTest, SofisaClearingChamberIsWrittenOnceWhateverTheRowState)
             q.fieldByName(QStringLiteral("CODIGO_COMPENSACAO"))->setValue(QStringLiteral("999"));
         });
         mostraPaginaDe(w->paginaSofisa->pgcSofisaTipoDocumentos);
-        w->ConfiguraModalidadeSofisa();
-        w->LimpaCamposModalidadeSofisa();
+        w->paginaSofisa->ConfiguraModalidade();
+        w->paginaSofisa->LimpaCamposModalidade();
         if (c.compensacao)
             EXPECT_EQ(campo("CODIGO_COMPENSACAO"), QString::fromLatin1(c.compensacao));
         else
@@ -228,12 +228,12 @@ TEST_F(FormasTest, SofisaLeavingSlipsForAnAccountClearsTheSlipReading)
             q.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->setValue(QString::fromLatin1(anterior));
         });
         mostraPaginaDe(w->paginaSofisa->pgcSofisaTipoDocumentos);
-        w->LimpaCamposModalidadeSofisa();
+        w->paginaSofisa->LimpaCamposModalidade();
         grava("ID_TIPO_CODBAR", 3);
         w->paginaSofisa->LblBancoFornSofisa->setText(QStringLiteral("BRADESCO"));
         w->paginaSofisa->LblTipoCodigoBarraSofisa->setText(QStringLiteral("Boleto"));
         grava("MODALIDADE_PAGAMENTO", QStringLiteral("01"));
-        w->LimpaCamposModalidadeSofisa();
+        w->paginaSofisa->LimpaCamposModalidade();
         const bool deBoleto = QLatin1String(anterior) == QLatin1String("31");
         EXPECT_EQ(nulo("ID_TIPO_CODBAR"), deBoleto);
         EXPECT_EQ(w->paginaSofisa->LblBancoFornSofisa->text().isEmpty(), deBoleto);
@@ -251,10 +251,10 @@ TEST_F(FormasTest, ClearingRoutinesDoNothingOnAnEditedRow)
         q.fieldByName(QStringLiteral("VALOR_DOCUMENTO"))->setValue(10);
         q.fieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO"))->setValue(QStringLiteral("J"));
     });
-    w->LimpaCamposModalidadeSofisa();
-    w->LimpaCamposModalidadeSicoob();
-    w->LimpaCamposModalidadeBanrisul();
-    w->LimpaCamposModalidadeSafra();
+    w->paginaSofisa->LimpaCamposModalidade();
+    w->paginaSicoob->LimpaCamposModalidade();
+    w->paginaBanrisul->LimpaCamposModalidade();
+    w->paginaSafra->LimpaCamposModalidade();
     EXPECT_EQ(campo("VALOR_DOCUMENTO"), QStringLiteral("10"));
     EXPECT_EQ(campo("TIPO_PESSOA_FAVORECIDO"), QStringLiteral("J"));
 }
@@ -268,8 +268,8 @@ TEST_F(FormasTest, SafraChequeAndTransfersLayOutTheAccountSheet)
             q.fieldByName(QStringLiteral("TIPO_DOCUMENTO"))->setValue(QStringLiteral("DUP"));
         });
         mostraPaginaDe(w->paginaSafra->pgcSafraTipoDocumentos);
-        w->ConfiguraModalidadeSafra();
-        w->LimpaCamposModalidadeSafra();
+        w->paginaSafra->ConfiguraModalidade();
+        w->paginaSafra->LimpaCamposModalidade();
         const bool cheque = QLatin1String(codigo) == QLatin1String("CHQ");
         const int aba = w->paginaSafra->pgcSafraTipoDocumentos->indexOf(w->paginaSafra->tabSafraContaCorrente);
         EXPECT_EQ(w->paginaSafra->pgcSafraTipoDocumentos->tabText(aba),
@@ -298,8 +298,8 @@ TEST_F(FormasTest, ANewRowLosesWhatTheCodeDoesNotUseAtEveryLayOut)
     for (int vez = 0; vez < 2; ++vez) {
         grava("VALOR_DOCUMENTO", 5);
         grava("ID_FGTS", QStringLiteral("9"));
-        w->ConfiguraModalidadeBanrisul();
-        w->LimpaCamposModalidadeBanrisul();
+        w->paginaBanrisul->ConfiguraModalidade();
+        w->paginaBanrisul->LimpaCamposModalidade();
         EXPECT_TRUE(nulo("VALOR_DOCUMENTO")) << vez;
         EXPECT_TRUE(nulo("ID_FGTS")) << vez;
         EXPECT_EQ(campo("FINALIDADE_DOC"), QStringLiteral("20"));

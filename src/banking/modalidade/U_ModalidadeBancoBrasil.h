@@ -17,4 +17,9 @@ public slots:
     // The handlers of the page's own controls.
     void dbFormaLancamentoChange(QObject *sender);
     void cxDBCheckBox1PropertiesChange(QObject *sender);
+
+    // ---- the list of forms of payment
+public:
+    // The form of payment of the list into the row with its defaults (also as the window opens).
+    void AplicaFormaLancamentoBB();
 };

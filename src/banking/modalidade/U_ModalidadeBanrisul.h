@@ -1,12 +1,12 @@
 #pragma once
 
-#include "U_ModalidadePagina.h"
+#include "U_ModalidadePaginaLista.h"
 
 #include "ui_U_ModalidadeBanrisul.h"
 
 // The "Banrisul" page of the payment-modality window: forms of payment read from the database;
 // account (with PIX), transfer, taxes and bills.
-class TP_ModalidadeBanrisul : public TP_ModalidadePagina, public Ui::TCP_ModalidadeBanrisul
+class TP_ModalidadeBanrisul : public TP_ModalidadePaginaLista, public Ui::TCP_ModalidadeBanrisul
 {
     Q_OBJECT
 
@@ -19,4 +19,13 @@ public slots:
     void ckb_Barisul_tipo_chave_pixPropertiesChange(QObject *sender);
     void edt_Banrisul_chave_pixKeyPress(QObject *sender, QChar &key);
     void edt_Banrisul_chave_pixExit(QObject *sender);
+
+    // ---- the sheet of the row's code and the clearing of a new row
+public:
+    void ConfiguraModalidade() override;
+    void LimpaCamposModalidade() override;
+
+public slots:
+    // A PIX payment by bank data takes the payee's account; a payment by key does not.
+    void ckb_Banrisul_tipo_chave_pixClick(QObject *sender);
 };

@@ -1,9 +1,28 @@
 #include "U_ModalidadeBradescoPagFor.h"
+#include "U_ModalidadeFolhas.h"
+
+#include "platform/db/field.h"
+
+namespace {
+
+const EntradaFormaLancamento entradasPagFor[] = {
+    {"Crédito Conta Corrente", "01"},
+    {"Cheque OP - Ordem Pagamento", "02"},
+    {"DOC - Documento Ordem de Crédito", "03"},
+    {"Crédito Conta Corrente Real Time", "05"},
+    {"TED CIP", "07"},
+    {"TED STR", "08"},
+    {"Título de Terceiro (Boleto Bancário)", "31"},
+    {"Rastreamento de Titulo (DDA)", "30"},
+};
+
+} // namespace
 
 TP_ModalidadeBradescoPagFor::TP_ModalidadeBradescoPagFor(QWidget *aba, IModalidade &janela)
     : TP_ModalidadePagina(aba, janela)
 {
     setupDesign(*this);
+    usaFormasLancamento(DBComboBox1, entradasPagFor);
 }
 
 // The list takes no typing: a form of payment is chosen from it.
@@ -15,31 +34,6 @@ void TP_ModalidadeBradescoPagFor::DBComboBox1KeyDown(QObject *, int &key, Qt::Ke
 void TP_ModalidadeBradescoPagFor::DBComboBox1KeyPress(QObject *, QChar &key)
 {
     key = QChar();
-}
-
-void TP_ModalidadeBradescoPagFor::DBComboBox1Change(QObject *sender)
-{
-    janela_.DBComboBox1Change(sender);
-}
-
-void TP_ModalidadeBradescoPagFor::AdrockRadioGroup2Click(QObject *sender)
-{
-    janela_.AdrockRadioGroup2Click(sender);
-}
-
-void TP_ModalidadeBradescoPagFor::AdrockRadioGroup2Exit(QObject *sender)
-{
-    janela_.AdrockRadioGroup2Exit(sender);
-}
-
-void TP_ModalidadeBradescoPagFor::AdrockRadioGroup3Exit(QObject *sender)
-{
-    janela_.AdrockRadioGroup3Exit(sender);
-}
-
-void TP_ModalidadeBradescoPagFor::AdrockDBDateTimeEdit4Exit(QObject *sender)
-{
-    janela_.AdrockDBDateTimeEdit4Exit(sender);
 }
 
 void TP_ModalidadeBradescoPagFor::rg_Linha_BarraClick(QObject *sender)
@@ -57,9 +51,133 @@ void TP_ModalidadeBradescoPagFor::SpeedButton5Click(QObject *sender)
     janela_.SpeedButton5Click(sender);
 }
 
-void TP_ModalidadeBradescoPagFor::cxDBRadioGroup10Exit(QObject *sender)
+// ---- the list of forms of payment and its rules ------------------------------------------------
+
+void TP_ModalidadeBradescoPagFor::DBComboBox1Change(QObject *)
 {
-    janela_.cxDBRadioGroup10Exit(sender);
+    if (!janela_.escolhaNaLista(DBComboBox1))
+        return;
+    const int posicao = DBComboBox1->currentIndex();
+    const QString codigo = codigoDaPosicao(posicao);
+    if (codigo.isEmpty())
+        return;
+    janela_.gravaModalidade("MODALIDADE_PAGAMENTO", codigo);
+    switch (posicao) {
+    case 0: // 01
+        modalidade_folhas::mostraSoFolha(PageControl2, TabSheet_cc, tr("Crédito em Conta Corrente"));
+        janela_.gravaModalidade("INSTRUCAO", QString());
+        Label45->setVisible(true);
+        AdrockRadioGroup5->setVisible(true);
+        modalidade_folhas::editavel(DBEdit1, true);
+        AdrockDBDateTimeEdit1->setVisible(false);
+        Label3->setVisible(false);
+        if (janela_.linhaNova())
+            janela_.gravaModalidade("TIPO_DOCUMENTO", QStringLiteral("05"));
+        break;
+    case 1: // 02
+        modalidade_folhas::mostraSoFolha(PageControl2, TabSheet_ChequeOp);
+        modalidade_folhas::editavel(DBEdit1, false);
+        break;
+    case 2: // 03
+    case 4: // 07
+    case 5: // 08
+    {
+        const QString titulo = posicao == 2   ? tr("DOC - Documento de Ordem de Crédito")
+                               : posicao == 4 ? tr("TED CIP")
+                                              : tr("TED STR");
+        modalidade_folhas::mostraSoFolha(PageControl2, TabSheet_doc, titulo);
+        AdrockRadioGroup2->setEnabled(true);
+        AdrockRadioGroup2Click(AdrockRadioGroup2);
+        AdrockRadioGroup3->setEnabled(true);
+        AdrockRadioGroup4->setEnabled(true);
+        modalidade_folhas::editavel(DBEdit1, posicao != 4);
+        AdrockDBDateTimeEdit4->setVisible(posicao != 2);
+        Label2->setVisible(posicao != 2);
+        if (posicao == 4 && janela_.linhaNova())
+            janela_.gravaModalidade("CAMPO_LIVRE", QStringLiteral("C"));
+        break;
+    }
+    case 3: // 05
+        modalidade_folhas::mostraSoFolha(PageControl2, TabSheet_cc, tr("Crédito em Conta Corrente Real Time"));
+        Label45->setVisible(false);
+        AdrockRadioGroup5->setVisible(false);
+        modalidade_folhas::editavel(DBEdit1, true);
+        AdrockDBDateTimeEdit1->setVisible(true);
+        Label3->setVisible(true);
+        break;
+    case 6: // 31
+        modalidade_folhas::mostraSoFolha(PageControl2, TabSheet_terceiro);
+        if (janela_.campoModalidade("CODIGO_BANCO_FORNECEDOR")->asFloat() > 0)
+            janela_.saidaCampoPesquisa(edBanco);
+        modalidade_folhas::editavel(DBEdit1, false);
+        break;
+    case 7: // 30
+    {
+        modalidade_folhas::mostraSoFolha(PageControl2, TabDDA, tr("Rastreamento de Titulos (DDA)"));
+        const korva::Field *banco = janela_.campoModalidade("CODIGO_BANCO_FORNECEDOR");
+        Panel14->setVisible(!banco->isNull() && banco->asFloat() != 237);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TP_ModalidadeBradescoPagFor::AdrockRadioGroup2Click(QObject *)
+{
+    if (!janela_.temLinha())
+        return;
+    const bool mesmaTitularidade = AdrockRadioGroup2->itemIndex() == 1;
+    AdrockRadioGroup3->setVisible(!mesmaTitularidade);
+    AdrockRadioGroup4->setVisible(mesmaTitularidade);
+}
+
+void TP_ModalidadeBradescoPagFor::AdrockRadioGroup2Exit(QObject *)
+{
+    if (!janela_.temLinha())
+        return;
+    if (!janela_.campoModalidade("FINALIDADE_DOC")->isNull())
+        return;
+    janela_.gravaModalidade("FINALIDADE_DOC", QStringLiteral("1"));
+    janela_.focaControle(modalidade_folhas::focoDoGrupo(AdrockRadioGroup3->isVisible() ? AdrockRadioGroup3
+                                                                                       : AdrockRadioGroup4));
+}
+
+void TP_ModalidadeBradescoPagFor::AdrockRadioGroup3Exit(QObject *)
+{
+    if (!janela_.temLinha())
+        return;
+    const korva::Field *conta = janela_.campoModalidade("TIPO_CONTA");
+    // A null, current ("1") or savings ("2") account of the current-account sheet becomes the
+    // layout's "01": savings is asked again there rather than turned into a current account.
+    if (conta->isNull() || conta->asString() == QLatin1String("1")) {
+        janela_.gravaModalidade("TIPO_CONTA", QStringLiteral("01"));
+        janela_.focaControle(modalidade_folhas::focoDoGrupo(AdrockDBRadioGroup1));
+    } else if (conta->asString() == QLatin1String("2")) {
+        janela_.gravaModalidade("TIPO_CONTA", QStringLiteral("02"));
+        janela_.focaControle(modalidade_folhas::focoDoGrupo(AdrockDBRadioGroup1));
+    }
+}
+
+void TP_ModalidadeBradescoPagFor::AdrockDBDateTimeEdit4Exit(QObject *)
+{
+    if (!janela_.temLinha())
+        return;
+    const QString tipo = janela_.valorModalidade("CAMPO_LIVRE");
+    if (tipo != QLatin1String("C") && tipo != QLatin1String("D"))
+        janela_.gravaModalidade("CAMPO_LIVRE", QStringLiteral("C"));
+    janela_.focaControle(modalidade_folhas::focoDoGrupo(AdrockRadioGroup2));
+}
+
+void TP_ModalidadeBradescoPagFor::cxDBRadioGroup10Exit(QObject *)
+{
+    if (!janela_.temLinha())
+        return;
+    if (!cxDBRadioGroup18->isVisible())
+        return;
+    if (janela_.campoModalidade("TIPO_DOCUMENTO")->isNull())
+        janela_.gravaModalidade("TIPO_DOCUMENTO", QStringLiteral("01"));
+    janela_.focaControle(modalidade_folhas::focoDoGrupo(cxDBRadioGroup18));
 }
 
 // The page's meta-object code here, so that no other unit reads its design.

@@ -1,9 +1,29 @@
 #include "U_ModalidadeHSBC.h"
+#include "U_ModalidadeFolhas.h"
+
+#include "platform/db/field.h"
+
+namespace {
+
+const EntradaFormaLancamento entradasHSBC[] = {
+    {"Crédito Conta Corrente", "01"},
+    {"Crédito Administrativo", "02"},
+    {"DOC - Documento de Crédito", "03"},
+    {"Crédito em Conta Poupança", "05"},
+    {"Emissão de Cheque Salário", "07"},
+    {"Arrecadação de Tributos Federais", "34"},
+    {"Liquidação de Títulos em Carteira de Cobrança no HSBC", "30"},
+    {"Liquidação de Títulos em Carteira em outros Bancos", "31"},
+    {" ", nullptr},
+};
+
+} // namespace
 
 TP_ModalidadeHSBC::TP_ModalidadeHSBC(QWidget *aba, IModalidade &janela)
     : TP_ModalidadePagina(aba, janela)
 {
     setupDesign(*this);
+    usaFormasLancamento(DBComboBox2, entradasHSBC);
 }
 
 // The list takes no typing: a form of payment is chosen from it.
@@ -17,29 +37,103 @@ void TP_ModalidadeHSBC::DBComboBox2KeyPress(QObject *, QChar &key)
     key = QChar();
 }
 
-void TP_ModalidadeHSBC::DBComboBox2Change(QObject *sender)
+void TP_ModalidadeHSBC::SpeedButton11Click(QObject *sender)
 {
-    janela_.DBComboBox2Change(sender);
+    janela_.SpeedButton11Click(sender);
+}
+
+// ---- the list of forms of payment and its rules ------------------------------------------------
+
+void TP_ModalidadeHSBC::bancoPadraoHSBC(QWidget *editBanco)
+{
+    if (janela_.campoModalidade("CODIGO_BANCO_FORNECEDOR")->isNull())
+        janela_.gravaModalidade("CODIGO_BANCO_FORNECEDOR", 399);
+    if (editBanco == DBEdit13)
+        janela_.saidaCampoPesquisa(DBEdit13);
+    else
+        janela_.saidaCampoPesquisa(DBEdit6);
+}
+
+void TP_ModalidadeHSBC::DBComboBox2Change(QObject *)
+{
+    if (!janela_.escolhaNaLista(DBComboBox2))
+        return;
+    const int posicao = DBComboBox2->currentIndex();
+    const QString codigo = codigoDaPosicao(posicao);
+    if (codigo.isEmpty())
+        return;
+    janela_.gravaModalidade("MODALIDADE_PAGAMENTO", codigo);
+    if (posicao >= 6) {
+        const QString titulo = posicao == 6
+            ? tr("Liquidação de Títulos em Carteira de Cobrança no HSBC")
+            : tr("Liquidação de Títulos em Carteira de Cobrança em outros Bancos");
+        modalidade_folhas::mostraSoFolha(PageControl3, TabSheet2, titulo);
+        if (posicao == 7 && janela_.campoModalidade("CODIGO_BANCO_FORNECEDOR")->asFloat() == 399)
+            janela_.limpaModalidade({"CODIGO_BANCO_FORNECEDOR"});
+        janela_.gravaModalidade("TIPO_CONTA", QStringLiteral("1"));
+        janela_.gravaModalidade("FINALIDADE_DOC", QStringLiteral("1"));
+        if (posicao == 6)
+            bancoPadraoHSBC(DBEdit13);
+        return;
+    }
+    const QString titulos[] = {tr("Crédito em Conta Corrente"), tr("Crédito Administrativo"),
+                               tr("DOC - Documento de Ordem de Crédito"),
+                               tr("Crédito em Conta Poupança"), tr("Emissão de Cheque Salário"),
+                               tr("Arrecadação de Tributos Federeais")};
+    modalidade_folhas::mostraSoFolha(PageControl3, TabSheet1, titulos[posicao]);
+    // Which of agency (with digit) and account (with digit) stay editable, and the value.
+    struct Regra
+    {
+        bool agencia, conta, valor, banco;
+    };
+    static const Regra regras[] = {{true, true, true, true},   {true, false, false, true},
+                                   {true, true, true, false},  {false, true, true, true},
+                                   {false, false, false, true}, {false, false, false, true}};
+    const Regra &r = regras[posicao];
+    if (posicao == 0 && janela_.linhaNova())
+        janela_.gravaModalidade("TIPO_CONTA", 1);
+    if (posicao == 3)
+        janela_.gravaModalidade("TIPO_CONTA", 2);
+    if (posicao == 5)
+        janela_.gravaModalidade("FINALIDADE_DOC", 95);
+    modalidade_folhas::editavel(AdrockDBRadioGroup12, posicao != 5);
+    AdrockDBRadioGroup12->setEnabled(posicao != 5);
+    if (r.banco)
+        bancoPadraoHSBC(DBEdit6);
+    modalidade_folhas::editavel(DBEdit7, r.agencia);
+    modalidade_folhas::editavel(DBEdit9, r.agencia);
+    modalidade_folhas::editavel(DBEdit8, r.conta);
+    modalidade_folhas::editavel(DBEdit10, r.conta);
+    if (posicao == 0 || posicao == 2 || posicao == 3)
+        modalidade_folhas::editavel(DBEdit3, true);
+    const bool gps = posicao == 5;
+    if (!gps)
+        limpaCodigoGPS();
+    for (QWidget *c : {static_cast<QWidget *>(Label17), static_cast<QWidget *>(DBEdit11),
+                       static_cast<QWidget *>(DBText4), static_cast<QWidget *>(SpeedButton9)})
+        c->setVisible(gps);
 }
 
 void TP_ModalidadeHSBC::DBEdit4Exit(QObject *sender)
 {
-    janela_.DBEdit4Exit(sender);
+    if (!janela_.temLinha())
+        return;
+    DBEdit32Exit(sender);
 }
 
-void TP_ModalidadeHSBC::DBEdit5Exit(QObject *sender)
+void TP_ModalidadeHSBC::DBEdit5Exit(QObject *)
 {
-    janela_.DBEdit5Exit(sender);
+    if (!janela_.temLinha())
+        return;
+    if (janela_.campoModalidade("FINALIDADE_DOC")->isNull())
+        janela_.gravaModalidade("FINALIDADE_DOC", QStringLiteral("20"));
 }
 
 void TP_ModalidadeHSBC::AdrockDBRadioGroup6Exit(QObject *sender)
 {
-    janela_.AdrockDBRadioGroup6Exit(sender);
-}
-
-void TP_ModalidadeHSBC::SpeedButton11Click(QObject *sender)
-{
-    janela_.SpeedButton11Click(sender);
+    if (!janela_.temLinha())
+        return;
+    DBEdit5Exit(sender);
 }
 
 // The page's meta-object code here, so that no other unit reads its design.

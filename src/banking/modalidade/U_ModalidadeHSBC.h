@@ -22,4 +22,8 @@ public slots:
     void DBEdit5Exit(QObject *sender);
     void AdrockDBRadioGroup6Exit(QObject *sender);
     void SpeedButton11Click(QObject *sender);
+
+    // ---- the list of forms of payment
+private:
+    void bancoPadraoHSBC(QWidget *editBanco);
 };

@@ -3,11 +3,21 @@
 #include "platform/ui/form_page.h"
 
 #include <QChar>
+#include <QString>
+#include <QVariant>
 #include <Qt>
 
+#include <cstddef>
+#include <initializer_list>
+
+class QComboBox;
+class QLineEdit;
 class QObject;
+class QTabWidget;
 class QWidget;
 namespace korva {
+class DataSet;
+class Field;
 class DBLookupComboBox;
 class DBMemo;
 class DBRadioGroup;
@@ -21,27 +31,58 @@ class DBRadioGroup;
 class IModalidade
 {
 public:
+    // ---- the modality row being edited (the modality list's current row)
+    // A column of the row.
+    virtual korva::Field *campoModalidade(const char *nome) const = 0;
+    // A column's text.
+    virtual QString valorModalidade(const char *nome) const = 0;
+    // Writes a column, null clears it; a browsed row (not being changed) takes nothing.
+    virtual void gravaModalidade(const char *nome, const QVariant &valor) = 0;
+    // Clears the columns (as gravaModalidade with null).
+    virtual void limpaModalidade(std::initializer_list<const char *> nomes) = 0;
+    // There is a row (the window was shown and the list is not empty, or a row is being added).
+    virtual bool temLinha() const = 0;
+    // The row is being added.
+    virtual bool linhaNova() const = 0;
+    // The row is being added or changed.
+    virtual bool linhaAlterada() const = 0;
+    // The list is the user's choice: on the page in view, showing the row's own choice, on a
+    // row being changed (every page's list shows the same column).
+    virtual bool escolhaNaLista(const QComboBox *lista) const = 0;
+
+    // ---- the window's common rules that a page's rules run
+    // The field set-up of the row's bank and code (sheets, captions, panels of the page in view).
+    virtual void ConfiguraCamposModalidade() = 0;
+    // The slip-field grid of the row's barcode type, and its closing (its fields dropped).
+    virtual void MontaGridCamposBoleto() = 0;
+    virtual void fechaGradeBoleto() = 0;
+    // A bills-and-taxes sheet's input: "B" the barcode, "L" the digitable line.
+    virtual void ProtegeCamposCodBarra(const QString &tipo) = 0;
+    // The payee bank's name, by the payee-bank field serving the page and sheet in view.
+    virtual void PesquisaNomeBancoFornecedor() = 0;
+    // The exit of a payee-bank code field (its bank's name, the rules of its lookup).
+    virtual void saidaCampoPesquisa(QLineEdit *campo) = 0;
+    // The supplier's PIX key and key type, each taken only where the row has none.
+    virtual void chavePixDoFornecedor() = 0;
+    // The code the clearing of a new row laid out last in this opening (empty at each opening).
+    virtual QString modalidadeAnterior() const = 0;
+    virtual void guardaModalidadeAnterior(const QString &codigo) = 0;
+    // The title row, null before the first show.
+    virtual korva::DataSet *TituloPagar() const = 0;
+    // A page's control becomes the window's active control.
+    virtual void focaControle(QWidget *controle) = 0;
+
     // A page's list of the forms of payment its bank has in the database changed its choice.
     virtual void FormaLancamentoBancoEscolhida(korva::DBLookupComboBox *lista) = 0;
     // The handlers the pages' designs name that are the window's rules, by their design names.
-    virtual void AdrockDBDateTimeEdit4Exit(QObject *sender) = 0;
-    virtual void AdrockDBRadioGroup6Exit(QObject *sender) = 0;
-    virtual void AdrockRadioGroup2Click(QObject *sender) = 0;
-    virtual void AdrockRadioGroup2Exit(QObject *sender) = 0;
-    virtual void AdrockRadioGroup3Exit(QObject *sender) = 0;
     virtual void BlocoLinhaDigitavelExit(QObject *sender) = 0;
     virtual void CampoBoletoExit(QObject *sender) = 0;
     virtual void CkBPgtoFGTSSicoobPropertiesChange(QObject *sender) = 0;
     virtual void CodBarArrecadacaoExit(QObject *sender) = 0;
     virtual void CodBarBoletoExit(QObject *sender) = 0;
     virtual void CodBarBoletoKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift) = 0;
-    virtual void DBCBFormaLancamentoBradescoChange(QObject *sender) = 0;
-    virtual void DBComboBox1Change(QObject *sender) = 0;
-    virtual void DBComboBox2Change(QObject *sender) = 0;
     virtual void DBEdit184Exit(QObject *sender) = 0;
     virtual void DBEdit32Exit(QObject *sender) = 0;
-    virtual void DBEdit4Exit(QObject *sender) = 0;
-    virtual void DBEdit5Exit(QObject *sender) = 0;
     virtual void DBM_chave_pixExit(QObject *sender) = 0;
     virtual void LimpaCodBarArrecadacaoClick(QObject *sender) = 0;
     virtual void LimpaCodBarBoletoClick(QObject *sender) = 0;
@@ -58,14 +99,7 @@ public:
     virtual void ckb_Sofisa_tipo_chave_pixPropertiesChange(QObject *sender) = 0;
     virtual void cxDBCheckBox1PropertiesChange(QObject *sender) = 0;
     virtual void cxDBRG_tipo_chave_pixPropertiesChange(QObject *sender) = 0;
-    virtual void cxDBRadioGroup10Exit(QObject *sender) = 0;
     virtual void cxTipoChavePropertiesChange(QObject *sender) = 0;
-    virtual void dbFormaLancamentoChange(QObject *sender) = 0;
-    virtual void dbFormaLancamentoCtbChange(QObject *sender) = 0;
-    virtual void dbFormaLancamentoItauChange(QObject *sender) = 0;
-    virtual void dbFormaLancamentoRealChange(QObject *sender) = 0;
-    virtual void dbFormaLancamentoSantanderChange(QObject *sender) = 0;
-    virtual void dbFormaLancamentoUnbChange(QObject *sender) = 0;
     virtual void edt_Banrisul_chave_pixExit(QObject *sender) = 0;
     virtual void edt_Sofisa_chave_pixExit(QObject *sender) = 0;
     virtual void memoChaveExit(QObject *sender) = 0;
@@ -76,6 +110,14 @@ public:
 
 protected:
     ~IModalidade() = default;
+};
+
+// An entry of a bank page's fixed list of forms of payment: its text as stored in
+// DESCRICAO_MODALIDADE, the code its position stores (none for a blank entry).
+struct EntradaFormaLancamento
+{
+    const char *texto;
+    const char *codigo;
 };
 
 // A bank page of the payment-modality window: the widgets of one paying bank's page family (its
@@ -109,6 +151,46 @@ public slots:
     void rgTipoLayoutClick(QObject *sender);
     void rgTipoLayoutCtaTriClick(QObject *sender);
     void rgpBanrisulCamaraCompensacaoClick(QObject *sender);
+
+    // ---- what the window asks of the page of the row's bank
+public:
+    // The pages whose forms of payment come from the database: the sheet of the row's code and
+    // what is enabled and filled; on a new row, the clearing of what the code does not use. The
+    // window runs both, set-up first.
+    virtual void ConfiguraModalidade() {}
+    virtual void LimpaCamposModalidade() {}
+    // The pages with a fixed list of forms of payment (usaFormasLancamento): the list filled at
+    // creation, and the entry of the row's code shown when the list shows none (a new row
+    // carries a text of its own, which no entry has; only the list shows it).
+    void preencheFormasLancamento();
+    void mostraFormaLancamentoDoCodigo(const QString &codigo);
+
+protected:
+    // The page's fixed list of forms of payment and its entries, in the order shown.
+    template <std::size_t N>
+    void usaFormasLancamento(QComboBox *lista, const EntradaFormaLancamento (&entradas)[N])
+    {
+        listaFormas_ = lista;
+        entradasFormas_ = entradas;
+        nEntradasFormas_ = N;
+    }
+    // The code of an entry of the page's list, empty for none.
+    QString codigoDaPosicao(int posicao) const;
+
+    // Columns of the row the pages' rules clear together.
+    void limpaCodigoGPS();
+    void limpaContribuinte();
+    void limpaAgenciaConta();
+    void limpaDadosBancarios();
+    // A PIX transfer (the supplier's key) or a PIX QR code chosen in a fixed list: its code, its
+    // sheet, no bank data.
+    void passoPixTransferencia(QTabWidget *folhas, QWidget *folhaPix);
+    void passoPixQRCode(QTabWidget *folhas, QWidget *folhaPix);
+
+private:
+    QComboBox *listaFormas_ = nullptr;
+    const EntradaFormaLancamento *entradasFormas_ = nullptr;
+    std::size_t nEntradasFormas_ = 0;
 
 protected:
     IModalidade &janela_;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "U_ModalidadePagina.h"
+#include "U_ModalidadePaginaLista.h"
 
 #include "ui_U_ModalidadeSafra.h"
 
 // The "Safra" page of the payment-modality window: forms of payment read from the database;
 // account, transfer, taxes, bills and PIX.
-class TP_ModalidadeSafra : public TP_ModalidadePagina, public Ui::TCP_ModalidadeSafra
+class TP_ModalidadeSafra : public TP_ModalidadePaginaLista, public Ui::TCP_ModalidadeSafra
 {
     Q_OBJECT
 
@@ -16,4 +16,9 @@ public:
 public slots:
     // The handlers of the page's own controls.
     void cmbSafraModalidadeChange(QObject *sender);
+
+    // ---- the sheet of the row's code and the clearing of a new row
+public:
+    void ConfiguraModalidade() override;
+    void LimpaCamposModalidade() override;
 };

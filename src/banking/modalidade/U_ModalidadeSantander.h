@@ -16,4 +16,8 @@ public:
 public slots:
     // The handlers of the page's own controls.
     void dbFormaLancamentoSantanderChange(QObject *sender);
+
+    // ---- the list of forms of payment
+private:
+    void restauraBancoFornecedorSantander();
 };

@@ -1,9 +1,19 @@
 #include "U_ModalidadeSofisa.h"
 
+#include "funcoes_controles.h"
+
+#include "platform/db/field.h"
+#include "platform/ui/data/db_radio_group.h"
+
+#include <QLabel>
+#include <QTabWidget>
+
 TP_ModalidadeSofisa::TP_ModalidadeSofisa(QWidget *aba, IModalidade &janela)
-    : TP_ModalidadePagina(aba, janela)
+    : TP_ModalidadePaginaLista(aba, janela, 637)
 {
     setupDesign(*this);
+    rotuloBancoLeitura_ = LblBancoFornSofisa;
+    rotuloTipoLeitura_ = LblTipoCodigoBarraSofisa;
 }
 
 void TP_ModalidadeSofisa::cmbSofisaModalidadeChange(QObject *)
@@ -24,6 +34,86 @@ void TP_ModalidadeSofisa::edt_Sofisa_chave_pixKeyPress(QObject *, QChar &key)
 void TP_ModalidadeSofisa::edt_Sofisa_chave_pixExit(QObject *sender)
 {
     janela_.edt_Sofisa_chave_pixExit(sender);
+}
+
+// ---- the sheet of the row's code and the clearing of a new row -------------------------------
+
+void TP_ModalidadeSofisa::ConfiguraModalidade()
+{
+    if (!janela_.temLinha())
+        return;
+    escondeFolhas(pgcSofisaTipoDocumentos);
+    pnlSofisaFavorecido->setVisible(true);
+    const QString codigo = janela_.valorModalidade("MODALIDADE_PAGAMENTO");
+    const int numero = codigo.toInt();
+    if (umDe(codigo, {"01", "03", "04", "05", "41", "43", "44", "50", "70"})) {
+        mostraFolha(pgcSofisaTipoDocumentos, tabSofisaContaCorrente);
+        rgpSofisaCamaraCompensacao->setEnabled(true);
+        if (janela_.campoModalidade("CODIGO_BANCO_FORNECEDOR")->asFloat() > 0)
+            janela_.PesquisaNomeBancoFornecedor();
+        if (umDe(codigo, {"03", "41", "43", "44"})) {
+            rgpSofisaCamaraCompensacao->setEnabled(false);
+            if (janela_.linhaAlterada() && !janela_.linhaNova())
+                janela_.gravaModalidade("CODIGO_COMPENSACAO", codigo == QLatin1String("03")
+                                                              ? QStringLiteral("700")
+                                                              : QStringLiteral("018"));
+        } else {
+            janela_.limpaModalidade({"CODIGO_COMPENSACAO"});
+        }
+    } else if (umDe(codigo, {"30", "31"})) {
+        mostraFolha(pgcSofisaTipoDocumentos, tabSofisaTT);
+        janela_.MontaGridCamposBoleto();
+        if (!janela_.campoModalidade("CODIGO_BANCO_FORNECEDOR")->asString().trimmed().isEmpty())
+            janela_.PesquisaNomeBancoFornecedor();
+    } else if (codigo == QLatin1String("11")) {
+        mostraFolha(pgcSofisaTipoDocumentos, tabSofisaContasTributosComCodigoBarras);
+        janela_.ProtegeCamposCodBarra(RdGTipoLayoutTributosSofisa->itemIndex() == 0 ? QStringLiteral("B")
+                                                                                    : QStringLiteral("L"));
+    } else if (codigo.size() == 2 && numero >= 16 && numero <= 27) {
+        mostraFolha(pgcSofisaTipoDocumentos, tabSofisaTributo);
+        pnlSofisaFavorecido->setVisible(false);
+        configuraTributo(codigo, LblExercicioSofisa, edtExercicioSofisa,
+                         {lblSofisaTributoNumeroReferencia, edtSofisaTributoNumeroReferencia,
+                          lblSofisaTributoCodPagamento, edtSofisaTributoCodPagamento,
+                          btnSofisaTributoCodPagamento, ettSofisaTributoCodPagamento});
+    } else if (umDe(codigo, {"45", "47"})) {
+        mostraFolha(pgcSofisaTipoDocumentos, tabSofisaPIX);
+        const bool transferencia = codigo == QLatin1String("45");
+        ckb_Sofisa_tipo_chave_pix->setEnabled(transferencia);
+        edt_Sofisa_chave_pix->setEnabled(transferencia);
+        edt_sofisa_pix_qrcode->setEnabled(!transferencia);
+        janela_.gravaModalidade("FINALIDADE_DOC", QStringLiteral("01"));
+    }
+}
+
+void TP_ModalidadeSofisa::LimpaCamposModalidade()
+{
+    if (!janela_.temLinha())
+        return;
+    if (!iniciaLimpeza())
+        return;
+    const QString codigo = janela_.valorModalidade("MODALIDADE_PAGAMENTO");
+    const int numero = codigo.toInt();
+    if (umDe(codigo, {"01", "03", "05", "41", "43", "44", "50", "70"})) {
+        limpaContaNova(codigo,
+                       {QStringLiteral("01"), QStringLiteral("03"), QStringLiteral("05"),
+                        QStringLiteral("41"), QStringLiteral("43"), QStringLiteral("44")},
+                       {QStringLiteral("41"), QStringLiteral("43"), QStringLiteral("44")},
+                       rgpSofisaCamaraCompensacao, edtSofisaCodBarraTT);
+    } else if (umDe(codigo, {"30", "31"})) {
+        limpaGrupos({Grupo::AtributosConta, Grupo::DadosFGTS, Grupo::DadosTributo,
+                     Grupo::CodigoPagamento, Grupo::DadosBoleto});
+        janela_.gravaModalidade("FINALIDADE_DOC", QStringLiteral("3"));
+        janela_.guardaModalidadeAnterior(codigo);
+    } else if (codigo.size() == 2 && numero >= 16 && numero <= 27) {
+        limpaTributoNovo(codigo, edtSofisaCodBarraTT);
+    } else if (umDe(codigo, {"45", "47"})) {
+        limpaDadosBancarios();
+        janela_.limpaModalidade({"TIPO_CHAVE", "CHAVE_PIX", "PIX_QRCODE", "LINHA_DIGITAVEL_BLOCO1",
+                                 "LINHA_DIGITAVEL_BLOCO2", "LINHA_DIGITAVEL_BLOCO3",
+                                 "LINHA_DIGITAVEL_BLOCO4", "DATA_VENCIMENTO_BOLETO",
+                                 "DATA_PAGAMENTO_BOLETO"});
+    }
 }
 
 // The page's meta-object code here, so that no other unit reads its design.

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "U_ModalidadePagina.h"
+#include "U_ModalidadePaginaLista.h"
 
 #include "ui_U_ModalidadeSofisa.h"
 
 // The "Sofisa" page of the payment-modality window: forms of payment read from the database;
 // account, transfer, taxes, bills and PIX.
-class TP_ModalidadeSofisa : public TP_ModalidadePagina, public Ui::TCP_ModalidadeSofisa
+class TP_ModalidadeSofisa : public TP_ModalidadePaginaLista, public Ui::TCP_ModalidadeSofisa
 {
     Q_OBJECT
 
@@ -19,4 +19,9 @@ public slots:
     void ckb_Sofisa_tipo_chave_pixPropertiesChange(QObject *sender);
     void edt_Sofisa_chave_pixKeyPress(QObject *sender, QChar &key);
     void edt_Sofisa_chave_pixExit(QObject *sender);
+
+    // ---- the sheet of the row's code and the clearing of a new row
+public:
+    void ConfiguraModalidade() override;
+    void LimpaCamposModalidade() override;
 };

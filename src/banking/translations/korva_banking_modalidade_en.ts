@@ -41,7 +41,7 @@
         <message>
             <location filename="../modalidade/U_ModalidadeBancoBrasil.ui" line="138" />
             <source>Banco do Fornecedor</source>
-            <translation>Supplier's Bank</translation>
+            <translation>Supplier&apos;s Bank</translation>
         </message>
         <message>
             <location filename="../modalidade/U_ModalidadeBancoBrasil.ui" line="155" />
@@ -53,7 +53,7 @@
         <message>
             <location filename="../modalidade/U_ModalidadeBancoBrasil.ui" line="172" />
             <source>Agência do Fornecedor</source>
-            <translation>Supplier's Branch</translation>
+            <translation>Supplier&apos;s Branch</translation>
         </message>
         <message>
             <location filename="../modalidade/U_ModalidadeBancoBrasil.ui" line="189" />
@@ -64,7 +64,7 @@
         <message>
             <location filename="../modalidade/U_ModalidadeBancoBrasil.ui" line="206" />
             <source>C/C Fornecedor</source>
-            <translation>Supplier's Account</translation>
+            <translation>Supplier&apos;s Account</translation>
         </message>
         <message>
             <location filename="../modalidade/U_ModalidadeBancoBrasil.ui" line="247" />
@@ -302,7 +302,7 @@
         <message>
             <location filename="../modalidade/U_ModalidadeBancoReal.ui" line="138" />
             <source>Banco do Fornecedor</source>
-            <translation>Supplier's Bank</translation>
+            <translation>Supplier&apos;s Bank</translation>
         </message>
         <message>
             <location filename="../modalidade/U_ModalidadeBancoReal.ui" line="155" />
@@ -314,7 +314,7 @@
         <message>
             <location filename="../modalidade/U_ModalidadeBancoReal.ui" line="172" />
             <source>Agência do Fornecedor</source>
-            <translation>Supplier's Branch</translation>
+            <translation>Supplier&apos;s Branch</translation>
         </message>
         <message>
             <location filename="../modalidade/U_ModalidadeBancoReal.ui" line="189" />
@@ -325,7 +325,7 @@
         <message>
             <location filename="../modalidade/U_ModalidadeBancoReal.ui" line="206" />
             <source>C/C Fornecedor</source>
-            <translation>Supplier's Account</translation>
+            <translation>Supplier&apos;s Account</translation>
         </message>
         <message>
             <location filename="../modalidade/U_ModalidadeBancoReal.ui" line="247" />
@@ -734,7 +734,7 @@
         <message>
             <location filename="../modalidade/U_ModalidadeBanrisul.ui" line="389" />
             <source>Banco do Fornecedor</source>
-            <translation>Supplier's Bank</translation>
+            <translation>Supplier&apos;s Bank</translation>
         </message>
         <message>
             <location filename="../modalidade/U_ModalidadeBanrisul.ui" line="406" />
@@ -897,7 +897,7 @@
         <message>
             <location filename="../modalidade/U_ModalidadeBradescoCnab240.ui" line="138" />
             <source>Banco do Fornecedor</source>
-            <translation>Supplier's Bank</translation>
+            <translation>Supplier&apos;s Bank</translation>
         </message>
         <message>
             <location filename="../modalidade/U_ModalidadeBradescoCnab240.ui" line="155" />
@@ -909,7 +909,7 @@
         <message>
             <location filename="../modalidade/U_ModalidadeBradescoCnab240.ui" line="172" />
             <source>Agência do Fornecedor</source>
-            <translation>Supplier's Branch</translation>
+            <translation>Supplier&apos;s Branch</translation>
         </message>
         <message>
             <location filename="../modalidade/U_ModalidadeBradescoCnab240.ui" line="189" />
@@ -920,7 +920,7 @@
         <message>
             <location filename="../modalidade/U_ModalidadeBradescoCnab240.ui" line="206" />
             <source>C/C Fornecedor</source>
-            <translation>Supplier's Account</translation>
+            <translation>Supplier&apos;s Account</translation>
         </message>
         <message>
             <location filename="../modalidade/U_ModalidadeBradescoCnab240.ui" line="247" />
@@ -1404,7 +1404,7 @@
         <message>
             <location filename="../modalidade/U_ModalidadeBradescoPagFor.ui" line="147" />
             <source>Banco do Fornecedor</source>
-            <translation>Supplier's Bank</translation>
+            <translation>Supplier&apos;s Bank</translation>
         </message>
         <message>
             <location filename="../modalidade/U_ModalidadeBradescoPagFor.ui" line="164" />
@@ -1415,7 +1415,7 @@
         <message>
             <location filename="../modalidade/U_ModalidadeBradescoPagFor.ui" line="181" />
             <source>Agência do Fornecedor</source>
-            <translation>Supplier's Branch</translation>
+            <translation>Supplier&apos;s Branch</translation>
         </message>
         <message>
             <location filename="../modalidade/U_ModalidadeBradescoPagFor.ui" line="198" />
@@ -1426,7 +1426,7 @@
         <message>
             <location filename="../modalidade/U_ModalidadeBradescoPagFor.ui" line="215" />
             <source>C/C Fornecedor</source>
-            <translation>Supplier's Account</translation>
+            <translation>Supplier&apos;s Account</translation>
         </message>
         <message>
             <location filename="../modalidade/U_ModalidadeBradescoPagFor.ui" line="256" />
@@ -1751,7 +1751,7 @@
         <message>
             <location filename="../modalidade/U_ModalidadeCitibank.ui" line="138" />
             <source>Banco do Fornecedor</source>
-            <translation>Supplier's Bank</translation>
+            <translation>Supplier&apos;s Bank</translation>
         </message>
         <message>
             <location filename="../modalidade/U_ModalidadeCitibank.ui" line="155" />
@@ -1764,7 +1764,7 @@
         <message>
             <location filename="../modalidade/U_ModalidadeCitibank.ui" line="172" />
             <source>Agência do Fornecedor</source>
-            <translation>Supplier's Branch</translation>
+            <translation>Supplier&apos;s Branch</translation>
         </message>
         <message>
             <location filename="../modalidade/U_ModalidadeCitibank.ui" line="189" />
@@ -1775,7 +1775,7 @@
         <message>
             <location filename="../modalidade/U_ModalidadeCitibank.ui" line="206" />
             <source>C/C Fornecedor</source>
-            <translation>Supplier's Account</translation>
+            <translation>Supplier&apos;s Account</translation>
         </message>
         <message>
             <location filename="../modalidade/U_ModalidadeCitibank.ui" line="247" />
@@ -2289,7 +2289,7 @@
         <message>
             <location filename="../modalidade/U_ModalidadeItau.ui" line="266" />
             <source>Banco do Fornecedor</source>
-            <translation>Supplier's Bank</translation>
+            <translation>Supplier&apos;s Bank</translation>
         </message>
         <message>
             <location filename="../modalidade/U_ModalidadeItau.ui" line="283" />
@@ -2301,7 +2301,7 @@
         <message>
             <location filename="../modalidade/U_ModalidadeItau.ui" line="300" />
             <source>Agência do Fornecedor</source>
-            <translation>Supplier's Branch</translation>
+            <translation>Supplier&apos;s Branch</translation>
         </message>
         <message>
             <location filename="../modalidade/U_ModalidadeItau.ui" line="317" />
@@ -2312,7 +2312,7 @@
         <message>
             <location filename="../modalidade/U_ModalidadeItau.ui" line="334" />
             <source>C/C Fornecedor</source>
-            <translation>Supplier's Account</translation>
+            <translation>Supplier&apos;s Account</translation>
         </message>
         <message>
             <location filename="../modalidade/U_ModalidadeItau.ui" line="375" />
@@ -2835,7 +2835,7 @@
         <message>
             <location filename="../modalidade/U_ModalidadeSafra.ui" line="264" />
             <source>Banco do Fornecedor</source>
-            <translation>Supplier's Bank</translation>
+            <translation>Supplier&apos;s Bank</translation>
         </message>
         <message>
             <location filename="../modalidade/U_ModalidadeSafra.ui" line="281" />
@@ -3049,7 +3049,7 @@
         <message>
             <location filename="../modalidade/U_ModalidadeSantander.ui" line="164" />
             <source>Banco do Fornecedor</source>
-            <translation>Supplier's Bank</translation>
+            <translation>Supplier&apos;s Bank</translation>
         </message>
         <message>
             <location filename="../modalidade/U_ModalidadeSantander.ui" line="181" />
@@ -3061,7 +3061,7 @@
         <message>
             <location filename="../modalidade/U_ModalidadeSantander.ui" line="198" />
             <source>Agência do Fornecedor</source>
-            <translation>Supplier's Branch</translation>
+            <translation>Supplier&apos;s Branch</translation>
         </message>
         <message>
             <location filename="../modalidade/U_ModalidadeSantander.ui" line="215" />
@@ -3072,7 +3072,7 @@
         <message>
             <location filename="../modalidade/U_ModalidadeSantander.ui" line="232" />
             <source>C/C Fornecedor</source>
-            <translation>Supplier's Account</translation>
+            <translation>Supplier&apos;s Account</translation>
         </message>
         <message>
             <location filename="../modalidade/U_ModalidadeSantander.ui" line="273" />
@@ -3479,7 +3479,7 @@
         <message>
             <location filename="../modalidade/U_ModalidadeSicoob.ui" line="312" />
             <source>Banco do Fornecedor</source>
-            <translation>Supplier's Bank</translation>
+            <translation>Supplier&apos;s Bank</translation>
         </message>
         <message>
             <location filename="../modalidade/U_ModalidadeSicoob.ui" line="346" />
@@ -3728,7 +3728,7 @@
         <message>
             <location filename="../modalidade/U_ModalidadeSofisa.ui" line="268" />
             <source>Banco do Fornecedor</source>
-            <translation>Supplier's Bank</translation>
+            <translation>Supplier&apos;s Bank</translation>
         </message>
         <message>
             <location filename="../modalidade/U_ModalidadeSofisa.ui" line="285" />
@@ -4040,7 +4040,7 @@
         <message>
             <location filename="../modalidade/U_ModalidadeUnibanco.ui" line="138" />
             <source>Banco do Fornecedor</source>
-            <translation>Supplier's Bank</translation>
+            <translation>Supplier&apos;s Bank</translation>
         </message>
         <message>
             <location filename="../modalidade/U_ModalidadeUnibanco.ui" line="155" />
@@ -4053,7 +4053,7 @@
         <message>
             <location filename="../modalidade/U_ModalidadeUnibanco.ui" line="172" />
             <source>Agência do Fornecedor</source>
-            <translation>Supplier's Branch</translation>
+            <translation>Supplier&apos;s Branch</translation>
         </message>
         <message>
             <location filename="../modalidade/U_ModalidadeUnibanco.ui" line="189" />
@@ -4064,7 +4064,7 @@
         <message>
             <location filename="../modalidade/U_ModalidadeUnibanco.ui" line="206" />
             <source>C/C Fornecedor</source>
-            <translation>Supplier's Account</translation>
+            <translation>Supplier&apos;s Account</translation>
         </message>
         <message>
             <location filename="../modalidade/U_ModalidadeUnibanco.ui" line="247" />
@@ -4105,7 +4105,7 @@
         <message>
             <location filename="../modalidade/U_ModalidadeUnibanco.ui" line="262" />
             <source>Cheque Administrativo</source>
-            <translation>Cashier's Cheque</translation>
+            <translation>Cashier&apos;s Cheque</translation>
         </message>
         <message>
             <location filename="../modalidade/U_ModalidadeUnibanco.ui" line="292" />
@@ -4405,26 +4405,9 @@
             <translation>Bradesco</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="903" />
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="1081" />
-            <source>Crédito em Conta Corrente</source>
-            <translation>Checking Account Credit</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="921" />
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="1082" />
-            <source>DOC - Documento de Ordem de Crédito</source>
-            <translation>DOC - Credit Order Document</translation>
-        </message>
-        <message>
             <location filename="../U_Titulo_Pagar_Detalhe_Modalidade.ui" line="71" />
             <source>HSBC</source>
             <translation>HSBC</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="1070" />
-            <source>Liquidação de Títulos em Carteira de Cobrança no HSBC</source>
-            <translation>Settlement of Bills in Collection at HSBC</translation>
         </message>
         <message>
             <location filename="../U_Titulo_Pagar_Detalhe_Modalidade.ui" line="76" />
@@ -4442,11 +4425,6 @@
             <translation>Unibanco</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Listas.cpp" line="302" />
-            <source>Cheque Administrativo</source>
-            <translation>Cashier's Cheque</translation>
-        </message>
-        <message>
             <location filename="../U_Titulo_Pagar_Detalhe_Modalidade.ui" line="91" />
             <source>CitiBank</source>
             <translation>CitiBank</translation>
@@ -4460,16 +4438,6 @@
             <location filename="../U_Titulo_Pagar_Detalhe_Modalidade.ui" line="101" />
             <source>Santander</source>
             <translation>Santander</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="922" />
-            <source>TED CIP</source>
-            <translation>TED CIP</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="923" />
-            <source>TED STR</source>
-            <translation>TED STR</translation>
         </message>
         <message>
             <location filename="../U_Titulo_Pagar_Detalhe_Modalidade.ui" line="111" />
@@ -4512,125 +4480,49 @@
             <translation>Update the account data in the supplier register</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="222" />
+            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="173" />
             <source>.:: Opção Não Disponível ::.</source>
             <translation>.:: Option Not Available ::.</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="744" />
-            <source>.:: Somente Transferência Bancária ::.</source>
-            <translation>.:: Bank Transfer Only ::.</translation>
+            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="171" />
+            <source>Atenção: Somente é permitido PIX para Forma de Lançamento = &quot;Transferências via PIX&quot;</source>
+            <translation>Attention: PIX is only allowed for the form of payment &quot;Transferências via PIX&quot;</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="742" />
-            <source>Atenção !
-
-É necessário que o fornecedor, possua uma conta no Banco Santander para efetuar o pagamento!!</source>
-            <translation>Attention!
-
-The supplier must hold an account at Banco Santander for the payment to be made!</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="766" />
-            <source>Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não permite o envio.
-Por Favor verificar.</source>
-            <translation>Attention! The title has an electronic-payment note and the selected modality does not allow sending it.
-Please check.</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="220" />
-            <source>Atenção: Somente é permitido PIX para Forma de Lançamento = "Transferências via PIX"</source>
-            <translation>Attention: PIX is only allowed for the form of payment "Transferências via PIX"</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="52" />
+            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="41" />
             <source>O padrão do Tipo Chave E-mail está incorreto</source>
             <translation>The E-mail key does not have the right form</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="55" />
+            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="44" />
             <source>Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!</source>
             <translation>A CPF/CNPJ key must have 11 or 14 characters!</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="58" />
+            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="47" />
             <source>Chave Pix do tipo Telefone inválida!</source>
             <translation>Invalid Telephone PIX key!</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="61" />
+            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="50" />
             <source>Chave Pix do tipo E-mail inválida!</source>
             <translation>Invalid E-mail PIX key!</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="64" />
+            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="53" />
             <source>CPF/CNPJ da Chave Pix inválido!</source>
             <translation>Invalid CPF/CNPJ PIX key!</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="67" />
+            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="56" />
             <source>Chave Aleatória inválida!</source>
             <translation>Invalid random key!</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="70" />
+            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="59" />
             <source>Favor verificar.</source>
             <translation>Please check.</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="937" />
-            <source>Crédito em Conta Corrente Real Time</source>
-            <translation>Real-Time Current Account Credit</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="1081" />
-            <source>Crédito Administrativo</source>
-            <translation>Administrative Credit</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="1083" />
-            <source>Crédito em Conta Poupança</source>
-            <translation>Savings Account Credit</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="1083" />
-            <source>Emissão de Cheque Salário</source>
-            <translation>Salary Cheque Issue</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="1084" />
-            <source>Arrecadação de Tributos Federeais</source>
-            <translation>Federal Tax Collection</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Listas.cpp" line="296" />
-            <source>DOC / TED / Crédito em Conta</source>
-            <translation>DOC / TED / Account Credit</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Listas.cpp" line="64" />
-            <source>Exercício (DDMMAAAA)</source>
-            <translation>Tax Period (DDMMYYYY)</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Listas.cpp" line="65" />
-            <source>Exercício (MMAAAA)</source>
-            <translation>Tax Period (MMYYYY)</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="1071" />
-            <source>Liquidação de Títulos em Carteira de Cobrança em outros Bancos</source>
-            <translation>Settlement of Collection Slips of Other Banks</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Listas.cpp" line="318" />
-            <source>Liquidação de cobrança</source>
-            <translation>Collection settlement</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="952" />
-            <source>Rastreamento de Titulos (DDA)</source>
-            <translation>Slip Tracking (DDA)</translation>
         </message>
         <message>
             <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp" line="158" />
@@ -4654,12 +4546,12 @@ The check digits of the typeable line do not match!</translation>
             <source>Atenção! Código de Barra Incorreto!
 Dígito verificador do Código de Barras não confere!</source>
             <translation>Attention! Wrong barcode!
-The barcode's check digit does not match!</translation>
+The barcode&apos;s check digit does not match!</translation>
         </message>
         <message>
             <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp" line="166" />
             <source>Informe o banco do fornecedor/pagamento para continuar!</source>
-            <translation>Enter the supplier's/payment bank to continue!</translation>
+            <translation>Enter the supplier&apos;s/payment bank to continue!</translation>
         </message>
         <message>
             <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp" line="168" />
@@ -4695,32 +4587,32 @@ The barcode's check digit does not match!</translation>
             <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp" line="191" />
             <source>Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!
 Existem campos parametrizados que vão até a posição %1 e o código de barras informado possui apenas %2 posições.</source>
-            <translation>Attention! The barcode has too few digits for this bank's configuration!
+            <translation>Attention! The barcode has too few digits for this bank&apos;s configuration!
 There are configured fields up to position %1 and the barcode entered has only %2 positions.</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pesquisas.cpp" line="286" />
+            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pesquisas.cpp" line="309" />
             <source>Banco não Localizado! Por favor, verifique!</source>
             <translation>Bank not Found! Please check!</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pesquisas.cpp" line="320" />
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pesquisas.cpp" line="369" />
+            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pesquisas.cpp" line="343" />
+            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pesquisas.cpp" line="392" />
             <source>Banco não encontrado. Verifique!</source>
             <translation>Bank not found. Check!</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pesquisas.cpp" line="353" />
+            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pesquisas.cpp" line="376" />
             <source>Banco do Fornecedor não Localizado! Por favor, verifique!</source>
-            <translation>Supplier's Bank not Found! Please check!</translation>
+            <translation>Supplier&apos;s Bank not Found! Please check!</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pesquisas.cpp" line="445" />
+            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pesquisas.cpp" line="468" />
             <source>Atenção! </source>
             <translation>Attention! </translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pesquisas.cpp" line="445" />
+            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pesquisas.cpp" line="468" />
             <source>Código de Pagamento não localizado!</source>
             <translation>Payment Code not found!</translation>
         </message>
@@ -4734,9 +4626,9 @@ Enter the Modality Bank to Read the Barcode!</translation>
         <message>
             <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Leitor.cpp" line="29" />
             <source>Problemas ao abrir conexão com o leitor de CodBar!
-Verifique as suas configurações no cadastro de parâmetros ou no botão "Leitor" desta Tela!</source>
+Verifique as suas configurações no cadastro de parâmetros ou no botão &quot;Leitor&quot; desta Tela!</source>
             <translation>Problems opening the connection to the barcode reader!
-Check your settings in the parameter register or with this Screen's "Reader" button!</translation>
+Check your settings in the parameter register or with this Screen&apos;s &quot;Reader&quot; button!</translation>
         </message>
         <message>
             <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Leitor.cpp" line="32" />
@@ -4747,6 +4639,137 @@ Check your settings in the parameter register or with this Screen's "Reader" but
             <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Leitor.cpp" line="33" />
             <source>Leitor CodBar desativado</source>
             <translation>Barcode Reader disabled</translation>
+        </message>
+    </context>
+    <context>
+        <name>TP_ModalidadeBradescoPagFor</name>
+        <message>
+            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="78" />
+            <source>Crédito em Conta Corrente</source>
+            <translation>Checking Account Credit</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="96" />
+            <source>DOC - Documento de Ordem de Crédito</source>
+            <translation>DOC - Credit Order Document</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="97" />
+            <source>TED CIP</source>
+            <translation>TED CIP</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="98" />
+            <source>TED STR</source>
+            <translation>TED STR</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="112" />
+            <source>Crédito em Conta Corrente Real Time</source>
+            <translation>Real-Time Current Account Credit</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="127" />
+            <source>Rastreamento de Titulos (DDA)</source>
+            <translation>Slip Tracking (DDA)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TP_ModalidadeHSBC</name>
+        <message>
+            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="79" />
+            <source>Liquidação de Títulos em Carteira de Cobrança no HSBC</source>
+            <translation>Settlement of Bills in Collection at HSBC</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="80" />
+            <source>Liquidação de Títulos em Carteira de Cobrança em outros Bancos</source>
+            <translation>Settlement of Collection Slips of Other Banks</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="90" />
+            <source>Crédito em Conta Corrente</source>
+            <translation>Checking Account Credit</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="90" />
+            <source>Crédito Administrativo</source>
+            <translation>Administrative Credit</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="91" />
+            <source>DOC - Documento de Ordem de Crédito</source>
+            <translation>DOC - Credit Order Document</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="92" />
+            <source>Crédito em Conta Poupança</source>
+            <translation>Savings Account Credit</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="92" />
+            <source>Emissão de Cheque Salário</source>
+            <translation>Salary Cheque Issue</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="93" />
+            <source>Arrecadação de Tributos Federeais</source>
+            <translation>Federal Tax Collection</translation>
+        </message>
+    </context>
+    <context>
+        <name>TP_ModalidadePaginaLista</name>
+        <message>
+            <location filename="../modalidade/U_ModalidadePaginaLista.cpp" line="62" />
+            <source>Exercício (DDMMAAAA)</source>
+            <translation>Tax Period (DDMMYYYY)</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadePaginaLista.cpp" line="62" />
+            <source>Exercício (MMAAAA)</source>
+            <translation>Tax Period (MMYYYY)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TP_ModalidadeSafra</name>
+        <message>
+            <location filename="../modalidade/U_ModalidadeSafra.cpp" line="41" />
+            <source>DOC / TED / Crédito em Conta</source>
+            <translation>DOC / TED / Account Credit</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadeSafra.cpp" line="47" />
+            <source>Cheque Administrativo</source>
+            <translation>Cashier&apos;s Cheque</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadeSafra.cpp" line="63" />
+            <source>Liquidação de cobrança</source>
+            <translation>Collection settlement</translation>
+        </message>
+    </context>
+    <context>
+        <name>TP_ModalidadeSantander</name>
+        <message>
+            <location filename="../modalidade/U_ModalidadeSantander.cpp" line="109" />
+            <source>Atenção !
+
+É necessário que o fornecedor, possua uma conta no Banco Santander para efetuar o pagamento!!</source>
+            <translation>Attention!
+
+The supplier must hold an account at Banco Santander for the payment to be made!</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadeSantander.cpp" line="111" />
+            <source>.:: Somente Transferência Bancária ::.</source>
+            <translation>.:: Bank Transfer Only ::.</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadeSantander.cpp" line="133" />
+            <source>Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não permite o envio.
+Por Favor verificar.</source>
+            <translation>Attention! The title has an electronic-payment note and the selected modality does not allow sending it.
+Please check.</translation>
         </message>
     </context>
 </TS>

@@ -4405,26 +4405,9 @@
             <translation>Bradesco</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="903" />
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="1081" />
-            <source>Crédito em Conta Corrente</source>
-            <translation>Crédito en Cuenta Corriente</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="921" />
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="1082" />
-            <source>DOC - Documento de Ordem de Crédito</source>
-            <translation>DOC - Documento de Orden de Crédito</translation>
-        </message>
-        <message>
             <location filename="../U_Titulo_Pagar_Detalhe_Modalidade.ui" line="71" />
             <source>HSBC</source>
             <translation>HSBC</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="1070" />
-            <source>Liquidação de Títulos em Carteira de Cobrança no HSBC</source>
-            <translation>Liquidación de Títulos en Cartera de Cobranza en HSBC</translation>
         </message>
         <message>
             <location filename="../U_Titulo_Pagar_Detalhe_Modalidade.ui" line="76" />
@@ -4442,11 +4425,6 @@
             <translation>Unibanco</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Listas.cpp" line="302" />
-            <source>Cheque Administrativo</source>
-            <translation>Cheque Administrativo</translation>
-        </message>
-        <message>
             <location filename="../U_Titulo_Pagar_Detalhe_Modalidade.ui" line="91" />
             <source>CitiBank</source>
             <translation>CitiBank</translation>
@@ -4460,16 +4438,6 @@
             <location filename="../U_Titulo_Pagar_Detalhe_Modalidade.ui" line="101" />
             <source>Santander</source>
             <translation>Santander</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="922" />
-            <source>TED CIP</source>
-            <translation>TED CIP</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="923" />
-            <source>TED STR</source>
-            <translation>TED STR</translation>
         </message>
         <message>
             <location filename="../U_Titulo_Pagar_Detalhe_Modalidade.ui" line="111" />
@@ -4512,125 +4480,49 @@
             <translation>Actualizar datos de cuenta corriente en el registro del proveedor</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="222" />
+            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="173" />
             <source>.:: Opção Não Disponível ::.</source>
             <translation>.:: Opción No Disponible ::.</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="744" />
-            <source>.:: Somente Transferência Bancária ::.</source>
-            <translation>.:: Solamente Transferencia Bancaria ::.</translation>
+            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="171" />
+            <source>Atenção: Somente é permitido PIX para Forma de Lançamento = &quot;Transferências via PIX&quot;</source>
+            <translation>Atención: solo se permite PIX para la Forma de Pago = &quot;Transferências via PIX&quot;</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="742" />
-            <source>Atenção !
-
-É necessário que o fornecedor, possua uma conta no Banco Santander para efetuar o pagamento!!</source>
-            <translation>¡Atención!
-
-¡Es necesario que el proveedor tenga una cuenta en el Banco Santander para efectuar el pago!</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="766" />
-            <source>Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não permite o envio.
-Por Favor verificar.</source>
-            <translation>¡Atención! El título tiene observación de Pago Electrónico y la modalidad seleccionada no permite enviarla.
-Por favor, verifique.</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="220" />
-            <source>Atenção: Somente é permitido PIX para Forma de Lançamento = "Transferências via PIX"</source>
-            <translation>Atención: solo se permite PIX para la Forma de Pago = "Transferências via PIX"</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="52" />
+            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="41" />
             <source>O padrão do Tipo Chave E-mail está incorreto</source>
             <translation>El formato de la clave de tipo E-mail es incorrecto</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="55" />
+            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="44" />
             <source>Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!</source>
             <translation>¡La clave de tipo CPF/CNPJ debe tener 11 o 14 caracteres!</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="58" />
+            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="47" />
             <source>Chave Pix do tipo Telefone inválida!</source>
             <translation>¡Clave Pix de tipo Teléfono inválida!</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="61" />
+            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="50" />
             <source>Chave Pix do tipo E-mail inválida!</source>
             <translation>¡Clave Pix de tipo E-mail inválida!</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="64" />
+            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="53" />
             <source>CPF/CNPJ da Chave Pix inválido!</source>
             <translation>¡CPF/CNPJ de la clave Pix inválido!</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="67" />
+            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="56" />
             <source>Chave Aleatória inválida!</source>
             <translation>¡Clave aleatoria inválida!</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="70" />
+            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="59" />
             <source>Favor verificar.</source>
             <translation>Por favor, verifique.</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="937" />
-            <source>Crédito em Conta Corrente Real Time</source>
-            <translation>Crédito en Cuenta Corriente en Tiempo Real</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="1081" />
-            <source>Crédito Administrativo</source>
-            <translation>Crédito Administrativo</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="1083" />
-            <source>Crédito em Conta Poupança</source>
-            <translation>Crédito en Cuenta de Ahorro</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="1083" />
-            <source>Emissão de Cheque Salário</source>
-            <translation>Emisión de Cheque Salario</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="1084" />
-            <source>Arrecadação de Tributos Federeais</source>
-            <translation>Recaudación de Tributos Federales</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Listas.cpp" line="296" />
-            <source>DOC / TED / Crédito em Conta</source>
-            <translation>DOC / TED / Crédito en Cuenta</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Listas.cpp" line="64" />
-            <source>Exercício (DDMMAAAA)</source>
-            <translation>Ejercicio (DDMMAAAA)</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Listas.cpp" line="65" />
-            <source>Exercício (MMAAAA)</source>
-            <translation>Ejercicio (MMAAAA)</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="1071" />
-            <source>Liquidação de Títulos em Carteira de Cobrança em outros Bancos</source>
-            <translation>Liquidación de Títulos en Cartera de Cobranza en otros Bancos</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Listas.cpp" line="318" />
-            <source>Liquidação de cobrança</source>
-            <translation>Liquidación de cobranza</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="952" />
-            <source>Rastreamento de Titulos (DDA)</source>
-            <translation>Rastreo de Títulos (DDA)</translation>
         </message>
         <message>
             <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp" line="158" />
@@ -4699,28 +4591,28 @@ Existem campos parametrizados que vão até a posição %1 e o código de barras
 Hay campos configurados que llegan hasta la posición %1 y el código de barras informado tiene solo %2 posiciones.</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pesquisas.cpp" line="286" />
+            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pesquisas.cpp" line="309" />
             <source>Banco não Localizado! Por favor, verifique!</source>
             <translation>¡Banco no Localizado! ¡Por favor, verifique!</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pesquisas.cpp" line="320" />
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pesquisas.cpp" line="369" />
+            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pesquisas.cpp" line="343" />
+            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pesquisas.cpp" line="392" />
             <source>Banco não encontrado. Verifique!</source>
             <translation>Banco no encontrado. ¡Verifique!</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pesquisas.cpp" line="353" />
+            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pesquisas.cpp" line="376" />
             <source>Banco do Fornecedor não Localizado! Por favor, verifique!</source>
             <translation>¡Banco del Proveedor no Localizado! ¡Por favor, verifique!</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pesquisas.cpp" line="445" />
+            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pesquisas.cpp" line="468" />
             <source>Atenção! </source>
             <translation>¡Atención! </translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pesquisas.cpp" line="445" />
+            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pesquisas.cpp" line="468" />
             <source>Código de Pagamento não localizado!</source>
             <translation>¡Código de Pago no localizado!</translation>
         </message>
@@ -4734,9 +4626,9 @@ Informe o Banco da Modalidade para Ler o Codbar!</source>
         <message>
             <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Leitor.cpp" line="29" />
             <source>Problemas ao abrir conexão com o leitor de CodBar!
-Verifique as suas configurações no cadastro de parâmetros ou no botão "Leitor" desta Tela!</source>
+Verifique as suas configurações no cadastro de parâmetros ou no botão &quot;Leitor&quot; desta Tela!</source>
             <translation>¡Problemas al abrir la conexión con el lector de CodBar!
-¡Verifique sus configuraciones en el registro de parámetros o en el botón "Lector" de esta Pantalla!</translation>
+¡Verifique sus configuraciones en el registro de parámetros o en el botón &quot;Lector&quot; de esta Pantalla!</translation>
         </message>
         <message>
             <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Leitor.cpp" line="32" />
@@ -4747,6 +4639,137 @@ Verifique as suas configurações no cadastro de parâmetros ou no botão "Leito
             <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Leitor.cpp" line="33" />
             <source>Leitor CodBar desativado</source>
             <translation>Lector CodBar desactivado</translation>
+        </message>
+    </context>
+    <context>
+        <name>TP_ModalidadeBradescoPagFor</name>
+        <message>
+            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="78" />
+            <source>Crédito em Conta Corrente</source>
+            <translation>Crédito en Cuenta Corriente</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="96" />
+            <source>DOC - Documento de Ordem de Crédito</source>
+            <translation>DOC - Documento de Orden de Crédito</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="97" />
+            <source>TED CIP</source>
+            <translation>TED CIP</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="98" />
+            <source>TED STR</source>
+            <translation>TED STR</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="112" />
+            <source>Crédito em Conta Corrente Real Time</source>
+            <translation>Crédito en Cuenta Corriente en Tiempo Real</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="127" />
+            <source>Rastreamento de Titulos (DDA)</source>
+            <translation>Rastreo de Títulos (DDA)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TP_ModalidadeHSBC</name>
+        <message>
+            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="79" />
+            <source>Liquidação de Títulos em Carteira de Cobrança no HSBC</source>
+            <translation>Liquidación de Títulos en Cartera de Cobranza en HSBC</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="80" />
+            <source>Liquidação de Títulos em Carteira de Cobrança em outros Bancos</source>
+            <translation>Liquidación de Títulos en Cartera de Cobranza en otros Bancos</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="90" />
+            <source>Crédito em Conta Corrente</source>
+            <translation>Crédito en Cuenta Corriente</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="90" />
+            <source>Crédito Administrativo</source>
+            <translation>Crédito Administrativo</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="91" />
+            <source>DOC - Documento de Ordem de Crédito</source>
+            <translation>DOC - Documento de Orden de Crédito</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="92" />
+            <source>Crédito em Conta Poupança</source>
+            <translation>Crédito en Cuenta de Ahorro</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="92" />
+            <source>Emissão de Cheque Salário</source>
+            <translation>Emisión de Cheque Salario</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="93" />
+            <source>Arrecadação de Tributos Federeais</source>
+            <translation>Recaudación de Tributos Federales</translation>
+        </message>
+    </context>
+    <context>
+        <name>TP_ModalidadePaginaLista</name>
+        <message>
+            <location filename="../modalidade/U_ModalidadePaginaLista.cpp" line="62" />
+            <source>Exercício (DDMMAAAA)</source>
+            <translation>Ejercicio (DDMMAAAA)</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadePaginaLista.cpp" line="62" />
+            <source>Exercício (MMAAAA)</source>
+            <translation>Ejercicio (MMAAAA)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TP_ModalidadeSafra</name>
+        <message>
+            <location filename="../modalidade/U_ModalidadeSafra.cpp" line="41" />
+            <source>DOC / TED / Crédito em Conta</source>
+            <translation>DOC / TED / Crédito en Cuenta</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadeSafra.cpp" line="47" />
+            <source>Cheque Administrativo</source>
+            <translation>Cheque Administrativo</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadeSafra.cpp" line="63" />
+            <source>Liquidação de cobrança</source>
+            <translation>Liquidación de cobranza</translation>
+        </message>
+    </context>
+    <context>
+        <name>TP_ModalidadeSantander</name>
+        <message>
+            <location filename="../modalidade/U_ModalidadeSantander.cpp" line="109" />
+            <source>Atenção !
+
+É necessário que o fornecedor, possua uma conta no Banco Santander para efetuar o pagamento!!</source>
+            <translation>¡Atención!
+
+¡Es necesario que el proveedor tenga una cuenta en el Banco Santander para efectuar el pago!</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadeSantander.cpp" line="111" />
+            <source>.:: Somente Transferência Bancária ::.</source>
+            <translation>.:: Solamente Transferencia Bancaria ::.</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadeSantander.cpp" line="133" />
+            <source>Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não permite o envio.
+Por Favor verificar.</source>
+            <translation>¡Atención! El título tiene observación de Pago Electrónico y la modalidad seleccionada no permite enviarla.
+Por favor, verifique.</translation>
         </message>
     </context>
 </TS>

@@ -149,7 +149,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidadeBanrisul()
             HabilitaEdicao(paginaBanrisul->edt_Banrisul_chave_pix, true);
             gravaModalidade("CODIGO_COMPENSACAO", QStringLiteral("009"));
         }
-        ckb_Banrisul_tipo_chave_pixClick(paginaBanrisul->ckb_Banrisul_tipo_chave_pix);
+        paginaBanrisul->ckb_Banrisul_tipo_chave_pixClick(paginaBanrisul->ckb_Banrisul_tipo_chave_pix);
     } else if (umDe(codigo, {"20", "30", "31"})) {
         mostraFolha(paginaBanrisul->pgcBanrisulTipoDocumentos, paginaBanrisul->tabBanrisulTT);
         MontaGridCamposBoleto();
@@ -391,7 +391,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposModalidadeBanrisul()
                              "DATA_VENCIMENTO_BOLETO", "DATA_PAGAMENTO_BOLETO"});
             gravaModalidade("CODIGO_COMPENSACAO", QStringLiteral("009"));
             chavePixDoFornecedor();
-            ckb_Banrisul_tipo_chave_pixClick(paginaBanrisul->ckb_Banrisul_tipo_chave_pix);
+            paginaBanrisul->ckb_Banrisul_tipo_chave_pixClick(paginaBanrisul->ckb_Banrisul_tipo_chave_pix);
         }
     } else if (umDe(codigo, {"20", "30", "31"})) {
         limpaGrupos({GRUPO(atributosConta), GRUPO(dadosFGTS), GRUPO(dadosTributo),

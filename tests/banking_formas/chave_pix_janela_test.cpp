@@ -154,7 +154,7 @@ TEST_F(FormasTest, BanrisulKeyTypeDecidesWhetherTheAccountIsTyped)
     EXPECT_FALSE(w->paginaBanrisul->psqBancoBanrisul->isEnabled());
     EXPECT_EQ(w->paginaBanrisul->edt_Banrisul_chave_pix->maxLength(), 77);
     w->paginaBanrisul->ckb_Banrisul_tipo_chave_pix->setEnabled(false);
-    w->ckb_Banrisul_tipo_chave_pixClick(w->paginaBanrisul->ckb_Banrisul_tipo_chave_pix);
+    w->paginaBanrisul->ckb_Banrisul_tipo_chave_pixClick(w->paginaBanrisul->ckb_Banrisul_tipo_chave_pix);
     EXPECT_FALSE(w->paginaBanrisul->edtBanrisulAgencia->isReadOnly());
 }
 

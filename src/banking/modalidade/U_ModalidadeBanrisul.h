@@ -19,4 +19,10 @@ public slots:
     void ckb_Barisul_tipo_chave_pixPropertiesChange(QObject *sender);
     void edt_Banrisul_chave_pixKeyPress(QObject *sender, QChar &key);
     void edt_Banrisul_chave_pixExit(QObject *sender);
+    void rgpBanrisulCamaraCompensacaoClick(QObject *sender);
+
+public:
+    // The payee's account is editable unless a PIX payment goes by key (also run by the
+    // window's set-up of the page).
+    void ckb_Banrisul_tipo_chave_pixClick(QObject *sender);
 };

@@ -11,9 +11,11 @@ void TP_ModalidadeBradescoCnab240::DBCBFormaLancamentoBradescoChange(QObject *se
     janela_.DBCBFormaLancamentoBradescoChange(sender);
 }
 
-void TP_ModalidadeBradescoCnab240::cxDBRG_tipo_chave_pixPropertiesChange(QObject *sender)
+void TP_ModalidadeBradescoCnab240::cxDBRG_tipo_chave_pixPropertiesChange(QObject *)
 {
-    janela_.cxDBRG_tipo_chave_pixPropertiesChange(sender);
+    if (!janela_.temLinha())
+        return;
+    tipoChaveMudou(rgTipoChaveBradesco, memoChaveBradesco, false);
 }
 
 void TP_ModalidadeBradescoCnab240::DBM_chave_pixKeyPress(QObject *, QChar &key)
@@ -21,9 +23,12 @@ void TP_ModalidadeBradescoCnab240::DBM_chave_pixKeyPress(QObject *, QChar &key)
     teclaChavePix(rgTipoChaveBradesco, memoChaveBradesco, key);
 }
 
-void TP_ModalidadeBradescoCnab240::DBM_chave_pixExit(QObject *sender)
+// Also run by the window's save and supplier write-back: it checks the row's key, whatever page.
+void TP_ModalidadeBradescoCnab240::DBM_chave_pixExit(QObject *)
 {
-    janela_.DBM_chave_pixExit(sender);
+    if (!janela_.temLinha())
+        return;
+    saidaChave(rgTipoChaveBradesco, memoChaveBradesco);
 }
 
 // The page's meta-object code here, so that no other unit reads its design.

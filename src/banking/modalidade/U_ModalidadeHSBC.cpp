@@ -39,7 +39,7 @@ void TP_ModalidadeHSBC::AdrockDBRadioGroup6Exit(QObject *sender)
 
 void TP_ModalidadeHSBC::SpeedButton11Click(QObject *sender)
 {
-    janela_.SpeedButton11Click(sender);
+    cadBancoClick(sender);
 }
 
 // The page's meta-object code here, so that no other unit reads its design.

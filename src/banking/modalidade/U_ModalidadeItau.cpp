@@ -11,9 +11,11 @@ void TP_ModalidadeItau::dbFormaLancamentoItauChange(QObject *sender)
     janela_.dbFormaLancamentoItauChange(sender);
 }
 
-void TP_ModalidadeItau::cxTipoChavePropertiesChange(QObject *sender)
+void TP_ModalidadeItau::cxTipoChavePropertiesChange(QObject *)
 {
-    janela_.cxTipoChavePropertiesChange(sender);
+    if (!janela_.temLinha())
+        return;
+    tipoChaveMudou(rgTipoChaveItau, memoChaveItau, true);
 }
 
 void TP_ModalidadeItau::memoChaveKeyPress(QObject *, QChar &key)
@@ -21,9 +23,11 @@ void TP_ModalidadeItau::memoChaveKeyPress(QObject *, QChar &key)
     teclaChavePix(rgTipoChaveItau, memoChaveItau, key);
 }
 
-void TP_ModalidadeItau::memoChaveExit(QObject *sender)
+void TP_ModalidadeItau::memoChaveExit(QObject *)
 {
-    janela_.memoChaveExit(sender);
+    if (!janela_.temLinha())
+        return;
+    saidaChave(rgTipoChaveItau, memoChaveItau);
 }
 
 // The page's meta-object code here, so that no other unit reads its design.

@@ -16,4 +16,5 @@ public:
 public slots:
     // The handlers of the page's own controls.
     void cmbSafraModalidadeChange(QObject *sender);
+    void rgpBanrisulCamaraCompensacaoClick(QObject *sender);
 };

@@ -11,9 +11,11 @@ void TP_ModalidadeSofisa::cmbSofisaModalidadeChange(QObject *)
     janela_.FormaLancamentoBancoEscolhida(dblcbSofisaFormaLancamento);
 }
 
-void TP_ModalidadeSofisa::ckb_Sofisa_tipo_chave_pixPropertiesChange(QObject *sender)
+void TP_ModalidadeSofisa::ckb_Sofisa_tipo_chave_pixPropertiesChange(QObject *)
 {
-    janela_.ckb_Sofisa_tipo_chave_pixPropertiesChange(sender);
+    if (!janela_.temLinha())
+        return;
+    tipoChaveMudou(ckb_Sofisa_tipo_chave_pix, edt_Sofisa_chave_pix, false);
 }
 
 void TP_ModalidadeSofisa::edt_Sofisa_chave_pixKeyPress(QObject *, QChar &key)
@@ -21,9 +23,11 @@ void TP_ModalidadeSofisa::edt_Sofisa_chave_pixKeyPress(QObject *, QChar &key)
     teclaChavePix(ckb_Sofisa_tipo_chave_pix, edt_Sofisa_chave_pix, key);
 }
 
-void TP_ModalidadeSofisa::edt_Sofisa_chave_pixExit(QObject *sender)
+void TP_ModalidadeSofisa::edt_Sofisa_chave_pixExit(QObject *)
 {
-    janela_.edt_Sofisa_chave_pixExit(sender);
+    if (!janela_.temLinha())
+        return;
+    saidaChave(ckb_Sofisa_tipo_chave_pix, edt_Sofisa_chave_pix);
 }
 
 // The page's meta-object code here, so that no other unit reads its design.

@@ -4512,11 +4512,6 @@
             <translation>Update the account data in the supplier register</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="222" />
-            <source>.:: Opção Não Disponível ::.</source>
-            <translation>.:: Option Not Available ::.</translation>
-        </message>
-        <message>
             <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="744" />
             <source>.:: Somente Transferência Bancária ::.</source>
             <translation>.:: Bank Transfer Only ::.</translation>
@@ -4536,46 +4531,6 @@ The supplier must hold an account at Banco Santander for the payment to be made!
 Por Favor verificar.</source>
             <translation>Attention! The title has an electronic-payment note and the selected modality does not allow sending it.
 Please check.</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="220" />
-            <source>Atenção: Somente é permitido PIX para Forma de Lançamento = "Transferências via PIX"</source>
-            <translation>Attention: PIX is only allowed for the form of payment "Transferências via PIX"</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="52" />
-            <source>O padrão do Tipo Chave E-mail está incorreto</source>
-            <translation>The E-mail key does not have the right form</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="55" />
-            <source>Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!</source>
-            <translation>A CPF/CNPJ key must have 11 or 14 characters!</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="58" />
-            <source>Chave Pix do tipo Telefone inválida!</source>
-            <translation>Invalid Telephone PIX key!</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="61" />
-            <source>Chave Pix do tipo E-mail inválida!</source>
-            <translation>Invalid E-mail PIX key!</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="64" />
-            <source>CPF/CNPJ da Chave Pix inválido!</source>
-            <translation>Invalid CPF/CNPJ PIX key!</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="67" />
-            <source>Chave Aleatória inválida!</source>
-            <translation>Invalid random key!</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="70" />
-            <source>Favor verificar.</source>
-            <translation>Please check.</translation>
         </message>
         <message>
             <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="937" />
@@ -4747,6 +4702,54 @@ Check your settings in the parameter register or with this Screen's "Reader" but
             <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Leitor.cpp" line="33" />
             <source>Leitor CodBar desativado</source>
             <translation>Barcode Reader disabled</translation>
+        </message>
+    </context>
+    <context>
+        <name>TP_ModalidadePagina</name>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="89" />
+            <source>O padrão do Tipo Chave E-mail está incorreto</source>
+            <translation>The E-mail key does not have the right form</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="92" />
+            <source>Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!</source>
+            <translation>A CPF/CNPJ key must have 11 or 14 characters!</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="95" />
+            <source>Chave Pix do tipo Telefone inválida!</source>
+            <translation>Invalid Telephone PIX key!</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="98" />
+            <source>Chave Pix do tipo E-mail inválida!</source>
+            <translation>Invalid E-mail PIX key!</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="101" />
+            <source>CPF/CNPJ da Chave Pix inválido!</source>
+            <translation>Invalid CPF/CNPJ PIX key!</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="104" />
+            <source>Chave Aleatória inválida!</source>
+            <translation>Invalid random key!</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="107" />
+            <source>Favor verificar.</source>
+            <translation>Please check.</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="119" />
+            <source>Atenção: Somente é permitido PIX para Forma de Lançamento = "Transferências via PIX"</source>
+            <translation>Attention: PIX is only allowed for the form of payment "Transferências via PIX"</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="121" />
+            <source>.:: Opção Não Disponível ::.</source>
+            <translation>.:: Option Not Available ::.</translation>
         </message>
     </context>
 </TS>

@@ -4512,11 +4512,6 @@
             <translation>Actualizar datos de cuenta corriente en el registro del proveedor</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="222" />
-            <source>.:: Opção Não Disponível ::.</source>
-            <translation>.:: Opción No Disponible ::.</translation>
-        </message>
-        <message>
             <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="744" />
             <source>.:: Somente Transferência Bancária ::.</source>
             <translation>.:: Solamente Transferencia Bancaria ::.</translation>
@@ -4536,46 +4531,6 @@
 Por Favor verificar.</source>
             <translation>¡Atención! El título tiene observación de Pago Electrónico y la modalidad seleccionada no permite enviarla.
 Por favor, verifique.</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="220" />
-            <source>Atenção: Somente é permitido PIX para Forma de Lançamento = "Transferências via PIX"</source>
-            <translation>Atención: solo se permite PIX para la Forma de Pago = "Transferências via PIX"</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="52" />
-            <source>O padrão do Tipo Chave E-mail está incorreto</source>
-            <translation>El formato de la clave de tipo E-mail es incorrecto</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="55" />
-            <source>Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!</source>
-            <translation>¡La clave de tipo CPF/CNPJ debe tener 11 o 14 caracteres!</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="58" />
-            <source>Chave Pix do tipo Telefone inválida!</source>
-            <translation>¡Clave Pix de tipo Teléfono inválida!</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="61" />
-            <source>Chave Pix do tipo E-mail inválida!</source>
-            <translation>¡Clave Pix de tipo E-mail inválida!</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="64" />
-            <source>CPF/CNPJ da Chave Pix inválido!</source>
-            <translation>¡CPF/CNPJ de la clave Pix inválido!</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="67" />
-            <source>Chave Aleatória inválida!</source>
-            <translation>¡Clave aleatoria inválida!</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="70" />
-            <source>Favor verificar.</source>
-            <translation>Por favor, verifique.</translation>
         </message>
         <message>
             <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp" line="937" />
@@ -4747,6 +4702,54 @@ Verifique as suas configurações no cadastro de parâmetros ou no botão "Leito
             <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Leitor.cpp" line="33" />
             <source>Leitor CodBar desativado</source>
             <translation>Lector CodBar desactivado</translation>
+        </message>
+    </context>
+    <context>
+        <name>TP_ModalidadePagina</name>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="89" />
+            <source>O padrão do Tipo Chave E-mail está incorreto</source>
+            <translation>El formato de la clave de tipo E-mail es incorrecto</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="92" />
+            <source>Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!</source>
+            <translation>¡La clave de tipo CPF/CNPJ debe tener 11 o 14 caracteres!</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="95" />
+            <source>Chave Pix do tipo Telefone inválida!</source>
+            <translation>¡Clave Pix de tipo Teléfono inválida!</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="98" />
+            <source>Chave Pix do tipo E-mail inválida!</source>
+            <translation>¡Clave Pix de tipo E-mail inválida!</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="101" />
+            <source>CPF/CNPJ da Chave Pix inválido!</source>
+            <translation>¡CPF/CNPJ de la clave Pix inválido!</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="104" />
+            <source>Chave Aleatória inválida!</source>
+            <translation>¡Clave aleatoria inválida!</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="107" />
+            <source>Favor verificar.</source>
+            <translation>Por favor, verifique.</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="119" />
+            <source>Atenção: Somente é permitido PIX para Forma de Lançamento = "Transferências via PIX"</source>
+            <translation>Atención: solo se permite PIX para la Forma de Pago = "Transferências via PIX"</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="121" />
+            <source>.:: Opção Não Disponível ::.</source>
+            <translation>.:: Opción No Disponible ::.</translation>
         </message>
     </context>
 </TS>

@@ -16,10 +16,8 @@ void TP_ModalidadeBanrisul::cmbBanrisulModalidadeChange(QObject *)
 
 void TP_ModalidadeBanrisul::ckb_Barisul_tipo_chave_pixPropertiesChange(QObject *sender)
 {
-    if (!janela_.temLinha())
-        return;
-    tipoChaveMudou(ckb_Banrisul_tipo_chave_pix, edt_Banrisul_chave_pix, false);
-    ckb_Banrisul_tipo_chave_pixClick(sender);
+    if (tipoChaveMudou(ckb_Banrisul_tipo_chave_pix, edt_Banrisul_chave_pix, false))
+        ckb_Banrisul_tipo_chave_pixClick(sender);
 }
 
 void TP_ModalidadeBanrisul::edt_Banrisul_chave_pixKeyPress(QObject *, QChar &key)
@@ -29,8 +27,6 @@ void TP_ModalidadeBanrisul::edt_Banrisul_chave_pixKeyPress(QObject *, QChar &key
 
 void TP_ModalidadeBanrisul::edt_Banrisul_chave_pixExit(QObject *)
 {
-    if (!janela_.temLinha())
-        return;
     saidaChave(ckb_Banrisul_tipo_chave_pix, edt_Banrisul_chave_pix);
 }
 

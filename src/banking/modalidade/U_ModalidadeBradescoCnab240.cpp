@@ -13,8 +13,6 @@ void TP_ModalidadeBradescoCnab240::DBCBFormaLancamentoBradescoChange(QObject *se
 
 void TP_ModalidadeBradescoCnab240::cxDBRG_tipo_chave_pixPropertiesChange(QObject *)
 {
-    if (!janela_.temLinha())
-        return;
     tipoChaveMudou(rgTipoChaveBradesco, memoChaveBradesco, false);
 }
 
@@ -26,8 +24,6 @@ void TP_ModalidadeBradescoCnab240::DBM_chave_pixKeyPress(QObject *, QChar &key)
 // Also run by the window's save and supplier write-back: it checks the row's key, whatever page.
 void TP_ModalidadeBradescoCnab240::DBM_chave_pixExit(QObject *)
 {
-    if (!janela_.temLinha())
-        return;
     saidaChave(rgTipoChaveBradesco, memoChaveBradesco);
 }
 

@@ -13,8 +13,6 @@ void TP_ModalidadeItau::dbFormaLancamentoItauChange(QObject *sender)
 
 void TP_ModalidadeItau::cxTipoChavePropertiesChange(QObject *)
 {
-    if (!janela_.temLinha())
-        return;
     tipoChaveMudou(rgTipoChaveItau, memoChaveItau, true);
 }
 
@@ -25,8 +23,6 @@ void TP_ModalidadeItau::memoChaveKeyPress(QObject *, QChar &key)
 
 void TP_ModalidadeItau::memoChaveExit(QObject *)
 {
-    if (!janela_.temLinha())
-        return;
     saidaChave(rgTipoChaveItau, memoChaveItau);
 }
 

@@ -69,15 +69,20 @@ void TP_ModalidadePagina::teclaChavePix(korva::DBRadioGroup *tipo, korva::DBMemo
 
 // ---- PIX keys ----------------------------------------------------------------------------------
 
-void TP_ModalidadePagina::tipoChaveMudou(korva::DBRadioGroup *tipo, korva::DBMemo *chave, bool esvazia)
+bool TP_ModalidadePagina::tipoChaveMudou(korva::DBRadioGroup *tipo, korva::DBMemo *chave, bool esvazia)
 {
+    if (!janela_.temLinha())
+        return false;
     chave->setMaxLength(korva::TamanhoMaximoChavePix(tipo->itemIndex()));
     if (esvazia)
         janela_.gravaModalidade("CHAVE_PIX", QVariant());
+    return true;
 }
 
 void TP_ModalidadePagina::saidaChave(korva::DBRadioGroup *tipo, korva::DBMemo *chave)
 {
+    if (!janela_.temLinha())
+        return;
     const korva::ChecagemChavePix r = korva::VerificaChavePix(tipo->itemIndex(), chave->text());
     QString texto;
     switch (r.recusa) {

@@ -139,9 +139,11 @@ protected:
     static void teclaChavePix(korva::DBRadioGroup *tipo, korva::DBMemo *chave, QChar &tecla);
 
     // ---- PIX keys (the Itaú, Bradesco CNAB 240, Sofisa and Banrisul pages)
-    // The key type chosen in `tipo` limits the key; `esvazia` clears the row's key.
-    void tipoChaveMudou(korva::DBRadioGroup *tipo, korva::DBMemo *chave, bool esvazia);
-    // A key left: checked by its type and written upper-cased, or refused with the focus back.
+    // With a row: the key type chosen in `tipo` limits the key, `esvazia` clears the row's key;
+    // false without a row.
+    bool tipoChaveMudou(korva::DBRadioGroup *tipo, korva::DBMemo *chave, bool esvazia);
+    // A key left (with a row): checked by its type and written upper-cased, or refused with the
+    // focus back.
     void saidaChave(korva::DBRadioGroup *tipo, korva::DBMemo *chave);
     // A clearing chamber chosen (Banrisul, Safra): outside a PIX transfer the row's key goes;
     // the PIX chamber there is refused with a message.

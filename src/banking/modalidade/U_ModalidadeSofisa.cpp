@@ -13,8 +13,6 @@ void TP_ModalidadeSofisa::cmbSofisaModalidadeChange(QObject *)
 
 void TP_ModalidadeSofisa::ckb_Sofisa_tipo_chave_pixPropertiesChange(QObject *)
 {
-    if (!janela_.temLinha())
-        return;
     tipoChaveMudou(ckb_Sofisa_tipo_chave_pix, edt_Sofisa_chave_pix, false);
 }
 
@@ -25,8 +23,6 @@ void TP_ModalidadeSofisa::edt_Sofisa_chave_pixKeyPress(QObject *, QChar &key)
 
 void TP_ModalidadeSofisa::edt_Sofisa_chave_pixExit(QObject *)
 {
-    if (!janela_.temLinha())
-        return;
     saidaChave(ckb_Sofisa_tipo_chave_pix, edt_Sofisa_chave_pix);
 }
 

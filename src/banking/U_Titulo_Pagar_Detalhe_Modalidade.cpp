@@ -626,32 +626,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TabCreditoCCBBShow(QObject *)
     fontePlana({paginaBancoBrasil->rgTipoPessoaBB, paginaBancoBrasil->rgCompensacaoBB});
 }
 
-// "Cadastrar Bancos" (the top panel, and the slip page of every paying bank): the bank
-// register, modal, released when it closes; nothing here is refreshed afterwards.
-void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton5Click(QObject *)
-{
-    AbreCadastroBancos(this);
-}
-
+// "Cadastrar Bancos" of the top panel (the pages' buttons: TP_ModalidadePagina::cadBancoClick):
+// the bank register, modal, released when it closes; nothing here is refreshed afterwards.
 void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton7Click(QObject *)
 {
     AbreCadastroBancos(this);
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::cadBancoClick(QObject *)
-{
-    AbreCadastroBancos(this);
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton11Click(QObject *)
-{
-    AbreCadastroBancos(this);
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton1Click(QObject *)
-{
-    paginaBradescoPagFor->ed_Codigo_Barra->clear();
-    setActiveControl(paginaBradescoPagFor->ed_Codigo_Barra);
 }
 
 // ---- what the pages' own rules run of the window's --------------------------------------------

@@ -140,7 +140,7 @@ public:
     void AbreListasModalidadeBanco();
     void MostraFormaLancamentoLinhaNova();
     void MontaGridCamposBoleto() override;
-    void SetaValorCampoBoleto(bool todosCampos);
+    void SetaValorCampoBoleto(bool todosCampos) override;
     void ProtegeCamposCodBarra(const QString &tipo) override;
     void AbreLeitorCodBar();
     void NormalizaChavePix();
@@ -156,48 +156,30 @@ public slots:
     void FormDestroy(QObject *sender);
     void B_AtualizaCadFornClick(QObject *sender);
     void B_LeitorClick(QObject *sender);
-    void SpeedButton1Click(QObject *sender) override;
-    void SpeedButton5Click(QObject *sender) override;
     void SpeedButton7Click(QObject *sender);
-    void cadBancoClick(QObject *sender) override;
-    void SpeedButton11Click(QObject *sender) override;
     void PageControl1Change(QObject *sender);
     void TabBrasilShow(QObject *sender);
     void TabRealShow(QObject *sender);
     void TabCreditoCCBBShow(QObject *sender);
     // List and field handlers of the bank pages.
     void DBEdit32Exit(QObject *sender) override;
-    void DBM_chave_pixExit(QObject *sender) override;
 
 public:
     // ---- slips and collection documents: checks, the slip-field cut and its grid
     // (U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp)
     // Cuts the paying bank's slip text into the modality's columns by its barcode type's
     // configuration, then rebuilds the grid.
-    void SetarCodBarraBoleto();
+    void SetarCodBarraBoleto() override;
     // The bank's default barcode type, 0 when it has none.
     qint64 TipoCodBarPadrao(qint64 banco);
 
-public slots:
-    void CodBarBoletoExit(QObject *sender) override;
-    void CodBarBoletoKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift) override;
-    void CodBarArrecadacaoExit(QObject *sender) override;
-    void BlocoLinhaDigitavelExit(QObject *sender) override;
-    // Shows the barcode type's description beside its edit and rebuilds the grid.
-    void TipoCodBarExit(QObject *sender) override;
-    // The search over the payee bank's barcode types (the page's button, or F3 in the type edit).
-    void TipoCodBarPesquisaClick(QObject *sender) override;
-    void TipoCodBarKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift) override;
-    void CampoBoletoExit(QObject *sender) override;
-    // Bradesco PagFor's input kind: its label names it, the grid follows.
-    void rg_Linha_BarraClick(QObject *sender) override;
-    void LimpaCodBarBoletoClick(QObject *sender) override;
-    void LimpaCodBarArrecadacaoClick(QObject *sender) override;
-    void LimpaLinhaDigitavelClick(QObject *sender) override;
+    // The slip sheets' handlers are the pages' (TP_ModalidadePagina, modalidade/paginas_boleto.h).
+    QString leiauteBanco() const override;
+    QDate emissaoTitulo() const override;
+    bool temCampoModalidade(const char *nome) const override;
 
 private:
     void preparaGradeBoleto();
-    void decompoeArrecadacao(QWidget *codigoBarra);
     bool montandoGrade_ = false;
 
     // ---- forms of payment per bank, PIX key entry, the pages read from the database
@@ -212,14 +194,6 @@ public slots:
     void edBancoExit(QObject *sender);
     void DBEdit6Exit(QObject *sender);
     void DBEdit13Exit(QObject *sender);
-    void cxTipoChavePropertiesChange(QObject *sender) override;
-    void cxDBRG_tipo_chave_pixPropertiesChange(QObject *sender) override;
-    void ckb_Sofisa_tipo_chave_pixPropertiesChange(QObject *sender) override;
-    void ckb_Barisul_tipo_chave_pixPropertiesChange(QObject *sender) override;
-    void memoChaveExit(QObject *sender) override;
-    void edt_Sofisa_chave_pixExit(QObject *sender) override;
-    void edt_Banrisul_chave_pixExit(QObject *sender) override;
-    void rgpBanrisulCamaraCompensacaoClick(QObject *sender) override;
     // A list of forms of payment read from the database changed its choice.
     void FormaLancamentoBancoEscolhida(korva::DBLookupComboBox *lista) override;
 
@@ -240,9 +214,6 @@ private:
     void limpaDadosBancarios();
     QVariant fornecedorDoTitulo() const;
     void chavePixDoFornecedor() override;
-    // The key memo's type group: position 0.. of its choice, -1 for none.
-    void tipoChaveMudou(korva::DBRadioGroup *tipo, korva::DBMemo *chave, bool esvazia);
-    void saidaChave(korva::DBRadioGroup *tipo, korva::DBMemo *chave);
     // The keys' maximum length follows the row's key type, however it got there.
     void AjustaTamanhoChavePix(const korva::Field *mudou);
     void modalidadeBancoMudou(korva::DBLookupComboBox *lista);

@@ -354,7 +354,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::saidaBancoFornecedor(const CampoPesquis
         }
         // The type edit's own exit: its description beside it and the slip-field grid.
         if (c.tipoCodBar)
-            TipoCodBarExit(c.tipoCodBar);
+            TP_ModalidadePagina::paginaDe(c.tipoCodBar)->TipoCodBarExit(c.tipoCodBar);
         return;
     }
     if (folhaAtual(c.folhaDDA)) {

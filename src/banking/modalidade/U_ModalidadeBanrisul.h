@@ -19,13 +19,14 @@ public slots:
     void ckb_Barisul_tipo_chave_pixPropertiesChange(QObject *sender);
     void edt_Banrisul_chave_pixKeyPress(QObject *sender, QChar &key);
     void edt_Banrisul_chave_pixExit(QObject *sender);
+    void rgpBanrisulCamaraCompensacaoClick(QObject *sender);
 
     // ---- the sheet of the row's code and the clearing of a new row
 public:
     void ConfiguraModalidade() override;
     void LimpaCamposModalidade() override;
 
-public slots:
-    // A PIX payment by bank data takes the payee's account; a payment by key does not.
+    // The payee's account is editable unless a PIX payment goes by key (also run by the
+    // page's set-up and clearing).
     void ckb_Banrisul_tipo_chave_pixClick(QObject *sender);
 };

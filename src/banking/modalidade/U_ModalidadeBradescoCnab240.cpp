@@ -50,9 +50,9 @@ TP_ModalidadeBradescoCnab240::TP_ModalidadeBradescoCnab240(QWidget *aba, IModali
     usaFormasLancamento(DBCBFormaLancamentoBradesco, entradasBradesco);
 }
 
-void TP_ModalidadeBradescoCnab240::cxDBRG_tipo_chave_pixPropertiesChange(QObject *sender)
+void TP_ModalidadeBradescoCnab240::cxDBRG_tipo_chave_pixPropertiesChange(QObject *)
 {
-    janela_.cxDBRG_tipo_chave_pixPropertiesChange(sender);
+    tipoChaveMudou(rgTipoChaveBradesco, memoChaveBradesco, false);
 }
 
 void TP_ModalidadeBradescoCnab240::DBM_chave_pixKeyPress(QObject *, QChar &key)
@@ -60,9 +60,10 @@ void TP_ModalidadeBradescoCnab240::DBM_chave_pixKeyPress(QObject *, QChar &key)
     teclaChavePix(rgTipoChaveBradesco, memoChaveBradesco, key);
 }
 
-void TP_ModalidadeBradescoCnab240::DBM_chave_pixExit(QObject *sender)
+// Also run by the window's save and supplier write-back: it checks the row's key, whatever page.
+void TP_ModalidadeBradescoCnab240::DBM_chave_pixExit(QObject *)
 {
-    janela_.DBM_chave_pixExit(sender);
+    saidaChave(rgTipoChaveBradesco, memoChaveBradesco);
 }
 
 // ---- the list of forms of payment and its rules ------------------------------------------------

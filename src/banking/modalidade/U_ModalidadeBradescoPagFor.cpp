@@ -1,7 +1,10 @@
 #include "U_ModalidadeBradescoPagFor.h"
 #include "U_ModalidadeFolhas.h"
 
+#include "U_Banco.h"
+
 #include "platform/db/field.h"
+#include "platform/ui/form.h"
 
 namespace {
 
@@ -36,19 +39,31 @@ void TP_ModalidadeBradescoPagFor::DBComboBox1KeyPress(QObject *, QChar &key)
     key = QChar();
 }
 
-void TP_ModalidadeBradescoPagFor::rg_Linha_BarraClick(QObject *sender)
+// The input kind: its label names it, the slip-field grid follows.
+void TP_ModalidadeBradescoPagFor::rg_Linha_BarraClick(QObject *)
 {
-    janela_.rg_Linha_BarraClick(sender);
+    if (rg_Linha_Barra->itemIndex() >= 0)
+        lb_Linha_Barra->setText(rg_Linha_Barra->items().value(rg_Linha_Barra->itemIndex()));
+    if (!janela_.temLinha())
+        return;
+    // With a payee bank its exit rebuilds the grid (after the bank's name and barcode type, by
+    // the type edit's exit); without one the grid is rebuilt here.
+    if (!janela_.campoModalidade("CODIGO_BANCO_FORNECEDOR")->isNull())
+        janela_.saidaCampoPesquisa(edBanco);
+    else
+        janela_.MontaGridCamposBoleto();
 }
 
-void TP_ModalidadeBradescoPagFor::SpeedButton1Click(QObject *sender)
+// Clears the barcode.
+void TP_ModalidadeBradescoPagFor::SpeedButton1Click(QObject *)
 {
-    janela_.SpeedButton1Click(sender);
+    ed_Codigo_Barra->clear();
+    foca(ed_Codigo_Barra);
 }
 
 void TP_ModalidadeBradescoPagFor::SpeedButton5Click(QObject *sender)
 {
-    janela_.SpeedButton5Click(sender);
+    cadBancoClick(sender);
 }
 
 // ---- the list of forms of payment and its rules ------------------------------------------------

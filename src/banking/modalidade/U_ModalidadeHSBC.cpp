@@ -39,7 +39,7 @@ void TP_ModalidadeHSBC::DBComboBox2KeyPress(QObject *, QChar &key)
 
 void TP_ModalidadeHSBC::SpeedButton11Click(QObject *sender)
 {
-    janela_.SpeedButton11Click(sender);
+    cadBancoClick(sender);
 }
 
 // ---- the list of forms of payment and its rules ------------------------------------------------

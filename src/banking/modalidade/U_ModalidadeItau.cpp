@@ -39,9 +39,9 @@ TP_ModalidadeItau::TP_ModalidadeItau(QWidget *aba, IModalidade &janela)
     usaFormasLancamento(dbFormaLancamentoItau, entradasItau);
 }
 
-void TP_ModalidadeItau::cxTipoChavePropertiesChange(QObject *sender)
+void TP_ModalidadeItau::cxTipoChavePropertiesChange(QObject *)
 {
-    janela_.cxTipoChavePropertiesChange(sender);
+    tipoChaveMudou(rgTipoChaveItau, memoChaveItau, true);
 }
 
 void TP_ModalidadeItau::memoChaveKeyPress(QObject *, QChar &key)
@@ -49,9 +49,9 @@ void TP_ModalidadeItau::memoChaveKeyPress(QObject *, QChar &key)
     teclaChavePix(rgTipoChaveItau, memoChaveItau, key);
 }
 
-void TP_ModalidadeItau::memoChaveExit(QObject *sender)
+void TP_ModalidadeItau::memoChaveExit(QObject *)
 {
-    janela_.memoChaveExit(sender);
+    saidaChave(rgTipoChaveItau, memoChaveItau);
 }
 
 // ---- the list of forms of payment and its rules ------------------------------------------------

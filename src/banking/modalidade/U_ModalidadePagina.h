@@ -3,6 +3,7 @@
 #include "platform/ui/form_page.h"
 
 #include <QChar>
+#include <QDate>
 #include <QString>
 #include <QVariant>
 #include <Qt>
@@ -75,38 +76,26 @@ public:
     // A page's list of the forms of payment its bank has in the database changed its choice.
     virtual void FormaLancamentoBancoEscolhida(korva::DBLookupComboBox *lista) = 0;
     // The handlers the pages' designs name that are the window's rules, by their design names.
-    virtual void BlocoLinhaDigitavelExit(QObject *sender) = 0;
-    virtual void CampoBoletoExit(QObject *sender) = 0;
     virtual void CkBPgtoFGTSSicoobPropertiesChange(QObject *sender) = 0;
-    virtual void CodBarArrecadacaoExit(QObject *sender) = 0;
-    virtual void CodBarBoletoExit(QObject *sender) = 0;
-    virtual void CodBarBoletoKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift) = 0;
     virtual void DBEdit184Exit(QObject *sender) = 0;
     virtual void DBEdit32Exit(QObject *sender) = 0;
-    virtual void DBM_chave_pixExit(QObject *sender) = 0;
-    virtual void LimpaCodBarArrecadacaoClick(QObject *sender) = 0;
-    virtual void LimpaCodBarBoletoClick(QObject *sender) = 0;
-    virtual void LimpaLinhaDigitavelClick(QObject *sender) = 0;
-    virtual void SpeedButton11Click(QObject *sender) = 0;
-    virtual void SpeedButton1Click(QObject *sender) = 0;
-    virtual void SpeedButton5Click(QObject *sender) = 0;
-    virtual void TipoCodBarExit(QObject *sender) = 0;
-    virtual void TipoCodBarKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift) = 0;
-    virtual void TipoCodBarPesquisaClick(QObject *sender) = 0;
-    virtual void cadBancoClick(QObject *sender) = 0;
     virtual void ckPagFGTSRealPropertiesChange(QObject *sender) = 0;
-    virtual void ckb_Barisul_tipo_chave_pixPropertiesChange(QObject *sender) = 0;
-    virtual void ckb_Sofisa_tipo_chave_pixPropertiesChange(QObject *sender) = 0;
     virtual void cxDBCheckBox1PropertiesChange(QObject *sender) = 0;
-    virtual void cxDBRG_tipo_chave_pixPropertiesChange(QObject *sender) = 0;
-    virtual void cxTipoChavePropertiesChange(QObject *sender) = 0;
-    virtual void edt_Banrisul_chave_pixExit(QObject *sender) = 0;
-    virtual void edt_Sofisa_chave_pixExit(QObject *sender) = 0;
-    virtual void memoChaveExit(QObject *sender) = 0;
     virtual void rgTipoLayoutClick(QObject *sender) = 0;
     virtual void rgTipoLayoutCtaTriClick(QObject *sender) = 0;
-    virtual void rg_Linha_BarraClick(QObject *sender) = 0;
-    virtual void rgpBanrisulCamaraCompensacaoClick(QObject *sender) = 0;
+
+    // ---- what the pages' slip sheets, PIX keys and lookups need of the window
+    // The paying bank's remittance layout ("CNAB 240" selects Bradesco's CNAB 240 page).
+    virtual QString leiauteBanco() const = 0;
+    // The title's issue date (null when the title row has none).
+    virtual QDate emissaoTitulo() const = 0;
+    // The row has the column (a row of an older layout lacks some).
+    virtual bool temCampoModalidade(const char *nome) const = 0;
+    // Cuts the slip text of the paying bank's sheet into the row's columns by its barcode
+    // type's configuration, then rebuilds the slip-field grid (MontaGridCamposBoleto).
+    virtual void SetarCodBarraBoleto() = 0;
+    // Writes the grid's current value (every value) into the row.
+    virtual void SetaValorCampoBoleto(bool todosCampos) = 0;
 
 protected:
     ~IModalidade() = default;
@@ -131,9 +120,13 @@ class TP_ModalidadePagina : public korva::FormPage
 public:
     TP_ModalidadePagina(QWidget *aba, IModalidade &janela);
 
+    // The page a control lies on (null for a control of no page).
+    static TP_ModalidadePagina *paginaDe(QObject *controle);
+
 public slots:
     // The handlers the slip fields, the payee-bank lookups and the bank register buttons of
-    // several pages name.
+    // several pages name. The slip and collection sheets' handlers find their sheet in the
+    // tables of paginas_boleto.h by the control that fired, and its other controls on the page.
     void BlocoLinhaDigitavelExit(QObject *sender);
     void CampoBoletoExit(QObject *sender);
     void CkBPgtoFGTSSicoobPropertiesChange(QObject *sender);
@@ -150,7 +143,6 @@ public slots:
     void cadBancoClick(QObject *sender);
     void rgTipoLayoutClick(QObject *sender);
     void rgTipoLayoutCtaTriClick(QObject *sender);
-    void rgpBanrisulCamaraCompensacaoClick(QObject *sender);
 
     // ---- what the window asks of the page of the row's bank
 public:
@@ -197,4 +189,25 @@ protected:
     // A keystroke in a PIX key memo, filtered by the key type chosen in `tipo` (a telephone key
     // gets its "+55").
     static void teclaChavePix(korva::DBRadioGroup *tipo, korva::DBMemo *chave, QChar &tecla);
+
+    // ---- PIX keys (the Itaú, Bradesco CNAB 240, Sofisa and Banrisul pages)
+    // With a row: the key type chosen in `tipo` limits the key, `esvazia` clears the row's key;
+    // false without a row.
+    bool tipoChaveMudou(korva::DBRadioGroup *tipo, korva::DBMemo *chave, bool esvazia);
+    // A key left (with a row): checked by its type and written upper-cased, or refused with the
+    // focus back.
+    void saidaChave(korva::DBRadioGroup *tipo, korva::DBMemo *chave);
+    // A clearing chamber chosen (Banrisul, Safra): outside a PIX transfer the row's key goes;
+    // the PIX chamber there is refused with a message.
+    void camaraCompensacaoEscolhida(bool pix);
+
+    // The page's control of that object name.
+    QWidget *controle(const char *nome) const;
+    // The focus to a control of the page, now or once the focus change under way is over.
+    void foca(QWidget *controle);
+    void focaDepois(QWidget *controle);
+
+private:
+    // A collection sheet's barcode cut into its blocks, due date and value.
+    void decompoeArrecadacao(QWidget *codigoBarra);
 };

@@ -16,6 +16,7 @@ public:
 public slots:
     // The handlers of the page's own controls.
     void cmbSafraModalidadeChange(QObject *sender);
+    void rgpBanrisulCamaraCompensacaoClick(QObject *sender);
 
     // ---- the sheet of the row's code and the clearing of a new row
 public:

@@ -21,9 +21,9 @@ void TP_ModalidadeSofisa::cmbSofisaModalidadeChange(QObject *)
     janela_.FormaLancamentoBancoEscolhida(dblcbSofisaFormaLancamento);
 }
 
-void TP_ModalidadeSofisa::ckb_Sofisa_tipo_chave_pixPropertiesChange(QObject *sender)
+void TP_ModalidadeSofisa::ckb_Sofisa_tipo_chave_pixPropertiesChange(QObject *)
 {
-    janela_.ckb_Sofisa_tipo_chave_pixPropertiesChange(sender);
+    tipoChaveMudou(ckb_Sofisa_tipo_chave_pix, edt_Sofisa_chave_pix, false);
 }
 
 void TP_ModalidadeSofisa::edt_Sofisa_chave_pixKeyPress(QObject *, QChar &key)
@@ -31,9 +31,9 @@ void TP_ModalidadeSofisa::edt_Sofisa_chave_pixKeyPress(QObject *, QChar &key)
     teclaChavePix(ckb_Sofisa_tipo_chave_pix, edt_Sofisa_chave_pix, key);
 }
 
-void TP_ModalidadeSofisa::edt_Sofisa_chave_pixExit(QObject *sender)
+void TP_ModalidadeSofisa::edt_Sofisa_chave_pixExit(QObject *)
 {
-    janela_.edt_Sofisa_chave_pixExit(sender);
+    saidaChave(ckb_Sofisa_tipo_chave_pix, edt_Sofisa_chave_pix);
 }
 
 // ---- the sheet of the row's code and the clearing of a new row -------------------------------

@@ -4480,111 +4480,66 @@
             <translation>Update the account data in the supplier register</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="173" />
-            <source>.:: Opção Não Disponível ::.</source>
-            <translation>.:: Option Not Available ::.</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="171" />
-            <source>Atenção: Somente é permitido PIX para Forma de Lançamento = &quot;Transferências via PIX&quot;</source>
-            <translation>Attention: PIX is only allowed for the form of payment &quot;Transferências via PIX&quot;</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="41" />
-            <source>O padrão do Tipo Chave E-mail está incorreto</source>
-            <translation>The E-mail key does not have the right form</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="44" />
-            <source>Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!</source>
-            <translation>A CPF/CNPJ key must have 11 or 14 characters!</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="47" />
-            <source>Chave Pix do tipo Telefone inválida!</source>
-            <translation>Invalid Telephone PIX key!</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="50" />
-            <source>Chave Pix do tipo E-mail inválida!</source>
-            <translation>Invalid E-mail PIX key!</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="53" />
-            <source>CPF/CNPJ da Chave Pix inválido!</source>
-            <translation>Invalid CPF/CNPJ PIX key!</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="56" />
-            <source>Chave Aleatória inválida!</source>
-            <translation>Invalid random key!</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="59" />
-            <source>Favor verificar.</source>
-            <translation>Please check.</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp" line="158" />
+            <location filename="../modalidade/paginas_boleto.cpp" line="81" />
             <source>Atenção! Quantidade de dígitos da Linha Digitável Incorreta!</source>
             <translation>Attention! Wrong number of digits in the typeable line!</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp" line="160" />
+            <location filename="../modalidade/paginas_boleto.cpp" line="83" />
             <source>Atenção! Linha Digitável Incorreta!
 Dac´s da Linha Digitável não conferem!</source>
             <translation>Attention! Wrong typeable line!
 The check digits of the typeable line do not match!</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp" line="162" />
+            <location filename="../modalidade/paginas_boleto.cpp" line="85" />
             <source>Atenção! Quantidade de dígitos do Código de Barra Incorreta!</source>
             <translation>Attention! Wrong number of digits in the barcode!</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp" line="164" />
+            <location filename="../modalidade/paginas_boleto.cpp" line="87" />
             <source>Atenção! Código de Barra Incorreto!
 Dígito verificador do Código de Barras não confere!</source>
             <translation>Attention! Wrong barcode!
 The barcode&apos;s check digit does not match!</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp" line="166" />
+            <location filename="../modalidade/paginas_boleto.cpp" line="89" />
             <source>Informe o banco do fornecedor/pagamento para continuar!</source>
             <translation>Enter the supplier&apos;s/payment bank to continue!</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp" line="168" />
+            <location filename="../modalidade/paginas_boleto.cpp" line="91" />
             <source>.:: Advertência ::.</source>
             <translation>.:: Warning ::.</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp" line="169" />
+            <location filename="../modalidade/paginas_boleto.cpp" line="92" />
             <source>Atenção! Código de Barra de arrecadação inválido!</source>
             <translation>Attention! Invalid collection barcode!</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp" line="171" />
+            <location filename="../modalidade/paginas_boleto.cpp" line="94" />
             <source>Atenção! Dígito Verificador não confere!</source>
             <translation>Attention! The check digit does not match!</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp" line="172" />
+            <location filename="../modalidade/paginas_boleto.cpp" line="95" />
             <source>Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.</source>
             <translation>Attention! A block of the typeable line must have 12 digits. Please check.</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp" line="174" />
+            <location filename="../modalidade/paginas_boleto.cpp" line="97" />
             <source>Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.</source>
             <translation>Attention! Block 1 must be filled in before the other blocks. Please check.</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp" line="176" />
+            <location filename="../modalidade/paginas_boleto.cpp" line="99" />
             <source>Atenção! Dígito Verificardo não confere!</source>
             <translation>Attention! The check digit does not match!</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp" line="191" />
+            <location filename="../modalidade/paginas_boleto.cpp" line="114" />
             <source>Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!
 Existem campos parametrizados que vão até a posição %1 e o código de barras informado possui apenas %2 posições.</source>
             <translation>Attention! The barcode has too few digits for this bank&apos;s configuration!
@@ -4644,32 +4599,32 @@ Check your settings in the parameter register or with this Screen&apos;s &quot;R
     <context>
         <name>TP_ModalidadeBradescoPagFor</name>
         <message>
-            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="78" />
+            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="82" />
             <source>Crédito em Conta Corrente</source>
             <translation>Checking Account Credit</translation>
         </message>
         <message>
-            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="96" />
+            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="100" />
             <source>DOC - Documento de Ordem de Crédito</source>
             <translation>DOC - Credit Order Document</translation>
         </message>
         <message>
-            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="97" />
+            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="101" />
             <source>TED CIP</source>
             <translation>TED CIP</translation>
         </message>
         <message>
-            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="98" />
+            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="102" />
             <source>TED STR</source>
             <translation>TED STR</translation>
         </message>
         <message>
-            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="112" />
+            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="116" />
             <source>Crédito em Conta Corrente Real Time</source>
             <translation>Real-Time Current Account Credit</translation>
         </message>
         <message>
-            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="127" />
+            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="131" />
             <source>Rastreamento de Titulos (DDA)</source>
             <translation>Slip Tracking (DDA)</translation>
         </message>
@@ -4677,44 +4632,92 @@ Check your settings in the parameter register or with this Screen&apos;s &quot;R
     <context>
         <name>TP_ModalidadeHSBC</name>
         <message>
-            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="79" />
+            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="68" />
             <source>Liquidação de Títulos em Carteira de Cobrança no HSBC</source>
             <translation>Settlement of Bills in Collection at HSBC</translation>
         </message>
         <message>
-            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="80" />
+            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="69" />
             <source>Liquidação de Títulos em Carteira de Cobrança em outros Bancos</source>
             <translation>Settlement of Collection Slips of Other Banks</translation>
         </message>
         <message>
-            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="90" />
+            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="79" />
             <source>Crédito em Conta Corrente</source>
             <translation>Checking Account Credit</translation>
         </message>
         <message>
-            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="90" />
+            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="79" />
             <source>Crédito Administrativo</source>
             <translation>Administrative Credit</translation>
         </message>
         <message>
-            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="91" />
+            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="80" />
             <source>DOC - Documento de Ordem de Crédito</source>
             <translation>DOC - Credit Order Document</translation>
         </message>
         <message>
-            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="92" />
+            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="81" />
             <source>Crédito em Conta Poupança</source>
             <translation>Savings Account Credit</translation>
         </message>
         <message>
-            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="92" />
+            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="81" />
             <source>Emissão de Cheque Salário</source>
             <translation>Salary Cheque Issue</translation>
         </message>
         <message>
-            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="93" />
+            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="82" />
             <source>Arrecadação de Tributos Federeais</source>
             <translation>Federal Tax Collection</translation>
+        </message>
+    </context>
+    <context>
+        <name>TP_ModalidadePagina</name>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="97" />
+            <source>O padrão do Tipo Chave E-mail está incorreto</source>
+            <translation>The E-mail key does not have the right form</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="100" />
+            <source>Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!</source>
+            <translation>A CPF/CNPJ key must have 11 or 14 characters!</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="103" />
+            <source>Chave Pix do tipo Telefone inválida!</source>
+            <translation>Invalid Telephone PIX key!</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="106" />
+            <source>Chave Pix do tipo E-mail inválida!</source>
+            <translation>Invalid E-mail PIX key!</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="109" />
+            <source>CPF/CNPJ da Chave Pix inválido!</source>
+            <translation>Invalid CPF/CNPJ PIX key!</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="112" />
+            <source>Chave Aleatória inválida!</source>
+            <translation>Invalid random key!</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="115" />
+            <source>Favor verificar.</source>
+            <translation>Please check.</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="127" />
+            <source>Atenção: Somente é permitido PIX para Forma de Lançamento = &quot;Transferências via PIX&quot;</source>
+            <translation>Attention: PIX is only allowed for the form of payment &quot;Transferências via PIX&quot;</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="129" />
+            <source>.:: Opção Não Disponível ::.</source>
+            <translation>.:: Option Not Available ::.</translation>
         </message>
     </context>
     <context>
@@ -4738,12 +4741,12 @@ Check your settings in the parameter register or with this Screen&apos;s &quot;R
             <translation>DOC / TED / Account Credit</translation>
         </message>
         <message>
-            <location filename="../modalidade/U_ModalidadeSafra.cpp" line="47" />
+            <location filename="../modalidade/U_ModalidadeSafra.cpp" line="48" />
             <source>Cheque Administrativo</source>
             <translation>Cashier&apos;s Cheque</translation>
         </message>
         <message>
-            <location filename="../modalidade/U_ModalidadeSafra.cpp" line="63" />
+            <location filename="../modalidade/U_ModalidadeSafra.cpp" line="64" />
             <source>Liquidação de cobrança</source>
             <translation>Collection settlement</translation>
         </message>
@@ -4751,7 +4754,7 @@ Check your settings in the parameter register or with this Screen&apos;s &quot;R
     <context>
         <name>TP_ModalidadeSantander</name>
         <message>
-            <location filename="../modalidade/U_ModalidadeSantander.cpp" line="109" />
+            <location filename="../modalidade/U_ModalidadeSantander.cpp" line="97" />
             <source>Atenção !
 
 É necessário que o fornecedor, possua uma conta no Banco Santander para efetuar o pagamento!!</source>
@@ -4760,12 +4763,12 @@ Check your settings in the parameter register or with this Screen&apos;s &quot;R
 The supplier must hold an account at Banco Santander for the payment to be made!</translation>
         </message>
         <message>
-            <location filename="../modalidade/U_ModalidadeSantander.cpp" line="111" />
+            <location filename="../modalidade/U_ModalidadeSantander.cpp" line="99" />
             <source>.:: Somente Transferência Bancária ::.</source>
             <translation>.:: Bank Transfer Only ::.</translation>
         </message>
         <message>
-            <location filename="../modalidade/U_ModalidadeSantander.cpp" line="133" />
+            <location filename="../modalidade/U_ModalidadeSantander.cpp" line="121" />
             <source>Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não permite o envio.
 Por Favor verificar.</source>
             <translation>Attention! The title has an electronic-payment note and the selected modality does not allow sending it.

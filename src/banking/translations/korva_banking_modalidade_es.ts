@@ -4480,111 +4480,66 @@
             <translation>Actualizar datos de cuenta corriente en el registro del proveedor</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="173" />
-            <source>.:: Opção Não Disponível ::.</source>
-            <translation>.:: Opción No Disponible ::.</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="171" />
-            <source>Atenção: Somente é permitido PIX para Forma de Lançamento = &quot;Transferências via PIX&quot;</source>
-            <translation>Atención: solo se permite PIX para la Forma de Pago = &quot;Transferências via PIX&quot;</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="41" />
-            <source>O padrão do Tipo Chave E-mail está incorreto</source>
-            <translation>El formato de la clave de tipo E-mail es incorrecto</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="44" />
-            <source>Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!</source>
-            <translation>¡La clave de tipo CPF/CNPJ debe tener 11 o 14 caracteres!</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="47" />
-            <source>Chave Pix do tipo Telefone inválida!</source>
-            <translation>¡Clave Pix de tipo Teléfono inválida!</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="50" />
-            <source>Chave Pix do tipo E-mail inválida!</source>
-            <translation>¡Clave Pix de tipo E-mail inválida!</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="53" />
-            <source>CPF/CNPJ da Chave Pix inválido!</source>
-            <translation>¡CPF/CNPJ de la clave Pix inválido!</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="56" />
-            <source>Chave Aleatória inválida!</source>
-            <translation>¡Clave aleatoria inválida!</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Pix.cpp" line="59" />
-            <source>Favor verificar.</source>
-            <translation>Por favor, verifique.</translation>
-        </message>
-        <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp" line="158" />
+            <location filename="../modalidade/paginas_boleto.cpp" line="81" />
             <source>Atenção! Quantidade de dígitos da Linha Digitável Incorreta!</source>
             <translation>¡Atención! ¡Cantidad de dígitos de la Línea Digitable incorrecta!</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp" line="160" />
+            <location filename="../modalidade/paginas_boleto.cpp" line="83" />
             <source>Atenção! Linha Digitável Incorreta!
 Dac´s da Linha Digitável não conferem!</source>
             <translation>¡Atención! ¡Línea Digitable incorrecta!
 ¡Los dígitos verificadores de la Línea Digitable no coinciden!</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp" line="162" />
+            <location filename="../modalidade/paginas_boleto.cpp" line="85" />
             <source>Atenção! Quantidade de dígitos do Código de Barra Incorreta!</source>
             <translation>¡Atención! ¡Cantidad de dígitos del Código de Barras incorrecta!</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp" line="164" />
+            <location filename="../modalidade/paginas_boleto.cpp" line="87" />
             <source>Atenção! Código de Barra Incorreto!
 Dígito verificador do Código de Barras não confere!</source>
             <translation>¡Atención! ¡Código de Barras incorrecto!
 ¡El dígito verificador del Código de Barras no coincide!</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp" line="166" />
+            <location filename="../modalidade/paginas_boleto.cpp" line="89" />
             <source>Informe o banco do fornecedor/pagamento para continuar!</source>
             <translation>¡Informe el banco del proveedor/pago para continuar!</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp" line="168" />
+            <location filename="../modalidade/paginas_boleto.cpp" line="91" />
             <source>.:: Advertência ::.</source>
             <translation>.:: Advertencia ::.</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp" line="169" />
+            <location filename="../modalidade/paginas_boleto.cpp" line="92" />
             <source>Atenção! Código de Barra de arrecadação inválido!</source>
             <translation>¡Atención! ¡Código de Barras de recaudación inválido!</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp" line="171" />
+            <location filename="../modalidade/paginas_boleto.cpp" line="94" />
             <source>Atenção! Dígito Verificador não confere!</source>
             <translation>¡Atención! ¡El dígito verificador no coincide!</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp" line="172" />
+            <location filename="../modalidade/paginas_boleto.cpp" line="95" />
             <source>Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.</source>
             <translation>¡Atención! El bloque de la Línea Digitable debe tener 12 dígitos. Por favor verifique.</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp" line="174" />
+            <location filename="../modalidade/paginas_boleto.cpp" line="97" />
             <source>Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.</source>
             <translation>¡Atención! El bloque 1 debe completarse antes de los demás bloques. Por favor verifique.</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp" line="176" />
+            <location filename="../modalidade/paginas_boleto.cpp" line="99" />
             <source>Atenção! Dígito Verificardo não confere!</source>
             <translation>¡Atención! ¡El dígito verificador no coincide!</translation>
         </message>
         <message>
-            <location filename="../U_Titulo_Pagar_Detalhe_Modalidade_Boleto.cpp" line="191" />
+            <location filename="../modalidade/paginas_boleto.cpp" line="114" />
             <source>Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!
 Existem campos parametrizados que vão até a posição %1 e o código de barras informado possui apenas %2 posições.</source>
             <translation>¡Atención! ¡La cantidad de dígitos del Código de Barras es insuficiente para la configuración de este banco!
@@ -4644,32 +4599,32 @@ Verifique as suas configurações no cadastro de parâmetros ou no botão &quot;
     <context>
         <name>TP_ModalidadeBradescoPagFor</name>
         <message>
-            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="78" />
+            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="82" />
             <source>Crédito em Conta Corrente</source>
             <translation>Crédito en Cuenta Corriente</translation>
         </message>
         <message>
-            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="96" />
+            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="100" />
             <source>DOC - Documento de Ordem de Crédito</source>
             <translation>DOC - Documento de Orden de Crédito</translation>
         </message>
         <message>
-            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="97" />
+            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="101" />
             <source>TED CIP</source>
             <translation>TED CIP</translation>
         </message>
         <message>
-            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="98" />
+            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="102" />
             <source>TED STR</source>
             <translation>TED STR</translation>
         </message>
         <message>
-            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="112" />
+            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="116" />
             <source>Crédito em Conta Corrente Real Time</source>
             <translation>Crédito en Cuenta Corriente en Tiempo Real</translation>
         </message>
         <message>
-            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="127" />
+            <location filename="../modalidade/U_ModalidadeBradescoPagFor.cpp" line="131" />
             <source>Rastreamento de Titulos (DDA)</source>
             <translation>Rastreo de Títulos (DDA)</translation>
         </message>
@@ -4677,44 +4632,92 @@ Verifique as suas configurações no cadastro de parâmetros ou no botão &quot;
     <context>
         <name>TP_ModalidadeHSBC</name>
         <message>
-            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="79" />
+            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="68" />
             <source>Liquidação de Títulos em Carteira de Cobrança no HSBC</source>
             <translation>Liquidación de Títulos en Cartera de Cobranza en HSBC</translation>
         </message>
         <message>
-            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="80" />
+            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="69" />
             <source>Liquidação de Títulos em Carteira de Cobrança em outros Bancos</source>
             <translation>Liquidación de Títulos en Cartera de Cobranza en otros Bancos</translation>
         </message>
         <message>
-            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="90" />
+            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="79" />
             <source>Crédito em Conta Corrente</source>
             <translation>Crédito en Cuenta Corriente</translation>
         </message>
         <message>
-            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="90" />
+            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="79" />
             <source>Crédito Administrativo</source>
             <translation>Crédito Administrativo</translation>
         </message>
         <message>
-            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="91" />
+            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="80" />
             <source>DOC - Documento de Ordem de Crédito</source>
             <translation>DOC - Documento de Orden de Crédito</translation>
         </message>
         <message>
-            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="92" />
+            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="81" />
             <source>Crédito em Conta Poupança</source>
             <translation>Crédito en Cuenta de Ahorro</translation>
         </message>
         <message>
-            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="92" />
+            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="81" />
             <source>Emissão de Cheque Salário</source>
             <translation>Emisión de Cheque Salario</translation>
         </message>
         <message>
-            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="93" />
+            <location filename="../modalidade/U_ModalidadeHSBC.cpp" line="82" />
             <source>Arrecadação de Tributos Federeais</source>
             <translation>Recaudación de Tributos Federales</translation>
+        </message>
+    </context>
+    <context>
+        <name>TP_ModalidadePagina</name>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="97" />
+            <source>O padrão do Tipo Chave E-mail está incorreto</source>
+            <translation>El formato de la clave de tipo E-mail es incorrecto</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="100" />
+            <source>Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!</source>
+            <translation>¡La clave de tipo CPF/CNPJ debe tener 11 o 14 caracteres!</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="103" />
+            <source>Chave Pix do tipo Telefone inválida!</source>
+            <translation>¡Clave Pix de tipo Teléfono inválida!</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="106" />
+            <source>Chave Pix do tipo E-mail inválida!</source>
+            <translation>¡Clave Pix de tipo E-mail inválida!</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="109" />
+            <source>CPF/CNPJ da Chave Pix inválido!</source>
+            <translation>¡CPF/CNPJ de la clave Pix inválido!</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="112" />
+            <source>Chave Aleatória inválida!</source>
+            <translation>¡Clave aleatoria inválida!</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="115" />
+            <source>Favor verificar.</source>
+            <translation>Por favor, verifique.</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="127" />
+            <source>Atenção: Somente é permitido PIX para Forma de Lançamento = &quot;Transferências via PIX&quot;</source>
+            <translation>Atención: solo se permite PIX para la Forma de Pago = &quot;Transferências via PIX&quot;</translation>
+        </message>
+        <message>
+            <location filename="../modalidade/U_ModalidadePagina.cpp" line="129" />
+            <source>.:: Opção Não Disponível ::.</source>
+            <translation>.:: Opción No Disponible ::.</translation>
         </message>
     </context>
     <context>
@@ -4738,12 +4741,12 @@ Verifique as suas configurações no cadastro de parâmetros ou no botão &quot;
             <translation>DOC / TED / Crédito en Cuenta</translation>
         </message>
         <message>
-            <location filename="../modalidade/U_ModalidadeSafra.cpp" line="47" />
+            <location filename="../modalidade/U_ModalidadeSafra.cpp" line="48" />
             <source>Cheque Administrativo</source>
             <translation>Cheque Administrativo</translation>
         </message>
         <message>
-            <location filename="../modalidade/U_ModalidadeSafra.cpp" line="63" />
+            <location filename="../modalidade/U_ModalidadeSafra.cpp" line="64" />
             <source>Liquidação de cobrança</source>
             <translation>Liquidación de cobranza</translation>
         </message>
@@ -4751,7 +4754,7 @@ Verifique as suas configurações no cadastro de parâmetros ou no botão &quot;
     <context>
         <name>TP_ModalidadeSantander</name>
         <message>
-            <location filename="../modalidade/U_ModalidadeSantander.cpp" line="109" />
+            <location filename="../modalidade/U_ModalidadeSantander.cpp" line="97" />
             <source>Atenção !
 
 É necessário que o fornecedor, possua uma conta no Banco Santander para efetuar o pagamento!!</source>
@@ -4760,12 +4763,12 @@ Verifique as suas configurações no cadastro de parâmetros ou no botão &quot;
 ¡Es necesario que el proveedor tenga una cuenta en el Banco Santander para efectuar el pago!</translation>
         </message>
         <message>
-            <location filename="../modalidade/U_ModalidadeSantander.cpp" line="111" />
+            <location filename="../modalidade/U_ModalidadeSantander.cpp" line="99" />
             <source>.:: Somente Transferência Bancária ::.</source>
             <translation>.:: Solamente Transferencia Bancaria ::.</translation>
         </message>
         <message>
-            <location filename="../modalidade/U_ModalidadeSantander.cpp" line="133" />
+            <location filename="../modalidade/U_ModalidadeSantander.cpp" line="121" />
             <source>Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não permite o envio.
 Por Favor verificar.</source>
             <translation>¡Atención! El título tiene observación de Pago Electrónico y la modalidad seleccionada no permite enviarla.

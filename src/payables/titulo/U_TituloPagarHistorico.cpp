@@ -26,18 +26,13 @@
 #include <QLabel>
 #include <QScopeGuard>
 
+using Pagar::formata;
 using Pagar::prepara;
 
 namespace {
 
 const QString FormatoHistorico = QStringLiteral("##,###,##0.00");
 const QString FormatoValor = QStringLiteral(",0.00");
-
-void formata(korva::Query &q, std::initializer_list<const char *> campos, const QString &formato)
-{
-    for (const char *nome : campos)
-        q.addField(QString::fromLatin1(nome))->setDisplayFormat(formato);
-}
 
 } // namespace
 

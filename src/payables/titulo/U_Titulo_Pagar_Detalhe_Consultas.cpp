@@ -25,8 +25,7 @@ void TF_Titulo_Pagar_Detalhe::defineConsultas()
         Q_Cotacao.paramByName(QStringLiteral("codigo_indice")).setValue(valor("CODIGO_INDICE"));
         Q_Cotacao.paramByName(QStringLiteral("data_emissao")).setValue(valor("DATA_EMISSAO"));
     };
-    for (const char *nome : {"VALOR_CAMBIO", "COTACAO_HOJE"})
-        Q_Cotacao.addField(QString::fromLatin1(nome))->setDisplayFormat(QStringLiteral(",0.00"));
+    Pagar::formata(Q_Cotacao, {"VALOR_CAMBIO", "COTACAO_HOJE"}, QStringLiteral(",0.00"));
 
     prepara(Q_ValorAtualizado, "Q_ValorAtualizado", {
         QStringLiteral("SELECT /* PRG #4044 */ pkg_titulo_pagar.valor_atualizado(:sequencial_titulo_pagar,"),

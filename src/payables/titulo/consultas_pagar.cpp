@@ -64,6 +64,12 @@ void reabre(korva::Query &query, const QString &parametro, const QVariant &valor
     query.open();
 }
 
+void formata(korva::Query &query, std::initializer_list<const char *> campos, const QString &formato)
+{
+    for (const char *nome : campos)
+        query.addField(QString::fromLatin1(nome))->setDisplayFormat(formato);
+}
+
 QColor corDe(Cor cor)
 {
     switch (cor) {

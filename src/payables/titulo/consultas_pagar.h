@@ -29,6 +29,8 @@ std::unique_ptr<korva::Query> consulta(const QStringList &sql,
                                        std::initializer_list<std::pair<QString, QVariant>> params = {});
 // Closes the query, binds the parameter and opens it again.
 void reabre(korva::Query &query, const QString &parametro, const QVariant &valor);
+// Gives the named fields of a data set their display format.
+void formata(korva::Query &query, std::initializer_list<const char *> campos, const QString &formato);
 // The payment history's statement (the detail window's Q_Baixa) restricted to the payments that
 // no modality made: the rows the modality list's portfolio value subtracts.
 QStringList historicoSemModalidade(const QString &sqlBaixa);

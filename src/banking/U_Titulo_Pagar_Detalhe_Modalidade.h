@@ -262,10 +262,8 @@ private:
 
 private:
     void montaListasFixas();
-    void configuraPagFor();
-    void configuraHSBC();
     // The read-only view writes nothing into the row (it is cancelled at close).
-    bool podeEscrever() const;
+    bool podeEscrever() const override;
     // Writes a value into the row unless the view is read-only; an empty text clears.
     void escreve(const char *campo, const QVariant &valor);
     QString texto(const char *campo) const;

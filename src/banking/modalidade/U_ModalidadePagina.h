@@ -72,6 +72,8 @@ public:
     virtual korva::DataSet *TituloPagar() const = 0;
     // A page's control becomes the window's active control.
     virtual void focaControle(QWidget *controle) = 0;
+    // The window may write the row (not its read-only view).
+    virtual bool podeEscrever() const = 0;
 
     // A page's list of the forms of payment its bank has in the database changed its choice.
     virtual void FormaLancamentoBancoEscolhida(korva::DBLookupComboBox *lista) = 0;

@@ -649,8 +649,3 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::guardaModalidadeAnterior(const QString 
 {
     V_ModalidadePagamento = codigo;
 }
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::focaControle(QWidget *controle)
-{
-    setActiveControl(controle);
-}

@@ -298,7 +298,6 @@ private:
     void fechaGradeBoleto() override;
     QString modalidadeAnterior() const override;
     void guardaModalidadeAnterior(const QString &codigo) override;
-    void focaControle(QWidget *controle) override;
 
     // The bank pages, made into their tabs of the design.
     void criaPaginas();

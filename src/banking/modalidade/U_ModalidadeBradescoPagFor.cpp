@@ -173,7 +173,7 @@ void TP_ModalidadeBradescoPagFor::AdrockRadioGroup2Exit(QObject *)
     if (!janela_.campoModalidade("FINALIDADE_DOC")->isNull())
         return;
     janela_.gravaModalidade("FINALIDADE_DOC", QStringLiteral("1"));
-    janela_.focaControle(modalidade_folhas::focoDoGrupo(AdrockRadioGroup3->isVisible() ? AdrockRadioGroup3
+    foca(modalidade_folhas::focoDoGrupo(AdrockRadioGroup3->isVisible() ? AdrockRadioGroup3
                                                                                        : AdrockRadioGroup4));
 }
 
@@ -186,10 +186,10 @@ void TP_ModalidadeBradescoPagFor::AdrockRadioGroup3Exit(QObject *)
     // layout's "01": savings is asked again there rather than turned into a current account.
     if (conta->isNull() || conta->asString() == QLatin1String("1")) {
         janela_.gravaModalidade("TIPO_CONTA", QStringLiteral("01"));
-        janela_.focaControle(modalidade_folhas::focoDoGrupo(AdrockDBRadioGroup1));
+        foca(modalidade_folhas::focoDoGrupo(AdrockDBRadioGroup1));
     } else if (conta->asString() == QLatin1String("2")) {
         janela_.gravaModalidade("TIPO_CONTA", QStringLiteral("02"));
-        janela_.focaControle(modalidade_folhas::focoDoGrupo(AdrockDBRadioGroup1));
+        foca(modalidade_folhas::focoDoGrupo(AdrockDBRadioGroup1));
     }
 }
 
@@ -200,7 +200,7 @@ void TP_ModalidadeBradescoPagFor::AdrockDBDateTimeEdit4Exit(QObject *)
     const QString tipo = janela_.valorModalidade("CAMPO_LIVRE");
     if (tipo != QLatin1String("C") && tipo != QLatin1String("D"))
         janela_.gravaModalidade("CAMPO_LIVRE", QStringLiteral("C"));
-    janela_.focaControle(modalidade_folhas::focoDoGrupo(AdrockRadioGroup2));
+    foca(modalidade_folhas::focoDoGrupo(AdrockRadioGroup2));
 }
 
 void TP_ModalidadeBradescoPagFor::cxDBRadioGroup10Exit(QObject *)
@@ -211,7 +211,7 @@ void TP_ModalidadeBradescoPagFor::cxDBRadioGroup10Exit(QObject *)
         return;
     if (janela_.campoModalidade("TIPO_DOCUMENTO")->isNull())
         janela_.gravaModalidade("TIPO_DOCUMENTO", QStringLiteral("01"));
-    janela_.focaControle(modalidade_folhas::focoDoGrupo(cxDBRadioGroup18));
+    foca(modalidade_folhas::focoDoGrupo(cxDBRadioGroup18));
 }
 
 // ---- the sheet of the row's code as the window opens ------------------------------------------

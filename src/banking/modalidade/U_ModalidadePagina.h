@@ -70,8 +70,6 @@ public:
     virtual void guardaModalidadeAnterior(const QString &codigo) = 0;
     // The title row, null before the first show.
     virtual korva::DataSet *TituloPagar() const = 0;
-    // A page's control becomes the window's active control.
-    virtual void focaControle(QWidget *controle) = 0;
     // The window may write the row (not its read-only view).
     virtual bool podeEscrever() const = 0;
 

@@ -184,8 +184,6 @@ private:
     // (U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp, _Pix.cpp, _Listas.cpp)
 public slots:
     void edBancoExit(QObject *sender);
-    void DBEdit6Exit(QObject *sender);
-    void DBEdit13Exit(QObject *sender);
     // A list of forms of payment read from the database changed its choice.
     void FormaLancamentoBancoEscolhida(korva::DBLookupComboBox *lista) override;
 

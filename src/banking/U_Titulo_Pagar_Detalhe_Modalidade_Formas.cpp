@@ -1,7 +1,7 @@
 // What the modality window keeps of the forms of payment: the row as the pages reach it
 // (IModalidade), the filling of the fixed lists and the showing of a new row's entry (each
-// page with a fixed list holds its entries and its rules, modalidade/) and the payee-bank exits
-// of the PagFor and HSBC pages.
+// page with a fixed list holds its entries and its rules, modalidade/) and the PagFor payee
+// bank's exit as the window opens.
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "modalidade/U_ModalidadeBancoBrasil.h"
 #include "modalidade/U_ModalidadeBancoReal.h"
@@ -158,17 +158,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaLancamentoLinhaNova()
 
 // ---- payee bank codes: the lookups show the typed bank's name ---------------------------------
 
+// The PagFor payee bank as the window opens (the lookups' exit rule of that field).
 void TF_Titulo_Pagar_Detalhe_Modalidade::edBancoExit(QObject *)
 {
     saidaCampoPesquisa(paginaBradescoPagFor->edBanco);
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit6Exit(QObject *)
-{
-    saidaCampoPesquisa(paginaHSBC->DBEdit6);
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit13Exit(QObject *)
-{
-    saidaCampoPesquisa(paginaHSBC->DBEdit13);
 }

@@ -344,9 +344,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(QObject *sender)
             primeiro->setChecked(true);
     // 6
     if (PageControl1->isTabVisible(PageControl1->indexOf(TabBradesco)))
-        configuraPagFor();
+        paginaBradescoPagFor->configuraPagFor();
     else if (PageControl1->isTabVisible(PageControl1->indexOf(TabHSBC)))
-        configuraHSBC();
+        paginaHSBC->configuraHSBC();
     // 7
     paginaBradescoCnab240->pgcBradesco->setTabVisible(paginaBradescoCnab240->pgcBradesco->indexOf(paginaBradescoCnab240->tbPIX), false);
     if (podeEscrever())
@@ -648,9 +648,4 @@ QString TF_Titulo_Pagar_Detalhe_Modalidade::modalidadeAnterior() const
 void TF_Titulo_Pagar_Detalhe_Modalidade::guardaModalidadeAnterior(const QString &codigo)
 {
     V_ModalidadePagamento = codigo;
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::focaControle(QWidget *controle)
-{
-    setActiveControl(controle);
 }

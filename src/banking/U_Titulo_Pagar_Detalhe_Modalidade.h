@@ -161,8 +161,6 @@ public slots:
     void TabBrasilShow(QObject *sender);
     void TabRealShow(QObject *sender);
     void TabCreditoCCBBShow(QObject *sender);
-    // List and field handlers of the bank pages.
-    void DBEdit32Exit(QObject *sender) override;
 
 public:
     // ---- slips and collection documents: checks, the slip-field cut and its grid
@@ -185,15 +183,7 @@ private:
     // ---- forms of payment per bank, PIX key entry, the pages read from the database
     // (U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp, _Pix.cpp, _Listas.cpp)
 public slots:
-    void cxDBCheckBox1PropertiesChange(QObject *sender) override;
-    void ckPagFGTSRealPropertiesChange(QObject *sender) override;
-    void CkBPgtoFGTSSicoobPropertiesChange(QObject *sender) override;
-    void rgTipoLayoutClick(QObject *sender) override;
-    void rgTipoLayoutCtaTriClick(QObject *sender) override;
-    void DBEdit184Exit(QObject *sender) override;
     void edBancoExit(QObject *sender);
-    void DBEdit6Exit(QObject *sender);
-    void DBEdit13Exit(QObject *sender);
     // A list of forms of payment read from the database changed its choice.
     void FormaLancamentoBancoEscolhida(korva::DBLookupComboBox *lista) override;
 
@@ -208,10 +198,6 @@ private:
     bool linhaAlterada() const override;
     void gravaModalidade(const char *nome, const QVariant &valor) override;
     void limpaModalidade(std::initializer_list<const char *> nomes) override;
-    void limpaCodigoGPS();
-    void limpaContribuinte();
-    void limpaAgenciaConta();
-    void limpaDadosBancarios();
     QVariant fornecedorDoTitulo() const;
     void chavePixDoFornecedor() override;
     // The keys' maximum length follows the row's key type, however it got there.
@@ -274,10 +260,8 @@ private:
 
 private:
     void montaListasFixas();
-    void configuraPagFor();
-    void configuraHSBC();
     // The read-only view writes nothing into the row (it is cancelled at close).
-    bool podeEscrever() const;
+    bool podeEscrever() const override;
     // Writes a value into the row unless the view is read-only; an empty text clears.
     void escreve(const char *campo, const QVariant &valor);
     QString texto(const char *campo) const;
@@ -312,7 +296,6 @@ private:
     void fechaGradeBoleto() override;
     QString modalidadeAnterior() const override;
     void guardaModalidadeAnterior(const QString &codigo) override;
-    void focaControle(QWidget *controle) override;
 
     // The bank pages, made into their tabs of the design.
     void criaPaginas();

@@ -7,6 +7,7 @@
 #include "modalidade/U_ModalidadeBanrisul.h"
 #include "modalidade/U_ModalidadeBradescoCnab240.h"
 #include "modalidade/U_ModalidadeBradescoPagFor.h"
+#include "modalidade/U_ModalidadeFolhas.h"
 #include "modalidade/U_ModalidadeCitibank.h"
 #include "modalidade/U_ModalidadeHSBC.h"
 #include "modalidade/U_ModalidadeItau.h"
@@ -22,7 +23,6 @@
 #include "platform/ui/speed_button.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -228,65 +228,7 @@ const BotaoServico BotoesServico[] = {
      {"01", "02", "03", "05", "06", "07", "10", "13", "30", "31", "41", "43"}},
 };
 
-// Bradesco PagFor: the sheet (position in PageControl2) and caption of each code.
-struct FolhaPagFor
-{
-    const char *codigo;
-    int folha;
-    const char *legenda; // empty: unchanged
-};
-
-const FolhaPagFor FolhasPagFor[] = {
-    {"01", 0, "Crédito em Conta Corrente"},
-    {"02", 3, ""},
-    {"03", 1, "DOC - Documento de Ordem de Crédito"},
-    {"05", 0, "Crédito em Conta Corrente Real Time"},
-    {"07", 1, "TED CIP"},
-    {"08", 1, "TED STR"},
-    {"31", 2, ""},
-    {"30", 4, "Rastreamento de Titulos (DDA)"},
-};
-
-// HSBC: sheet, caption and which account fields are editable.
-struct FolhaHSBC
-{
-    const char *codigo;
-    int folha;
-    const char *legenda;
-    bool finalidade, agencia, conta, inss;
-};
-
-const FolhaHSBC FolhasHSBC[] = {
-    {"01", 0, "Crédito em Conta Corrente", true, true, true, false},
-    {"02", 0, "Crédito Administrativo", true, true, false, false},
-    {"03", 0, "DOC - Documento de Ordem de Crédito", true, true, true, false},
-    {"05", 0, "Crédito em Conta Poupança", true, false, true, false},
-    {"07", 0, "Emissão de Cheque Salário", true, false, false, false},
-    {"34", 0, "Arrecadação de Tributos Federeais", false, false, false, true},
-    {"30", 1, "Liquidação de Títulos em Carteira de Cobrança no HSBC", true, true, true, false},
-    {"31", 1, "Liquidação de Títulos em Carteira em outros Bancos", true, true, true, false},
-};
-
-// Makes `folha` the active sheet and the only visible tab of its sheet control.
-void mostraFolha(QTabWidget *pc, QWidget *folha, const QString &legenda = {})
-{
-    if (!pc || !folha)
-        return;
-    for (int i = 0; i < pc->count(); ++i)
-        pc->setTabVisible(i, pc->widget(i) == folha);
-    pc->setCurrentWidget(folha);
-    if (!legenda.isEmpty())
-        pc->setTabText(pc->indexOf(folha), legenda);
-}
-
-// Read-only with the menu colour, or editable with the window colour.
-void editavel(QLineEdit *e, bool sim)
-{
-    e->setReadOnly(!sim);
-    QPalette paleta = e->palette();
-    paleta.setColor(QPalette::Base, QApplication::palette().color(sim ? QPalette::Base : QPalette::Button));
-    e->setPalette(paleta);
-}
+using modalidade_folhas::mostraFolha;
 
 } // namespace
 
@@ -471,11 +413,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraCamposModalidade()
             }
             habilitaContaEServico(QStringLiteral("Bradesco"), cod, true);
         } else {
-            for (const FolhaPagFor &f : FolhasPagFor) {
-                if (cod != QLatin1String(f.codigo))
-                    continue;
-                mostraFolha(paginaBradescoPagFor->PageControl2, paginaBradescoPagFor->PageControl2->widget(f.folha), QString::fromUtf8(f.legenda));
-            }
+            paginaBradescoPagFor->mostraFolhaDoCodigo(cod);
             if (novo && em({"01"}))
                 escreve("TIPO_DOCUMENTO", QStringLiteral("05"));
             if (novo && em({"07"}))
@@ -678,76 +616,5 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::aplicaDadosFavorecido(qint64 banco, boo
     if (novo && !texto("CNPJ_CPF_FAVORECIDO").isEmpty() && semPainelNumero) {
         escreve("TIPO_PESSOA_FAVORECIDO", QString());
         escreve("CNPJ_CPF_FAVORECIDO", QString());
-    }
-}
-
-// The Bradesco PagFor page as the window opens (every code but 30).
-void TF_Titulo_Pagar_Detalhe_Modalidade::configuraPagFor()
-{
-    const QString cod = texto("MODALIDADE_PAGAMENTO");
-    if (cod == QLatin1String("30"))
-        return;
-    for (const FolhaPagFor &f : FolhasPagFor)
-        if (cod == QLatin1String(f.codigo))
-            mostraFolha(paginaBradescoPagFor->PageControl2, paginaBradescoPagFor->PageControl2->widget(f.folha), QString::fromUtf8(f.legenda));
-    auto gruposDoc = [this] {
-        paginaBradescoPagFor->AdrockRadioGroup2->setEnabled(true);
-        paginaBradescoPagFor->AdrockRadioGroup3->setEnabled(true);
-        paginaBradescoPagFor->AdrockRadioGroup4->setEnabled(true);
-        paginaBradescoPagFor->AdrockRadioGroup2Click(paginaBradescoPagFor->AdrockRadioGroup2);
-    };
-    if (cod == QLatin1String("01")) {
-        escreve("INSTRUCAO", QString());
-        paginaBradescoPagFor->Label45->setVisible(true);
-        paginaBradescoPagFor->AdrockRadioGroup5->setVisible(true);
-        paginaBradescoPagFor->Label3->setVisible(false);
-        paginaBradescoPagFor->AdrockDBDateTimeEdit1->setVisible(false);
-        paginaBradescoPagFor->DBEdit1->setReadOnly(false);
-    } else if (cod == QLatin1String("02")) {
-        paginaBradescoPagFor->DBEdit1->setReadOnly(true);
-    } else if (cod == QLatin1String("03")) {
-        gruposDoc();
-        paginaBradescoPagFor->Label2->setVisible(false);
-        paginaBradescoPagFor->AdrockDBDateTimeEdit4->setVisible(false);
-        paginaBradescoPagFor->DBEdit1->setReadOnly(false);
-    } else if (cod == QLatin1String("05")) {
-        paginaBradescoPagFor->Label45->setVisible(false);
-        paginaBradescoPagFor->AdrockRadioGroup5->setVisible(false);
-        paginaBradescoPagFor->Label3->setVisible(true);
-        paginaBradescoPagFor->AdrockDBDateTimeEdit1->setVisible(true);
-        paginaBradescoPagFor->DBEdit1->setReadOnly(false);
-    } else if (cod == QLatin1String("07") || cod == QLatin1String("08")) {
-        gruposDoc();
-        paginaBradescoPagFor->Label2->setVisible(true);
-        paginaBradescoPagFor->AdrockDBDateTimeEdit4->setVisible(true);
-        paginaBradescoPagFor->DBEdit1->setReadOnly(cod == QLatin1String("07"));
-    } else if (cod == QLatin1String("31")) {
-        if (MainTable->fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->asFloat() > 0)
-            PesquisaNomeBancoFornecedor();
-        paginaBradescoPagFor->DBEdit1->setReadOnly(true);
-    }
-}
-
-// The HSBC page as the window opens.
-void TF_Titulo_Pagar_Detalhe_Modalidade::configuraHSBC()
-{
-    const QString cod = texto("MODALIDADE_PAGAMENTO");
-    for (const FolhaHSBC &f : FolhasHSBC) {
-        if (cod != QLatin1String(f.codigo))
-            continue;
-        mostraFolha(paginaHSBC->PageControl3, paginaHSBC->PageControl3->widget(f.folha), QString::fromUtf8(f.legenda));
-        if (f.folha == 1) {
-            if (MainTable->fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->asFloat() > 0)
-                PesquisaNomeBancoFornecedor();
-            return;
-        }
-        paginaHSBC->AdrockDBRadioGroup12->setReadOnly(!f.finalidade);
-        editavel(paginaHSBC->DBEdit7, f.agencia);
-        editavel(paginaHSBC->DBEdit9, f.agencia);
-        editavel(paginaHSBC->DBEdit8, f.conta);
-        editavel(paginaHSBC->DBEdit10, f.conta);
-        for (QWidget *w : {static_cast<QWidget *>(paginaHSBC->Label17), static_cast<QWidget *>(paginaHSBC->DBEdit11),
-                           static_cast<QWidget *>(paginaHSBC->DBText4), static_cast<QWidget *>(paginaHSBC->SpeedButton9)})
-            w->setVisible(f.inss);
     }
 }

@@ -1,7 +1,7 @@
 // What the modality window keeps of the forms of payment: the row as the pages reach it
 // (IModalidade), the filling of the fixed lists and the showing of a new row's entry (each
-// page with a fixed list holds its entries and its rules, modalidade/), the FGTS boxes, the
-// slip sheets' layout groups and the payee-bank exits of the PagFor and HSBC pages.
+// page with a fixed list holds its entries and its rules, modalidade/) and the PagFor payee
+// bank's exit as the window opens.
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "modalidade/U_ModalidadeBancoBrasil.h"
 #include "modalidade/U_ModalidadeBancoReal.h"
@@ -20,8 +20,6 @@
 #include "funcoes_globais.h"
 
 #include "platform/db/field.h"
-
-#include <QLabel>
 
 // ---- field helpers --------------------------------------------------------------------------
 
@@ -158,101 +156,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaLancamentoLinhaNova()
     pagina->mostraFormaLancamentoDoCodigo(valorModalidade("MODALIDADE_PAGAMENTO"));
 }
 
-// ---- FGTS boxes, layout groups, the Sicoob slip cell ---------------------------------------
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::cxDBCheckBox1PropertiesChange(QObject *)
-{
-    if (!temLinha())
-        return;
-    if (!linhaAlterada())
-        return;
-    const korva::Field *fgts = campoModalidade("PAGAMENTO_FGTS");
-    if (linhaNova() && !fgts->isNull() && fgts->asInteger() == 1)
-        gravaModalidade("TIPO_CONTRIBUINTE", QStringLiteral("2"));
-    ConfiguraCamposModalidade();
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::ckPagFGTSRealPropertiesChange(QObject *sender)
-{
-    if (!temLinha())
-        return;
-    cxDBCheckBox1PropertiesChange(sender);
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::CkBPgtoFGTSSicoobPropertiesChange(QObject *sender)
-{
-    if (!temLinha())
-        return;
-    cxDBCheckBox1PropertiesChange(sender);
-}
-
-// A slips sheet's layout group: the barcode label takes the kind's name, the grid its fields.
-void TF_Titulo_Pagar_Detalhe_Modalidade::rgTipoLayoutClick(QObject *sender)
-{
-    auto *grupo = qobject_cast<korva::DBRadioGroup *>(sender);
-    static const std::pair<const char *, const char *> rotulos[] = {
-        {"rgTipoLayoutBB", "lblCodBarBB"},
-        {"rgTipoLayoutReal", "lblCodBarReal"},
-        {"rgTipoLayoutUnb", "lblCodBarUnb"},
-        {"rgTipoLayoutCtb", "lblCodBarCtb"},
-        {"rgTipoLayoutItau", "lblCodBarItau"},
-        {"rgTipoLayoutSantander", "lblCodBarSantander"},
-        {"rgTipoLayoutHSBC", "lblCodBarHSBC"},
-        {"RdGTipoLayoutSicoob", "lblSicoobCodBarras"},
-        {"rgpBanrisulTipoLayout", "lblBanrisulCodBarras"},
-        {"rgpSafraTipoLayout", "lblSafraCodBarras"},
-        {"rgpSofisaTipoLayout", "lblSofisaCodBarras"},
-        {"rgTipoLayoutBradesco", "lblCodBarBradesco"},
-    };
-    if (!grupo)
-        return;
-    for (const auto &[nomeGrupo, nomeRotulo] : rotulos) {
-        if (grupo->objectName() != QLatin1String(nomeGrupo))
-            continue;
-        if (auto *rotulo = findChild<QLabel *>(QLatin1String(nomeRotulo));
-            rotulo && grupo->itemIndex() >= 0)
-            rotulo->setText(grupo->items().value(grupo->itemIndex()));
-    }
-    MontaGridCamposBoleto();
-}
-
-// A bills-and-taxes sheet's layout group: the other input becomes read-only.
-void TF_Titulo_Pagar_Detalhe_Modalidade::rgTipoLayoutCtaTriClick(QObject *sender)
-{
-    auto *grupo = qobject_cast<korva::DBRadioGroup *>(sender);
-    ProtegeCamposCodBarra(grupo && grupo->itemIndex() == 0 ? QStringLiteral("B")
-                                                           : QStringLiteral("L"));
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit184Exit(QObject *)
-{
-    SetaValorCampoBoleto(false);
-}
-
-// The favoured party's name left: a name without a person type is a natural person's; a
-// chosen type stays.
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit32Exit(QObject *)
-{
-    if (!temLinha())
-        return;
-    if (!valorModalidade("RAZAO_SOCIAL_FAVORECIDO").isEmpty()
-        && valorModalidade("TIPO_PESSOA_FAVORECIDO").isEmpty())
-        gravaModalidade("TIPO_PESSOA_FAVORECIDO", QStringLiteral("F"));
-}
-
 // ---- payee bank codes: the lookups show the typed bank's name ---------------------------------
 
+// The PagFor payee bank as the window opens (the lookups' exit rule of that field).
 void TF_Titulo_Pagar_Detalhe_Modalidade::edBancoExit(QObject *)
 {
     saidaCampoPesquisa(paginaBradescoPagFor->edBanco);
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit6Exit(QObject *)
-{
-    saidaCampoPesquisa(paginaHSBC->DBEdit6);
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit13Exit(QObject *)
-{
-    saidaCampoPesquisa(paginaHSBC->DBEdit13);
 }

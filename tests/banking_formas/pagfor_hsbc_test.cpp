@@ -117,10 +117,10 @@ TEST_F(FormasTest, PagForFieldHandlersDefaultKindPurposeAndAccount)
     // The favoured party's name: a natural person unless a type was chosen.
     grava("RAZAO_SOCIAL_FAVORECIDO", QStringLiteral("Frigorífico Boa Vista Ltda"));
     grava("TIPO_PESSOA_FAVORECIDO", QStringLiteral("J"));
-    w->DBEdit32Exit(w->paginaBradescoPagFor->DBEdit32);
+    w->paginaBradescoPagFor->DBEdit32Exit(w->paginaBradescoPagFor->DBEdit32);
     EXPECT_EQ(campo("TIPO_PESSOA_FAVORECIDO"), QStringLiteral("J"));
     grava("TIPO_PESSOA_FAVORECIDO", QVariant());
-    w->DBEdit32Exit(w->paginaBradescoPagFor->DBEdit32);
+    w->paginaBradescoPagFor->DBEdit32Exit(w->paginaBradescoPagFor->DBEdit32);
     EXPECT_EQ(campo("TIPO_PESSOA_FAVORECIDO"), QStringLiteral("F"));
     // DDA: the document type defaults when its group is shown.
     escolhe(w->paginaBradescoPagFor->DBComboBox1, 7);

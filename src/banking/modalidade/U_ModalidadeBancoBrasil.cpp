@@ -32,9 +32,9 @@ TP_ModalidadeBancoBrasil::TP_ModalidadeBancoBrasil(QWidget *aba, IModalidade &ja
     usaFormasLancamento(dbFormaLancamento, entradasBB);
 }
 
-void TP_ModalidadeBancoBrasil::cxDBCheckBox1PropertiesChange(QObject *sender)
+void TP_ModalidadeBancoBrasil::cxDBCheckBox1PropertiesChange(QObject *)
 {
-    janela_.cxDBCheckBox1PropertiesChange(sender);
+    pagamentoFGTSMudou();
 }
 
 // ---- the list of forms of payment and its rules ------------------------------------------------

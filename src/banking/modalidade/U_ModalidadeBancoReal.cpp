@@ -35,9 +35,9 @@ TP_ModalidadeBancoReal::TP_ModalidadeBancoReal(QWidget *aba, IModalidade &janela
     usaFormasLancamento(dbFormaLancamentoReal, entradasReal);
 }
 
-void TP_ModalidadeBancoReal::ckPagFGTSRealPropertiesChange(QObject *sender)
+void TP_ModalidadeBancoReal::ckPagFGTSRealPropertiesChange(QObject *)
 {
-    janela_.ckPagFGTSRealPropertiesChange(sender);
+    pagamentoFGTSMudou();
 }
 
 // ---- the list of forms of payment and its rules ------------------------------------------------

@@ -19,6 +19,25 @@ const EntradaFormaLancamento entradasPagFor[] = {
     {"Rastreamento de Titulo (DDA)", "30"},
 };
 
+// The sheet (position in PageControl2) and caption of each code.
+struct FolhaPagFor
+{
+    const char *codigo;
+    int folha;
+    const char *legenda; // empty: unchanged
+};
+
+const FolhaPagFor folhasPagFor[] = {
+    {"01", 0, "Crédito em Conta Corrente"},
+    {"02", 3, ""},
+    {"03", 1, "DOC - Documento de Ordem de Crédito"},
+    {"05", 0, "Crédito em Conta Corrente Real Time"},
+    {"07", 1, "TED CIP"},
+    {"08", 1, "TED STR"},
+    {"31", 2, ""},
+    {"30", 4, "Rastreamento de Titulos (DDA)"},
+};
+
 } // namespace
 
 TP_ModalidadeBradescoPagFor::TP_ModalidadeBradescoPagFor(QWidget *aba, IModalidade &janela)
@@ -154,7 +173,7 @@ void TP_ModalidadeBradescoPagFor::AdrockRadioGroup2Exit(QObject *)
     if (!janela_.campoModalidade("FINALIDADE_DOC")->isNull())
         return;
     janela_.gravaModalidade("FINALIDADE_DOC", QStringLiteral("1"));
-    janela_.focaControle(modalidade_folhas::focoDoGrupo(AdrockRadioGroup3->isVisible() ? AdrockRadioGroup3
+    foca(modalidade_folhas::focoDoGrupo(AdrockRadioGroup3->isVisible() ? AdrockRadioGroup3
                                                                                        : AdrockRadioGroup4));
 }
 
@@ -167,10 +186,10 @@ void TP_ModalidadeBradescoPagFor::AdrockRadioGroup3Exit(QObject *)
     // layout's "01": savings is asked again there rather than turned into a current account.
     if (conta->isNull() || conta->asString() == QLatin1String("1")) {
         janela_.gravaModalidade("TIPO_CONTA", QStringLiteral("01"));
-        janela_.focaControle(modalidade_folhas::focoDoGrupo(AdrockDBRadioGroup1));
+        foca(modalidade_folhas::focoDoGrupo(AdrockDBRadioGroup1));
     } else if (conta->asString() == QLatin1String("2")) {
         janela_.gravaModalidade("TIPO_CONTA", QStringLiteral("02"));
-        janela_.focaControle(modalidade_folhas::focoDoGrupo(AdrockDBRadioGroup1));
+        foca(modalidade_folhas::focoDoGrupo(AdrockDBRadioGroup1));
     }
 }
 
@@ -181,7 +200,7 @@ void TP_ModalidadeBradescoPagFor::AdrockDBDateTimeEdit4Exit(QObject *)
     const QString tipo = janela_.valorModalidade("CAMPO_LIVRE");
     if (tipo != QLatin1String("C") && tipo != QLatin1String("D"))
         janela_.gravaModalidade("CAMPO_LIVRE", QStringLiteral("C"));
-    janela_.focaControle(modalidade_folhas::focoDoGrupo(AdrockRadioGroup2));
+    foca(modalidade_folhas::focoDoGrupo(AdrockRadioGroup2));
 }
 
 void TP_ModalidadeBradescoPagFor::cxDBRadioGroup10Exit(QObject *)
@@ -192,7 +211,61 @@ void TP_ModalidadeBradescoPagFor::cxDBRadioGroup10Exit(QObject *)
         return;
     if (janela_.campoModalidade("TIPO_DOCUMENTO")->isNull())
         janela_.gravaModalidade("TIPO_DOCUMENTO", QStringLiteral("01"));
-    janela_.focaControle(modalidade_folhas::focoDoGrupo(cxDBRadioGroup18));
+    foca(modalidade_folhas::focoDoGrupo(cxDBRadioGroup18));
+}
+
+// ---- the sheet of the row's code as the window opens ------------------------------------------
+
+void TP_ModalidadeBradescoPagFor::mostraFolhaDoCodigo(const QString &codigo)
+{
+    for (const FolhaPagFor &f : folhasPagFor)
+        if (codigo == QLatin1String(f.codigo))
+            modalidade_folhas::mostraFolha(PageControl2, PageControl2->widget(f.folha), QString::fromUtf8(f.legenda));
+}
+
+void TP_ModalidadeBradescoPagFor::configuraPagFor()
+{
+    const QString cod = janela_.valorModalidade("MODALIDADE_PAGAMENTO");
+    if (cod == QLatin1String("30"))
+        return;
+    mostraFolhaDoCodigo(cod);
+    auto gruposDoc = [this] {
+        AdrockRadioGroup2->setEnabled(true);
+        AdrockRadioGroup3->setEnabled(true);
+        AdrockRadioGroup4->setEnabled(true);
+        AdrockRadioGroup2Click(AdrockRadioGroup2);
+    };
+    if (cod == QLatin1String("01")) {
+        if (janela_.podeEscrever())
+            janela_.limpaModalidade({"INSTRUCAO"});
+        Label45->setVisible(true);
+        AdrockRadioGroup5->setVisible(true);
+        Label3->setVisible(false);
+        AdrockDBDateTimeEdit1->setVisible(false);
+        DBEdit1->setReadOnly(false);
+    } else if (cod == QLatin1String("02")) {
+        DBEdit1->setReadOnly(true);
+    } else if (cod == QLatin1String("03")) {
+        gruposDoc();
+        Label2->setVisible(false);
+        AdrockDBDateTimeEdit4->setVisible(false);
+        DBEdit1->setReadOnly(false);
+    } else if (cod == QLatin1String("05")) {
+        Label45->setVisible(false);
+        AdrockRadioGroup5->setVisible(false);
+        Label3->setVisible(true);
+        AdrockDBDateTimeEdit1->setVisible(true);
+        DBEdit1->setReadOnly(false);
+    } else if (cod == QLatin1String("07") || cod == QLatin1String("08")) {
+        gruposDoc();
+        Label2->setVisible(true);
+        AdrockDBDateTimeEdit4->setVisible(true);
+        DBEdit1->setReadOnly(cod == QLatin1String("07"));
+    } else if (cod == QLatin1String("31")) {
+        if (janela_.campoModalidade("CODIGO_BANCO_FORNECEDOR")->asFloat() > 0)
+            janela_.PesquisaNomeBancoFornecedor();
+        DBEdit1->setReadOnly(true);
+    }
 }
 
 // The page's meta-object code here, so that no other unit reads its design.

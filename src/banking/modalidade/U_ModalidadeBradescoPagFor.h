@@ -26,4 +26,11 @@ public slots:
     void SpeedButton1Click(QObject *sender);
     void SpeedButton5Click(QObject *sender);
     void cxDBRadioGroup10Exit(QObject *sender);
+
+public:
+    // The sheet (and caption) of the form of payment `codigo`.
+    void mostraFolhaDoCodigo(const QString &codigo);
+    // The page as the window opens (every code but 30): its sheet, what the code enables and
+    // shows.
+    void configuraPagFor();
 };

@@ -1,12 +1,15 @@
 #pragma once
 
 // Small layout helpers the rules of the pages whose forms of payment show one sheet each
-// (Bradesco PagFor, HSBC) share.
+// (Bradesco PagFor, HSBC) share, and the window's field set-up with them.
 
 #include "funcoes_controles.h"
 
 #include "platform/ui/data/db_radio_group.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPalette>
 #include <QRadioButton>
 #include <QString>
 #include <QTabWidget>
@@ -35,6 +38,28 @@ inline QWidget *focoDoGrupo(korva::DBRadioGroup *grupo)
 inline void editavel(QWidget *controle, bool sim)
 {
     HabilitaEdicao(controle, sim);
+}
+
+// Makes `folha` the active sheet and the only visible tab of its sheet control (the control's
+// own visibility unchanged); an empty caption leaves the tab's.
+inline void mostraFolha(QTabWidget *pc, QWidget *folha, const QString &legenda = {})
+{
+    if (!pc || !folha)
+        return;
+    for (int i = 0; i < pc->count(); ++i)
+        pc->setTabVisible(i, pc->widget(i) == folha);
+    pc->setCurrentWidget(folha);
+    if (!legenda.isEmpty())
+        pc->setTabText(pc->indexOf(folha), legenda);
+}
+
+// Read-only with the menu colour, or editable with the window colour (the palette only).
+inline void editavelPorCor(QLineEdit *e, bool sim)
+{
+    e->setReadOnly(!sim);
+    QPalette paleta = e->palette();
+    paleta.setColor(QPalette::Base, QApplication::palette().color(sim ? QPalette::Base : QPalette::Button));
+    e->setPalette(paleta);
 }
 
 } // namespace modalidade_folhas

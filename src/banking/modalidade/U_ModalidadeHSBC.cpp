@@ -17,6 +17,26 @@ const EntradaFormaLancamento entradasHSBC[] = {
     {" ", nullptr},
 };
 
+// Sheet, caption and which account fields are editable, by code.
+struct FolhaHSBC
+{
+    const char *codigo;
+    int folha;
+    const char *legenda;
+    bool finalidade, agencia, conta, inss;
+};
+
+const FolhaHSBC folhasHSBC[] = {
+    {"01", 0, "Crédito em Conta Corrente", true, true, true, false},
+    {"02", 0, "Crédito Administrativo", true, true, false, false},
+    {"03", 0, "DOC - Documento de Ordem de Crédito", true, true, true, false},
+    {"05", 0, "Crédito em Conta Poupança", true, false, true, false},
+    {"07", 0, "Emissão de Cheque Salário", true, false, false, false},
+    {"34", 0, "Arrecadação de Tributos Federeais", false, false, false, true},
+    {"30", 1, "Liquidação de Títulos em Carteira de Cobrança no HSBC", true, true, true, false},
+    {"31", 1, "Liquidação de Títulos em Carteira em outros Bancos", true, true, true, false},
+};
+
 } // namespace
 
 TP_ModalidadeHSBC::TP_ModalidadeHSBC(QWidget *aba, IModalidade &janela)
@@ -134,6 +154,31 @@ void TP_ModalidadeHSBC::AdrockDBRadioGroup6Exit(QObject *sender)
     if (!janela_.temLinha())
         return;
     DBEdit5Exit(sender);
+}
+
+// ---- the sheet of the row's code as the window opens ------------------------------------------
+
+void TP_ModalidadeHSBC::configuraHSBC()
+{
+    const QString cod = janela_.valorModalidade("MODALIDADE_PAGAMENTO");
+    for (const FolhaHSBC &f : folhasHSBC) {
+        if (cod != QLatin1String(f.codigo))
+            continue;
+        modalidade_folhas::mostraFolha(PageControl3, PageControl3->widget(f.folha), QString::fromUtf8(f.legenda));
+        if (f.folha == 1) {
+            if (janela_.campoModalidade("CODIGO_BANCO_FORNECEDOR")->asFloat() > 0)
+                janela_.PesquisaNomeBancoFornecedor();
+            return;
+        }
+        AdrockDBRadioGroup12->setReadOnly(!f.finalidade);
+        modalidade_folhas::editavelPorCor(DBEdit7, f.agencia);
+        modalidade_folhas::editavelPorCor(DBEdit9, f.agencia);
+        modalidade_folhas::editavelPorCor(DBEdit8, f.conta);
+        modalidade_folhas::editavelPorCor(DBEdit10, f.conta);
+        for (QWidget *w : {static_cast<QWidget *>(Label17), static_cast<QWidget *>(DBEdit11),
+                           static_cast<QWidget *>(DBText4), static_cast<QWidget *>(SpeedButton9)})
+            w->setVisible(f.inss);
+    }
 }
 
 // The page's meta-object code here, so that no other unit reads its design.

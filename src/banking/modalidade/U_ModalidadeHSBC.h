@@ -23,6 +23,11 @@ public slots:
     void AdrockDBRadioGroup6Exit(QObject *sender);
     void SpeedButton11Click(QObject *sender);
 
+public:
+    // The page as the window opens: the sheet of the row's code, which account fields are
+    // editable.
+    void configuraHSBC();
+
     // ---- the list of forms of payment
 private:
     void bancoPadraoHSBC(QWidget *editBanco);

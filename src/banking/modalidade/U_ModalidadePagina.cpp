@@ -27,6 +27,7 @@
 #include <QTextCursor>
 
 #include <optional>
+#include <utility>
 
 using namespace paginas_boleto;
 
@@ -436,26 +437,72 @@ void TP_ModalidadePagina::cadBancoClick(QObject *)
     AbreCadastroBancos(korva::Form::formOf(this));
 }
 
-// ---- the window's rules ------------------------------------------------------------------------
+// ---- FGTS boxes, layout groups, the favoured party's name ----------------------------------------
 
-void TP_ModalidadePagina::CkBPgtoFGTSSicoobPropertiesChange(QObject *sender)
+// An FGTS payment box changed (Banco do Brasil, Banco Real, Banrisul, Sicoob, Sofisa): a new row
+// paid as FGTS is a company's contribution, and the window lays out the fields again.
+void TP_ModalidadePagina::pagamentoFGTSMudou()
 {
-    janela_.CkBPgtoFGTSSicoobPropertiesChange(sender);
+    if (!janela_.temLinha() || !janela_.linhaAlterada())
+        return;
+    const korva::Field *fgts = janela_.campoModalidade("PAGAMENTO_FGTS");
+    if (janela_.linhaNova() && !fgts->isNull() && fgts->asInteger() == 1)
+        janela_.gravaModalidade("TIPO_CONTRIBUINTE", QStringLiteral("2"));
+    janela_.ConfiguraCamposModalidade();
 }
 
-void TP_ModalidadePagina::DBEdit32Exit(QObject *sender)
+void TP_ModalidadePagina::CkBPgtoFGTSSicoobPropertiesChange(QObject *)
 {
-    janela_.DBEdit32Exit(sender);
+    pagamentoFGTSMudou();
 }
 
+// The favoured party's name left: a name without a person type is a natural person's; a
+// chosen type stays.
+void TP_ModalidadePagina::DBEdit32Exit(QObject *)
+{
+    if (!janela_.temLinha())
+        return;
+    if (!janela_.valorModalidade("RAZAO_SOCIAL_FAVORECIDO").isEmpty()
+        && janela_.valorModalidade("TIPO_PESSOA_FAVORECIDO").isEmpty())
+        janela_.gravaModalidade("TIPO_PESSOA_FAVORECIDO", QStringLiteral("F"));
+}
+
+// A slips sheet's layout group: the barcode label of its page takes the kind's name, the grid
+// its fields.
 void TP_ModalidadePagina::rgTipoLayoutClick(QObject *sender)
 {
-    janela_.rgTipoLayoutClick(sender);
+    auto *grupo = qobject_cast<korva::DBRadioGroup *>(sender);
+    static const std::pair<const char *, const char *> rotulos[] = {
+        {"rgTipoLayoutBB", "lblCodBarBB"},
+        {"rgTipoLayoutReal", "lblCodBarReal"},
+        {"rgTipoLayoutUnb", "lblCodBarUnb"},
+        {"rgTipoLayoutCtb", "lblCodBarCtb"},
+        {"rgTipoLayoutItau", "lblCodBarItau"},
+        {"rgTipoLayoutSantander", "lblCodBarSantander"},
+        {"rgTipoLayoutHSBC", "lblCodBarHSBC"},
+        {"RdGTipoLayoutSicoob", "lblSicoobCodBarras"},
+        {"rgpBanrisulTipoLayout", "lblBanrisulCodBarras"},
+        {"rgpSafraTipoLayout", "lblSafraCodBarras"},
+        {"rgpSofisaTipoLayout", "lblSofisaCodBarras"},
+        {"rgTipoLayoutBradesco", "lblCodBarBradesco"},
+    };
+    if (!grupo)
+        return;
+    for (const auto &[nomeGrupo, nomeRotulo] : rotulos) {
+        if (grupo->objectName() != QLatin1String(nomeGrupo))
+            continue;
+        if (auto *rotulo = qobject_cast<QLabel *>(controle(nomeRotulo)); rotulo && grupo->itemIndex() >= 0)
+            rotulo->setText(grupo->items().value(grupo->itemIndex()));
+    }
+    janela_.MontaGridCamposBoleto();
 }
 
+// A bills-and-taxes sheet's layout group: the other input becomes read-only.
 void TP_ModalidadePagina::rgTipoLayoutCtaTriClick(QObject *sender)
 {
-    janela_.rgTipoLayoutCtaTriClick(sender);
+    auto *grupo = qobject_cast<korva::DBRadioGroup *>(sender);
+    janela_.ProtegeCamposCodBarra(grupo && grupo->itemIndex() == 0 ? QStringLiteral("B")
+                                                                   : QStringLiteral("L"));
 }
 
 // ---- columns cleared together ---------------------------------------------------------------

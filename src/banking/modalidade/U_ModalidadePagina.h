@@ -70,19 +70,11 @@ public:
     virtual void guardaModalidadeAnterior(const QString &codigo) = 0;
     // The title row, null before the first show.
     virtual korva::DataSet *TituloPagar() const = 0;
-    // A page's control becomes the window's active control.
-    virtual void focaControle(QWidget *controle) = 0;
+    // The window may write the row (not its read-only view).
+    virtual bool podeEscrever() const = 0;
 
     // A page's list of the forms of payment its bank has in the database changed its choice.
     virtual void FormaLancamentoBancoEscolhida(korva::DBLookupComboBox *lista) = 0;
-    // The handlers the pages' designs name that are the window's rules, by their design names.
-    virtual void CkBPgtoFGTSSicoobPropertiesChange(QObject *sender) = 0;
-    virtual void DBEdit184Exit(QObject *sender) = 0;
-    virtual void DBEdit32Exit(QObject *sender) = 0;
-    virtual void ckPagFGTSRealPropertiesChange(QObject *sender) = 0;
-    virtual void cxDBCheckBox1PropertiesChange(QObject *sender) = 0;
-    virtual void rgTipoLayoutClick(QObject *sender) = 0;
-    virtual void rgTipoLayoutCtaTriClick(QObject *sender) = 0;
 
     // ---- what the pages' slip sheets, PIX keys and lookups need of the window
     // The paying bank's remittance layout ("CNAB 240" selects Bradesco's CNAB 240 page).
@@ -200,6 +192,8 @@ protected:
     // A clearing chamber chosen (Banrisul, Safra): outside a PIX transfer the row's key goes;
     // the PIX chamber there is refused with a message.
     void camaraCompensacaoEscolhida(bool pix);
+    // An FGTS payment box changed (every page's box, whatever its design name).
+    void pagamentoFGTSMudou();
 
     // The page's control of that object name.
     QWidget *controle(const char *nome) const;

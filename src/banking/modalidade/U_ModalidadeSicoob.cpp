@@ -21,9 +21,10 @@ void TP_ModalidadeSicoob::DBLkC_ModalidadeSicoobChange(QObject *)
     janela_.FormaLancamentoBancoEscolhida(dblcbSicoobFormaLancamento);
 }
 
-void TP_ModalidadeSicoob::DBEdit184Exit(QObject *sender)
+// A cell of the slip-field grid left: its value goes into the row.
+void TP_ModalidadeSicoob::DBEdit184Exit(QObject *)
 {
-    janela_.DBEdit184Exit(sender);
+    janela_.SetaValorCampoBoleto(false);
 }
 
 // ---- the sheet of the row's code and the clearing of a new row -------------------------------

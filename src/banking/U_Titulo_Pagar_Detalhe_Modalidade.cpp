@@ -148,6 +148,34 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QObject *
     ligaLeitor();
 }
 
+TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade()
+{
+    // The row goes first: a list that changes as Qt destroys it must not reach the grid or the
+    // row. Then the pages go while the window is still whole, since their handlers reach it
+    // through IModalidade.
+    MainTable = nullptr;
+    Q_Grid.beforeScroll = nullptr;
+    Q_Grid.afterScroll = nullptr;
+    Q_Grid.beforeInsert = nullptr;
+    auto apaga = [](auto *&pagina) {
+        delete pagina;
+        pagina = nullptr;
+    };
+    apaga(paginaBradescoPagFor);
+    apaga(paginaHSBC);
+    apaga(paginaBancoBrasil);
+    apaga(paginaBancoReal);
+    apaga(paginaUnibanco);
+    apaga(paginaCitibank);
+    apaga(paginaItau);
+    apaga(paginaSantander);
+    apaga(paginaBradescoCnab240);
+    apaga(paginaSicoob);
+    apaga(paginaSofisa);
+    apaga(paginaBanrisul);
+    apaga(paginaSafra);
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::criaPaginas()
 {
     paginaBradescoPagFor = new TP_ModalidadeBradescoPagFor(TabBradesco, *this);

@@ -77,16 +77,6 @@ QVariant tipoCodBarDaLinha(const korva::DataSet &m)
 
 // ---- shared -----------------------------------------------------------------------------------
 
-TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade()
-{
-    // The pages' controls go after the window's members: a list that changes as it goes must not
-    // reach the grid, already gone.
-    MainTable = nullptr;
-    Q_Grid.beforeScroll = nullptr;
-    Q_Grid.afterScroll = nullptr;
-    Q_Grid.beforeInsert = nullptr;
-}
-
 QString TF_Titulo_Pagar_Detalhe_Modalidade::leiauteBanco() const
 {
     return leiaute_pagfor;

@@ -111,14 +111,10 @@ void TP_ModalidadeBanrisul::ConfiguraModalidade()
         }
         ckb_Banrisul_tipo_chave_pixClick(ckb_Banrisul_tipo_chave_pix);
     } else if (umDe(codigo, {"20", "30", "31"})) {
-        mostraFolha(pgcBanrisulTipoDocumentos, tabBanrisulTT);
-        janela_.MontaGridCamposBoleto();
-        if (!janela_.campoModalidade("CODIGO_BANCO_FORNECEDOR")->asString().trimmed().isEmpty())
-            janela_.PesquisaNomeBancoFornecedor();
+        mostraFolhaBoleto(pgcBanrisulTipoDocumentos, tabBanrisulTT);
     } else if (codigo == QLatin1String("11")) {
-        mostraFolha(pgcBanrisulTipoDocumentos, tabBanrisulContasTributosComCodigoBarras);
-        janela_.ProtegeCamposCodBarra(RdGTipoLayoutTributosBanrisul->itemIndex() == 0 ? QStringLiteral("B")
-                                                                                      : QStringLiteral("L"));
+        mostraFolhaTributosCodBarra(pgcBanrisulTipoDocumentos, tabBanrisulContasTributosComCodigoBarras,
+                                    RdGTipoLayoutTributosBanrisul);
     } else if (umDe(codigo, {"16", "17", "18"})) {
         mostraFolha(pgcBanrisulTipoDocumentos, tabBanrisulTributo);
         PnlBanrisulFavorecido->setVisible(false);

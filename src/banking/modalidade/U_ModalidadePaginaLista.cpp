@@ -54,6 +54,40 @@ void TP_ModalidadePaginaLista::mostraFolha(QTabWidget *folhas, QWidget *folha)
     folhas->setCurrentWidget(folha);
 }
 
+void TP_ModalidadePaginaLista::mostraFolhaConta(QTabWidget *folhas, QWidget *folha,
+                                                korva::DBRadioGroup *camara, const QString &codigo,
+                                                std::initializer_list<const char *> fixas)
+{
+    mostraFolha(folhas, folha);
+    camara->setEnabled(true);
+    if (janela_.campoModalidade("CODIGO_BANCO_FORNECEDOR")->asFloat() > 0)
+        janela_.PesquisaNomeBancoFornecedor();
+    if (umDe(codigo, fixas)) {
+        camara->setEnabled(false);
+        if (janela_.linhaAlterada() && !janela_.linhaNova())
+            janela_.gravaModalidade("CODIGO_COMPENSACAO", codigo == QLatin1String("03")
+                                                          ? QStringLiteral("700")
+                                                          : QStringLiteral("018"));
+    } else {
+        janela_.limpaModalidade({"CODIGO_COMPENSACAO"});
+    }
+}
+
+void TP_ModalidadePaginaLista::mostraFolhaBoleto(QTabWidget *folhas, QWidget *folha)
+{
+    mostraFolha(folhas, folha);
+    janela_.MontaGridCamposBoleto();
+    if (!janela_.campoModalidade("CODIGO_BANCO_FORNECEDOR")->asString().trimmed().isEmpty())
+        janela_.PesquisaNomeBancoFornecedor();
+}
+
+void TP_ModalidadePaginaLista::mostraFolhaTributosCodBarra(QTabWidget *folhas, QWidget *folha,
+                                                           korva::DBRadioGroup *leiaute)
+{
+    mostraFolha(folhas, folha);
+    janela_.ProtegeCamposCodBarra(leiaute->itemIndex() == 0 ? QStringLiteral("B") : QStringLiteral("L"));
+}
+
 void TP_ModalidadePaginaLista::configuraTributo(const QString &codigo, QLabel *rotuloExercicio,
                                                 QLineEdit *exercicio,
                                                 std::initializer_list<QWidget *> referenciaECodigo)

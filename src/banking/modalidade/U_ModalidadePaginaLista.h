@@ -33,6 +33,16 @@ protected:
     static bool umDe(const QString &codigo, std::initializer_list<const char *> codigos);
     static void escondeFolhas(QTabWidget *folhas);
     static void mostraFolha(QTabWidget *folhas, QWidget *folha);
+    // The current-account sheet: the clearing house is the user's choice, but for the codes of
+    // `fixas` ("03" by DOC, the others by TED), whose house a row being changed stores.
+    void mostraFolhaConta(QTabWidget *folhas, QWidget *folha, korva::DBRadioGroup *camara,
+                          const QString &codigo, std::initializer_list<const char *> fixas);
+    // The slips sheet: the slip-field grid and the payee bank's name.
+    void mostraFolhaBoleto(QTabWidget *folhas, QWidget *folha);
+    // The sheet of taxes paid by barcode, its fields protected by the layout chosen (barcode or
+    // typed line).
+    void mostraFolhaTributosCodBarra(QTabWidget *folhas, QWidget *folha,
+                                     korva::DBRadioGroup *leiaute);
     // The tax sheet's year caption and length, and its reference and payment-code controls
     // (asked only with code 16).
     static void configuraTributo(const QString &codigo, QLabel *rotuloExercicio,

@@ -59,12 +59,9 @@ void TP_ModalidadeSafra::ConfiguraModalidade()
         janela_.gravaModalidade("TIPO_DOCUMENTO", QStringLiteral("OUT"));
         janela_.gravaModalidade("INDICATIVO_FORMA_PAGAMENTO", QStringLiteral("01"));
     } else if (umDe(codigo, {"CAB", "COB"})) {
-        mostraFolha(pgcSafraTipoDocumentos, tabSafraTT);
         pgcSafraTipoDocumentos->setTabText(pgcSafraTipoDocumentos->indexOf(tabSafraTT),
                                            tr("Liquidação de cobrança"));
-        janela_.MontaGridCamposBoleto();
-        if (!janela_.campoModalidade("CODIGO_BANCO_FORNECEDOR")->asString().trimmed().isEmpty())
-            janela_.PesquisaNomeBancoFornecedor();
+        mostraFolhaBoleto(pgcSafraTipoDocumentos, tabSafraTT);
         if (rgSafraTipoDocumentoTT->itemIndex() < 0)
             janela_.gravaModalidade("TIPO_DOCUMENTO", QStringLiteral("OUT"));
         if (rgSafraCodigoOcorrenciaTT->itemIndex() < 0)

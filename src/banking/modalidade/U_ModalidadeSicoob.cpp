@@ -37,28 +37,13 @@ void TP_ModalidadeSicoob::ConfiguraModalidade()
     PnlFavorecidoCPF_CNPJSicoob->setVisible(true);
     const QString codigo = janela_.valorModalidade("MODALIDADE_PAGAMENTO");
     if (umDe(codigo, {"01", "03", "05", "41", "43"})) {
-        mostraFolha(pgcSicoobTipoDocumentos, tabSicoobContaCorrente);
-        rgpSicoobCamaraCompensacao->setEnabled(true);
-        if (janela_.campoModalidade("CODIGO_BANCO_FORNECEDOR")->asFloat() > 0)
-            janela_.PesquisaNomeBancoFornecedor();
-        if (umDe(codigo, {"03", "41", "43"})) {
-            rgpSicoobCamaraCompensacao->setEnabled(false);
-            if (janela_.linhaAlterada() && !janela_.linhaNova())
-                janela_.gravaModalidade("CODIGO_COMPENSACAO", codigo == QLatin1String("03")
-                                                              ? QStringLiteral("700")
-                                                              : QStringLiteral("018"));
-        } else {
-            janela_.limpaModalidade({"CODIGO_COMPENSACAO"});
-        }
+        mostraFolhaConta(pgcSicoobTipoDocumentos, tabSicoobContaCorrente, rgpSicoobCamaraCompensacao,
+                         codigo, {"03", "41", "43"});
     } else if (umDe(codigo, {"30", "31"})) {
-        mostraFolha(pgcSicoobTipoDocumentos, tabSicoobTT);
-        janela_.MontaGridCamposBoleto();
-        if (!janela_.campoModalidade("CODIGO_BANCO_FORNECEDOR")->asString().trimmed().isEmpty())
-            janela_.PesquisaNomeBancoFornecedor();
+        mostraFolhaBoleto(pgcSicoobTipoDocumentos, tabSicoobTT);
     } else if (codigo == QLatin1String("11")) {
-        mostraFolha(pgcSicoobTipoDocumentos, tabSicoobContasTributosComCodigoBarras);
-        janela_.ProtegeCamposCodBarra(RdGTipoLayoutTributosSicoob->itemIndex() == 0 ? QStringLiteral("B")
-                                                                                    : QStringLiteral("L"));
+        mostraFolhaTributosCodBarra(pgcSicoobTipoDocumentos, tabSicoobContasTributosComCodigoBarras,
+                                    RdGTipoLayoutTributosSicoob);
     } else if (umDe(codigo, {"16", "17", "18"})) {
         mostraFolha(pgcSicoobTipoDocumentos, tabSicoobTributo);
         PnlFavorecidoCPF_CNPJSicoob->setVisible(false);

@@ -47,28 +47,13 @@ void TP_ModalidadeSofisa::ConfiguraModalidade()
     const QString codigo = janela_.valorModalidade("MODALIDADE_PAGAMENTO");
     const int numero = codigo.toInt();
     if (umDe(codigo, {"01", "03", "04", "05", "41", "43", "44", "50", "70"})) {
-        mostraFolha(pgcSofisaTipoDocumentos, tabSofisaContaCorrente);
-        rgpSofisaCamaraCompensacao->setEnabled(true);
-        if (janela_.campoModalidade("CODIGO_BANCO_FORNECEDOR")->asFloat() > 0)
-            janela_.PesquisaNomeBancoFornecedor();
-        if (umDe(codigo, {"03", "41", "43", "44"})) {
-            rgpSofisaCamaraCompensacao->setEnabled(false);
-            if (janela_.linhaAlterada() && !janela_.linhaNova())
-                janela_.gravaModalidade("CODIGO_COMPENSACAO", codigo == QLatin1String("03")
-                                                              ? QStringLiteral("700")
-                                                              : QStringLiteral("018"));
-        } else {
-            janela_.limpaModalidade({"CODIGO_COMPENSACAO"});
-        }
+        mostraFolhaConta(pgcSofisaTipoDocumentos, tabSofisaContaCorrente, rgpSofisaCamaraCompensacao,
+                         codigo, {"03", "41", "43", "44"});
     } else if (umDe(codigo, {"30", "31"})) {
-        mostraFolha(pgcSofisaTipoDocumentos, tabSofisaTT);
-        janela_.MontaGridCamposBoleto();
-        if (!janela_.campoModalidade("CODIGO_BANCO_FORNECEDOR")->asString().trimmed().isEmpty())
-            janela_.PesquisaNomeBancoFornecedor();
+        mostraFolhaBoleto(pgcSofisaTipoDocumentos, tabSofisaTT);
     } else if (codigo == QLatin1String("11")) {
-        mostraFolha(pgcSofisaTipoDocumentos, tabSofisaContasTributosComCodigoBarras);
-        janela_.ProtegeCamposCodBarra(RdGTipoLayoutTributosSofisa->itemIndex() == 0 ? QStringLiteral("B")
-                                                                                    : QStringLiteral("L"));
+        mostraFolhaTributosCodBarra(pgcSofisaTipoDocumentos, tabSofisaContasTributosComCodigoBarras,
+                                    RdGTipoLayoutTributosSofisa);
     } else if (codigo.size() == 2 && numero >= 16 && numero <= 27) {
         mostraFolha(pgcSofisaTipoDocumentos, tabSofisaTributo);
         pnlSofisaFavorecido->setVisible(false);
